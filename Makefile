@@ -1,0 +1,35 @@
+# The two everyday commands: `make run` and `make test`. Both install what is
+# missing, configure and build first.
+BUILD  ?= build
+JOBS   ?= $(shell nproc)
+CMAKE_FLAGS ?=
+
+.PHONY: all setup configure build run test bench fuzz screenshot clean
+
+all: build
+
+setup:
+	@bash scripts/setup.sh
+
+$(BUILD)/build.ninja: | setup
+	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
+
+configure: setup $(BUILD)/build.ninja
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	$(BUILD)/narvo/narvo
+
+test: build
+	@export XDG_RUNTIME_DIR=$${XDG_RUNTIME_DIR:-$$(mktemp -d)}; \
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+bench: setup
+	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DNARVO_BUILD_TESTS=OFF -DNARVO_BUILD_BENCH=ON
+	cmake --build build-bench -j $(JOBS) --target narvo_bench
+	build-bench/bench/narvo_bench
+
+clean:
+	rm -rf $(BUILD) build-bench build-fuzz

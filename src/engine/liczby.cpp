@@ -1,0 +1,133 @@
+#include "engine/liczby.h"
+
+#include "engine/tekst.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace narvoA {
+
+std::string SeparatorDziesietny = ",";
+
+double Val(std::string_view s)
+{
+    size_t i = 0;
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t'))
+        ++i;
+    std::string liczba;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        liczba += s[i++];
+    const auto cyfra = [&](size_t k) { return k < s.size() && std::isdigit(static_cast<unsigned char>(s[k])); };
+    bool cyfry = false;
+    while (cyfra(i)) { liczba += s[i++]; cyfry = true; }
+    if (i < s.size() && s[i] == '.') {
+        liczba += s[i++];
+        while (cyfra(i)) { liczba += s[i++]; cyfry = true; }
+    }
+    if (!cyfry)
+        return 0.0;
+    if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+        size_t k = i + 1;
+        std::string wykladnik = "e";
+        if (k < s.size() && (s[k] == '+' || s[k] == '-'))
+            wykladnik += s[k++];
+        if (cyfra(k)) {
+            while (cyfra(k))
+                wykladnik += s[k++];
+            liczba += wykladnik;
+        }
+    }
+    const double x = std::strtod(liczba.c_str(), nullptr);
+    return std::isfinite(x) ? x : (x > 0 ? std::numeric_limits<double>::max() : -std::numeric_limits<double>::max());
+}
+
+std::string FormatOgolny(double x)
+{
+    return FormatOgolny(x, SeparatorDziesietny);
+}
+
+std::string FormatOgolny(double x, std::string_view separator)
+{
+    if (std::isnan(x))
+        return "NaN";
+    if (std::isinf(x))
+        return x > 0 ? "Inf" : "-Inf";
+    if (x == 0.0)
+        return "0";
+    char bufor[40];
+    std::snprintf(bufor, sizeof bufor, "%.14e", x);  // 15 significant digits
+    std::string t(bufor);
+    const auto e = t.find('e');
+    int wykladnik = std::atoi(t.c_str() + e + 1);
+    std::string mantysa = t.substr(0, e);
+    const bool ujemna = mantysa[0] == '-';
+    if (ujemna)
+        mantysa.erase(0, 1);
+    std::string cyfry = mantysa.substr(0, 1) + mantysa.substr(2);
+    while (cyfry.size() > 1 && cyfry.back() == '0')
+        cyfry.pop_back();
+
+    std::string wynik;
+    if (wykladnik >= 15 || wykladnik < -5) {
+        wynik = cyfry.substr(0, 1);
+        if (cyfry.size() > 1) {
+            wynik += separator;
+            wynik += cyfry.substr(1);
+        }
+        char w[8];
+        std::snprintf(w, sizeof w, "E%c%02d", wykladnik < 0 ? '-' : '+', std::abs(wykladnik));
+        wynik += w;
+    } else if (wykladnik < 0) {
+        wynik = "0";
+        wynik += separator;
+        wynik += std::string(static_cast<size_t>(-wykladnik - 1), '0') + cyfry;
+    } else {
+        const auto calkowite = static_cast<size_t>(wykladnik) + 1;
+        if (cyfry.size() <= calkowite) {
+            wynik = cyfry + std::string(calkowite - cyfry.size(), '0');
+        } else {
+            wynik = cyfry.substr(0, calkowite);
+            wynik += separator;
+            wynik += cyfry.substr(calkowite);
+        }
+    }
+    return ujemna ? "-" + wynik : wynik;
+}
+
+double ZaokraglijParzyscie(double x, int cyfry)
+{
+    if (!std::isfinite(x))
+        return x;
+    const double skala = std::pow(10.0, cyfry);
+    const double y = x * skala;
+    if (!std::isfinite(y))
+        return x;
+    // Decide the half from the decimal text of the number, so that 2.675 to
+    // two decimals behaves as the pupil reads it, not as its binary value.
+    char bufor[64];
+    std::snprintf(bufor, sizeof bufor, "%.15g", y);
+    const double czytane = std::strtod(bufor, nullptr);
+    const double dolna = std::floor(czytane);
+    const double reszta = czytane - dolna;
+    double wynik;
+    if (reszta > 0.5)
+        wynik = dolna + 1;
+    else if (reszta < 0.5)
+        wynik = dolna;
+    else
+        wynik = std::fmod(dolna, 2.0) == 0.0 ? dolna : dolna + 1;
+    return wynik / skala;
+}
+
+Waluta::Waluta(double x)
+{
+    const double skalowana = ZaokraglijParzyscie(x * kSkala);
+    if (!std::isfinite(skalowana) || std::fabs(skalowana) >= 9.2e18)
+        throw BladWykonania("Waluta: overflow");
+    jednostki_ = static_cast<std::int64_t>(skalowana);
+}
+
+}  // namespace narvoA

@@ -1,0 +1,63 @@
+#pragma once
+// Number primitives every part of the program uses: the standard reading of a
+// number from text, the general number format, rounding to the even neighbour
+// and the fixed-point number with four decimals.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace narvoA {
+
+// The locale's decimal separator; set once at start-up from the desktop's
+// locale. Typed numbers have it replaced by "." before they are evaluated.
+extern std::string SeparatorDziesietny;
+
+// The standard reading of a number: leading blanks, a sign, digits, a point,
+// digits and an exponent (E or D) up to the first other character. A text that
+// does not start with a number reads 0. Only "." is a decimal point here.
+double Val(std::string_view s);
+
+// The general number format: up to 15 significant digits, no leading blank,
+// the decimal separator `SeparatorDziesietny`, exponents written as "1E+20"
+// or "1,5E-07" when the number needs 15 or more digits before the point or
+// has its first significant digit beyond the fourth decimal.
+std::string FormatOgolny(double x);
+// The same with a chosen separator ("." gives the engine's canonical form).
+std::string FormatOgolny(double x, std::string_view separator);
+
+// Rounding to `cyfry` decimals, a half going to the even neighbour.
+double ZaokraglijParzyscie(double x, int cyfry = 0);
+
+// A fixed-point number with four decimals: a 64-bit count of ten-thousandths.
+// Converting from a double rounds to the nearest ten-thousandth, a half to
+// the even neighbour; a value outside the range is a run-time failure.
+class Waluta {
+public:
+    static constexpr std::int64_t kSkala = 10000;
+
+    constexpr Waluta() = default;
+    Waluta(double x);  // NOLINT(google-explicit-constructor): used as a number
+    static constexpr Waluta ZJednostek(std::int64_t dziesiecioTysieczne)
+    {
+        Waluta w;
+        w.jednostki_ = dziesiecioTysieczne;
+        return w;
+    }
+
+    constexpr std::int64_t Jednostki() const { return jednostki_; }
+    constexpr double Wartosc() const { return static_cast<double>(jednostki_) / kSkala; }
+    constexpr operator double() const { return Wartosc(); }  // NOLINT
+
+    friend constexpr bool operator==(Waluta a, Waluta b) { return a.jednostki_ == b.jednostki_; }
+    friend constexpr auto operator<=>(Waluta a, Waluta b) { return a.jednostki_ <=> b.jednostki_; }
+    friend constexpr Waluta operator+(Waluta a, Waluta b) { return ZJednostek(a.jednostki_ + b.jednostki_); }
+    friend constexpr Waluta operator-(Waluta a, Waluta b) { return ZJednostek(a.jednostki_ - b.jednostki_); }
+    constexpr Waluta operator-() const { return ZJednostek(-jednostki_); }
+    Waluta& operator+=(Waluta b) { jednostki_ += b.jednostki_; return *this; }
+    Waluta& operator-=(Waluta b) { jednostki_ -= b.jednostki_; return *this; }
+
+private:
+    std::int64_t jednostki_ = 0;
+};
+
+}  // namespace narvoA
