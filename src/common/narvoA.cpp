@@ -3,7 +3,7 @@
 namespace narvoA {
 
 std::string Sciezka;
-int Jezyk = 1;
+
 
 bool PelnyEkran = false;
 float WysokoscOkna = 0;

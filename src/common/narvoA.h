@@ -5,12 +5,14 @@
 // namespace (engine/). Booleans that the program stores as -1/0 are bool here.
 #include <string>
 
+#include "engine/zmienne.h"
+
 namespace narvoA {
 
 // The program folder with a trailing "/"; every data path starts with it.
 extern std::string Sciezka;
-// The language: 1 Polish, any other value English.
-extern int Jezyk;
+// The language flag Jezyk is declared with the engine (engine/zmienne.h).
+
 
 // Shared window geometry in twips, set once by the start window.
 extern bool PelnyEkran;

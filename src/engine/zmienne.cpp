@@ -1,0 +1,15 @@
+#include "engine/zmienne.h"
+
+#include <cmath>
+
+namespace narvoA {
+
+int Jezyk = 1;
+
+std::string WzorBiezacy;
+bool BladPokazany = false;
+
+const double Pi = 4.0 * std::atan(1.0);
+const double StalaE = std::exp(1.0);
+
+}  // namespace narvoA
