@@ -1,0 +1,35 @@
+#pragma once
+// Every reader and writer of the settings file "img/parametr.dat" under the
+// program folder Sciezka. A field that cannot be read gives nothing; a
+// position beyond the end of a short file reads 0. Writes replace the file
+// whole, so a failed write leaves the old file as it was.
+#include <optional>
+
+#include "common/ustawienia.h"
+
+namespace narvoA::PlikParametrow {
+
+// The full path of the settings file under the current Sciezka.
+std::string SciezkaPliku();
+bool Istnieje();
+
+// The start window's new file: 1 (Polish) at 91 and 0 (normal height) at 81,
+// 92 bytes in all.
+bool Utworz();
+
+std::optional<int> CzytajJezyk();
+bool ZapiszJezyk(int jezyk);
+
+// 1 asks for the full screen height, any other value for 0.96 of it.
+std::optional<int> CzytajWysokoscOkna();
+
+// 0 "liceum", 1 "gimnaz", 2 "podsta".
+std::optional<int> CzytajPoziomSzkoly();
+// The level menu's write: a failure shows "Błąd zapisu." / "Mistake of record.".
+bool ZapiszPoziomSzkoly(int poziom);
+
+// The speed slider of the rational-numbers lesson, 0..20; failures are silent.
+std::optional<int> CzytajSzybkosc();
+bool ZapiszSzybkosc(int szybkosc);
+
+}  // namespace narvoA::PlikParametrow
