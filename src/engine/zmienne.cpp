@@ -9,6 +9,16 @@ int Jezyk = 1;
 std::string WzorBiezacy;
 bool BladPokazany = false;
 
+bool TrybZbiorow = false;
+bool RozwinImplikacje = false;
+std::string UzyteLosowe;
+double SkalaUkladu = 1;
+std::string WzorOpis;
+std::string WzorMaska;
+bool WynikRelacja = false;
+bool WynikRownosc = false;
+bool WynikSpojnik = false;
+
 const double Pi = 4.0 * std::atan(1.0);
 const double StalaE = std::exp(1.0);
 

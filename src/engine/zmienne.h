@@ -14,6 +14,22 @@ extern std::string WzorBiezacy;
 // The formula error box has been shown in the current request.
 extern bool BladPokazany;
 
+// Set and logic mode: the W= box is in use.
+extern bool TrybZbiorow;
+// Implications and equivalences are written with not, lub and and.
+extern bool RozwinImplikacje;
+// The texts of the random values already given to m, joined.
+extern std::string UzyteLosowe;
+// Zoom factor of the plane (1 by default, 0.25..32).
+extern double SkalaUkladu;
+// Display copy of the normalised formula, and the normaliser's relation mask.
+extern std::string WzorOpis;
+extern std::string WzorMaska;
+// The last operation evaluated was a relation, the relation "=", a connective.
+extern bool WynikRelacja;
+extern bool WynikRownosc;
+extern bool WynikSpojnik;
+
 // Pi (4 * atan 1) and e.
 extern const double Pi;
 extern const double StalaE;
