@@ -207,10 +207,10 @@ private:
     QPainter& Malarz();
     void ZakonczMalowanie() const;
     void PrzygotujPioro(QPainter& p, long kolor);
-    void PrzygotujPedzel(QPainter& p);
+    void PrzygotujPedzel(QPainter& p, bool wPikselach);
     void UstawTrybMalarza(QPainter& p) const;
     void PrzeliczTransformacje();
-    void DopasujObrazy();
+    void DopasujObrazy() const;
     void WypelnijTlem(QImage& obraz) const;
     void KsztaltOkregu(double x, double y, double promien, double poczatek, double koniec,
                        double aspekt, bool luk, long kolor);
@@ -218,8 +218,8 @@ private:
     QImage NowyObraz() const;
     void ZglosZmiane();
 
-    QImage trwaly_;   // the kept picture
-    QImage ekran_;    // what the screen shows while the kept picture is off
+    mutable QImage trwaly_;  // the kept picture
+    mutable QImage ekran_;   // what the screen shows while the kept picture is off
     QImage obrazTla_;
     mutable std::unique_ptr<QPainter> malarz_;
     mutable QImage* celMalarza_ = nullptr;
