@@ -7,6 +7,7 @@ namespace narvoA::Znak {
 
 constexpr unsigned char Negacja = 126;        // negation, complement, difference
 constexpr unsigned char Rozne = 128;          // not equal
+constexpr unsigned char OkoloRowne = 134;     // approximately equal: a rounded result
 constexpr unsigned char Pi = 135;             // pi
 constexpr unsigned char MniejszeRowne = 138;  // less or equal
 constexpr unsigned char WiekszeRowne = 142;   // greater or equal
