@@ -1,0 +1,36 @@
+#include "platform/komunikaty.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "platform/strona_kodowa.h"
+
+namespace narvoA {
+
+namespace {
+QMessageBox::Icon IkonaQt(IkonaKomunikatu ikona)
+{
+    switch (ikona) {
+    case IkonaKomunikatu::Informacja: return QMessageBox::Information;
+    case IkonaKomunikatu::Ostrzezenie: return QMessageBox::Warning;
+    case IkonaKomunikatu::Pytanie: return QMessageBox::Question;
+    case IkonaKomunikatu::Brak: break;
+    }
+    return QMessageBox::NoIcon;
+}
+}  // namespace
+
+void PokazOknoKomunikatu(const std::string& tekst, IkonaKomunikatu ikona, const std::string& tytul)
+{
+    QMessageBox okno(IkonaQt(ikona), NaUnicode(tytul.empty() ? kTytulProgramu : tytul), NaUnicode(tekst),
+                     QMessageBox::Ok, QApplication::activeWindow());
+    okno.setObjectName("komunikat");
+    okno.exec();
+}
+
+void ZainstalujOknaKomunikatow()
+{
+    UstawPokazywanieKomunikatu(PokazOknoKomunikatu);
+}
+
+}  // namespace narvoA

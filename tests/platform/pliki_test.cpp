@@ -1,0 +1,115 @@
+#include "platform/pliki.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace narvoA {
+namespace {
+
+class PlikiTest : public ::testing::Test {
+protected:
+    std::string Sciezka(const char* nazwa) const { return PolaczSciezke(folder.path().toStdString(), nazwa); }
+    QByteArray Tresc(const char* nazwa) const
+    {
+        QFile f(QString::fromStdString(Sciezka(nazwa)));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+    }
+    void Zapisz(const char* nazwa, const QByteArray& tresc) const
+    {
+        QFile f(QString::fromStdString(Sciezka(nazwa)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(tresc);
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(PlikiTest, AFieldWrittenIntoAMissingFileIsPaddedWithZeros)
+{
+    ASSERT_TRUE(ZapiszInteger(Sciezka("p.dat"), 91, 1));
+    QByteArray oczekiwana(92, '\0');
+    oczekiwana[90] = 1;
+    EXPECT_EQ(Tresc("p.dat"), oczekiwana);
+}
+
+TEST_F(PlikiTest, FieldsAreLittleEndianAndEveryOtherByteStays)
+{
+    Zapisz("p.dat", QByteArray(20, '\x55'));
+    ASSERT_TRUE(ZapiszInteger(Sciezka("p.dat"), 2, -2));
+    ASSERT_TRUE(ZapiszLong(Sciezka("p.dat"), 5, 0x01020304));
+    EXPECT_EQ(Tresc("p.dat").toHex(), QByteArray("55feff5504030201555555555555555555555555"));
+    EXPECT_EQ(CzytajInteger(Sciezka("p.dat"), 2), -2);
+    EXPECT_EQ(CzytajLong(Sciezka("p.dat"), 5), 0x01020304);
+}
+
+TEST_F(PlikiTest, SingleAndDoubleReadBackExactly)
+{
+    ASSERT_TRUE(ZapiszSingle(Sciezka("p.dat"), 1, 1.5f));
+    ASSERT_TRUE(ZapiszDouble(Sciezka("p.dat"), 5, -0.1));
+    EXPECT_EQ(Tresc("p.dat").left(4).toHex(), QByteArray("0000c03f"));
+    EXPECT_EQ(CzytajSingle(Sciezka("p.dat"), 1), 1.5f);
+    EXPECT_EQ(CzytajDouble(Sciezka("p.dat"), 5), -0.1);
+}
+
+TEST_F(PlikiTest, PositionsBeyondTheEndReadZero)
+{
+    Zapisz("krotki.dat", QByteArray("\x07", 1));
+    EXPECT_EQ(CzytajInteger(Sciezka("krotki.dat"), 1), 7);
+    EXPECT_EQ(CzytajInteger(Sciezka("krotki.dat"), 61), 0);
+    EXPECT_EQ(CzytajDouble(Sciezka("krotki.dat"), 1000), 0.0);
+}
+
+TEST_F(PlikiTest, AMissingFileOrABadPositionReadsNothing)
+{
+    EXPECT_FALSE(CzytajInteger(Sciezka("brak.dat"), 1));
+    Zapisz("p.dat", QByteArray(4, '\0'));
+    EXPECT_FALSE(CzytajInteger(Sciezka("p.dat"), 0));
+    EXPECT_FALSE(ZapiszInteger(Sciezka("p.dat"), 0, 1));
+}
+
+TEST_F(PlikiTest, AFailedWriteLeavesNoFileAndNoTemporaryFile)
+{
+    // A folder where the file should be cannot be replaced, whatever the rights.
+    ASSERT_TRUE(QDir(folder.path()).mkpath("img/p.dat"));
+    EXPECT_FALSE(ZapiszInteger(Sciezka("img/p.dat"), 1, 2));
+    EXPECT_EQ(QDir(folder.path() + "/img").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"p.dat"});
+    EXPECT_FALSE(ZapiszInteger(Sciezka("brak/p.dat"), 1, 2));
+    EXPECT_FALSE(QDir(folder.path() + "/brak").exists());
+}
+
+TEST_F(PlikiTest, AWriteIntoAReadOnlyFolderLeavesTheOldFile)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir("ro"));
+    Zapisz("ro/p.dat", QByteArray(4, '\x11'));
+    QFile::setPermissions(folder.path() + "/ro", QFile::ReadOwner | QFile::ExeOwner);
+    if (QFile(folder.path() + "/ro/x").open(QIODevice::WriteOnly))
+        GTEST_SKIP() << "running with rights that ignore a read-only folder";
+    EXPECT_FALSE(ZapiszInteger(Sciezka("ro/p.dat"), 1, 2));
+    EXPECT_EQ(Tresc("ro/p.dat"), QByteArray(4, '\x11'));
+    EXPECT_EQ(QDir(folder.path() + "/ro").entryList(QDir::Files | QDir::Hidden), QStringList{"p.dat"});
+    QFile::setPermissions(folder.path() + "/ro", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST_F(PlikiTest, PathsJoinWithOneSlashAndFoldersAreNotFiles)
+{
+    EXPECT_EQ(PolaczSciezke("/a/", "img/p.dat"), "/a/img/p.dat");
+    EXPECT_EQ(PolaczSciezke("/a", "/img"), "/a/img");
+    Zapisz("p.dat", "x");
+    EXPECT_TRUE(PlikIstnieje(Sciezka("p.dat")));
+    EXPECT_FALSE(PlikIstnieje(Sciezka("brak.dat")));
+    EXPECT_FALSE(PlikIstnieje(folder.path().toStdString()));
+}
+
+TEST_F(PlikiTest, PolishLettersInPathsNameTheRealFile)
+{
+    const std::string nazwa = PolaczSciezke(folder.path().toStdString(), "\xB3\xF3" "d\x9F.dat");
+    ASSERT_TRUE(ZapiszInteger(nazwa, 1, 3));
+    EXPECT_TRUE(QFile::exists(folder.path() + QString::fromUtf8("/łódź.dat")));
+}
+
+}  // namespace
+}  // namespace narvoA
