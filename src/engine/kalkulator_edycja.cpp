@@ -1,0 +1,62 @@
+#include "engine/kalkulator_edycja.h"
+
+#include "engine/tekst.h"
+#include "engine/znaki.h"
+
+namespace narvoA {
+
+namespace {
+
+std::string Kod(unsigned char c) { return std::string(1, static_cast<char>(c)); }
+
+}  // namespace
+
+int ZnakKlawiszaKalkulatora(int KeyAscii, bool czcionkaGotycka)
+{
+    if (KeyAscii == '*')
+        KeyAscii = Znak::Kropka;
+    if (czcionkaGotycka) {
+        switch (KeyAscii) {
+        case '#': KeyAscii = Znak::MniejszeRowne; break;
+        case '$': KeyAscii = Znak::WiekszeRowne; break;
+        case '\'': KeyAscii = Znak::Pi; break;
+        case '&': KeyAscii = Znak::Rozne; break;
+        case ' ': KeyAscii = 0; break;
+        default: break;
+        }
+    }
+    // The signs <= and >= become their second codes here; the computation's
+    // upper-casing turns them back.
+    if (KeyAscii > 0 && KeyAscii < 256)
+        KeyAscii = MalaLitera(static_cast<unsigned char>(KeyAscii));
+    return KeyAscii;
+}
+
+void UporzadkujLinieKalkulatora(LinieKalkulatoraTablica& pola, LinieKalkulatoraTablica& linie,
+                                bool czcionkaGotycka)
+{
+    for (int i = 0; i < kLiczbaLiniiKalkulatora; ++i) {
+        std::string& pole = pola[static_cast<size_t>(i)];
+        pole = Trim(pole);
+        linie[static_cast<size_t>(i)] = pole;
+        if (!czcionkaGotycka)
+            continue;
+        std::string znaki = pole;
+        znaki = ZamienDoSkutku(znaki, "pi", Kod(Znak::Pi));
+        znaki = ZamienDoSkutku(znaki, "<>", Kod(Znak::Rozne));
+        znaki = ZamienDoSkutku(znaki, "<=", Kod(Znak::MniejszeRowne));
+        znaki = ZamienDoSkutku(znaki, ">=", Kod(Znak::WiekszeRowne));
+        pole = znaki;
+    }
+}
+
+void OdstepPrzedKoncowymZnakiem(LinieKalkulatoraTablica& pola, LinieKalkulatoraTablica& linie, int Index)
+{
+    std::string& linia = linie[static_cast<size_t>(Index)];
+    if (linia.size() > 1 && linia.back() == '=' && linia[linia.size() - 2] != ' ') {
+        linia.insert(linia.size() - 1, " ");
+        pola[static_cast<size_t>(Index)] = linia;
+    }
+}
+
+}  // namespace narvoA
