@@ -1,9 +1,326 @@
 #include "engine/normalizator.h"
 
+#include <algorithm>
+#include <exception>
+
+#include "engine/liczby.h"
+#include "engine/normalizator_etapy.h"
+#include "engine/okno_wzoru.h"
+#include "engine/tekst.h"
+#include "engine/zmienne.h"
+#include "engine/znaki.h"
+
 namespace narvoA {
 
-// Texts already in the canonical notation pass unchanged until the school
-// notation stages are written.
-void NormalizujWzor(std::string& wzor) { (void)wzor; }
+namespace normalizator {
+
+void Zamien(std::string& wzor, std::string_view co, std::string_view czym)
+{
+    wzor = Replace(wzor, co, czym);
+}
+
+char Znak(const std::string& wzor, int poz)
+{
+    return poz >= 1 && poz <= Dl(wzor) ? wzor[static_cast<size_t>(poz - 1)] : '\0';
+}
+
+bool CzytaSieJakoNiezero(const std::string& wzor, int poz)
+{
+    return poz >= 1 && poz <= Dl(wzor) && Val(std::string_view(wzor).substr(static_cast<size_t>(poz - 1))) != 0;
+}
+
+bool MnozySiePo(char c)
+{
+    return c == 'x' || c == ']' || c == 'm' || c == 'e' || c == ')' || (c >= '0' && c <= '9');
+}
+
+int DopasujNawias(const std::string& wzor, int poz, std::string_view otw, std::string_view zam)
+{
+    int kandydat = InStr(wzor, zam, poz + 2);
+    int biezacy = poz;
+    while (kandydat > 0) {
+        const int nastepny = InStr(wzor, otw, biezacy + 1);
+        if (nastepny == 0 || nastepny >= kandydat)
+            break;
+        const int dalszy = InStr(wzor, zam, kandydat + 1);
+        if (dalszy == 0)
+            break;
+        biezacy = nastepny;
+        kandydat = dalszy;
+    }
+    return kandydat;
+}
+
+}  // namespace normalizator
+
+namespace {
+
+using namespace normalizator;
+
+std::string Znaki(unsigned char kod) { return std::string(1, static_cast<char>(kod)); }
+
+// Stage 2: in set mode the formula is the left side of the shown box's
+// equation, and the box keeps only that side.
+void WezZPola(std::string& wzor)
+{
+    OknoWzoru& okno = BiezaceOknoWzoru();
+    PoleWzoru pole;
+    if (okno.Widoczne(PoleWzoru::Text3))
+        pole = PoleWzoru::Text3;
+    else if (okno.Widoczne(PoleWzoru::Text3_bis))
+        pole = PoleWzoru::Text3_bis;
+    else
+        return;
+    const std::string tekst = okno.Tekst(pole);
+    const int rowna = InStr(tekst, "=");
+    if (rowna == 0)
+        return;
+    wzor = Left(tekst, rowna - 1);
+    okno.UstawTekst(pole, wzor);
+}
+
+void ZnakiZbiorowNaSlowa(std::string& wzor)
+{
+    Zamien(wzor, Znaki(Znak::Pi), "pi");
+    Zamien(wzor, Znaki(Znak::MniejszeRowne), "<=");
+    Zamien(wzor, Znaki(Znak::WiekszeRowne), ">=");
+    Zamien(wzor, Znaki(Znak::Rozne), "<>");
+    Zamien(wzor, Znaki(Znak::Implikacja), "to ");
+    Zamien(wzor, "for", "dla");
+    Zamien(wzor, "gdy", "dla");
+}
+
+// Replaces the first `slowo` by "not" while `wzorzec` remains; every pass
+// removes one `slowo` and writes no new one.
+void ZaprzeczenieNaNot(std::string& wzor, std::string_view wzorzec, std::string_view slowo)
+{
+    while (InStr(wzor, wzorzec) > 0) {
+        const int p = InStr(wzor, slowo);
+        UsunZnaki(wzor, static_cast<int>(slowo.size()), p);
+        WstawZnaki(wzor, "not", p);
+    }
+}
+
+void UsunPierwsze(std::string& wzor, std::string_view wzorzec)
+{
+    if (const int p = InStr(wzor, wzorzec); p > 0)
+        UsunZnaki(wzor, 2, p);
+}
+
+// Stage 3: one spelling for each keyword.
+void SlowaKluczowe(std::string& wzor)
+{
+    Zamien(wzor, "SQR", "sqr");
+    Zamien(wzor, "RND", "rnd");
+    Zamien(wzor, "ARC", "arc");
+    Zamien(wzor, "PI", "pi");
+    Zamien(wzor, Znaki(Znak::Kropka), "*");
+    Zamien(wzor, "to", "imp");
+    ZaprzeczenieNaNot(wzor, "nieprawda(", "nieprawda");
+    ZaprzeczenieNaNot(wzor, "nie(", "nie");
+    Zamien(wzor, "IMP", "imp");
+    Zamien(wzor, "TO", "imp");
+    Zamien(wzor, Znaki(Znak::Rownowaznosc), "eqv");
+    Zamien(wzor, "EQV", "eqv");
+    UsunPierwsze(wzor, "-0)");
+    UsunPierwsze(wzor, "+0)");
+}
+
+// Stage 4: texts that can only be the start of something.
+bool Odrzucony(const std::string& wzor)
+{
+    const std::string nieskonczonosc = Znaki(Znak::Nieskonczonosc);
+    if (wzor == nieskonczonosc || wzor == "-" + nieskonczonosc)
+        return true;
+    if (wzor.empty())
+        return false;
+    const char ostatni = wzor.back();
+    return ostatni == '=' || ostatni == '<' || ostatni == '>' || wzor.front() == '=';
+}
+
+// Stage 5: a set written as its symbol alone is the relation true on it.
+void ZbiorJednymZnakiem(std::string& wzor)
+{
+    if (wzor == Znaki(Znak::Rzeczywiste))
+        wzor = "x=x";
+    else if (wzor == "Z")
+        wzor = "x=[x]";
+    else if (wzor == "N")
+        wzor = "x=[x]andx>=0";
+    else if (wzor == Znaki(Znak::ZbiorPusty))
+        wzor = "x<>x";
+}
+
+// Stage 6.
+void Odstepy(std::string& wzor)
+{
+    Zamien(wzor, " ", "");
+    if (!wzor.empty() && (wzor.front() == '.'
+                          || (!SeparatorDziesietny.empty() && wzor.starts_with(SeparatorDziesietny))))
+        WstawZnaki(wzor, "0", 1);
+    Zamien(wzor, "\\", "not");
+}
+
+// Stage 7.1: A inclusion B is the complement of A union B.
+void Zawieranie(std::string& wzor)
+{
+    for (int p = InStr(wzor, Znaki(Znak::Zawieranie)); p > 0; p = InStr(wzor, Znaki(Znak::Zawieranie))) {
+        wzor[static_cast<size_t>(p - 1)] = static_cast<char>(Znak::Suma);
+        WstawZnaki(wzor, ")", p);
+        WstawZnaki(wzor, Znaki(Znak::Negacja) + "(", 1);
+    }
+}
+
+// The nearer of two ends: the smaller position after k, the larger before it.
+int Blizszy(int a, int b, bool wPrawo)
+{
+    if (a == 0 || b == 0)
+        return a + b;
+    return wPrawo ? std::min(a, b) : std::max(a, b);
+}
+
+// Stage 7.3: an interval between its two ends becomes the relation of its
+// ends. Each pass either leaves a semicolon behind k or takes one out of the
+// text, and no pass writes one, so the walk ends.
+bool Przedzialy(std::string& wzor)
+{
+    const std::string nieskonczonosc = Znaki(Znak::Nieskonczonosc);
+    int k = 0;
+    while ((k = InStr(wzor, ";", k + 1)) > 0) {
+        const int zamkniecieOtwarte = InStr(wzor, ")", k + 1);
+        const int zamkniecieDomkniete = InStr(wzor, Znaki(Znak::DomknietyPrawy), k + 1);
+        const int otwarcieOtwarte = InStrRev(Left(wzor, k - 1), "(");
+        const int otwarcieDomkniete = InStrRev(Left(wzor, k - 1), Znaki(Znak::DomknietyLewy));
+        const int koniec = Blizszy(zamkniecieOtwarte, zamkniecieDomkniete, true);
+        const int poczatek = Blizszy(otwarcieOtwarte, otwarcieDomkniete, false);
+        if (koniec > 0 && poczatek > 0) {
+            const std::string relacjaLewa = poczatek == otwarcieOtwarte ? ">" : ">=";
+            const std::string relacjaPrawa = koniec == zamkniecieOtwarte ? "<" : "<=";
+            const std::string a = Mid(wzor, poczatek + 1, k - poczatek - 1);
+            const std::string b = Mid(wzor, k + 1, koniec - k - 1);
+            std::string relacja;
+            if (a == "-" + nieskonczonosc)
+                relacja = "(x" + relacjaPrawa + b + ")";
+            else if (b == nieskonczonosc)
+                relacja = "(x" + relacjaLewa + a + ")";
+            else
+                relacja = "(x" + relacjaLewa + a + "andx" + relacjaPrawa + b + ")";
+            UsunZnaki(wzor, koniec - poczatek + 1, poczatek);
+            WstawZnaki(wzor, relacja, poczatek);
+        }
+        if (k + 1 > Dl(wzor)) {
+            wzor = "!";
+            return false;
+        }
+    }
+    return true;
+}
+
+// Stage 7.5: a complement first, a difference anywhere else.
+void Dopelnienia(std::string& wzor)
+{
+    const std::string negacja = Znaki(Znak::Negacja);
+    if (wzor.starts_with(negacja)) {
+        UsunZnaki(wzor, 1, 1);
+        WstawZnaki(wzor, "not", 1);
+    }
+    Zamien(wzor, negacja, "andnot");
+}
+
+// Stage 7.
+bool Zbiory(std::string& wzor)
+{
+    const std::string nieskonczonosc = Znaki(Znak::Nieskonczonosc);
+    Zawieranie(wzor);
+    Zamien(wzor, "-" + nieskonczonosc + ";" + nieskonczonosc, "(x=x)");
+    if (!Przedzialy(wzor))
+        return false;
+    const OknoWzoru& okno = BiezaceOknoWzoru();
+    Zamien(wzor, Znaki(Znak::Rzeczywiste), "(x=x)");
+    Zamien(wzor, "Z", "(x=[x])");
+    Zamien(wzor, "N", "(x=[x]andx>=0)");
+    Zamien(wzor, Znaki(Znak::ZbiorPusty), "(x<>x)");
+    Zamien(wzor, Znaki(Znak::Iloczyn), okno.SlowoI());
+    Zamien(wzor, Znaki(Znak::Suma), okno.SlowoLub());
+    Dopelnienia(wzor);
+    WzorBiezacy = wzor;
+    return true;
+}
+
+// Stage S: a single character other than m is a number or x already.
+void JedenZnak(std::string& wzor)
+{
+    if (wzor == "e")
+        wzor = FormatOgolny(StalaE);
+    WzorOpis = wzor;
+    WynikRelacja = false;
+    WynikRownosc = false;
+    WynikSpojnik = false;
+}
+
+// Stages 6 to 27; false when a stage rejected the formula.
+bool EtapyWzoru(std::string& wzor)
+{
+    Odstepy(wzor);
+    if (TrybZbiorow && !Zbiory(wzor))
+        return false;
+    if (!EtapImplikacja(wzor) || !EtapRownowaznosc(wzor))
+        return false;
+    EtapLubI(wzor);
+    if (!EtapNegacja(wzor))
+        return false;
+    EtapPorzadkiSpojnikow(wzor);
+    EtapOznaczArcctg(wzor);
+    EtapLosowe(wzor);
+    EtapExp(wzor);
+    EtapKreskiWNawiasach(wzor);
+    EtapNazwaPrzedKreska(wzor);
+    EtapMnozeniePrzedNazwami(wzor);
+    EtapArgumentyFunkcji(wzor);
+    EtapOpis(wzor);
+    EtapRelacje(wzor);
+    EtapNazwyFunkcji(wzor);
+    EtapCalosciIKreski(wzor);
+    EtapRozwinArcctg(wzor);
+    EtapStale(wzor);
+    EtapMnozenie(wzor);
+    EtapUsunSeparatory(wzor);
+    return true;
+}
+
+void Normalizuj(std::string& wzor)
+{
+    if (BiezaceOknoWzoru().Widoczne(PoleWzoru::Text3))
+        Zamien(wzor, Znaki(Znak::Negacja), "\\");
+    if (TrybZbiorow) {
+        WezZPola(wzor);
+        ZnakiZbiorowNaSlowa(wzor);
+    }
+    SlowaKluczowe(wzor);
+    if (Odrzucony(wzor)) {
+        wzor = "!";
+        return;
+    }
+    ZbiorJednymZnakiem(wzor);
+    if (wzor == "m" || wzor.size() > 1)
+        EtapyWzoru(wzor);
+    else
+        JedenZnak(wzor);
+}
+
+}  // namespace
+
+void NormalizujWzor(std::string& wzor)
+{
+    try {
+        Normalizuj(wzor);
+    } catch (const std::exception&) {
+        // A bracket or bar without its pair, or a table bound: the caller
+        // reports the bad formula.
+        wzor = "!";
+        WzorBiezacy.clear();
+        WzorOpis.clear();
+    }
+}
 
 }  // namespace narvoA

@@ -1,0 +1,213 @@
+// Implication, equivalence, "or", the Polish "i" and negation. The engine has
+// no negation: a negated bracket has each relation inside turned into its
+// opposite and "and" swapped with "lub".
+#include <functional>
+
+#include "engine/komunikat.h"
+#include "engine/normalizator_etapy.h"
+#include "engine/tekst.h"
+#include "engine/zmienne.h"
+
+namespace narvoA::normalizator {
+
+namespace {
+
+// Capacity of the table of brackets that enclose one connective.
+constexpr int kNawiasyObejmujace = 51;
+// Connectives of one kind rewritten in one formula at most.
+constexpr int kPrzebiegiSpojnika = 255;
+
+struct Para {
+    int otwarcie = 0;
+    int zamkniecie = 0;
+};
+
+// The innermost bracket pair around position i (its "(" rightmost), or none.
+Para ObejmujacyNawias(const std::string& wzor, int i)
+{
+    Para najblizsza;
+    int obejmujace = 0;
+    // The last "(" before position p, 0 when none.
+    const auto otwarciePrzed = [&wzor](int p) {
+        const auto o = p > 1 ? wzor.rfind('(', static_cast<size_t>(p - 2)) : std::string::npos;
+        return o == std::string::npos ? 0 : static_cast<int>(o) + 1;
+    };
+    for (int o = otwarciePrzed(i); o > 0; o = otwarciePrzed(o)) {
+        const int z = DopasujNawias(wzor, o);
+        if (z <= i)
+            continue;
+        if (++obejmujace > kNawiasyObejmujace)
+            throw BladWykonania("too many brackets around a connective");
+        if (obejmujace == 1)
+            najblizsza = {o, z};
+    }
+    return najblizsza;
+}
+
+// Where an operand after the connective at i ends that is not bracketed:
+// before the next connective of the kind, or at the end.
+int KoniecDoSpojnika(const std::string& wzor, std::string_view slowo, int i)
+{
+    const int nastepny = InStr(wzor, slowo, i + 3);
+    return nastepny > 0 ? nastepny - 1 : Dl(wzor);
+}
+
+// The ")" of the last of the bracket groups that follow one another from g.
+int KoniecGrup(const std::string& wzor, int g)
+{
+    int koniec = 0;
+    while (g > 0) {
+        koniec = DopasujNawias(wzor, g);
+        if (koniec == 0)
+            throw BladWykonania("bracket group without its end");
+        g = InStr(wzor, "(", koniec + 1);
+    }
+    return koniec;
+}
+
+// Forma(p, q, bezNawiasow): the new text of one connective.
+using Forma = std::function<std::string(const std::string&, const std::string&, bool)>;
+
+// Stages 8 and 9: every connective `slowo` with its two operands becomes `forma`.
+bool EtapSpojnika(std::string& wzor, std::string_view slowo, const Forma& forma)
+{
+    if (InStr(wzor, slowo) == 0)
+        return true;
+    if (InStr(wzor, "not") > 0)
+        RozwinImplikacje = true;
+    int przebiegi = 0;
+    for (int i = InStr(wzor, slowo); i > 0; i = InStr(wzor, slowo)) {
+        if (++przebiegi > kPrzebiegiSpojnika) {
+            wzor = "!";
+            return false;
+        }
+        if (InStr(wzor, "(") == 0) {
+            const int koniec = KoniecDoSpojnika(wzor, slowo, i);
+            const std::string p = Left(wzor, i - 1);
+            const std::string q = Mid(wzor, i + 3, koniec - i - 2);
+            wzor = forma(p, q, true) + Mid(wzor, koniec + 1);
+            continue;
+        }
+        int poczatek = 1;
+        int koniec;
+        const Para para = ObejmujacyNawias(wzor, i);
+        if (para.otwarcie > 0) {
+            poczatek = para.otwarcie + 1;
+            koniec = para.zamkniecie - 1;
+        } else if (Znak(wzor, i + 3) != '(') {
+            koniec = KoniecDoSpojnika(wzor, slowo, i);
+        } else {
+            koniec = KoniecGrup(wzor, i + 3);
+        }
+        const std::string p = Mid(wzor, poczatek, i - poczatek);
+        const std::string q = Mid(wzor, i + 3, koniec - i - 2);
+        wzor = Replace(wzor, Mid(wzor, poczatek, koniec - poczatek + 1), forma(p, q, false));
+    }
+    return true;
+}
+
+// Replaces every `co` that starts between s and e (e excluded), keeping e on
+// the same bracket.
+void ZamienWNawiasie(std::string& wzor, int s, int& e, std::string_view co, std::string_view czym)
+{
+    const int roznica = static_cast<int>(czym.size()) - static_cast<int>(co.size());
+    for (int p = InStr(wzor, co, s); p > 0 && p < e; p = InStr(wzor, co, p + static_cast<int>(czym.size()))) {
+        UsunZnaki(wzor, static_cast<int>(co.size()), p);
+        WstawZnaki(wzor, czym, p);
+        e += roznica;
+    }
+}
+
+// The relations and connectives inside the bracket from s become their
+// opposites, through marks that no relation contains.
+void Zaprzecz(std::string& wzor, int s)
+{
+    int e = DopasujNawias(wzor, s);
+    ZamienWNawiasie(wzor, s, e, ">=", "!");
+    ZamienWNawiasie(wzor, s, e, "<=", "$");
+    ZamienWNawiasie(wzor, s, e, "<>", "%");
+    ZamienWNawiasie(wzor, s, e, ">", "&&");
+    ZamienWNawiasie(wzor, s, e, "<", "@@");
+    ZamienWNawiasie(wzor, s, e, "=", "''");
+    ZamienWNawiasie(wzor, s, e, "and", "LUB");
+    ZamienWNawiasie(wzor, s, e, "lub", "AND");
+    Zamien(wzor, "AND", "and");
+    Zamien(wzor, "LUB", "lub");
+    Zamien(wzor, "''", "<>");
+    Zamien(wzor, "@@", ">=");
+    Zamien(wzor, "&&", "<=");
+    Zamien(wzor, "%", "=");
+    Zamien(wzor, "$", ">");
+    Zamien(wzor, "!", "<");
+}
+
+}  // namespace
+
+bool EtapImplikacja(std::string& wzor)
+{
+    return EtapSpojnika(wzor, "imp", [](const std::string& p, const std::string& q, bool) {
+        return RozwinImplikacje ? "(not(" + p + ")lub(" + q + "))" : "(IMP((" + p + ")O(" + q + ")))";
+    });
+}
+
+bool EtapRownowaznosc(std::string& wzor)
+{
+    return EtapSpojnika(wzor, "eqv", [](const std::string& p, const std::string& q, bool bezNawiasow) {
+        if (RozwinImplikacje)
+            return "((" + p + "and" + q + ")lub(not(" + p + ")andnot(" + q + ")))";
+        const std::string forma = "EQV((" + p + ")O(" + q + "))";
+        return bezNawiasow ? "(" + forma + ")" : forma;
+    });
+}
+
+void EtapLubI(std::string& wzor)
+{
+    Zamien(wzor, "or", "lub");
+    // The "i" of pi, sin and int stays; one before "not" is always a word.
+    for (int k = InStr(wzor, "i", 2); k > 0; k = InStr(wzor, "i", k + 1)) {
+        const char przed = Znak(wzor, k - 1);
+        const bool slowo = (przed != 'p' && przed != 's' && Znak(wzor, k + 1) != 'n') || Mid(wzor, k + 1, 3) == "not";
+        if (slowo) {
+            UsunZnaki(wzor, 1, k);
+            WstawZnaki(wzor, "and", k);
+            k += 2;
+        }
+    }
+}
+
+bool EtapNegacja(std::string& wzor)
+{
+    // Each pass takes out the letters "not" and writes no "t", so it ends.
+    for (int n = InStr(wzor, "not("); n > 0; n = InStr(wzor, "not(")) {
+        UsunZnaki(wzor, 3, n);
+        Zaprzecz(wzor, n);
+    }
+    if (wzor.starts_with("and"))
+        UsunZnaki(wzor, 3, 1);
+    if (wzor.starts_with("(and"))
+        UsunZnaki(wzor, 3, 2);
+    Zamien(wzor, "!", "");
+    if (InStr(wzor, "not") == 0)
+        return true;
+    if (!BladPokazany) {
+        BladPokazany = true;
+        if (!TrybZbiorow)
+            PokazKomunikat("Wyra\xBF" "enie do kt\xF3rego odnosi si\xEA operator negacji musi by\xE6 w nawiasie.Popraw.",
+                           IkonaKomunikatu::Informacja);
+    }
+    wzor = "!";
+    return false;
+}
+
+void EtapPorzadkiSpojnikow(std::string& wzor)
+{
+    Zamien(wzor, "lublub", "lub");
+    Zamien(wzor, "luband", "lub");
+    Zamien(wzor, "andand", "and");
+    Zamien(wzor, "(and", "(");
+    Zamien(wzor, "(lub", "(");
+}
+
+void EtapUsunSeparatory(std::string& wzor) { Zamien(wzor, "O", ""); }
+
+}  // namespace narvoA::normalizator
