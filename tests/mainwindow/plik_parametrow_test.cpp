@@ -1,0 +1,97 @@
+#include "mainwindow/plik_parametrow.h"
+
+#include <QLockFile>
+
+#include "okno_startowe.h"
+
+namespace narvoA {
+namespace {
+
+using PlikParametrowTest = FolderProgramuTest;
+
+TEST_F(PlikParametrowTest, ANewFileHoldsPolishAndTheNormalHeightIn92Bytes)
+{
+    ASSERT_TRUE(PlikParametrow::Utworz());
+    EXPECT_EQ(Parametry(), NowyPlik());
+    EXPECT_EQ(PlikParametrow::CzytajJezyk(), 1);
+    EXPECT_EQ(PlikParametrow::CzytajWysokoscOkna(), 0);
+    EXPECT_EQ(PlikParametrow::CzytajPoziomSzkoly(), 0);
+    EXPECT_EQ(PlikParametrow::CzytajSzybkosc(), 0);
+}
+
+TEST_F(PlikParametrowTest, EachWriterChangesOnlyItsOwnField)
+{
+    QByteArray tresc(92, '\x33');
+    ZapiszParametry(tresc);
+    ASSERT_TRUE(PlikParametrow::ZapiszPoziomSzkoly(2));
+    ASSERT_TRUE(PlikParametrow::ZapiszSzybkosc(20));
+    ASSERT_TRUE(PlikParametrow::ZapiszJezyk(0));
+    tresc.replace(60, 2, QByteArray("\x02\x00", 2));
+    tresc.replace(70, 2, QByteArray("\x14\x00", 2));
+    tresc.replace(90, 2, QByteArray("\x00\x00", 2));
+    EXPECT_EQ(Parametry(), tresc);
+    EXPECT_EQ(PlikParametrow::CzytajPoziomSzkoly(), 2);
+    EXPECT_EQ(PlikParametrow::CzytajSzybkosc(), 20);
+    EXPECT_TRUE(komunikaty.empty());
+}
+
+TEST_F(PlikParametrowTest, AShortFileReadsItsMissingPositionsAsZero)
+{
+    ZapiszParametry(QByteArray(62, '\x01'));
+    EXPECT_EQ(PlikParametrow::CzytajPoziomSzkoly(), 0x0101);
+    EXPECT_EQ(PlikParametrow::CzytajSzybkosc(), 0);
+    EXPECT_EQ(PlikParametrow::CzytajJezyk(), 0);
+}
+
+TEST_F(PlikParametrowTest, AMissingFileReadsNothing)
+{
+    EXPECT_FALSE(PlikParametrow::Istnieje());
+    EXPECT_FALSE(PlikParametrow::CzytajJezyk());
+    EXPECT_FALSE(PlikParametrow::CzytajPoziomSzkoly());
+}
+
+TEST_F(PlikParametrowTest, AFailedLevelWriteSaysSoInTheLanguageButTheSpeedFailsSilently)
+{
+    ASSERT_TRUE(QDir(Img()).removeRecursively());
+    Jezyk = 1;
+    EXPECT_FALSE(PlikParametrow::ZapiszPoziomSzkoly(1));
+    Jezyk = 0;
+    EXPECT_FALSE(PlikParametrow::ZapiszPoziomSzkoly(1));
+    EXPECT_FALSE(PlikParametrow::ZapiszSzybkosc(3));
+    EXPECT_FALSE(PlikParametrow::ZapiszJezyk(1));
+    EXPECT_EQ(komunikaty, (std::vector<std::string>{"B\xB3\xB9" "d zapisu.", "Mistake of record."}));
+}
+
+struct Poziom {
+    int wartosc;  // at position 61; -1: no settings file
+    const char* prefiks;
+};
+
+class PoziomSzkolyTest : public FolderProgramuTest, public ::testing::WithParamInterface<Poziom> {};
+
+TEST_P(PoziomSzkolyTest, TheMainWindowsLoadReadsTheSchoolLevel)
+{
+    if (GetParam().wartosc >= 0)
+        ZapiszParametry(NowyPlik(60, char(GetParam().wartosc)));
+    EXPECT_EQ(GlowneOkno().PoziomSzkoly, GetParam().prefiks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Poziomy, PoziomSzkolyTest,
+                         ::testing::Values(Poziom{0, "liceum"}, Poziom{1, "gimnaz"}, Poziom{2, "podsta"},
+                                           Poziom{5, ""}, Poziom{-1, ""}));
+
+TEST_F(FolderProgramuTest, ASecondCopyOfTheProgramEndsInTheMainWindowsLoad)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto drugaKopia = [this] {
+        QLockFile pierwsza(Img() + "/narvo.lock");
+        if (!pierwsza.tryLock(0))
+            return;
+        UstawFolderBlokady(Img());
+        GlowneOkno();
+    };
+    EXPECT_EXIT(drugaKopia(), ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+}  // namespace narvoA
