@@ -31,5 +31,16 @@ bench: setup
 	cmake --build build-bench -j $(JOBS) --target narvo_bench
 	build-bench/bench/narvo_bench
 
+# The formula fuzzer: FUZZ_SECONDS of libFuzzer (ASan + UBSan) on the
+# normaliser and the engine; findings land in build-fuzz/ as crash-*/timeout-*.
+FUZZ_SECONDS ?= 300
+FUZZ_FLAGS   ?= -timeout=2 -max_len=256
+fuzz:
+	@bash scripts/setup.sh fuzz
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DNARVO_BUILD_FUZZ=ON -DNARVO_BUILD_TESTS=OFF
+	cmake --build build-fuzz -j $(JOBS) --target normalizator_fuzz
+	mkdir -p build-fuzz/corpus
+	cd build-fuzz && fuzz/normalizator_fuzz -max_total_time=$(FUZZ_SECONDS) $(FUZZ_FLAGS) corpus ../fuzz/seeds
+
 clean:
 	rm -rf $(BUILD) build-bench build-fuzz

@@ -16,30 +16,52 @@ namespace {
 constexpr int kNawiasyObejmujace = 51;
 // Connectives of one kind rewritten in one formula at most.
 constexpr int kPrzebiegiSpojnika = 255;
+// The longest text the connectives may grow to. An expanded equivalence
+// holds both its operands twice, so a chain of them doubles the text with
+// every pass; far below this length the engine has run out of slots.
+constexpr int kNajdluzszyWzor = 4096;
+
+// Forma(p, q, bezNawiasow): the new text of one connective.
+using Forma = std::function<std::string(const std::string&, const std::string&, bool)>;
 
 struct Para {
     int otwarcie = 0;
     int zamkniecie = 0;
 };
 
+// Whether the ")" that matches the "(" at o lies after position i. The
+// counting walk only moves its candidate right, so it can stop there.
+bool ZamykaSiePo(const std::string& wzor, int o, int i)
+{
+    int kandydat = InStr(wzor, ")", o + 2);
+    for (int biezacy = o; kandydat > 0 && kandydat <= i;) {
+        const int nastepny = InStr(wzor, "(", biezacy + 1);
+        const int dalszy = InStr(wzor, ")", kandydat + 1);
+        if (nastepny == 0 || nastepny >= kandydat || dalszy == 0)
+            return false;
+        biezacy = nastepny;
+        kandydat = dalszy;
+    }
+    return kandydat > i;
+}
+
 // The innermost bracket pair around position i (its "(" rightmost), or none.
 Para ObejmujacyNawias(const std::string& wzor, int i)
 {
-    Para najblizsza;
-    int obejmujace = 0;
     // The last "(" before position p, 0 when none.
     const auto otwarciePrzed = [&wzor](int p) {
         const auto o = p > 1 ? wzor.rfind('(', static_cast<size_t>(p - 2)) : std::string::npos;
         return o == std::string::npos ? 0 : static_cast<int>(o) + 1;
     };
+    Para najblizsza;
+    int obejmujace = 0;
     for (int o = otwarciePrzed(i); o > 0; o = otwarciePrzed(o)) {
-        const int z = DopasujNawias(wzor, o);
-        if (z <= i)
+        if (!ZamykaSiePo(wzor, o, i))
             continue;
         if (++obejmujace > kNawiasyObejmujace)
             throw BladWykonania("too many brackets around a connective");
         if (obejmujace == 1)
-            najblizsza = {o, z};
+            najblizsza = {o, DopasujNawias(wzor, o)};
     }
     return najblizsza;
 }
@@ -65,8 +87,36 @@ int KoniecGrup(const std::string& wzor, int g)
     return koniec;
 }
 
-// Forma(p, q, bezNawiasow): the new text of one connective.
-using Forma = std::function<std::string(const std::string&, const std::string&, bool)>;
+// One connective in a text without brackets: its operands run from the
+// start and up to the next connective of the kind.
+void PrzepiszBezNawiasow(std::string& wzor, std::string_view slowo, int i, const Forma& forma)
+{
+    const int koniec = KoniecDoSpojnika(wzor, slowo, i);
+    const std::string p = Left(wzor, i - 1);
+    const std::string q = Mid(wzor, i + 3, koniec - i - 2);
+    wzor = forma(p, q, true) + Mid(wzor, koniec + 1);
+}
+
+// One connective in a text with brackets: the innermost enclosing pair
+// bounds its operands, else the start and the bracket groups after it; every
+// copy of the same connective with the same operands is rewritten with it.
+void PrzepiszWNawiasach(std::string& wzor, std::string_view slowo, int i, const Forma& forma)
+{
+    int poczatek = 1;
+    int koniec;
+    const Para para = ObejmujacyNawias(wzor, i);
+    if (para.otwarcie > 0) {
+        poczatek = para.otwarcie + 1;
+        koniec = para.zamkniecie - 1;
+    } else if (Znak(wzor, i + 3) != '(') {
+        koniec = KoniecDoSpojnika(wzor, slowo, i);
+    } else {
+        koniec = KoniecGrup(wzor, i + 3);
+    }
+    const std::string p = Mid(wzor, poczatek, i - poczatek);
+    const std::string q = Mid(wzor, i + 3, koniec - i - 2);
+    wzor = Replace(wzor, Mid(wzor, poczatek, koniec - poczatek + 1), forma(p, q, false));
+}
 
 // Stages 8 and 9: every connective `slowo` with its two operands becomes `forma`.
 bool EtapSpojnika(std::string& wzor, std::string_view slowo, const Forma& forma)
@@ -81,27 +131,12 @@ bool EtapSpojnika(std::string& wzor, std::string_view slowo, const Forma& forma)
             wzor = "!";
             return false;
         }
-        if (InStr(wzor, "(") == 0) {
-            const int koniec = KoniecDoSpojnika(wzor, slowo, i);
-            const std::string p = Left(wzor, i - 1);
-            const std::string q = Mid(wzor, i + 3, koniec - i - 2);
-            wzor = forma(p, q, true) + Mid(wzor, koniec + 1);
-            continue;
-        }
-        int poczatek = 1;
-        int koniec;
-        const Para para = ObejmujacyNawias(wzor, i);
-        if (para.otwarcie > 0) {
-            poczatek = para.otwarcie + 1;
-            koniec = para.zamkniecie - 1;
-        } else if (Znak(wzor, i + 3) != '(') {
-            koniec = KoniecDoSpojnika(wzor, slowo, i);
-        } else {
-            koniec = KoniecGrup(wzor, i + 3);
-        }
-        const std::string p = Mid(wzor, poczatek, i - poczatek);
-        const std::string q = Mid(wzor, i + 3, koniec - i - 2);
-        wzor = Replace(wzor, Mid(wzor, poczatek, koniec - poczatek + 1), forma(p, q, false));
+        if (InStr(wzor, "(") == 0)
+            PrzepiszBezNawiasow(wzor, slowo, i, forma);
+        else
+            PrzepiszWNawiasach(wzor, slowo, i, forma);
+        if (Dl(wzor) > kNajdluzszyWzor)
+            throw BladWykonania("formula too long");
     }
     return true;
 }

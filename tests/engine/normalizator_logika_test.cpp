@@ -47,6 +47,17 @@ TEST_F(NormalizatorTest, ManyImplicationsAreRefused)
     EXPECT_NE(N(krotszy), "!");
 }
 
+// Found by fuzzing: each expanded equivalence holds its operands twice, so a
+// chain of them doubled the text with every pass.
+TEST_F(NormalizatorTest, ExpandedEquivalenceChainIsRefusedBeforeItOutgrowsTheEngine)
+{
+    RozwinImplikacje = true;
+    EXPECT_EQ(N(std::string("\xFFi\0ny", 5) + std::string(12, '\xAE')), "!");
+    EXPECT_EQ(WzorOpis, "");
+    RozwinImplikacje = true;
+    EXPECT_NE(N("x>1eqvx<2eqvx>0"), "!");
+}
+
 TEST_F(NormalizatorTest, OrAndPolishAnd)
 {
     const Przypadek tabela[] = {
