@@ -1,0 +1,61 @@
+#include "platform/klawisze.h"
+
+#include <QKeyEvent>
+
+#include "platform/plotno.h"
+
+namespace narvoA {
+
+int KodKlawisza(const QKeyEvent& e)
+{
+    const int k = e.key();
+    if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9))
+        return k;
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F24)
+        return 112 + (k - Qt::Key_F1);
+    switch (k) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: case Qt::Key_Backtab: return 9;
+    case Qt::Key_Return: case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    case Qt::Key_Slash: return (e.modifiers() & Qt::KeypadModifier) ? 111 : 191;
+    case Qt::Key_Asterisk: return 106;
+    case Qt::Key_Plus: return 107;
+    case Qt::Key_Minus: return (e.modifiers() & Qt::KeypadModifier) ? 109 : 189;
+    default: return k < 128 ? k : 0;
+    }
+}
+
+int ModyfikatoryZdarzenia(Qt::KeyboardModifiers m)
+{
+    int shift = 0;
+    if (m & Qt::ShiftModifier) shift |= kShift;
+    if (m & Qt::ControlModifier) shift |= kCtrl;
+    if (m & Qt::AltModifier) shift |= kAlt;
+    return shift;
+}
+
+int PrzyciskiMyszy(Qt::MouseButtons b)
+{
+    int wynik = 0;
+    if (b & Qt::LeftButton) wynik |= kPrzyciskLewy;
+    if (b & Qt::RightButton) wynik |= kPrzyciskPrawy;
+    if (b & Qt::MiddleButton) wynik |= kPrzyciskSrodkowy;
+    return wynik;
+}
+
+}  // namespace narvoA

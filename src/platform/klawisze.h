@@ -1,0 +1,15 @@
+#pragma once
+// Key and mouse events as the handlers receive them: the desktop's key codes
+// (65 "A", 13 Enter, 37..40 arrows, 112.. F1..), the modifier set (1 Shift,
+// 2 Ctrl, 4 Alt) and the button set (1 left, 2 right, 4 middle).
+#include <Qt>
+
+class QKeyEvent;
+
+namespace narvoA {
+
+int KodKlawisza(const QKeyEvent& e);
+int ModyfikatoryZdarzenia(Qt::KeyboardModifiers m);
+int PrzyciskiMyszy(Qt::MouseButtons b);
+
+}  // namespace narvoA

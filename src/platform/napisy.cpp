@@ -1,0 +1,90 @@
+#include "platform/napisy.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+
+#include "platform/strona_kodowa.h"
+
+namespace narvoA {
+
+namespace {
+
+Kroj KrojKontrolki(const QObject* k)
+{
+    if (const auto* w = qobject_cast<const QWidget*>(k))
+        return KrojCzcionki(w->font().family());
+    if (const auto* a = qobject_cast<const QAction*>(k))
+        return KrojCzcionki(a->font().family());
+    return Kroj::Zwykly;
+}
+
+QString Tekst(std::string_view napis, Kroj kroj)
+{
+    QString t = NaUnicode(napis, kroj);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return t;
+}
+
+std::string Bajty(QString t, Kroj kroj)
+{
+    t.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    return ZUnicode(t, kroj);
+}
+
+}  // namespace
+
+void UstawNapis(QObject* k, std::string_view napis)
+{
+    const QString t = Tekst(napis, KrojKontrolki(k));
+    if (auto* m = qobject_cast<QMenu*>(k))
+        m->menuAction()->setText(t);
+    else if (auto* a = qobject_cast<QAction*>(k))
+        a->setText(t);
+    else if (auto* b = qobject_cast<QAbstractButton*>(k))
+        b->setText(t);
+    else if (auto* g = qobject_cast<QGroupBox*>(k))
+        g->setTitle(t);
+    else if (auto* l = qobject_cast<QLabel*>(k))
+        l->setText(t);
+    else if (auto* e = qobject_cast<QLineEdit*>(k))
+        e->setText(t);
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(k))
+        p->setPlainText(t);
+}
+
+std::string Napis(const QObject* k)
+{
+    const Kroj kroj = KrojKontrolki(k);
+    if (const auto* m = qobject_cast<const QMenu*>(k))
+        return Bajty(m->menuAction()->text(), kroj);
+    if (const auto* a = qobject_cast<const QAction*>(k))
+        return Bajty(a->text(), kroj);
+    if (const auto* b = qobject_cast<const QAbstractButton*>(k))
+        return Bajty(b->text(), kroj);
+    if (const auto* g = qobject_cast<const QGroupBox*>(k))
+        return Bajty(g->title(), kroj);
+    if (const auto* l = qobject_cast<const QLabel*>(k))
+        return Bajty(l->text(), kroj);
+    if (const auto* e = qobject_cast<const QLineEdit*>(k))
+        return Bajty(e->text(), kroj);
+    if (const auto* p = qobject_cast<const QPlainTextEdit*>(k))
+        return Bajty(p->toPlainText(), kroj);
+    return {};
+}
+
+void UstawPodpowiedz(QWidget* k, std::string_view podpowiedz)
+{
+    k->setToolTip(NaUnicode(podpowiedz));
+}
+
+std::string Podpowiedz(const QWidget* k)
+{
+    return ZUnicode(k->toolTip());
+}
+
+}  // namespace narvoA
