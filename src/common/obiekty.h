@@ -1,0 +1,99 @@
+#pragma once
+// The geometric objects stored on the plane: records, their fixed-capacity
+// lists with counters, and the construction state that the clear command and
+// the plot-state reset bring back. Only the fields that the plane's routines
+// touch so far are here; the geometry toolbox adds its own.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "common/kolory.h"
+
+namespace narvoA {
+
+struct Odcinek {
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    Kolor kolor = 0;
+    int styl = 0;
+};
+
+struct Okrag {
+    float sx = 0, sy = 0, r = 0, aspekt = 1;
+    int wypelnienie = 1, styl = 0;
+    Kolor kolor = 0;
+    std::string nazwa;
+};
+
+// A line with slope a through (x2, y2); vertical when x1 = x2.
+struct Prosta {
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0, a = 0;
+    int styl = 0;
+    Kolor kolor = 0;
+};
+
+struct Punkt {
+    float x = 0, y = 0;
+    Kolor kolor = 0;
+    int grubosc = 1;
+};
+
+struct Wektor {
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    Kolor kolor = 0;
+    int styl = 0;
+};
+
+struct PunktPomocniczy {
+    float x = 0, y = 0;
+};
+
+// Capacities: the highest index of each list.
+constexpr int kMaksOdcinkow = 100;
+constexpr int kMaksOkregow = 50;
+constexpr int kMaksProstych = 300;
+constexpr int kMaksWektorow = 300;
+constexpr int kMaksPunktowPomocniczych = 300;
+constexpr int kMaksPunktow = 255;
+
+extern std::array<Odcinek, kMaksOdcinkow + 1> Odcinki, OdcinkiObrazu;
+extern std::array<Okrag, kMaksOkregow + 1> Okregi;
+extern std::array<Prosta, kMaksProstych + 1> Proste;
+extern std::array<Wektor, kMaksWektorow + 1> WektorySkladowe;
+extern std::array<PunktPomocniczy, kMaksPunktowPomocniczych + 1> PunktyPomocnicze;
+extern std::array<Punkt, kMaksPunktow + 1> Punkty, Kropki;
+// The clicks of a triangle under construction (point 0..2, x / y).
+extern float PunktyTrojkata[3][2];
+// Polygons, their data and sides, and the sides of the Pythagoras figure.
+extern std::vector<std::string> WielokatyRownania;
+extern std::vector<double> WielokatyDane, WielokatyBoki, BokiPitagorasa;
+
+// The lookups of the lettered objects and the free letters.
+extern std::string SpisOdcinkow, SpisOkregow, SpisPunktow;
+extern std::string PulaLiter;
+constexpr const char* kWszystkieLitery = "abcdefghijklmnopqrstuvwxyz";
+
+// Counters (the next free index) and selections (-1: none).
+extern int LiczbaOdcinkow, LiczbaOkregow, LiczbaProstych, LiczbaPunktow, LiczbaKropek,
+    LiczbaPunktowPomocniczych, LiczbaWektorow, LiczbaWektorowSkladowych, PierwszyWektorSerii,
+    KrokWektoraEsc, LiczbaWielokatow, LiczbaBokow, LiczbaPunktowTrojkata, LiczbaChwyconychOdc,
+    LiczbaPrzesuwanychOkr, LiczbaZmienianychOkr;
+extern int OdcinekWybrany, PunktWybrany, ProstaWybrana;
+
+// Construction state of the toolbox and the transformations.
+extern int OkragWielokata, FiguraDomknieta, FiguraZamknieta, JestPitagoras, WielokatForemny,
+    PoPowinowactwie, LicznikSymetriiOsiowych, LicznikSymetriiSrodkowych, SrodekZKlikniecia,
+    LicznikPrzesuniec, ZrodloPunktu, KatDwaBoki, WykonanePrzek, WybranePrzek, TrybRownoleglosci,
+    ZmianaObiektow;
+extern float PromienWielokata, PoczatekX, PoczatekY;
+extern double KatObrotu;
+extern bool JestObraz;
+extern double OdcinekX1, OdcinekY1, OdcinekX2, OdcinekY2;
+// The active construction tool.
+extern bool NarzedzieOdcinek, NarzedzieOkrag, NarzedziePunkt;
+extern int NarzedzieProsta;
+// Grid style: dotted lines (true) or dots; toggled by F11.
+extern bool SiatkaLiniami;
+// Colour of click dots, connectors and auxiliary lines.
+extern Kolor KolorPomocniczy;
+
+}  // namespace narvoA

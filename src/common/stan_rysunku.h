@@ -1,0 +1,97 @@
+#pragma once
+// The plot state of the plane: what the graphs, the analysis, the canvas
+// texts and the demonstrations remember between drawings. The clear command
+// and the plot-state reset of the main window bring it back to the values
+// here; the subsystems that fill it own its meaning.
+#include <string>
+#include <vector>
+
+#include "common/kolory.h"
+#include "common/tablice.h"
+
+namespace narvoA {
+
+// --- the view (set with the plane's view, read by every plotter) -----------
+// The plotting step in x; 0 until the view has been set up.
+extern double KrokX;
+// Drawing after a redraw: the moving point must be found again.
+extern bool PoPrzerysowaniu;
+// A file command of the main window is running (the canvas repaint waits).
+extern bool PlikWToku;
+
+// --- graphs (draw command, plot engines, graph table) ----------------------
+constexpr int kMaksPunktowWykresu = 2000;
+constexpr int kWierszeTabeliWykresow = 3;
+constexpr int kKomorkiWierszaWykresu = 24;
+// The drawn graphs kept for redrawing; a row is in use when cell 0 is "jest".
+extern std::string TabelaWykresow[kWierszeTabeliWykresow][kKomorkiWierszaWykresu];
+extern bool PrzerysowanieWykresow;
+// Samples of the current graphs (point 0..2000 by graph slot 0..1) and their texts.
+extern double PunktyWykresuX[kMaksPunktowWykresu + 1][2];
+extern double PunktyWykresuY[kMaksPunktowWykresu + 1][2];
+extern std::string PunktyWykresuTekst[kMaksPunktowWykresu + 1][2];
+extern int LiczbaPunktowWykresu, IndeksWykresu, NrWierszaWykresu, LiczbaWzorowPrzeciec;
+extern bool JestWykres, DrugiWykres, WykresNarysowany, WykresPrzesuniety, RysujPonownie,
+    ParametrycznaNarysowana, WzorZWarunkiem, SkokiCalkowite, ZawieraAbs, ZawieraInt;
+extern int ProstaPionowa, BladDanej, PozycjaRownosci, NrWzoru, OkragPierwszy, OkragDrugi,
+    PionowaPierwsza, CzescCalkowita, WzorPrzesuniety;
+extern float PromienKolekZapisany;
+extern std::string WzorOstatni, WzorPoprzedni, WzorFunkcji, WzorOpisWykresu, TekstPolaWzoru;
+// The lines of the "W&zor" message: formulas with their zeros, and the asymptotes.
+extern std::string TekstWzoru, TekstAsymptot;
+extern bool ZbiorUciety;
+extern bool FunkcjeTrygonometryczne;
+extern std::string WarunekDziedziny;
+
+// --- domain analysis -------------------------------------------------------
+extern int LiczbaLogarytmow, LiczbaPierwiastkow, LiczbaWykluczonych;
+extern std::vector<double> WykluczoneX;
+extern std::string PunktyWykluczone, PunktyWykluczoneStare, PunktyGraniczne, WykluczonePierwszy,
+    GranicznePierwszy, WykluczoneDrugi, GraniczneDrugi;
+
+// --- analysis of graphs ------------------------------------------------------
+extern bool DazyDoPlusNiesk, DazyDoMinusNiesk;
+// 99999 means no limit; the band 99999 / -99999 when none.
+extern float GranicaPlusNiesk, GranicaMinusNiesk, PasGora, PasDol;
+extern int StycznaIstnieje, NrPunktuWzoru, LiczbaPunktowWzoru, NrPunktuNaKrzywej, PunktNaKrzywej;
+// The moving point of the arrow keys: angle or parameter, and the secant.
+extern double RuchKat, RuchX2, RuchY1, RuchY2;
+extern bool OtoczenieAktywne;
+
+// --- canvas texts ------------------------------------------------------------
+extern int NrNapisu, NapisRozpoczety;
+extern bool PoCofnieciu;
+extern std::vector<std::string> NapisZnaki, NapisKroj;
+extern std::vector<double> NapisX, NapisY;
+extern std::vector<Kolor> NapisKolor;
+
+// --- animation and demonstrations -----------------------------------------
+extern bool AnimacjaPoczatek;
+extern bool AnimacjaWylaczona;
+extern double KatAnimacji, KrokAnimacji;
+extern float PrzesuniecieOpisu, PrzesuniecieKreskowania;
+// Number of the running demonstration, -1 when none; its lesson text number.
+extern int NumerDemo, NrLekcji;
+extern int OkragAspekt;
+
+// --- statistics ------------------------------------------------------------
+extern int LiczbaDanych, KolumnaTabeli, PunktyWTabeli;
+extern float MaksDanych, SkalaDanych;
+extern double PoprzedniPunktTabeliX, PoprzedniPunktTabeliY, PunktTabeliX, PunktTabeliY;
+
+// --- the domain boxes --------------------------------------------------------
+extern bool DziedzinaOdUstalona;
+extern std::string DziedzinaOdStala;
+// The interval last applied from the domain boxes.
+extern Przedzial DziedzinaZapamietana;
+
+// --- focus -----------------------------------------------------------------
+extern int KodFokusu;
+// The coefficient box of the keypad that last had the focus.
+extern int NrPolaWspolczynnika;
+
+// --- the pen ---------------------------------------------------------------
+// Pen width of graphs and figures: 1 with the thin-line option, else GruboscLinii.
+extern float GruboscPiora;
+
+}  // namespace narvoA
