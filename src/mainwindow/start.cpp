@@ -91,7 +91,7 @@ void start::Form_Resize()
 
 void start::keyPressEvent(QKeyEvent* e)
 {
-    Form_KeyDown(e->key(), ModyfikatoryZdarzenia(e->modifiers()));
+    Form_KeyDown(KodKlawisza(*e), ModyfikatoryZdarzenia(e->modifiers()));
 }
 
 void start::Form_KeyDown(int, int)

@@ -142,8 +142,8 @@ QString NaUnicode(std::string_view tekst, Kroj kroj)
     QString wynik;
     wynik.reserve(static_cast<qsizetype>(tekst.size()));
     for (const char c : tekst) {
-        const char32_t z = m.znak[static_cast<unsigned char>(c)];
-        wynik += QString::fromUcs4(&z, 1);
+        // Every glyph of the three maps lies in the basic plane: one QChar a byte.
+        wynik += QChar(static_cast<char16_t>(m.znak[static_cast<unsigned char>(c)]));
     }
     return wynik;
 }
