@@ -9,6 +9,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/klawisze.h"
 #include "platform/strona_kodowa.h"
 
 namespace narvoA {
@@ -27,24 +28,6 @@ long KolorDoWin(QColor kolor)
 }
 
 namespace {
-
-int Modyfikatory(Qt::KeyboardModifiers m)
-{
-    int shift = 0;
-    if (m & Qt::ShiftModifier) shift |= kShift;
-    if (m & Qt::ControlModifier) shift |= kCtrl;
-    if (m & Qt::AltModifier) shift |= kAlt;
-    return shift;
-}
-
-int Przyciski(Qt::MouseButtons b)
-{
-    int wynik = 0;
-    if (b & Qt::LeftButton) wynik |= kPrzyciskLewy;
-    if (b & Qt::RightButton) wynik |= kPrzyciskPrawy;
-    if (b & Qt::MiddleButton) wynik |= kPrzyciskSrodkowy;
-    return wynik;
-}
 
 Qt::PenStyle StylPiora(StylLinii s)
 {
@@ -539,7 +522,7 @@ void Plotno::resizeEvent(QResizeEvent* e)
     PrzeliczTransformacje();
     if (!autoRedraw_ && isVisible()) {
         ekran_ = trwaly_.copy();
-        QMetaObject::invokeMethod(this, &Plotno::Maluj, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &Plotno::Paint, Qt::QueuedConnection);
     }
 }
 
@@ -547,7 +530,7 @@ void Plotno::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
     DopasujObrazy();
-    if (!autoRedraw_) QMetaObject::invokeMethod(this, &Plotno::Maluj, Qt::QueuedConnection);
+    if (!autoRedraw_) QMetaObject::invokeMethod(this, &Plotno::Paint, Qt::QueuedConnection);
 }
 
 void Plotno::changeEvent(QEvent* e)
@@ -562,41 +545,41 @@ void Plotno::changeEvent(QEvent* e)
 void Plotno::mousePressEvent(QMouseEvent* e)
 {
     const QPointF u = NaJednostki(e->position());
-    emit MyszWcisnieta(Przyciski(e->button()), Modyfikatory(e->modifiers()), u.x(), u.y());
+    emit MouseDown(PrzyciskiMyszy(e->button()), ModyfikatoryZdarzenia(e->modifiers()), u.x(), u.y());
 }
 
 void Plotno::mouseReleaseEvent(QMouseEvent* e)
 {
     const QPointF u = NaJednostki(e->position());
-    emit MyszPuszczona(Przyciski(e->button()), Modyfikatory(e->modifiers()), u.x(), u.y());
-    if (rect().contains(e->position().toPoint())) emit Klikniecie();
+    emit MouseUp(PrzyciskiMyszy(e->button()), ModyfikatoryZdarzenia(e->modifiers()), u.x(), u.y());
+    if (rect().contains(e->position().toPoint())) emit Click();
 }
 
 void Plotno::mouseMoveEvent(QMouseEvent* e)
 {
     const QPointF u = NaJednostki(e->position());
-    emit MyszRuch(Przyciski(e->buttons()), Modyfikatory(e->modifiers()), u.x(), u.y());
+    emit MouseMove(PrzyciskiMyszy(e->buttons()), ModyfikatoryZdarzenia(e->modifiers()), u.x(), u.y());
 }
 
 void Plotno::mouseDoubleClickEvent(QMouseEvent* e)
 {
     mousePressEvent(e);
-    emit PodwojneKlikniecie();
+    emit DblClick();
 }
 
 void Plotno::keyPressEvent(QKeyEvent* e)
 {
-    emit KlawiszWcisniety(e->key(), Modyfikatory(e->modifiers()));
+    emit KeyDown(KodKlawisza(*e), ModyfikatoryZdarzenia(e->modifiers()));
     const QString tekst = e->text();
     if (tekst.size() == 1 && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         const std::string bajty = ZUnicode(tekst);
-        if (bajty.size() == 1) emit ZnakWpisany(static_cast<unsigned char>(bajty[0]));
+        if (bajty.size() == 1) emit KeyPress(static_cast<unsigned char>(bajty[0]));
     }
 }
 
 void Plotno::keyReleaseEvent(QKeyEvent* e)
 {
-    emit KlawiszPuszczony(e->key(), Modyfikatory(e->modifiers()));
+    emit KeyUp(KodKlawisza(*e), ModyfikatoryZdarzenia(e->modifiers()));
 }
 
 }  // namespace narvoA

@@ -84,7 +84,7 @@ public:
     // --- the picture ---------------------------------------------------
     // Persistent picture on: drawing goes into the kept image, which
     // survives anything. Off: drawing goes to the screen copy, which a resize
-    // or a new show gives back to the kept image (then Maluj is emitted).
+    // or a new show gives back to the kept image (then Paint is emitted).
     void UstawAutoRedraw(bool wlacz);
     bool AutoRedraw() const { return autoRedraw_; }
     // Clears to the background colour (and the background picture); the
@@ -176,19 +176,20 @@ public:
     QSize sizeHint() const override { return {640, 480}; }
 
 signals:
-    // Buttons and modifiers as kPrzycisk* and kShift/kCtrl/kAlt; plane units.
-    void MyszWcisnieta(int przycisk, int shift, double x, double y);
-    void MyszPuszczona(int przycisk, int shift, double x, double y);
-    void MyszRuch(int przycisk, int shift, double x, double y);
-    void Klikniecie();
-    void PodwojneKlikniecie();
-    // Qt key code and the modifier set.
-    void KlawiszWcisniety(int klawisz, int shift);
-    void KlawiszPuszczony(int klawisz, int shift);
+    // The desktop's events: buttons 1 left, 2 right, 4 middle; the modifier
+    // set 1 Shift, 2 Ctrl, 4 Alt; positions in plane units.
+    void MouseDown(int Button, int Shift, double X, double Y);
+    void MouseUp(int Button, int Shift, double X, double Y);
+    void MouseMove(int Button, int Shift, double X, double Y);
+    void Click();
+    void DblClick();
+    // The desktop's key codes (37..40 arrows, 112.. F1..).
+    void KeyDown(int KeyCode, int Shift);
+    void KeyUp(int KeyCode, int Shift);
     // A typed character as the program's single-byte code.
-    void ZnakWpisany(int kod);
-    // The screen copy was given back to the kept image: redraw if needed.
-    void Maluj();
+    void KeyPress(int KeyAscii);
+    // The screen copy was given back to the kept picture: redraw if needed.
+    void Paint();
 
 protected:
     void paintEvent(QPaintEvent* e) override;

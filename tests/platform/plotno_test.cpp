@@ -130,7 +130,7 @@ TEST_F(PlotnoTest, ResizeWithoutTheKeptPictureAsksForARedraw)
     plotno.show();
     plotno.UstawAutoRedraw(false);
     QCoreApplication::processEvents();
-    QSignalSpy maluj(&plotno, &Plotno::Maluj);
+    QSignalSpy maluj(&plotno, &Plotno::Paint);
     plotno.resize(500, 300);
     QCoreApplication::processEvents();
     EXPECT_EQ(maluj.count(), 1);
@@ -152,7 +152,7 @@ TEST_F(PlotnoTest, SavedBitmapReloadsWithTheSamePixels)
 
 TEST_F(PlotnoTest, MouseEventsArriveInPlaneUnits)
 {
-    QSignalSpy wcisniecia(&plotno, &Plotno::MyszWcisnieta);
+    QSignalSpy wcisniecia(&plotno, &Plotno::MouseDown);
     QTest::mousePress(&plotno, Qt::LeftButton, Qt::ShiftModifier, QPoint(300, 75));
     ASSERT_EQ(wcisniecia.count(), 1);
     const auto argumenty = wcisniecia.takeFirst();
