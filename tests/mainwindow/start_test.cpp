@@ -5,6 +5,7 @@
 #include <QTest>
 #include <memory>
 
+#include "mainwindow/main_programu.h"
 #include "okno_startowe.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/twipy.h"
@@ -41,6 +42,7 @@ TEST_F(StartTest, AFirstStartCreatesTheSettingsFileAndShowsThePolishFlag)
     EXPECT_TRUE(PolskaWidoczna(s));
     EXPECT_EQ(Kolor(s.Jezyki, 0.5, 0.25), QColor(Qt::white));
     EXPECT_EQ(Kolor(s.Jezyki, 0.5, 0.75), QColor(220, 20, 60));
+    EXPECT_EQ(s.Image1->cursor().shape(), Qt::BitmapCursor) << "the start window's own pointer";
 }
 
 TEST_F(StartTest, AStoredZeroShowsTheEnglishFlag)
@@ -194,6 +196,14 @@ TEST_F(StartTest, ASettingsPathThatIsAFolderIsNeitherReadNorReplaced)
     EXPECT_TRUE(QFileInfo(SciezkaParametrow()).isDir());
     EXPECT_EQ(QDir(Img()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{"parametr.dat"});
+}
+
+TEST(MainTest, TheProgramFolderIsTheExecutablesOwnWithATrailingSlash)
+{
+    const std::string folder = FolderProgramu();
+    ASSERT_FALSE(folder.empty());
+    EXPECT_EQ(folder.back(), '/');
+    EXPECT_TRUE(QFileInfo::exists(NaUnicode(folder) + QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
 }
 
 }  // namespace
