@@ -19,6 +19,11 @@ bool WynikRelacja = false;
 bool WynikRownosc = false;
 bool WynikSpojnik = false;
 
+int LiczbaCzesci = 0;
+bool RysowanieWykresu = false;
+bool WzorZdanie = false;
+bool WzorRelacja = false;
+
 const double Pi = 4.0 * std::atan(1.0);
 const double StalaE = std::exp(1.0);
 

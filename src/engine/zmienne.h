@@ -30,6 +30,14 @@ extern bool WynikRelacja;
 extern bool WynikRownosc;
 extern bool WynikSpojnik;
 
+// The error mode of the formula evaluators reads these: the number of pieces
+// of a piecewise formula, a plot in progress, a logical sentence being drawn
+// and a relation formula.
+extern int LiczbaCzesci;
+extern bool RysowanieWykresu;
+extern bool WzorZdanie;
+extern bool WzorRelacja;
+
 // Pi (4 * atan 1) and e.
 extern const double Pi;
 extern const double StalaE;

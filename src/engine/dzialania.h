@@ -1,0 +1,220 @@
+#pragma once
+// What one evaluation step computes, shared by the step-by-step reduction
+// and the compiled program, so that both give the same value, the same
+// undefined cases and the same slot contents by construction; they differ
+// only in how they find the next step.
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "engine/kompilator.h"
+#include "engine/obliczanie.h"
+#include "engine/zmienne.h"
+
+namespace narvoA::obliczanie {
+
+// The slot tables of one engine and its undefined value.
+struct Silnik {
+    bool glowny;
+    double* wartosci;
+    double* cien;
+};
+
+Silnik SilnikGlowny();
+// The twin engine over row `wiersz` of KomorkiN; a row outside the table is a
+// BladWykonania.
+Silnik SilnikN(int wiersz);
+
+// Lenient mode: a failing computation does not end the run. A plot of a
+// piecewise formula and a drawn logical sentence ask for it.
+inline bool TrybLagodny(bool glowny)
+{
+    return glowny ? (LiczbaCzesci > 1 && RysowanieWykresu) || (WzorZdanie && WzorRelacja)
+                  : WzorZdanie && WzorRelacja;
+}
+
+// Operands of an operation; 0 for a number outside the table.
+constexpr int Argumenty(int n)
+{
+    if ((n >= dzialanie::Potega && n <= dzialanie::Rozne) || (n >= dzialanie::I && n <= dzialanie::Rownowaznosc))
+        return 2;
+    return n >= dzialanie::Sin && n <= dzialanie::Arctg ? 1 : 0;
+}
+
+// The next step of a reduction: the leftmost operator token at `op`, its
+// operation, whether its operands stand before it, and where the piece that
+// one operand token replaces begins.
+struct Krok {
+    size_t op = 0, od = 0;
+    int dzialanie = 0;
+    bool jest1 = false, jest2 = false, pelny = false;
+    unsigned lewy = 0, prawy = 0;  // operand slots when `pelny`
+};
+bool ZnajdzKrok(const std::string& wzor, Krok& k);
+// Replaces the step's piece by one operand token of slot `komorka`, tagged as
+// its left operand (the engine's constant tag when no operand stood there).
+void Przebuduj(std::string& wzor, const Krok& k, int komorka, bool glowny);
+
+enum class Skutek : std::uint8_t { Wartosc, Nieokreslone, NieokresloneRozmiar };
+
+// The comparison of x and y rounded to `cyfry` decimals (a half to the even
+// neighbour): -1, 0 or 1.
+int PorownajZaokraglone(double x, double y, int cyfry);
+// rnd: the next number for v > 0, the last one for v = 0, and for v < 0 a
+// number that v alone determines.
+double Losowa(double v);
+
+void OpublikujNieokreslone(bool glowny, bool tylkoTekst);
+void OpublikujWartosc(bool glowny, double v, bool modul, int ostatnie);
+
+// One operation on the operand values x, y and their shadow values cx, cy.
+// On Wartosc the step stores `wynik`, and `cien` in the shadow slot when
+// `zapiszCien`; `modul` is the run's absolute-value flag.
+inline Skutek Wykonaj(int n, double x, double y, double cx, double cy, bool glowny, bool lagodny, bool& modul,
+                      double& wynik, double& cien, bool& zapiszCien)
+{
+    // A failing computation: the run ends, or in lenient mode the step goes
+    // on with the main engine's substitute (0 where there is none).
+    const auto blad = [&](double zastepstwo) {
+        wynik = glowny ? zastepstwo : 0.0;
+        return lagodny;
+    };
+    const auto rozmiar = [&](double granica) { return glowny && std::fabs(wynik) > granica; };
+    zapiszCien = true;
+    switch (n) {
+    case dzialanie::Potega:
+        if (x == 0 && y <= 0)
+            return Skutek::Nieokreslone;
+        wynik = y == 2 ? x * x : std::pow(x, y);
+        if (!std::isfinite(wynik) && !blad(1E100))
+            return Skutek::Nieokreslone;
+        break;
+    case dzialanie::Iloraz:
+        wynik = x / y;
+        if ((y == 0 || !std::isfinite(wynik)) && !blad(1E13))
+            return Skutek::Nieokreslone;
+        if (rozmiar(1E14))
+            return Skutek::NieokresloneRozmiar;
+        break;
+    case dzialanie::Iloczyn:
+        wynik = x * y;
+        if (!std::isfinite(wynik) && !blad(0))
+            return Skutek::Nieokreslone;
+        break;
+    case dzialanie::Suma:
+        wynik = x + y;
+        if (!std::isfinite(wynik) && !blad(0))
+            return Skutek::Nieokreslone;
+        break;
+    case dzialanie::WiekszeRowne:
+    case dzialanie::MniejszeRowne:
+    case dzialanie::Mniejsze:
+    case dzialanie::Rowne:
+    case dzialanie::Wieksze:
+    case dzialanie::Rozne: {
+        const int p = PorownajZaokraglone(x, y, glowny ? 15 : 3);
+        bool prawda = false;
+        switch (n) {
+        case dzialanie::WiekszeRowne: prawda = p >= 0; break;
+        case dzialanie::MniejszeRowne: prawda = p <= 0; break;
+        case dzialanie::Mniejsze: prawda = p < 0; break;
+        case dzialanie::Rowne: prawda = p == 0; break;
+        case dzialanie::Wieksze: prawda = p > 0; break;
+        default: prawda = p != 0; break;
+        }
+        wynik = prawda ? 1.0 : 0.0;
+        WynikRelacja = true;
+        WynikRownosc = n == dzialanie::Rowne;
+        break;
+    }
+    case dzialanie::Sin: wynik = std::sin(x); break;
+    case dzialanie::Cos: wynik = std::cos(x); break;
+    case dzialanie::Tg:
+        wynik = std::tan(x);
+        if (rozmiar(1E13))
+            return Skutek::NieokresloneRozmiar;
+        break;
+    case dzialanie::Ctg: {
+        const double t = std::tan(x);
+        wynik = 1.0 / t;
+        if ((t == 0 || !std::isfinite(wynik)) && !blad(1E100))
+            return Skutek::Nieokreslone;
+        if (rozmiar(1E13))
+            return Skutek::NieokresloneRozmiar;
+        break;
+    }
+    case dzialanie::Ln:
+        if (x <= 0) {
+            if (!blad(1E100))
+                return Skutek::Nieokreslone;
+        } else {
+            wynik = std::log(x);
+        }
+        break;
+    case dzialanie::Abs:
+        wynik = std::fabs(x);
+        cien = x;
+        WynikPosredni = x;
+        modul = true;
+        return Skutek::Wartosc;
+    case dzialanie::Int: wynik = std::floor(x); break;
+    case dzialanie::Exp:
+        wynik = std::exp(x);
+        if (!std::isfinite(wynik) && !blad(1E100))
+            return Skutek::Nieokreslone;
+        break;
+    case dzialanie::Sqr:
+        if (x < 0) {
+            if (!blad(1E100))
+                return Skutek::Nieokreslone;
+        } else {
+            wynik = std::sqrt(x);
+        }
+        break;
+    case dzialanie::Rnd: wynik = Losowa(x); break;
+    case dzialanie::Arctg: wynik = std::atan(x); break;
+    default: {
+        // The connectives work bit by bit on 32-bit integers; the implication
+        // and the equivalence on the negated values, so that 1 reads as true.
+        const bool odwrotnie = n >= dzialanie::Implikacja;
+        const double a = std::nearbyint(odwrotnie ? -x : x);
+        const double b = std::nearbyint(odwrotnie ? -y : y);
+        const auto w32 = [](double v) { return v >= -2147483648.0 && v <= 2147483647.0; };
+        WynikSpojnik = true;
+        if (!w32(a) || !w32(b)) {
+            if (!blad(0))
+                return Skutek::Nieokreslone;
+            break;
+        }
+        const auto A = static_cast<std::int32_t>(a);
+        const auto B = static_cast<std::int32_t>(b);
+        std::int32_t r = 0;
+        switch (n) {
+        case dzialanie::I: r = A & B; break;
+        case dzialanie::Lub: r = A | B; break;
+        case dzialanie::Implikacja: r = ~A | B; break;
+        default: r = ~(A ^ B); break;
+        }
+        wynik = std::fabs(static_cast<double>(r));
+        break;
+    }
+    }
+    cien = wynik;
+    if ((n == dzialanie::Iloraz || n == dzialanie::Iloczyn)) {
+        // The signed reading never fails the step: before the first absolute
+        // value it equals the value, and a shadow left from another formula
+        // must not make a sound value undefined.
+        if (modul) {
+            zapiszCien = false;
+        } else {
+            double c = n == dzialanie::Iloraz ? cx / cy : cx * cy;
+            if (!std::isfinite(c))
+                c = 1E100;
+            cien = c;
+            WynikPosredni = c;
+        }
+    }
+    return Skutek::Wartosc;
+}
+
+}  // namespace narvoA::obliczanie

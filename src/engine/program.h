@@ -1,0 +1,41 @@
+#pragma once
+// The compiled token string decoded once into a program over the slot
+// tables: the steps the reduction would take, with their operand and result
+// slots, so that a cached evaluation runs them without rebuilding strings.
+// The token string stays the stored form; a program is found again by the
+// content of the string and the slot count it starts from, so a caller that
+// saves and restores compiled formulas keeps its programs too.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace narvoA::obliczanie {
+
+struct Silnik;
+
+struct KrokProgramu {
+    std::uint8_t dzialanie;
+    std::uint8_t lewy, prawy;  // operand slots
+    bool pelny;                // false: an operand is missing
+};
+
+struct ProgramWzoru {
+    std::string zrodlo;
+    int start = 0;  // LicznikKomorek when the run starts
+    bool glowny = true;
+    std::vector<KrokProgramu> kroki;
+    // The run ends at the step limit ("!"); when `nieznane` is not 0 it ends
+    // there by repeating an operator token of that unknown number.
+    bool limit = false;
+    int nieznane = 0;
+    std::vector<std::uint8_t> slotyX, slotyY;
+};
+
+ProgramWzoru Dekoduj(const std::string& wzor, int start, bool glowny);
+// The program of a compiled string, from the engine's cache or decoded now.
+const ProgramWzoru& Program(const std::string& wzor, int start, bool glowny);
+// Runs a program from LicznikKomorek = start with the slots filled, and
+// publishes what the reduction would; true when the text becomes "!".
+bool Uruchom(const ProgramWzoru& p, const Silnik& s);
+
+}  // namespace narvoA::obliczanie

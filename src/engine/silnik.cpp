@@ -1,0 +1,235 @@
+#include "engine/silnik.h"
+
+#include <cstdlib>
+#include <optional>
+
+#include "engine/dzialania.h"
+#include "engine/komunikat.h"
+#include "engine/liczby.h"
+#include "engine/normalizator.h"
+#include "engine/program.h"
+#include "engine/tekst.h"
+#include "engine/zmienne.h"
+
+namespace narvoA {
+
+bool WzorGotowy = false;
+bool WzorGotowyN = false;
+std::string WzorSkompilowany;
+std::string WzorSkompilowanyN;
+int LicznikKomorekZapis = 0;
+int LicznikKomorekZapisN = 0;
+bool ObliczanieKrokowe = false;
+
+void BladWyrazenia()
+{
+    WzorBiezacy = "!";
+    PokazKomunikat(Jezyk == 1 ? "Przekroczony zakres lub z\xB3y zapis wyra\xBF" "enia. Popraw."
+                              : "Range exceeded or bad record. Correct.",
+                   IkonaKomunikatu::Informacja);
+}
+
+namespace {
+
+// The cache of one engine.
+struct Pamiec {
+    bool glowny;
+    bool& gotowy;
+    std::string& skompilowany;
+    int& zapis;
+};
+
+Pamiec PamiecSilnika(bool glowny)
+{
+    if (glowny)
+        return {true, WzorGotowy, WzorSkompilowany, LicznikKomorekZapis};
+    return {false, WzorGotowyN, WzorSkompilowanyN, LicznikKomorekZapisN};
+}
+
+void ZglosBlad()
+{
+    if (!BladPokazany) {
+        BladPokazany = true;
+        BladWyrazenia();
+    }
+}
+
+int PozycjeFunkcji(const std::string& wzor)
+{
+    static constexpr std::string_view kNazwy[] = {"IMP(", "EQV(", "sin(", "cos(", "tan(", "ctg(", "log(",
+                                                  "int(", "sqr(", "rnd(", "{_}(", "atn(", "abs"};
+    int suma = 0;
+    for (const auto nazwa : kNazwy)
+        suma += InStr(wzor, nazwa);
+    return suma;
+}
+
+obliczanie::Silnik SilnikWywolania(bool glowny)
+{
+    return glowny ? obliczanie::SilnikGlowny() : obliczanie::SilnikN(NrWzoru);
+}
+
+// The results a run leaves; the validation run of a first call must leave
+// none of its own, or an undefined value at the tokeniser's x would mark the
+// caller's x undefined as well.
+struct Wyniki {
+    double wynik = Wynik, wynikN = WynikN, ostatni = WynikOstatni, posredni = WynikPosredni;
+    TekstWyniku tekst = WynikTekst, tekstN = WynikTekstN;
+    bool nieokreslone = Nieokreslone, nieokresloneN = NieokresloneN;
+    void Przywroc() const
+    {
+        Wynik = wynik;
+        WynikN = wynikN;
+        WynikOstatni = ostatni;
+        WynikPosredni = posredni;
+        WynikTekst = tekst;
+        WynikTekstN = tekstN;
+        Nieokreslone = nieokreslone;
+        NieokresloneN = nieokresloneN;
+    }
+};
+
+// Evaluates the stored compiled formula from its saved slot count, with the
+// x slots (unless x is absent) and, for the main engine, the y slots filled.
+void Oblicz(std::string& wzor, std::optional<double> x, const Pamiec& p)
+{
+    if (p.zapis < 0 || p.zapis > kOstatniaKomorka)
+        throw BladWykonania("saved slot count outside the slot table");
+    const obliczanie::Silnik s = SilnikWywolania(p.glowny);
+    LicznikKomorek = p.zapis;
+    const auto y = static_cast<double>(WartoscY);
+    if (ObliczanieKrokowe) {
+        wzor = p.skompilowany;
+        const std::string_view tagX = p.glowny ? znacznik::X : znacznik::XN;
+        for (size_t i = 0; i < wzor.size(); i += DlugoscSegmentu(wzor, i)) {
+            if (!JestTokenem(wzor, i))
+                continue;
+            const auto komorka = static_cast<unsigned char>(wzor[i + 2]);
+            if (x && wzor.compare(i, 2, tagX) == 0)
+                s.wartosci[komorka] = *x;
+            else if (p.glowny && wzor.compare(i, 2, znacznik::Y) == 0)
+                s.wartosci[komorka] = y;
+        }
+        int wiersz = NrWzoru;
+        p.glowny ? ObliczWzor(wzor) : ObliczWzorN(wzor, wiersz);
+        return;
+    }
+    const obliczanie::ProgramWzoru& program = obliczanie::Program(p.skompilowany, p.zapis, p.glowny);
+    if (x)
+        for (const auto komorka : program.slotyX)
+            s.wartosci[komorka] = *x;
+    if (p.glowny)
+        for (const auto komorka : program.slotyY)
+            s.wartosci[komorka] = y;
+    if (obliczanie::Uruchom(program, s))
+        wzor = "!";
+}
+
+// A bad formula: the text becomes "!" and the box shows once per request.
+bool Odrzuc(std::string& wzor)
+{
+    wzor = "!";
+    ZglosBlad();
+    return false;
+}
+
+// The first call after the cache mark was cleared: checks, tokenises,
+// compiles, stores and validates the formula; false when it is bad.
+bool Kompiluj(std::string& wzor, const Pamiec& p)
+{
+    NormalizujWzor(wzor);
+    if (p.glowny && wzor == "!") {
+        ZglosBlad();
+        return false;
+    }
+    LiczbaFunkcji = PozycjeFunkcji(wzor);
+    if (wzor.find("()") != std::string::npos)
+        return Odrzuc(wzor);
+    wzor = ZamienDoSkutku(wzor, "**", "*");
+    if (!wzor.empty() && std::string_view("^+-/").find(wzor.back()) != std::string_view::npos)
+        return Odrzuc(wzor);
+    wzor = ZamienDoSkutku(wzor, "-+", "-");
+    wzor = ZamienDoSkutku(wzor, "+-", "-");
+    wzor = ZamienDoSkutku(wzor, "--", "+");
+
+    p.gotowy = true;
+    FunkcjeZakodowane = false;
+    wzor = Replace(wzor, ",", ".");
+    LicznikKomorek = 0;
+    p.glowny ? TokenyWzoru(wzor) : TokenyWzoruN(wzor);
+    if (wzor.size() == 5 && wzor[0] == '(' && wzor[4] == ')' && JestOperandem(wzor, 1)) {
+        wzor = wzor.substr(1, 3);
+        WynikRelacja = false;
+        WynikSpojnik = false;
+    }
+    for (int tura = 1;; ++tura) {
+        if (tura > kNajwiecejKrokow)
+            wzor = "!";
+        if (wzor == "!")
+            return Odrzuc(wzor);
+        if (wzor.size() < 6)
+            break;
+        KompilujWzor(wzor);
+        if (wzor == "!")
+            return Odrzuc(wzor);
+        if (!ZawieraWTokenach(wzor, "("))
+            break;
+    }
+    if (wzor.size() > 5) {
+        KompilujWzor(wzor);
+        if (wzor == "!")
+            return Odrzuc(wzor);
+    }
+    p.skompilowany = wzor;
+    p.zapis = LicznikKomorek;
+
+    const Wyniki przed;
+    Oblicz(wzor, std::nullopt, p);
+    przed.Przywroc();
+    if (wzor == "!")
+        return Odrzuc(wzor);
+    return true;
+}
+
+void Wartosc(std::string& wzor, std::optional<double> x, bool xJestLiczba, bool glowny)
+{
+    const Pamiec p = PamiecSilnika(glowny);
+    if (!p.gotowy) {
+        if (!Kompiluj(wzor, p))
+            return;
+    } else if (!xJestLiczba) {
+        throw BladWykonania("x is not a number");
+    }
+    Oblicz(wzor, x, p);
+}
+
+std::optional<double> LiczbaZTekstu(std::string_view tekst)
+{
+    std::string t = Replace(Trim(tekst), SeparatorDziesietny, ".");
+    if (t.empty())
+        return std::nullopt;
+    char* koniec = nullptr;
+    const double v = std::strtod(t.c_str(), &koniec);
+    if (koniec != t.c_str() + t.size())
+        return std::nullopt;
+    return v;
+}
+
+}  // namespace
+
+void WartoscFunkcji(std::string& wzor, double x) { Wartosc(wzor, x, true, true); }
+void WartoscFunkcjiN(std::string& wzor, double x) { Wartosc(wzor, x, true, false); }
+
+void WartoscFunkcji(std::string& wzor, std::string_view x)
+{
+    const auto v = LiczbaZTekstu(x);
+    Wartosc(wzor, v, v.has_value(), true);
+}
+
+void WartoscFunkcjiN(std::string& wzor, std::string_view x)
+{
+    const auto v = LiczbaZTekstu(x);
+    Wartosc(wzor, v, v.has_value(), false);
+}
+
+}  // namespace narvoA
