@@ -167,7 +167,9 @@ bool Kompiluj(std::string& wzor, const Pamiec& p)
             wzor = "!";
         if (wzor == "!")
             return Odrzuc(wzor);
-        if (wzor.size() < 6)
+        // A single token needs no compiling; a short text that still holds a
+        // bracket goes through the bracket matching, so that ")(" is refused.
+        if (wzor.size() < 6 && !ZawieraWTokenach(wzor, "(") && !ZawieraWTokenach(wzor, ")"))
             break;
         KompilujWzor(wzor);
         if (wzor == "!")

@@ -238,7 +238,7 @@ TEST_F(BledneWzory, ABadFormulaShowsTheBoxOncePerRequest)
 
 TEST_F(BledneWzory, TheChecksBeforeCompilingAndTheCompilerRefuse)
 {
-    const char* zle[] = {"x+", "x-", "x/", "x^", "()", "sin()+1", "(()", "())", "((x+1)"};
+    const char* zle[] = {"x+", "x-", "x/", "x^", "()", "sin()+1", "(()", "())", "((x+1)", ")(", "x)", "(x"};
     for (const char* w : zle) {
         BladPokazany = false;
         pudelka.clear();
