@@ -31,6 +31,8 @@ float PromienWielokata = 0, PoczatekX = 0, PoczatekY = 0;
 double KatObrotu = 0;
 bool JestObraz = false;
 double OdcinekX1 = 0, OdcinekY1 = 0, OdcinekX2 = 0, OdcinekY2 = 0;
+double KlikX = 0, KlikY = 0;
+float PunktBazowyX = 0, PunktBazowyY = 0;
 bool NarzedzieOdcinek = false, NarzedzieOkrag = false, NarzedziePunkt = false;
 int NarzedzieProsta = 0;
 bool SiatkaLiniami = false;

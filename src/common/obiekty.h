@@ -88,6 +88,10 @@ extern float PromienWielokata, PoczatekX, PoczatekY;
 extern double KatObrotu;
 extern bool JestObraz;
 extern double OdcinekX1, OdcinekY1, OdcinekX2, OdcinekY2;
+// The last press on the canvas, and the point the parallel and perpendicular
+// tools draw through.
+extern double KlikX, KlikY;
+extern float PunktBazowyX, PunktBazowyY;
 // The active construction tool.
 extern bool NarzedzieOdcinek, NarzedzieOkrag, NarzedziePunkt;
 extern int NarzedzieProsta;
