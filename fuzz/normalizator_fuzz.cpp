@@ -1,6 +1,7 @@
-// Arbitrary bytes as a formula through the normaliser, in every mode the
-// first byte selects. A crash, a sanitizer report or a text that never
-// finishes normalising is a fault; a rejected formula ("!") is not.
+// Arbitrary bytes as a formula through the normaliser and both engines, in
+// every mode the first byte selects, evaluated at several x and y. A crash, a
+// sanitizer report or a formula that never finishes is a fault; a rejected
+// formula ("!") and an undefined value ("#") are not.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -9,6 +10,8 @@
 #include "engine/losowe.h"
 #include "engine/normalizator.h"
 #include "engine/okno_wzoru.h"
+#include "engine/silnik.h"
+#include "engine/tokeny.h"
 #include "engine/zmienne.h"
 
 namespace {
@@ -25,8 +28,9 @@ void UstawTryb(std::uint8_t tryb, narvoA::OknoWzoruProste& okno, const std::stri
     okno.Text3_bisTekst = (tryb & 16) ? wzor : std::string();
     SeparatorDziesietny = (tryb & 32) ? "," : ".";
     BladPokazany = tryb & 64;
-    if (tryb & 128)
-        UzyteLosowe.clear();
+    Jezyk = (tryb & 128) ? 2 : 1;
+    // Every run from the same random state, so that a finding repeats.
+    UzyteLosowe.clear();
     SkalaUkladu = 1;
 }
 
@@ -42,9 +46,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     std::string wzor(reinterpret_cast<const char*>(dane + 1), rozmiar - 1);
     UstawTryb(dane[0], okno, wzor);
     UstawZiarnoLosowe(dane[0]);
-    if (UzyteLosowe.size() > 1000)
-        UzyteLosowe.clear();
 
+    const std::string wpisany = wzor;
     NormalizujWzor(wzor);
+
+    // The entry points normalise the formula again, each from the text as
+    // typed, as the draw command hands it to them.
+    static constexpr double kX[] = {0, 1, -2.5, 1e-7, 1e6};
+    static constexpr float kY[] = {0, 2, -1};
+    for (float y : kY) {
+        WartoscY = y;
+        WzorGotowy = false;
+        WzorGotowyN = false;
+        BladPokazany = false;
+        for (double x : kX) {
+            std::string kopia = wpisany;
+            WartoscFunkcji(kopia, x);
+            if (kopia == "!")
+                break;
+        }
+        for (double x : kX) {
+            std::string kopia = wpisany;
+            WartoscFunkcjiN(kopia, x);
+            if (kopia == "!")
+                break;
+        }
+    }
     return 0;
 }
