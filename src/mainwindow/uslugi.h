@@ -1,0 +1,25 @@
+#pragma once
+// Routines of the main window that the plane calls and that the graph,
+// geometry, animation and text-window subsystems fill in. Until they do,
+// each one does nothing.
+namespace narvoA {
+
+// Graphs: replay the graph table; the draw command; the plotting interval
+// from the view; one step of the trigonometric animation; the captions of
+// the point boxes.
+void RysujWykresy();
+void cmdrysujf_Click();
+void DziedzinaZWidoku();
+void AnimacjaKrok(int krok);
+void OpiszPolaPunktu();
+
+// Geometry: redraw every stored object; the figure of the transformations
+// panel; open or close the drawing toolbox.
+void PrzerysujWszystko();
+void RysujFigurePrzek();
+void funkcje_rysowania_Click();
+
+// Text window: cut the W&zor text back to its formula lines.
+void wzor_teksty();
+
+}  // namespace narvoA
