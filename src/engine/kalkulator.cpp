@@ -97,12 +97,14 @@ void Obliczenie::RozstawZnakiRownosci(int i)
 
 // Whether a line with one equals sign is an expression followed by the
 // result an earlier computation wrote: its left side uses a name defined
-// above it. A result "#" is always an old one, which would otherwise be read
-// as the definition of a name "sqr(-1)" and get a second "#".
+// above it. So is a line whose left side is no name (2+3 = 5) or whose result
+// is "#": read as a definition, "2+3" would become a variable that changes
+// the value of 2+3*4 below it, and "sqr(-1) = #" would get a second "#".
 bool Obliczenie::StaryWynikWyrazenia(int i, const std::string& lewaStrona) const
 {
     const std::string& pole = pola_[static_cast<size_t>(i)];
-    if (Trim(Mid(pole, SzukajZnakuRownosci(1, pole) + 1)) == "#")
+    const std::string lewa = Replace(lewaStrona, " ", "");
+    if ((!lewa.empty() && !JestNazwa(lewa)) || Trim(Mid(pole, SzukajZnakuRownosci(1, pole) + 1)) == "#")
         return true;
     for (int j = 0; j < i; ++j) {
         const std::string wyzej = Trim(pola_[static_cast<size_t>(j)]);

@@ -108,6 +108,13 @@ double WartoscLiczby(std::string_view tekstLiczby)
     return Val(Replace(tekstLiczby, SeparatorDziesietny, "."));
 }
 
+bool JestNazwa(std::string_view tekst)
+{
+    const auto litera = [](char c) { return MalaLitera(Kod(c)) != WielkaLitera(Kod(c)); };
+    return !tekst.empty() && litera(tekst[0]) &&
+           std::all_of(tekst.begin(), tekst.end(), [&](char c) { return litera(c) || Cyfra(c); });
+}
+
 bool WystapienieSieLiczy(std::string_view tekst, int p, int dlugosc)
 {
     if (p > 1 && OddzielaNazwe(tekst[static_cast<size_t>(p - 2)]))

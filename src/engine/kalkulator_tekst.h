@@ -27,6 +27,9 @@ bool JestLiczba(std::string_view tekst);
 // The value of a number text in the locale's form.
 double WartoscLiczby(std::string_view tekstLiczby);
 
+// A name a line can define: a letter, then letters and digits (a, ab, r1).
+bool JestNazwa(std::string_view tekst);
+
 // One entry of the calculator's variable table.
 struct ZmiennaKalkulatora {
     double Wartosc = 0;

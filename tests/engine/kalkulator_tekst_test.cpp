@@ -46,6 +46,14 @@ TEST_F(KalkulatorTekst, JestLiczbaTylkoDlaCalejLiczby)
         EXPECT_FALSE(JestLiczba(t)) << t;
 }
 
+TEST_F(KalkulatorTekst, NazwaToLiteraZLiteramiICyframi)
+{
+    for (const char* t : {"A", "AB", "R1", "\xA3\xD3" "D\xAF"})  // ŁÓDŻ
+        EXPECT_TRUE(JestNazwa(t)) << t;
+    for (const char* t : {"", "2+3", "1/3", "SQR(-1)", "1A", "A B", "A+B"})
+        EXPECT_FALSE(JestNazwa(t)) << t;
+}
+
 TEST_F(KalkulatorTekst, GwiazdkaZostajeTylkoPrzedCyfra)
 {
     const struct { const char* przed; const char* po; } przypadki[] = {

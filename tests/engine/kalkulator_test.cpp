@@ -83,6 +83,19 @@ TEST_F(Kalkulator, WynikZmienionegoWyrazeniaLiczySieOdNowa)
     EXPECT_EQ(pola[1], "a+1 = 8");
 }
 
+TEST_F(Kalkulator, StaryWynikWyrazeniaNieJestDefinicja)
+{
+    Wpisz({"2+3", "2+3*4", "1/3", "1/3*3"});
+    for (int raz = 0; raz < 2; ++raz) {
+        Oblicz();
+        EXPECT_EQ(pola[0], "2+3 = 5");
+        EXPECT_EQ(pola[1], "2+3*4 = 14");
+        EXPECT_EQ(pola[2], "1/3 " + kOkolo + " 0,33");
+        EXPECT_EQ(linie[2], "1/3 = 0,333333333333333");
+        EXPECT_EQ(pola[3], "1/3*3 = 1");
+    }
+}
+
 struct Przypadek {
     std::vector<const char*> linie;
     std::string wynik;  // the box of the last line
