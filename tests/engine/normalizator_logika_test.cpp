@@ -47,6 +47,17 @@ TEST_F(NormalizatorTest, ManyImplicationsAreRefused)
     EXPECT_NE(N(krotszy), "!");
 }
 
+TEST_F(NormalizatorTest, ImplicationInsideMoreThanFiftyOneBracketsIsRefused)
+{
+    const auto zagniezdzony = [](int glebokosc) {
+        return std::string(static_cast<size_t>(glebokosc), '(') + "x>1impx<3" + std::string(static_cast<size_t>(glebokosc), ')');
+    };
+    EXPECT_NE(N(zagniezdzony(51)), "!");
+    WzorOpis = "poprzedni";
+    EXPECT_EQ(N(zagniezdzony(52)), "!");
+    EXPECT_EQ(WzorOpis, "");
+}
+
 // Found by fuzzing: each expanded equivalence holds its operands twice, so a
 // chain of them doubled the text with every pass.
 TEST_F(NormalizatorTest, ExpandedEquivalenceChainIsRefusedBeforeItOutgrowsTheEngine)

@@ -61,6 +61,8 @@ TEST_F(NormalizatorWartosciTest, LogicInBothLanguages)
         {"not(not(x>1))", 2, 1}, {"not(not(x>1))", 0, 0},
         {"x>1impx<3", 0, 1}, {"x>1impx<3", 2, 1}, {"x>1impx<3", 4, 0},
         {"x>1eqvx<3", 0, 0}, {"x>1eqvx<3", 2, 1}, {"x>1eqvx<3", 4, 0},
+        {"(x>1)imp(x<3)", 0, 1}, {"(x>1)imp(x<3)", 4, 0}, {"(x>1)eqv(x<3)", 0, 0}, {"(x>1)eqv(x<3)", 2, 1},
+        {"(x>1impx<3)andx>0", 4, 0}, {"(x>1impx<3)andx>0", 2, 1},
         {"x^2+1>2x", 1, 0}, {"x^2+1>2x", 2, 1}, {"sinx>0", 1, 1}, {"sinx>0", -1, 0},
     };
     for (const auto& r : tabela)
