@@ -34,7 +34,7 @@ bench: setup
 # The formula fuzzer: FUZZ_SECONDS of libFuzzer (ASan + UBSan) on the
 # normaliser and the engine; findings land in build-fuzz/ as crash-*/timeout-*.
 FUZZ_SECONDS ?= 300
-FUZZ_FLAGS   ?= -timeout=2 -max_len=256
+FUZZ_FLAGS   ?= -timeout=2 -max_len=256 -dict=../fuzz/formula.dict
 fuzz:
 	@bash scripts/setup.sh fuzz
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DNARVO_BUILD_FUZZ=ON -DNARVO_BUILD_TESTS=OFF
