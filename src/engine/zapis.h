@@ -10,7 +10,7 @@ namespace narvoA {
 void ZnakSpecjalny(int& kod);
 
 // A formula in the parameter t becomes the same formula in x; the t of the
-// names tan, tg, ctg and atn stays.
+// names tan, tg, ctg, atn and int stays.
 void ZamienTnaX(std::string& wzor);
 
 }  // namespace narvoA

@@ -37,8 +37,7 @@ TEST(ZapisTest, ZamienTnaXRenamesTheParameterButNotNames)
         {"t^2-1", "x^2-1"}, {"2cos t", "2cosx"}, {"tg t", "tgx"}, {"arctg(t)", "arctg(x)"},
         {"tan(t)", "tan(x)"}, {"ctg t", "ctgx"}, {"atn(t)", "atn(x)"}, {"t", "x"}, {"tt", "xx"},
         {"", ""}, {"sqr(t)+t", "sqr(x)+x"},
-        // The t of int is not protected.
-        {"int(t)", "inx(x)"},
+        {"int(t)", "int(x)"}, {"2int t", "2intx"},
     };
     for (const auto& r : tabela) {
         std::string wzor = r[0];
