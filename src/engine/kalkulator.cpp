@@ -264,14 +264,28 @@ bool ObliczLinieKalkulatora(LinieKalkulatoraTablica& pola, LinieKalkulatoraTabli
                             const UstawieniaKalkulatora& ustawienia)
 {
     BladPokazany = false;
+    // The lines the computation does not reach keep the texts they had, old
+    // results included, although the first pass has already tidied them.
+    const LinieKalkulatoraTablica polaPrzed = pola, liniePrzed = linie;
+    const auto przywroc = [&](int od) {
+        for (auto j = static_cast<size_t>(od); j < pola.size(); ++j) {
+            pola[j] = polaPrzed[j];
+            linie[j] = liniePrzed[j];
+        }
+    };
     Obliczenie obliczenie(pola, linie, ustawienia);
+    int i = 0;
     try {
-        for (int i = 0; i < kLiczbaLiniiKalkulatora; ++i)
+        for (i = 0; i < kLiczbaLiniiKalkulatora; ++i)
             obliczenie.PrzygotujLinie(i);
-        for (int i = 0; i < kLiczbaLiniiKalkulatora; ++i)
-            if (!obliczenie.ObliczLinie(i))
+        for (i = 0; i < kLiczbaLiniiKalkulatora; ++i) {
+            if (!obliczenie.ObliczLinie(i)) {
+                przywroc(i + 1);
                 return false;
+            }
+        }
     } catch (const KoniecObliczenia&) {
+        przywroc(i);
         return false;
     } catch (const BladWykonania&) {
         return false;

@@ -182,12 +182,14 @@ TEST_F(KalkulatorKaty, Radiany)
 
 TEST_F(Kalkulator, BrakNawiasuKonczyObliczenie)
 {
-    Wpisz({"1+1", "sin(30", "2+2"});
+    Wpisz({"1+1", "sin(30", "2+2", "c = 2*2 = 4"});
     EXPECT_FALSE(Oblicz());
     EXPECT_EQ(komunikaty, std::vector<std::string>{kBladPl});
     EXPECT_EQ(pola[0], "1+1 = 2");
     EXPECT_EQ(pola[1], "sin(30");
     EXPECT_EQ(pola[2], "2+2");
+    EXPECT_EQ(pola[3], "c = 2*2 = 4");
+    EXPECT_EQ(linie[3], "c = 2*2 = 4");
 
     Jezyk = 2;
     Oblicz();
@@ -196,13 +198,13 @@ TEST_F(Kalkulator, BrakNawiasuKonczyObliczenie)
 
 TEST_F(Kalkulator, NieokreslonyWynikKonczyObliczenie)
 {
-    Wpisz({"a=1", "a+1", "2", "sqr(-1)", "3+3", "4+4", "5+5", "6+6", "7+7", "8+8"});
+    Wpisz({"a=1", "a+1", "2", "sqr(-1)", "3+3", "4+4", "5+5", "6+6", "7+7", "c = 8*2 = 16"});
+    const LinieKalkulatoraTablica przed = pola;
     EXPECT_FALSE(Oblicz());
     EXPECT_EQ(pola[1], "a+1 = 2");
     EXPECT_EQ(pola[3], "sqr(-1) = #");
     for (size_t i = 4; i < 10; ++i)
-        EXPECT_EQ(pola[i], linie[i]) << i;
-    EXPECT_EQ(pola[4], "3+3");
+        EXPECT_EQ(pola[i], przed[i]) << i;
     // The "#" is an old result next time, not a definition that gets a second one.
     EXPECT_FALSE(Oblicz());
     EXPECT_EQ(pola[3], "sqr(-1) = #");
