@@ -205,6 +205,10 @@ bool Obliczenie::ObliczLinie(int i)
         zmienne_[static_cast<size_t>(e)].Nazwa = kNazwaWyrazenia;
     }
 
+    // A trigonometric call without a value (ctg0) leaves "#" in the text: the
+    // whole line is undefined then, not a formula error.
+    if (w.find('#') != std::string::npos)
+        w = "#";
     ZmiennaKalkulatora& zmienna = zmienne_[static_cast<size_t>(e)];
     if (w != "#") {
         ObliczWKalkulatorze(w);

@@ -211,6 +211,15 @@ TEST_F(Kalkulator, NieokreslonyWynikKonczyObliczenie)
     EXPECT_TRUE(komunikaty.empty());
 }
 
+TEST_F(Kalkulator, WywolanieBezWartosciToNieokreslonaLinia)
+{
+    Wpisz({"1+ctg0", "2+2"});
+    EXPECT_FALSE(Oblicz());
+    EXPECT_EQ(pola[0], "1+ctg0 = #");
+    EXPECT_EQ(pola[1], "2+2");
+    EXPECT_TRUE(komunikaty.empty());
+}
+
 TEST_F(Kalkulator, OdrzuconaLiniaPokazujeBladIKonczy)
 {
     BladPokazany = true;  // left set by an earlier drawing
