@@ -1,0 +1,29 @@
+#pragma once
+// Analysis of drawn graphs in the main window: zeros and intersections, sign
+// and monotonicity charts, limits, asymptotes, tangents, integrals and the
+// point moved along a graph with the arrow keys. Its window-level state is
+// kept here; the controls are the window's. Zeros and the intersection list
+// are plain routines of their own (analysis/miejsca_zerowe.h).
+#include <string>
+
+namespace narvoA {
+
+class frmuklad;
+
+class Analiza {
+public:
+    explicit Analiza(frmuklad& okno) : okno_(okno) {}
+
+    // The end-point circles and the vertical, horizontal and oblique
+    // asymptotes of a drawn formula, listed in TekstAsymptot.
+    void RysujAsymptoty(const std::string& wzor, double krok);
+    // The truth-value plot of a relation or statement: the points where it holds.
+    void AnalizaPrzebiegu(const std::string& wzor);
+    // Forgets the walk of the vector along a translated graph.
+    void ZerujPunktNaKrzywej();
+
+private:
+    [[maybe_unused]] frmuklad& okno_;
+};
+
+}  // namespace narvoA

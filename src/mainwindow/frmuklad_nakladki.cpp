@@ -1,0 +1,155 @@
+// The canvas and the panels that lie over it: the calculator, the
+// definitions, the text window, the drawing toolbox, the scroll bars and the
+// function-mapping panel.
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include "mainwindow/frmuklad.h"
+#include "mainwindow/obrazki.h"
+#include "mainwindow/tworzenie.h"
+#include "platform/plotno.h"
+#include "platform/przycisk.h"
+
+namespace narvoA {
+
+void frmuklad::UtworzNakladki()
+{
+    pic1 = new Plotno(obszar_);
+    pic1->setObjectName("pic1");
+    Umiesc(pic1, 0, 0, 8040, 5060);
+    pic1->setFocusPolicy(Qt::StrongFocus);
+    mis = Nowe::Etykieta(obszar_, "mis", -1, 3270, 1780, 1500, 1500);
+    info1 = Nowe::Etykieta(obszar_, "info1", -1, 2020, 960, 4000, 1200);
+    info1->setFrameShape(QFrame::Box);
+    info1->setWordWrap(true);
+    info1->setAutoFillBackground(true);
+
+    Frame2 = Nowe::Ramka(obszar_, "Frame2", "", 4140, 50, 3900, 2600);
+    info_panel2 = Nowe::Panel(Frame2, "info_panel2", 0, -20, 3900, 2600);
+    Label1 = Nowe::Etykieta(info_panel2, "Label1", -1, 20, 60, 3820, 255);
+    Label1->setAlignment(Qt::AlignCenter);
+    for (int i = 0; i < 10; ++i) {
+        double lewo = 40, gora = 0, szer = 1200;
+        if (i < 6) {
+            lewo = 40 + (i % 3) * 1260;
+            gora = 360 + (i / 3) * 360;
+        } else if (i < 8) {
+            lewo = 40 + (i - 6) * 1920;
+            gora = 1080;
+            szer = 1900;
+        } else {
+            gora = 1440 + (i - 8) * 360;
+            szer = 3820;
+        }
+        info_tekst2[i] = Nowe::Pole(info_panel2, "info_tekst2", i, lewo, gora, szer, 330);
+    }
+    cmd_oblicz = Nowe::Guzik(info_panel2, "cmd_oblicz", -1, 70, 2180, 900, 330, "Oblicz");
+    info_usun = Nowe::Guzik(info_panel2, "info_usun", -1, 1630, 2180, 600, 330, "Usu\xF1");
+    katyw = Nowe::Guzik(info_panel2, "katyw", -1, 2300, 2180, 1500, 330, "K\xB9ty w stopniach");
+
+    Frame6 = Nowe::Ramka(obszar_, "Frame6", "", 10, 50, 3900, 1155);
+    info_panel = Nowe::Panel(Frame6, "info_panel", 0, -30, 3900, 1155);
+    for (int i = 0; i < 6; ++i)
+        info_tekst[i] = Nowe::Pole(info_panel, "info_tekst", i, 40, 90 + (i % 3) * 345, 3820, 330);
+    InfoLinia = Nowe::Pole(info_panel, "InfoLinia", -1, 0, 0, 3895, 1150);
+    InfoLinia->hide();
+
+    FrameTekst1 = Nowe::Ramka(obszar_, "FrameTekst1", "", 10, -90, 2680, 2430);
+    Text1 = new QPlainTextEdit(FrameTekst1);
+    Text1->setObjectName("Text1");
+    Umiesc(Text1, 100, 120, 2560, 2290);
+
+    scrol = new QScrollBar(Qt::Horizontal, obszar_);
+    scrol->setObjectName("scrol");
+    Umiesc(scrol, 0, 4805, 8040, 255);
+    scrol2 = new QScrollBar(Qt::Horizontal, obszar_);
+    scrol2->setObjectName("scrol2");
+    Umiesc(scrol2, 0, 4805, 8040, 255);
+
+    przybornik = Nowe::Panel(obszar_, "przybornik", 0, 4610, 8040, 450);
+    check_odcinek = Nowe::Opcja(przybornik, "check_odcinek", -1, 60, 90, 560, 270, "");
+    check_odcinek->setIcon(Nowe::Ikona(Obrazki::Wektory(false), 20, 14));
+    check_odcinek->setChecked(true);
+    check_wektor = Nowe::Opcja(przybornik, "check_wektor", -1, 660, 90, 560, 270, "");
+    check_wektor->setIcon(Nowe::Ikona(Obrazki::Wektory(true), 20, 14));
+    suma_wek = Nowe::Guzik(przybornik, "suma_wek", -1, 1260, 60, 540, 330, "S->");
+    for (int i = 0; i < 2; ++i) {
+        wektory_row[i] = Nowe::Guzik(przybornik, "wektory_row", i, 1860 + i * 420, 60, 360, 330, "",
+                                     Obrazki::Napis(i == 0 ? QStringLiteral("\u2225") : QStringLiteral("\u2225\u2192"), 0.55));
+        wektory_pros[i] = Nowe::Guzik(przybornik, "wektory_pros", i, 2700 + i * 420, 60, 360, 330, "",
+                                      Obrazki::Napis(i == 0 ? QStringLiteral("\u22A5") : QStringLiteral("\u22A5\u2192"), 0.55));
+    }
+    OdcinkiPunkty = Nowe::Pole(przybornik, "OdcinkiPunkty", -1, 3900, 60, 1500, 330);
+    Label2 = Nowe::Etykieta(przybornik, "Label2", -1, 5400, 60, 300, 330, "=");
+    Label2->setAlignment(Qt::AlignCenter);
+    DlugoscOdcinka = Nowe::Pole(przybornik, "DlugoscOdcinka", -1, 5700, 60, 1200, 330);
+    InfoEdycja = Nowe::Guzik(przybornik, "InfoEdycja", -1, 7340, 60, 600, 330, "Info");
+
+    for (QWidget* w : std::initializer_list<QWidget*>{mis, info1, Frame2, Frame6, FrameTekst1, scrol, scrol2,
+                                                      przybornik})
+        w->hide();
+    UtworzPanelOdwzorowan();
+}
+
+void frmuklad::UtworzPanelOdwzorowan()
+{
+    Framep = Nowe::Ramka(obszar_, "Framep", "", 0, 0, 8040, 3660);
+    panel_funkcje = Nowe::Panel(Framep, "panel_funkcje", 0, 0, 4860, 3600);
+    ext3[0] = Nowe::Etykieta(panel_funkcje, "ext3", 0, 30, 60, 240, 2760);
+    Pictur = new Plotno(panel_funkcje);
+    Pictur->setObjectName("Pictur");
+    Umiesc(Pictur, 270, 60, 1500, 2760);
+    ext3[1] = Nowe::Etykieta(panel_funkcje, "ext3", 1, 1770, 60, 240, 2760);
+    for (QLabel* e : ext3)
+        e->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    for (int i = 1; i <= 8; ++i) {
+        const double gora = 60 + (i - 0.5) * 2760 / 9 - 135;
+        ext1[i] = Nowe::Pole(panel_funkcje, "ext1", i, 300, gora, 480, 270);
+        ext2[i] = Nowe::Pole(panel_funkcje, "ext2", i, 1260, gora, 480, 270);
+        ext2_bis[i] = Nowe::Pole(panel_funkcje, "ext2_bis", i, 1260, gora, 480, 270);
+        ext2_bis[i]->hide();
+    }
+    txt_polecenie = Nowe::Pole(panel_funkcje, "txt_polecenie", -1, 2100, 60, 1980, 540);
+    Label_fun = Nowe::Etykieta(panel_funkcje, "Label_fun", -1, 2100, 660, 1300, 255, "wz\xF3r funkcji");
+    text_fun = Nowe::Pole(panel_funkcje, "text_fun", -1, 2100, 930, 2640, 300);
+    text_fun_bis = Nowe::Pole(panel_funkcje, "text_fun_bis", -1, 2100, 930, 2640, 300);
+    text_fun_bis->hide();
+    zbior_wartosci = Nowe::Polecenie(panel_funkcje, "zbior_wartosci", -1, 2100, 1290, 1290, 330, "Zbi\xF3r warto\x9C" "ci");
+    fun_odwrot = Nowe::Polecenie(panel_funkcje, "fun_odwrot", -1, 3450, 1290, 1290, 330, "Funkcja odwrotna");
+    Fram = Nowe::Ramka(panel_funkcje, "Fram", "Wyb\xF3r", 2100, 1680, 1290, 1020);
+    const char* cwiczenie[3] = {"\xE6wicz1", "\xE6wicz2", "\xE6wicz3"};
+    const char* poziom[3] = {"poz1", "poz2", "poz3"};
+    QWidget* poziomy = new QWidget(Fram);
+    Umiesc(poziomy, 660, 0, 630, 1020);
+    for (int i = 0; i < 3; ++i) {
+        cwic[i] = Nowe::Opcja(Fram, "cwic", i, 60, 240 + i * 255, 600, 255, cwiczenie[i]);
+        trud[i] = Nowe::Opcja(poziomy, "trud", i, 0, 240 + i * 255, 600, 255, poziom[i]);
+    }
+    cwic[0]->setChecked(true);
+    trud[0]->setChecked(true);
+    Frame4 = Nowe::Ramka(panel_funkcje, "Frame4", "Dziedzina", 3450, 1680, 1290, 1020);
+    losow_wybor[0] = Nowe::Polecenie(Frame4, "losow_wybor", 0, 60, 270, 1170, 330, "Zmiana");
+    losow_wybor[1] = Nowe::Polecenie(Frame4, "losow_wybor", 1, 60, 630, 1170, 330, "Warto\x9C" "ci");
+    fr_punktacja = Nowe::Ramka(panel_funkcje, "fr_punktacja", "Punktacja", 2100, 2760, 1290, 780);
+    for (int i = 0; i < 2; ++i)
+        ocena[i] = Nowe::Pole(fr_punktacja, "ocena", i, 60, 240 + i * 255, 1170, 240);
+    cwicenia = Nowe::Wybor(panel_funkcje, "cwicenia", -1, 3450, 2760, 700, 255, "\xC6wicz.");
+    komputer = Nowe::Wybor(panel_funkcje, "komputer", -1, 4150, 2760, 700, 255, "Komp.");
+    ukrycie = Nowe::Wybor(panel_funkcje, "ukrycie", -1, 3450, 3030, 700, 255, "Ukryj");
+    us = Nowe::Polecenie(panel_funkcje, "us", -1, 4150, 3000, 640, 300, "Usu\xF1");
+    sprawdzenie = Nowe::Polecenie(panel_funkcje, "sprawdzenie", -1, 3450, 3300, 700, 270, "Sprawd\x9F.");
+    przerwa0 = Nowe::Polecenie(panel_funkcje, "przerwa0", -1, 4150, 3300, 640, 270, "");
+    koniecF = Nowe::Polecenie(panel_funkcje, "koniecF", -1, 4360, 3300, 250, 270, "X");
+    funkcje_tekst = Nowe::Pole(Framep, "funkcje_tekst", -1, 4860, 60, 3180, 3540);
+    funkcje_tekst->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Framep->hide();
+}
+
+}  // namespace narvoA

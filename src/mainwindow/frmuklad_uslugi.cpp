@@ -1,0 +1,24 @@
+// Routines of the main window that its later subsystems fill in. Each is
+// called where the window's own code needs it; until its subsystem comes,
+// it does nothing.
+#include "mainwindow/frmuklad.h"
+
+namespace narvoA {
+
+// Statistics mode: leave it, and open or close the statistics tables.
+void frmuklad::statyk_koniec_Click() {}
+void frmuklad::rezerwaclick(bool) {}
+
+// The plane: switch between R and R+, the default view, the clear command.
+void frmuklad::uklady_wspolrzedne_Click() {}
+void frmuklad::UstawUklad() {}
+void frmuklad::cmdstart_Click() {}
+
+// Graphs: the entry panel for the free-formula key, the letter sets and the
+// trigonometric animation.
+void frmuklad::funDow() {}
+void frmuklad::funDowN() {}
+void frmuklad::ZmianaLiter() {}
+void frmuklad::animacja_Click() {}
+
+}  // namespace narvoA

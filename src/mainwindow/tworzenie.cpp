@@ -1,0 +1,154 @@
+#include "mainwindow/tworzenie.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "platform/klawisz_obrazkowy.h"
+#include "platform/napisy.h"
+#include "platform/nazwy.h"
+#include "platform/przycisk.h"
+#include "platform/twipy.h"
+
+namespace narvoA {
+
+double Lewo(const QWidget* w) { return PikseleNaTwipy(w->x()); }
+double Gora(const QWidget* w) { return PikseleNaTwipy(w->y()); }
+double Szer(const QWidget* w) { return PikseleNaTwipy(w->width()); }
+double Wys(const QWidget* w) { return PikseleNaTwipy(w->height()); }
+void UstawLewo(QWidget* w, double t) { w->move(TwipyNaPiksele(t), w->y()); }
+void UstawGore(QWidget* w, double t) { w->move(w->x(), TwipyNaPiksele(t)); }
+void UstawSzer(QWidget* w, double t) { w->resize(std::max(0, TwipyNaPiksele(t)), w->height()); }
+void UstawWys(QWidget* w, double t) { w->resize(w->width(), std::max(0, TwipyNaPiksele(t))); }
+void Umiesc(QWidget* w, double l, double t, double sz, double wy)
+{
+    w->setGeometry(ProstokatZTwipow(l, t, std::max(0.0, sz), std::max(0.0, wy)));
+}
+
+double Lewo(const KlawiszObrazkowy* k) { return Lewo(k->Podniesiony()); }
+double Gora(const KlawiszObrazkowy* k) { return Gora(k->Podniesiony()); }
+double Szer(const KlawiszObrazkowy* k) { return Szer(k->Podniesiony()); }
+double Wys(const KlawiszObrazkowy* k) { return Wys(k->Podniesiony()); }
+void UstawLewo(KlawiszObrazkowy* k, double t)
+{
+    UstawLewo(k->Podniesiony(), t);
+    UstawLewo(k->Wcisniety(), t);
+}
+
+namespace Nowe {
+
+namespace {
+
+template <typename T>
+T* Nazwany(T* k, const char* nazwa, int indeks)
+{
+    return indeks < 0 ? Nazwij(k, nazwa) : Nazwij(k, nazwa, indeks);
+}
+
+template <typename T>
+T* Nowy(QWidget* rodzic, const char* nazwa, int indeks, double l, double t, double w, double h)
+{
+    T* k = Nazwany(new T(rodzic), nazwa, indeks);
+    Umiesc(k, l, t, w, h);
+    return k;
+}
+
+}  // namespace
+
+QFrame* Panel(QWidget* rodzic, const char* nazwa, double l, double t, double w, double h)
+{
+    auto* p = Nowy<QFrame>(rodzic, nazwa, -1, l, t, w, h);
+    p->setFrameShape(QFrame::Panel);
+    p->setFrameShadow(QFrame::Raised);
+    p->setAutoFillBackground(true);
+    return p;
+}
+
+QGroupBox* Ramka(QWidget* rodzic, const char* nazwa, std::string_view napis, double l, double t, double w, double h)
+{
+    auto* r = Nowy<QGroupBox>(rodzic, nazwa, -1, l, t, w, h);
+    r->setAutoFillBackground(true);
+    UstawNapis(r, napis);
+    return r;
+}
+
+QLineEdit* Pole(QWidget* rodzic, const char* nazwa, int indeks, double l, double t, double w, double h,
+                std::string_view tekst)
+{
+    auto* p = Nowy<QLineEdit>(rodzic, nazwa, indeks, l, t, w, h);
+    p->setTextMargins(1, 0, 1, 0);
+    UstawNapis(p, tekst);
+    return p;
+}
+
+QLabel* Etykieta(QWidget* rodzic, const char* nazwa, int indeks, double l, double t, double w, double h,
+                 std::string_view napis)
+{
+    auto* e = Nowy<QLabel>(rodzic, nazwa, indeks, l, t, w, h);
+    UstawNapis(e, napis);
+    return e;
+}
+
+QCheckBox* Wybor(QWidget* rodzic, const char* nazwa, int indeks, double l, double t, double w, double h,
+                 std::string_view napis)
+{
+    auto* c = Nowy<QCheckBox>(rodzic, nazwa, indeks, l, t, w, h);
+    UstawNapis(c, napis);
+    return c;
+}
+
+QRadioButton* Opcja(QWidget* rodzic, const char* nazwa, int indeks, double l, double t, double w, double h,
+                    std::string_view napis)
+{
+    auto* o = Nowy<QRadioButton>(rodzic, nazwa, indeks, l, t, w, h);
+    UstawNapis(o, napis);
+    return o;
+}
+
+QPushButton* Polecenie(QWidget* rodzic, const char* nazwa, int indeks, double l, double t, double w, double h,
+                       std::string_view napis)
+{
+    auto* b = Nowy<QPushButton>(rodzic, nazwa, indeks, l, t, w, h);
+    UstawNapis(b, napis);
+    return b;
+}
+
+Przycisk* Guzik(QWidget* rodzic, const char* nazwa, int indeks, double l, double t, double w, double h,
+                std::string_view napis, Rysunek rysunek)
+{
+    auto* b = Nowy<Przycisk>(rodzic, nazwa, indeks, l, t, w, h);
+    b->UstawNapis(napis);
+    if (rysunek)
+        b->UstawRysunek(std::move(rysunek));
+    return b;
+}
+
+KlawiszObrazkowy* Klawisz(QWidget* rodzic, const char* nazwa, const char* nazwaN, int indeks, double l, double t,
+                          double w, double h, Rysunek rysunek)
+{
+    auto* k = new KlawiszObrazkowy(rodzic, nazwa, nazwaN, indeks);
+    k->UstawPolozenie(ProstokatZTwipow(l, t, w, h));
+    k->UstawRysunek(std::move(rysunek));
+    return k;
+}
+
+QIcon Ikona(const Rysunek& rysunek, int szer, int wys)
+{
+    QPixmap obraz(szer, wys);
+    obraz.fill(Qt::transparent);
+    QPainter p(&obraz);
+    p.setRenderHint(QPainter::Antialiasing);
+    rysunek(p, QRectF(0.5, 0.5, szer - 1, wys - 1));
+    return QIcon(obraz);
+}
+
+}  // namespace Nowe
+
+}  // namespace narvoA

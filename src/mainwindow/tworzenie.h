@@ -1,0 +1,65 @@
+#pragma once
+// Making the main window's controls: each at its design place in twips,
+// named as the handlers name it, with its design caption (program bytes).
+// Also the twip geometry that the layout reads and writes.
+#include <QWidget>
+#include <string_view>
+
+#include "platform/rysunek.h"
+
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace narvoA {
+
+class KlawiszObrazkowy;
+class Przycisk;
+
+// Geometry in twips; a window's children share its pixels, so rounding
+// happens once per value.
+double Lewo(const QWidget* w);
+double Gora(const QWidget* w);
+double Szer(const QWidget* w);
+double Wys(const QWidget* w);
+void UstawLewo(QWidget* w, double twipy);
+void UstawGore(QWidget* w, double twipy);
+void UstawSzer(QWidget* w, double twipy);
+void UstawWys(QWidget* w, double twipy);
+void Umiesc(QWidget* w, double lewo, double gora, double szer, double wys);
+// The picture keys move both images.
+double Lewo(const KlawiszObrazkowy* k);
+double Gora(const KlawiszObrazkowy* k);
+double Szer(const KlawiszObrazkowy* k);
+double Wys(const KlawiszObrazkowy* k);
+void UstawLewo(KlawiszObrazkowy* k, double twipy);
+
+namespace Nowe {
+
+// indeks < 0: a single control, else the element "nazwa(indeks)".
+QFrame* Panel(QWidget* rodzic, const char* nazwa, double l, double t, double w, double h);
+QGroupBox* Ramka(QWidget* rodzic, const char* nazwa, std::string_view napis, double l, double t, double w, double h);
+QLineEdit* Pole(QWidget* rodzic, const char* nazwa, int indeks, double l, double t, double w, double h,
+                std::string_view tekst = {});
+QLabel* Etykieta(QWidget* rodzic, const char* nazwa, int indeks, double l, double t, double w, double h,
+                 std::string_view napis = {});
+QCheckBox* Wybor(QWidget* rodzic, const char* nazwa, int indeks, double l, double t, double w, double h,
+                 std::string_view napis);
+QRadioButton* Opcja(QWidget* rodzic, const char* nazwa, int indeks, double l, double t, double w, double h,
+                    std::string_view napis);
+QPushButton* Polecenie(QWidget* rodzic, const char* nazwa, int indeks, double l, double t, double w, double h,
+                       std::string_view napis);
+Przycisk* Guzik(QWidget* rodzic, const char* nazwa, int indeks, double l, double t, double w, double h,
+                std::string_view napis, Rysunek rysunek = {});
+KlawiszObrazkowy* Klawisz(QWidget* rodzic, const char* nazwa, const char* nazwaN, int indeks, double l, double t,
+                          double w, double h, Rysunek rysunek);
+// A picture drawn once into an icon of the given size in pixels.
+QIcon Ikona(const Rysunek& rysunek, int szer, int wys);
+
+}  // namespace Nowe
+
+}  // namespace narvoA

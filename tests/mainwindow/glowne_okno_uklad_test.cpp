@@ -1,0 +1,99 @@
+// The layout of the main window at the sizes the start window gives it on
+// two screens: every shown control inside the window, no two shown controls
+// of one panel on top of each other, the scale and the size brackets.
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+
+#include "platform/siatka.h"
+
+#include "common/narvoA.h"
+#include "mainwindow/glowne_okno.h"
+#include "platform/plotno.h"
+#include "platform/przycisk.h"
+#include "platform/twipy.h"
+
+namespace narvoA {
+namespace {
+
+struct Rozmiar {
+    int szerokosc, wysokosc;
+    bool srodkowy;  // the middle size bracket, else the large one
+};
+
+class UkladTest : public GlowneOknoTest, public ::testing::WithParamInterface<Rozmiar> {};
+
+QRect WOknie(const QWidget* w, const QWidget* okno)
+{
+    return QRect(w->mapTo(okno, QPoint(0, 0)), w->size());
+}
+
+// The controls the window names and shows.
+std::vector<QWidget*> Pokazane(const QWidget* rodzic)
+{
+    std::vector<QWidget*> wynik;
+    for (QWidget* w : rodzic->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!w->objectName().isEmpty() && !w->isHidden())
+            wynik.push_back(w);
+    return wynik;
+}
+
+TEST_P(UkladTest, NicPozaOknemINicNaSobie)
+{
+    const Rozmiar r = GetParam();
+    Otworz(r.szerokosc, r.wysokosc);
+    const QRect okna = okno->rect();
+    std::vector<const QWidget*> rodzice = {okno->findChild<QWidget*>("obszar")};
+    for (size_t i = 0; i < rodzice.size(); ++i) {
+        const std::vector<QWidget*> dzieci = Pokazane(rodzice[i]);
+        for (QWidget* w : dzieci) {
+            const QRect g = WOknie(w, okno.get());
+            // The side bar reaches 20 twips (a pixel) below the window by design.
+            EXPECT_TRUE(okna.adjusted(0, 0, 0, 2).contains(g)) << w->objectName().toStdString() << " at "
+                                                               << g.x() << "," << g.y() << " " << g.width()
+                                                               << "x" << g.height();
+            if (qobject_cast<QFrame*>(w) && !qobject_cast<QLineEdit*>(w) && !qobject_cast<QLabel*>(w))
+                rodzice.push_back(w);
+        }
+        for (size_t a = 0; a < dzieci.size(); ++a)
+            for (size_t b = a + 1; b < dzieci.size(); ++b)
+                EXPECT_FALSE(dzieci[a]->geometry().intersects(dzieci[b]->geometry()))
+                    << dzieci[a]->objectName().toStdString() << " / " << dzieci[b]->objectName().toStdString();
+    }
+    EXPECT_GT(rodzice.size(), 5u);
+}
+
+TEST_P(UkladTest, SkalaPrzedzialIPlotno)
+{
+    const Rozmiar r = GetParam();
+    Otworz(r.szerokosc, r.wysokosc);
+    const QWidget* obszar = okno->findChild<QWidget*>("obszar");
+    EXPECT_NEAR(SkalaOknaX, PikseleNaTwipy(obszar->width()) / 9600, 1e-9);
+    EXPECT_NEAR(SkalaOknaY, PikseleNaTwipy(obszar->height()) / 6630, 1e-9);
+    EXPECT_EQ(OknoUstawione, 2);
+    EXPECT_TRUE(okno->stan.CzcionkiUstawione);
+    // The canvas takes what the column and the formula bar leave.
+    EXPECT_EQ(okno->pic1->x() + okno->pic1->width(), okno->Panel3D4->x());
+    EXPECT_NEAR(okno->pic1->height(), okno->Frame1->y(), 2);
+    EXPECT_EQ(okno->Frame1->y() + okno->Frame1->height(), obszar->height());
+    EXPECT_FALSE(okno->obok2->isHidden());
+    for (int i = 0; i < 6; ++i)
+        EXPECT_FALSE(okno->a_wyw[i]->isHidden()) << i;
+    const int kropka = static_cast<int>(8 * SkalaOknaX);
+    EXPECT_EQ(okno->stan.RozmiarKropki, static_cast<int>(std::nearbyint(1 + kropka / 2.0)));
+    EXPECT_EQ(SkalaOknaY > 1.3 && SkalaOknaY < 1.7, r.srodkowy);
+    EXPECT_EQ(okno->Text3->font().family(), "Gothic");
+
+    // A later resize keeps the tables and the fonts; only the cheap blocks run.
+    const int kolumna = okno->Grid1->columnWidth(1);
+    okno->resize(r.szerokosc - 40, r.wysokosc - 40);
+    EXPECT_EQ(okno->Grid1->columnWidth(1), kolumna);
+}
+
+INSTANTIATE_TEST_SUITE_P(DwaEkrany, UkladTest,
+                         ::testing::Values(Rozmiar{983, 737, true}, Rozmiar{1382, 1037, false}));
+
+}  // namespace
+}  // namespace narvoA
