@@ -15,7 +15,7 @@ int LiczbaPunktowWykresu = 0, IndeksWykresu = -1, NrWierszaWykresu = -1, LiczbaW
 bool JestWykres = false, DrugiWykres = false, WykresNarysowany = false, WykresPrzesuniety = false,
      RysujPonownie = false, ParametrycznaNarysowana = false, WzorZWarunkiem = false,
      SkokiCalkowite = false, ZawieraAbs = false, ZawieraInt = false;
-int ProstaPionowa = 0, BladDanej = 0, PozycjaRownosci = 0, NrWzoru = 0, OkragPierwszy = 0,
+int ProstaPionowa = 0, BladDanej = 0, PozycjaRownosci = 0, OkragPierwszy = 0,
     OkragDrugi = 0, PionowaPierwsza = 0, CzescCalkowita = 0, WzorPrzesuniety = 0;
 float PromienKolekZapisany = 0;
 std::string WzorOstatni, WzorPoprzedni, WzorFunkcji, WzorOpisWykresu, TekstPolaWzoru;

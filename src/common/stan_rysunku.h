@@ -33,7 +33,7 @@ extern std::string PunktyWykresuTekst[kMaksPunktowWykresu + 1][2];
 extern int LiczbaPunktowWykresu, IndeksWykresu, NrWierszaWykresu, LiczbaWzorowPrzeciec;
 extern bool JestWykres, DrugiWykres, WykresNarysowany, WykresPrzesuniety, RysujPonownie,
     ParametrycznaNarysowana, WzorZWarunkiem, SkokiCalkowite, ZawieraAbs, ZawieraInt;
-extern int ProstaPionowa, BladDanej, PozycjaRownosci, NrWzoru, OkragPierwszy, OkragDrugi,
+extern int ProstaPionowa, BladDanej, PozycjaRownosci, OkragPierwszy, OkragDrugi,
     PionowaPierwsza, CzescCalkowita, WzorPrzesuniety;
 extern float PromienKolekZapisany;
 extern std::string WzorOstatni, WzorPoprzedni, WzorFunkcji, WzorOpisWykresu, TekstPolaWzoru;
