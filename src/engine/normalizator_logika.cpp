@@ -29,41 +29,46 @@ struct Para {
     int zamkniecie = 0;
 };
 
-// Whether the ")" that matches the "(" at o lies after position i. The
-// counting walk only moves its candidate right, so it can stop there.
-bool ZamykaSiePo(const std::string& wzor, int o, int i)
+// The ")" that matches the "(" at o when it lies at or before position i;
+// otherwise some position after i. The counting walk only moves its
+// candidate right, so it can stop there.
+int ZamkniecieDo(const std::string& wzor, int o, int i)
 {
     int kandydat = InStr(wzor, ")", o + 2);
     for (int biezacy = o; kandydat > 0 && kandydat <= i;) {
         const int nastepny = InStr(wzor, "(", biezacy + 1);
         const int dalszy = InStr(wzor, ")", kandydat + 1);
         if (nastepny == 0 || nastepny >= kandydat || dalszy == 0)
-            return false;
+            break;
         biezacy = nastepny;
         kandydat = dalszy;
     }
-    return kandydat > i;
+    return kandydat;
 }
 
 // The innermost bracket pair around position i (its "(" rightmost), or none.
+// A pair that closes before i holds no pair around i either, so the search
+// steps over it.
 Para ObejmujacyNawias(const std::string& wzor, int i)
 {
-    // The last "(" before position p, 0 when none.
-    const auto otwarciePrzed = [&wzor](int p) {
-        const auto o = p > 1 ? wzor.rfind('(', static_cast<size_t>(p - 2)) : std::string::npos;
-        return o == std::string::npos ? 0 : static_cast<int>(o) + 1;
-    };
-    Para najblizsza;
+    int najblizszy = 0;
     int obejmujace = 0;
-    for (int o = otwarciePrzed(i); o > 0; o = otwarciePrzed(o)) {
-        if (!ZamykaSiePo(wzor, o, i))
-            continue;
-        if (++obejmujace > kNawiasyObejmujace)
-            throw BladWykonania("too many brackets around a connective");
-        if (obejmujace == 1)
-            najblizsza = {o, DopasujNawias(wzor, o)};
+    for (int o = InStr(wzor, "("); o > 0 && o < i;) {
+        const int z = ZamkniecieDo(wzor, o, i);
+        if (z == 0)
+            break;
+        if (z > i) {
+            if (++obejmujace > kNawiasyObejmujace)
+                throw BladWykonania("too many brackets around a connective");
+            najblizszy = o;
+            o = InStr(wzor, "(", o + 1);
+        } else {
+            o = InStr(wzor, "(", z + 1);
+        }
     }
-    return najblizsza;
+    if (najblizszy == 0)
+        return {};
+    return {najblizszy, DopasujNawias(wzor, najblizszy)};
 }
 
 // Where an operand after the connective at i ends that is not bracketed:

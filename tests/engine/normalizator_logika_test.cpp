@@ -35,16 +35,20 @@ TEST_F(NormalizatorTest, ImplicationWithNegationIsExpanded)
     EXPECT_TRUE(RozwinImplikacje);
 }
 
-TEST_F(NormalizatorTest, ManyImplicationsAreRefused)
+TEST_F(NormalizatorTest, MoreThan255ImplicationsAreRefused)
 {
-    std::string wzor = "x>0";
-    for (int i = 0; i < 256; ++i)
-        wzor += "impx>0";
-    EXPECT_EQ(N(wzor), "!");
-    std::string krotszy = "x>0";
-    for (int i = 0; i < 3; ++i)
-        krotszy += "eqvx>0";
-    EXPECT_NE(N(krotszy), "!");
+    const auto lancuch = [](std::string_view spojnik, int ile) {
+        std::string wzor = "x";
+        for (int i = 0; i < ile; ++i)
+            (wzor += spojnik) += "x";
+        return wzor;
+    };
+    EXPECT_NE(N(lancuch("imp", 255)), "!");
+    EXPECT_NE(N(lancuch("eqv", 255)), "!");
+    WzorOpis = "poprzedni";
+    EXPECT_EQ(N(lancuch("imp", 256)), "!");
+    EXPECT_EQ(N(lancuch("eqv", 256)), "!");
+    EXPECT_EQ(WzorOpis, "poprzedni");
 }
 
 TEST_F(NormalizatorTest, ImplicationInsideMoreThanFiftyOneBracketsIsRefused)
