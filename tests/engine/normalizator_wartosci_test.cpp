@@ -89,6 +89,24 @@ TEST_F(NormalizatorWartosciTest, ExpandedImplicationHasTheSameValues)
     }
 }
 
+// Found by fuzzing (slow, not endless): every expanded equivalence of a chain
+// holds the chain before it twice, so five of them make a formula of about
+// a thousand characters. It still means what the compact form means.
+TEST_F(NormalizatorWartosciTest, ExpandedChainOfEquivalencesHasTheSameValues)
+{
+    const std::string lancuch = "x>1eqvx<3eqvx>2eqvx<4eqvx>0";
+    for (double x : {-1.0, 0.5, 1.5, 2.5, 3.5, 5.0}) {
+        RozwinImplikacje = false;
+        const double zwarty = W(lancuch, x);
+        RozwinImplikacje = true;
+        EXPECT_EQ(W(lancuch, x), zwarty) << x;
+    }
+    RozwinImplikacje = true;
+    std::string wzor = lancuch;
+    NormalizujWzor(wzor);
+    EXPECT_GT(wzor.size(), 500u);
+}
+
 TEST_F(NormalizatorWartosciTest, SetsAndIntervals)
 {
     TrybZbiorowWPoluW();
