@@ -207,9 +207,8 @@ void EtapArgumentyFunkcji(std::string& wzor)
     for (std::string_view nazwa : {"sin", "cos", "log", "tg", "ln"}) {
         for (int k = InStr(wzor, nazwa); k > 0; k = InStr(wzor, nazwa, k + 1)) {
             const int za = k + static_cast<int>(nazwa.size());
-            if (Znak(wzor, za) == '(') {
+            if (Znak(wzor, za) == '(')
                 continue;
-            }
             WstawZnaki(wzor, "(", za);
             const int a = za + 1;
             int e = Najblizszy(wzor, kKonceArgumentu, a);
