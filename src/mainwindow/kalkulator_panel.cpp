@@ -1,0 +1,198 @@
+#include "mainwindow/kalkulator_panel.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "common/kolory.h"
+#include "common/stan_okna.h"
+#include "common/tablice.h"
+#include "common/narvoA.h"
+#include "engine/kalkulator_edycja.h"
+#include "engine/tekst.h"
+#include "platform/napisy.h"
+#include "platform/przycisk.h"
+#include "platform/strona_kodowa.h"
+
+namespace narvoA {
+
+namespace {
+
+bool CzcionkaGotycka() { return CzcionkaWzorow == "Gothic"; }
+
+// The single-byte code of a typed character in the box's face; 13 for Enter;
+// 0 for keys that type nothing (arrows, Backspace, Ctrl shortcuts), which the
+// box handles itself.
+int KodWpisanegoZnaku(const QKeyEvent& e, Kroj kroj)
+{
+    if (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter)
+        return 13;
+    if (e.text().size() != 1 || e.text().at(0).unicode() < 32 ||
+        (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return 0;
+    const std::string bajty = ZUnicode(e.text(), kroj);
+    return bajty.size() == 1 ? static_cast<unsigned char>(bajty[0]) : 0;
+}
+
+}  // namespace
+
+KalkulatorPanel::KalkulatorPanel(const KontrolkiKalkulatora& kontrolki, const StanOknaGlownego& stan,
+                                 QObject* parent)
+    : QObject(parent), k_(kontrolki), stan_(stan)
+{
+    // Results start in the exponent form of large values. A checkable item
+    // inverts its own mark when it is chosen (ZapWyk_Click); the computation
+    // reads the mark when it runs.
+    k_.ZapWyk->setCheckable(true);
+    k_.ZapWyk->setChecked(true);
+    for (QLineEdit* pole : k_.info_tekst2)
+        pole->installEventFilter(this);
+    connect(k_.cmd_oblicz, &Przycisk::Click, this, &KalkulatorPanel::cmd_oblicz_Click);
+    connect(k_.info_usun, &Przycisk::Click, this, &KalkulatorPanel::info_usun_Click);
+    connect(k_.katyw, &Przycisk::Click, this, &KalkulatorPanel::katyw_Click);
+}
+
+bool KalkulatorPanel::KatyWStopniach() const
+{
+    return k_.katyw->Napis() == (stan_.SkalaUkladuY != 1 ? NapisStopnieKrotki : NapisStopnie);
+}
+
+void KalkulatorPanel::cmd_oblicz_Click()
+{
+    UstawieniaKalkulatora u;
+    u.Stopnie = KatyWStopniach();
+    u.ZapisWykladniczy = k_.ZapWyk->isChecked();
+    u.CzcionkaGotycka = CzcionkaGotycka();
+    u.NarzedzieAktywne = NarzedzieAktywne();
+    if (u.NarzedzieAktywne)
+        ObliczanieDlugosciOdc();
+
+    LinieKalkulatoraTablica pola = TekstyPol();
+    const bool wszystkie = ObliczLinieKalkulatora(pola, LinieKalkulatora, u);
+    UstawTekstyPol(pola);
+    if (!wszystkie)
+        return;
+    if (CwiczenieOdwzorowaniaRozwiazywane()) {
+        const bool gotowa = LiniaOdpowiedziGotowa(pola, LinieKalkulatora, Zmienna, ZmiennaY);
+        UstawTekstyPol(pola);
+        if (gotowa)
+            Sprawdzenie_Click();
+    }
+    PitagorasPoObliczeniu();
+}
+
+void KalkulatorPanel::info_usun_Click()
+{
+    UstawTekstyPol({});
+    LinieKalkulatora = {};
+}
+
+void KalkulatorPanel::katyw_Click()
+{
+    const bool normalny = stan_.SkalaUkladuY == 1;
+    std::string stopnie, radiany;
+    if (Jezyk == 1) {
+        stopnie = normalny ? NapisStopnie : NapisStopnieKrotki;
+        radiany = normalny ? NapisRadiany : NapisRadianyKrotki;
+    } else {
+        stopnie = normalny ? "Angles in degrees" : "Angles in deg.";
+        radiany = normalny ? "Angles in radians" : "Angles in rad.";
+    }
+    k_.katyw->UstawNapis(k_.katyw->Napis() == stopnie ? radiany : stopnie);
+    ObliczanieDlugosciOdc();
+    cmd_oblicz_Click();
+}
+
+void KalkulatorPanel::info_tekst2_GotFocus(int Index)
+{
+    QLineEdit* pole = k_.info_tekst2[static_cast<size_t>(Index)];
+    UstawNapis(pole, Trim(Napis(pole)));
+}
+
+void KalkulatorPanel::info_tekst2_KeyPress(int Index, int& KeyAscii)
+{
+    KeyAscii = ZnakKlawiszaKalkulatora(KeyAscii, CzcionkaGotycka());
+    if (KeyAscii != 13)
+        return;
+    KeyAscii = 0;
+    UporzadkujLinie();
+    LinieKalkulatoraTablica pola = TekstyPol();
+    OdstepPrzedKoncowymZnakiem(pola, LinieKalkulatora, Index);
+    UstawTekstyPol(pola);
+    cmd_oblicz_Click();
+}
+
+void KalkulatorPanel::info_tekst2_LostFocus(int /*Index*/)
+{
+    UporzadkujLinie();
+}
+
+void KalkulatorPanel::UporzadkujLinie()
+{
+    LinieKalkulatoraTablica pola = TekstyPol();
+    UporzadkujLinieKalkulatora(pola, LinieKalkulatora, CzcionkaGotycka());
+    UstawTekstyPol(pola);
+}
+
+bool KalkulatorPanel::eventFilter(QObject* obiekt, QEvent* zdarzenie)
+{
+    const int Index = NumerLinii(obiekt);
+    if (Index < 0)
+        return false;
+    switch (zdarzenie->type()) {
+    case QEvent::FocusIn:
+        info_tekst2_GotFocus(Index);
+        break;
+    case QEvent::FocusOut:
+        info_tekst2_LostFocus(Index);
+        break;
+    case QEvent::KeyPress: {
+        QLineEdit* pole = k_.info_tekst2[static_cast<size_t>(Index)];
+        const Kroj kroj = KrojCzcionki(pole->font().family());
+        int KeyAscii = KodWpisanegoZnaku(*static_cast<QKeyEvent*>(zdarzenie), kroj);
+        if (KeyAscii == 0)
+            return false;
+        info_tekst2_KeyPress(Index, KeyAscii);
+        if (KeyAscii != 0)
+            pole->insert(NaUnicode(std::string(1, static_cast<char>(KeyAscii)), kroj));
+        return true;
+    }
+    default:
+        break;
+    }
+    return false;
+}
+
+LinieKalkulatoraTablica KalkulatorPanel::TekstyPol() const
+{
+    LinieKalkulatoraTablica pola;
+    for (size_t i = 0; i < pola.size(); ++i)
+        pola[i] = Napis(k_.info_tekst2[i]);
+    return pola;
+}
+
+void KalkulatorPanel::UstawTekstyPol(const LinieKalkulatoraTablica& pola)
+{
+    for (size_t i = 0; i < pola.size(); ++i)
+        if (Napis(k_.info_tekst2[i]) != pola[i])
+            UstawNapis(k_.info_tekst2[i], pola[i]);
+}
+
+int KalkulatorPanel::NumerLinii(const QObject* obiekt) const
+{
+    for (size_t i = 0; i < k_.info_tekst2.size(); ++i)
+        if (k_.info_tekst2[i] == obiekt)
+            return static_cast<int>(i);
+    return -1;
+}
+
+// Until the geometry toolbox exists no construction tool can be active, no
+// object is measured and there is no Pythagoras figure; until the mapping
+// panel exists no exercise is being solved.
+bool KalkulatorPanel::NarzedzieAktywne() const { return false; }
+void KalkulatorPanel::ObliczanieDlugosciOdc() {}
+bool KalkulatorPanel::CwiczenieOdwzorowaniaRozwiazywane() const { return false; }
+void KalkulatorPanel::Sprawdzenie_Click() {}
+void KalkulatorPanel::PitagorasPoObliczeniu() {}
+
+}  // namespace narvoA
