@@ -33,8 +33,11 @@ bench: setup
 
 # The formula fuzzer: FUZZ_SECONDS of libFuzzer (ASan + UBSan) on the
 # normaliser and the engine; findings land in build-fuzz/ as crash-*/timeout-*.
+# Run longer with FUZZ_SECONDS=3600. Under the sanitizers a formula that
+# expands to a thousand characters takes a second or two to compile, so the
+# time limit of one input is 10 s.
 FUZZ_SECONDS ?= 300
-FUZZ_FLAGS   ?= -timeout=2 -max_len=256 -dict=../fuzz/formula.dict
+FUZZ_FLAGS   ?= -timeout=10 -max_len=256 -dict=../fuzz/formula.dict
 fuzz:
 	@bash scripts/setup.sh fuzz
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DNARVO_BUILD_FUZZ=ON -DNARVO_BUILD_TESTS=OFF

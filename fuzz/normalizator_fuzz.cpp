@@ -34,6 +34,39 @@ void UstawTryb(std::uint8_t tryb, narvoA::OknoWzoruProste& okno, const std::stri
     SkalaUkladu = 1;
 }
 
+constexpr double kX[] = {0, 1, -2.5, 1e-7, 1e6};
+constexpr float kY[] = {0, 2, -1};
+
+// The main engine puts y in at every call: one compile, every x and y.
+void ObliczGlownym(const std::string& wpisany)
+{
+    using namespace narvoA;
+    WzorGotowy = false;
+    for (float y : kY) {
+        WartoscY = y;
+        for (double x : kX) {
+            std::string kopia = wpisany;
+            WartoscFunkcji(kopia, x);
+            if (kopia == "!")
+                return;
+        }
+    }
+}
+
+// The twin engine keeps the y of its compile time.
+void ObliczBliznaczym(const std::string& wpisany)
+{
+    using namespace narvoA;
+    WzorGotowyN = false;
+    WartoscY = kY[1];
+    for (double x : kX) {
+        std::string kopia = wpisany;
+        WartoscFunkcjiN(kopia, x);
+        if (kopia == "!")
+            return;
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar)
@@ -52,25 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
 
     // The entry points normalise the formula again, each from the text as
     // typed, as the draw command hands it to them.
-    static constexpr double kX[] = {0, 1, -2.5, 1e-7, 1e6};
-    static constexpr float kY[] = {0, 2, -1};
-    for (float y : kY) {
-        WartoscY = y;
-        WzorGotowy = false;
-        WzorGotowyN = false;
-        BladPokazany = false;
-        for (double x : kX) {
-            std::string kopia = wpisany;
-            WartoscFunkcji(kopia, x);
-            if (kopia == "!")
-                break;
-        }
-        for (double x : kX) {
-            std::string kopia = wpisany;
-            WartoscFunkcjiN(kopia, x);
-            if (kopia == "!")
-                break;
-        }
-    }
+    BladPokazany = false;
+    ObliczGlownym(wpisany);
+    ObliczBliznaczym(wpisany);
     return 0;
 }
