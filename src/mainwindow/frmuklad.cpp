@@ -84,6 +84,7 @@ frmuklad::frmuklad(QWidget* parent)
     UtworzPasekWzorow();
     UtworzPrawaKolumne();
     UtworzPanelBoczny();
+    NapisyProjektu();
     for (QWidget* w : std::initializer_list<QWidget*>{Frame2, Frame6, FrameTekst1, info1, mis, scrol, scrol2,
                                                       przybornik, Framep, Grid1, grid2})
         w->raise();

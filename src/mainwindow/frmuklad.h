@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/stan_okna.h"
 
@@ -231,6 +232,16 @@ private:
     void RysujKropkiOdwzorowania(double x1, double x2);
     void UstawKoloryPol();
     void NapisyStale();
+    // A control and its caption in both languages.
+    struct TekstKontrolki {
+        QObject* kontrolka;
+        const char* polski;
+        const char* angielski;
+    };
+    std::vector<TekstKontrolki> NapisyMenu() const;
+    std::vector<TekstKontrolki> NapisyKontrolek() const;
+    // The design captions: the Polish column of both tables.
+    void NapisyProjektu();
     // The desktop locale's decimal separator, "," or ".".
     static std::string SeparatorPulpitu();
     // The level's prefix of the lesson texts; empty for an unknown level.

@@ -70,14 +70,16 @@ void frmuklad::UtworzPrawaKolumne()
                             Obrazki::Napis(QStringLiteral("f\u2032"), 0.5));
 
     pnlFunkcjeSpecjalne = Nowe::Panel(obszar_, "pnlFunkcjeSpecjalne", 8040, 1980, 1560, 900);
-    const char* opcje[5] = {"abs", "f.od.", "int", "rys", "C"};
+    // Check(1), (3) and (4) change with the language.
+    const char* opcje[5] = {"abs", "", "int", "", ""};
     for (int i = 0; i < 5; ++i)
         Check[i] = Nowe::Wybor(pnlFunkcjeSpecjalne, "Check", i, 60 + (i % 2) * 750, 45 + (i / 2) * 285, 720, 255,
                                opcje[i]);
-    pole_f = Nowe::Guzik(pnlFunkcjeSpecjalne, "pole_f", -1, 840, 600, 480, 270, "P");
+    pole_f = Nowe::Guzik(pnlFunkcjeSpecjalne, "pole_f", -1, 840, 600, 480, 270, "");
 
     pnlopcje = Nowe::Panel(obszar_, "pnlopcje", 8040, 2880, 1560, 1230);
-    const char* parametr[4] = {"::", "S", "4", "K"};
+    // param(1) and (3) change with the language.
+    const char* parametr[4] = {"::", "", "4", ""};
     for (int i = 0; i < 4; ++i)
         param[i] = Nowe::Wybor(pnlopcje, "param", i, 60 + (i % 2) * 750, 45 + (i / 2) * 285, 720, 255, parametr[i]);
     check_cienka = Nowe::Opcja(pnlopcje, "check_cienka", -1, 60, 615, 720, 255, "");
@@ -101,35 +103,34 @@ void frmuklad::UtworzPanelBoczny()
         w->hide();
 
     statyk_panel = Nowe::Panel(obok2, "statyk_panel", -10, 900, 1580, 1500);
-    statyk_op[0] = Nowe::Opcja(statyk_panel, "statyk_op", 0, 60, 60, 1400, 255, "wykres m.");
-    statyk_text[0] = Nowe::Pole(statyk_panel, "statyk_text", 0, 60, 360, 900, 285, "szeroko\x9C\xE6=");
+    statyk_op[0] = Nowe::Opcja(statyk_panel, "statyk_op", 0, 60, 60, 1400, 255, "");
+    statyk_text[0] = Nowe::Pole(statyk_panel, "statyk_text", 0, 60, 360, 900, 285);
     statyk_text[2] = Nowe::Pole(statyk_panel, "statyk_text", 2, 990, 360, 480, 285, "1");
-    statyk_text[1] = Nowe::Pole(statyk_panel, "statyk_text", 1, 60, 690, 900, 285, "odst\xEApy=");
+    statyk_text[1] = Nowe::Pole(statyk_panel, "statyk_text", 1, 60, 690, 900, 285);
     statyk_text[3] = Nowe::Pole(statyk_panel, "statyk_text", 3, 990, 690, 480, 285, "0");
-    statyk_srednia = Nowe::Polecenie(statyk_panel, "statyk_srednia", -1, 60, 1050, 600, 330, "\x9Cr.");
+    statyk_srednia = Nowe::Polecenie(statyk_panel, "statyk_srednia", -1, 60, 1050, 600, 330, "");
     Alto = Nowe::Klawisz(statyk_panel, "Alto", "AltoN", -1, 810, 1035, kKlawisz, kKlawisz,
                          Obrazki::Napis(QStringLiteral("A"), 0.55));
 
     calka_pan = Nowe::Panel(obok2, "calka_pan", -10, 900, 1580, 1200);
-    const char* granice[3] = {"dol. gr. a=", "g\xF3r. gr. b=", "l. cz\xEA\x9C" "ci="};
     for (int i = 0; i < 3; ++i)
-        calka[i] = Nowe::Pole(calka_pan, "calka", i, 60, 60 + i * 345, 1440, 300, granice[i]);
+        calka[i] = Nowe::Pole(calka_pan, "calka", i, 60, 60 + i * 345, 1440, 300);
 
     Panel_przek = Nowe::Panel(obok2, "Panel_przek", -10, 900, 1580, 900);
-    rys_przek = Nowe::Wybor(Panel_przek, "rys_przek", -1, 60, 60, 1400, 255, "rys");
-    stop_rad = Nowe::Wybor(Panel_przek, "stop_rad", -1, 60, 360, 1400, 255, "k\xB9t(radiany)");
+    rys_przek = Nowe::Wybor(Panel_przek, "rys_przek", -1, 60, 60, 1400, 255, "");
+    stop_rad = Nowe::Wybor(Panel_przek, "stop_rad", -1, 60, 360, 1400, 255, "");
 
     panel_otocz = Nowe::Panel(obok2, "panel_otocz", -10, -10, 1580, 2100);
     eps_name = Nowe::Pole(panel_otocz, "eps_name", -1, 60, 60, 360, 300, "e=");
     epsilon = Nowe::Pole(panel_otocz, "epsilon", -1, 420, 60, 700, 300);
-    eps_pokaz = Nowe::Wybor(panel_otocz, "eps_pokaz", -1, 1140, 60, 420, 300, "tak");
+    eps_pokaz = Nowe::Wybor(panel_otocz, "eps_pokaz", -1, 1140, 60, 420, 300, "");
     otocz_prom = Nowe::Pole(panel_otocz, "otocz_prom", -1, 60, 420, 360, 300, "d=");
     promien = Nowe::Pole(panel_otocz, "promien", -1, 420, 420, 700, 300);
-    otocz_pokaz = Nowe::Wybor(panel_otocz, "otocz_pokaz", -1, 1140, 420, 420, 300, "tak");
+    otocz_pokaz = Nowe::Wybor(panel_otocz, "otocz_pokaz", -1, 1140, 420, 420, 300, "");
     granica_minus = Nowe::Wybor(panel_otocz, "granica_minus", -1, 60, 840, 1400, 300, "");
     granica_plus = Nowe::Wybor(panel_otocz, "granica_plus", -1, 60, 1170, 1400, 300, "");
     granica_l = Nowe::Opcja(panel_otocz, "granica_l", -1, 60, 1530, 700, 300, "gl");
-    granica_p = Nowe::Opcja(panel_otocz, "granica_p", -1, 780, 1530, 700, 300, "gp");
+    granica_p = Nowe::Opcja(panel_otocz, "granica_p", -1, 780, 1530, 700, 300, "");
     for (QWidget* w : std::initializer_list<QWidget*>{statyk_panel, calka_pan, Panel_przek, panel_otocz})
         w->hide();
 }

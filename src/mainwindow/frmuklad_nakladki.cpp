@@ -50,9 +50,9 @@ void frmuklad::UtworzNakladki()
         }
         info_tekst2[i] = Nowe::Pole(info_panel2, "info_tekst2", i, lewo, gora, szer, 330);
     }
-    cmd_oblicz = Nowe::Guzik(info_panel2, "cmd_oblicz", -1, 70, 2180, 900, 330, "Oblicz");
-    info_usun = Nowe::Guzik(info_panel2, "info_usun", -1, 1630, 2180, 600, 330, "Usu\xF1");
-    katyw = Nowe::Guzik(info_panel2, "katyw", -1, 2300, 2180, 1500, 330, "K\xB9ty w stopniach");
+    cmd_oblicz = Nowe::Guzik(info_panel2, "cmd_oblicz", -1, 70, 2180, 900, 330, "");
+    info_usun = Nowe::Guzik(info_panel2, "info_usun", -1, 1630, 2180, 600, 330, "");
+    katyw = Nowe::Guzik(info_panel2, "katyw", -1, 2300, 2180, 1500, 330, "");
 
     Frame6 = Nowe::Ramka(obszar_, "Frame6", "", 10, 50, 3900, 1155);
     info_panel = Nowe::Panel(Frame6, "info_panel", 0, -30, 3900, 1155);
@@ -79,7 +79,7 @@ void frmuklad::UtworzNakladki()
     check_odcinek->setChecked(true);
     check_wektor = Nowe::Opcja(przybornik, "check_wektor", -1, 660, 90, 560, 270, "");
     check_wektor->setIcon(Nowe::Ikona(Obrazki::Wektory(true), 20, 14));
-    suma_wek = Nowe::Guzik(przybornik, "suma_wek", -1, 1260, 60, 540, 330, "S->");
+    suma_wek = Nowe::Guzik(przybornik, "suma_wek", -1, 1260, 60, 540, 330, "");
     for (int i = 0; i < 2; ++i) {
         wektory_row[i] = Nowe::Guzik(przybornik, "wektory_row", i, 1860 + i * 420, 60, 360, 330, "",
                                      Obrazki::Napis(i == 0 ? QStringLiteral("\u2225") : QStringLiteral("\u2225\u2192"), 0.55));
@@ -117,34 +117,32 @@ void frmuklad::UtworzPanelOdwzorowan()
         ext2_bis[i]->hide();
     }
     txt_polecenie = Nowe::Pole(panel_funkcje, "txt_polecenie", -1, 2100, 60, 1980, 540);
-    Label_fun = Nowe::Etykieta(panel_funkcje, "Label_fun", -1, 2100, 660, 1300, 255, "wz\xF3r funkcji");
+    Label_fun = Nowe::Etykieta(panel_funkcje, "Label_fun", -1, 2100, 660, 1300, 255);
     text_fun = Nowe::Pole(panel_funkcje, "text_fun", -1, 2100, 930, 2640, 300);
     text_fun_bis = Nowe::Pole(panel_funkcje, "text_fun_bis", -1, 2100, 930, 2640, 300);
     text_fun_bis->hide();
-    zbior_wartosci = Nowe::Polecenie(panel_funkcje, "zbior_wartosci", -1, 2100, 1290, 1290, 330, "Zbi\xF3r warto\x9C" "ci");
-    fun_odwrot = Nowe::Polecenie(panel_funkcje, "fun_odwrot", -1, 3450, 1290, 1290, 330, "Funkcja odwrotna");
-    Fram = Nowe::Ramka(panel_funkcje, "Fram", "Wyb\xF3r", 2100, 1680, 1290, 1020);
-    const char* cwiczenie[3] = {"\xE6wicz1", "\xE6wicz2", "\xE6wicz3"};
-    const char* poziom[3] = {"poz1", "poz2", "poz3"};
+    zbior_wartosci = Nowe::Polecenie(panel_funkcje, "zbior_wartosci", -1, 2100, 1290, 1290, 330, "");
+    fun_odwrot = Nowe::Polecenie(panel_funkcje, "fun_odwrot", -1, 3450, 1290, 1290, 330, "");
+    Fram = Nowe::Ramka(panel_funkcje, "Fram", "", 2100, 1680, 1290, 1020);
     QWidget* poziomy = new QWidget(Fram);
     Umiesc(poziomy, 660, 0, 630, 1020);
     for (int i = 0; i < 3; ++i) {
-        cwic[i] = Nowe::Opcja(Fram, "cwic", i, 60, 240 + i * 255, 600, 255, cwiczenie[i]);
-        trud[i] = Nowe::Opcja(poziomy, "trud", i, 0, 240 + i * 255, 600, 255, poziom[i]);
+        cwic[i] = Nowe::Opcja(Fram, "cwic", i, 60, 240 + i * 255, 600, 255, "");
+        trud[i] = Nowe::Opcja(poziomy, "trud", i, 0, 240 + i * 255, 600, 255, "");
     }
     cwic[0]->setChecked(true);
     trud[0]->setChecked(true);
-    Frame4 = Nowe::Ramka(panel_funkcje, "Frame4", "Dziedzina", 3450, 1680, 1290, 1020);
-    losow_wybor[0] = Nowe::Polecenie(Frame4, "losow_wybor", 0, 60, 270, 1170, 330, "Zmiana");
-    losow_wybor[1] = Nowe::Polecenie(Frame4, "losow_wybor", 1, 60, 630, 1170, 330, "Warto\x9C" "ci");
-    fr_punktacja = Nowe::Ramka(panel_funkcje, "fr_punktacja", "Punktacja", 2100, 2760, 1290, 780);
+    Frame4 = Nowe::Ramka(panel_funkcje, "Frame4", "", 3450, 1680, 1290, 1020);
+    losow_wybor[0] = Nowe::Polecenie(Frame4, "losow_wybor", 0, 60, 270, 1170, 330, "");
+    losow_wybor[1] = Nowe::Polecenie(Frame4, "losow_wybor", 1, 60, 630, 1170, 330, "");
+    fr_punktacja = Nowe::Ramka(panel_funkcje, "fr_punktacja", "", 2100, 2760, 1290, 780);
     for (int i = 0; i < 2; ++i)
         ocena[i] = Nowe::Pole(fr_punktacja, "ocena", i, 60, 240 + i * 255, 1170, 240);
-    cwicenia = Nowe::Wybor(panel_funkcje, "cwicenia", -1, 3450, 2760, 700, 255, "\xC6wicz.");
-    komputer = Nowe::Wybor(panel_funkcje, "komputer", -1, 4150, 2760, 700, 255, "Komp.");
-    ukrycie = Nowe::Wybor(panel_funkcje, "ukrycie", -1, 3450, 3030, 700, 255, "Ukryj");
-    us = Nowe::Polecenie(panel_funkcje, "us", -1, 4150, 3000, 640, 300, "Usu\xF1");
-    sprawdzenie = Nowe::Polecenie(panel_funkcje, "sprawdzenie", -1, 3450, 3300, 700, 270, "Sprawd\x9F.");
+    cwicenia = Nowe::Wybor(panel_funkcje, "cwicenia", -1, 3450, 2760, 700, 255, "");
+    komputer = Nowe::Wybor(panel_funkcje, "komputer", -1, 4150, 2760, 700, 255, "");
+    ukrycie = Nowe::Wybor(panel_funkcje, "ukrycie", -1, 3450, 3030, 700, 255, "");
+    us = Nowe::Polecenie(panel_funkcje, "us", -1, 4150, 3000, 640, 300, "");
+    sprawdzenie = Nowe::Polecenie(panel_funkcje, "sprawdzenie", -1, 3450, 3300, 700, 270, "");
     przerwa0 = Nowe::Polecenie(panel_funkcje, "przerwa0", -1, 4150, 3300, 640, 270, "");
     koniecF = Nowe::Polecenie(panel_funkcje, "koniecF", -1, 4360, 3300, 250, 270, "X");
     funkcje_tekst = Nowe::Pole(Framep, "funkcje_tekst", -1, 4860, 60, 3180, 3540);

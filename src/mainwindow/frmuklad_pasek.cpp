@@ -43,7 +43,7 @@ void frmuklad::UtworzPasekWzorow()
                                 kKlawisz, Obrazki::Napis(QStringLiteral("f(x)"), 0.42));
     otoczenie = Nowe::Klawisz(Frame1, "otoczenie", "otoczenieN", -1, Kolumna(2), Wiersz(3), kKlawisz, kKlawisz,
                               Obrazki::Otoczenie());
-    wymie = Nowe::Guzik(Frame1, "wymie", -1, Kolumna(3), Wiersz(3), kKlawisz, kKlawisz, "S");
+    wymie = Nowe::Guzik(Frame1, "wymie", -1, Kolumna(3), Wiersz(3), kKlawisz, kKlawisz, "");
 
     Panel3D2 = Nowe::Panel(Frame1, "Panel3D2", 1935, 30, 5100, 1500);
     Text2 = Nowe::Pole(Panel3D2, "Text2", -1, 45, 45, 480, 360, "y=");

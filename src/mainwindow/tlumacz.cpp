@@ -1,6 +1,7 @@
 // tlumacz: the main window's captions, menu items and tool tips in the
-// language Jezyk. The window is designed with Polish captions; in Polish only
-// the tool tips and two captions are written, in English everything below.
+// language Jezyk. The window is designed with the Polish column of the
+// tables below; in Polish tlumacz writes only the tool tips and two captions,
+// in English everything.
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -22,12 +23,6 @@ namespace narvoA {
 
 namespace {
 
-struct Tekst {
-    QObject* kontrolka;
-    const char* polski;
-    const char* angielski;
-};
-
 void UstawTekst(QObject* k, const char* tekst)
 {
     if (auto* p = qobject_cast<Przycisk*>(k))
@@ -38,12 +33,10 @@ void UstawTekst(QObject* k, const char* tekst)
 
 }  // namespace
 
-void frmuklad::tlumacz()
+// Menu items whose caption changes with the language.
+std::vector<frmuklad::TekstKontrolki> frmuklad::NapisyMenu() const
 {
-    const bool polski = Jezyk == 1;
-    UstawTekstyWspolne();
-
-    const std::vector<Tekst> menu = {
+    return {
         {cwiczenia, "\xC6wi&czenia", "&Practice"},
         {TabMnoz, "Tabliczka mno\xBF" "enia", "Multiplication Table"},
         {zbiory, "&Pliki", "&Files"},
@@ -101,7 +94,12 @@ void frmuklad::tlumacz()
         {wlasnosci_dzialan, "&W\xB3" "asno\x9C" "ci dzia\xB3" "a\xF1", "Property of workings"},
         {funkcje_wprowadzenie, "&Funkcje", "Functions"},
     };
-    const std::vector<Tekst> napisy = {
+}
+
+// Captions and texts of other controls that change with the language.
+std::vector<frmuklad::TekstKontrolki> frmuklad::NapisyKontrolek() const
+{
+    return {
         {cwicenia, "\xC6wicz.", "Exerc."},
         {Label_fun, "wz\xF3r funkcji", "Function pattern"},
         {fr_punktacja, "Punktacja", "Scoring"},
@@ -144,7 +142,22 @@ void frmuklad::tlumacz()
         {rys_przek, "rys", "dra (0)"},
         {wymie, "S", "M"},
     };
-    std::vector<Tekst> podpowiedzi = {
+}
+
+void frmuklad::NapisyProjektu()
+{
+    for (const auto& tabela : {NapisyMenu(), NapisyKontrolek()})
+        for (const TekstKontrolki& t : tabela)
+            UstawTekst(t.kontrolka, t.polski);
+    UstawNapis(funkcje_rysowania, "Funkcje rysowania (prawy przycisk myszki)");
+}
+
+void frmuklad::tlumacz()
+{
+    const bool polski = Jezyk == 1;
+    UstawTekstyWspolne();
+
+    std::vector<TekstKontrolki> podpowiedzi = {
         {check_cienka, "Linia cienka", "The fine line"},
         {check_gruba, "Linia gruba", "The thick line"},
         {granica_p, "granica prawostronna", "handed limit"},
@@ -188,7 +201,7 @@ void frmuklad::tlumacz()
             podpowiedzi.push_back({(*tablica)[i], "Enter - zatwierdzenie. Doubleclick - usuwanie.",
                                    "Enter - approval. Doubleclick - removal."});
 
-    for (const Tekst& t : podpowiedzi)
+    for (const TekstKontrolki& t : podpowiedzi)
         UstawPodpowiedz(static_cast<QWidget*>(t.kontrolka), polski ? t.polski : t.angielski);
     if (polski) {
         UstawNapis(sprawdzenie, "Sprawd\x9F.");
@@ -196,8 +209,8 @@ void frmuklad::tlumacz()
     } else {
         UstawNapis(sprawdzenie, "Check");
         UstawNapis(funkcje_rysowania, "Functions of drawing (right mouse button)");
-        for (const auto* tabela : {&menu, &napisy})
-            for (const Tekst& t : *tabela)
+        for (const auto& tabela : {NapisyMenu(), NapisyKontrolek()})
+            for (const TekstKontrolki& t : tabela)
                 UstawTekst(t.kontrolka, t.angielski);
         NapisStopnie = "Angles in degrees";
         NapisRadiany = "Angles in radians";
