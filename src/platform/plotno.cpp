@@ -521,6 +521,7 @@ void Plotno::resizeEvent(QResizeEvent* e)
     DopasujObrazy();
     PrzeliczTransformacje();
     if (!autoRedraw_ && isVisible()) {
+        ZakonczMalowanie();
         ekran_ = trwaly_.copy();
         QMetaObject::invokeMethod(this, &Plotno::Paint, Qt::QueuedConnection);
     }

@@ -1,5 +1,6 @@
 #include "platform/plotno.h"
 
+#include <QResizeEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -134,6 +135,22 @@ TEST_F(PlotnoTest, ResizeWithoutTheKeptPictureAsksForARedraw)
     plotno.resize(500, 300);
     QCoreApplication::processEvents();
     EXPECT_EQ(maluj.count(), 1);
+}
+
+// A resize event may come after the images already have the new size (a
+// hidden canvas gets it only when shown); the screen copy is replaced then.
+TEST(PlotnoPokazanie, AResizeEventWhileDrawingKeepsTheImageSound)
+{
+    Plotno plotno;
+    plotno.resize(300, 200);
+    plotno.show();
+    plotno.UstawSkale(-4, 3, 4, -3);
+    plotno.Linia(-3, 1, 3, 1, kNiebieski);
+    QResizeEvent zdarzenie(plotno.size(), plotno.size());
+    QCoreApplication::sendEvent(&plotno, &zdarzenie);
+    plotno.Linia(-3, -1, 3, -1, kCzerwony);
+    EXPECT_EQ(plotno.Punkt(0, -1), kCzerwony);
+    EXPECT_EQ(plotno.grab().size(), QSize(300, 200));
 }
 
 TEST_F(PlotnoTest, SavedBitmapReloadsWithTheSamePixels)
