@@ -35,15 +35,17 @@ bench: setup
 # normaliser and the engine; findings land in build-fuzz/ as crash-*/timeout-*.
 # Run longer with FUZZ_SECONDS=3600. Under the sanitizers a formula that
 # expands to a thousand characters takes a second or two to compile, so the
-# time limit of one input is 10 s.
+# time limit of one input is 10 s. FUZZ_TARGET=normalizator_tylko_fuzz
+# fuzzes the normaliser alone, far faster.
+FUZZ_TARGET  ?= normalizator_fuzz
 FUZZ_SECONDS ?= 300
 FUZZ_FLAGS   ?= -timeout=10 -max_len=256 -dict=../fuzz/formula.dict
 fuzz:
 	@bash scripts/setup.sh fuzz
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DNARVO_BUILD_FUZZ=ON -DNARVO_BUILD_TESTS=OFF
-	cmake --build build-fuzz -j $(JOBS) --target normalizator_fuzz
-	mkdir -p build-fuzz/corpus
-	cd build-fuzz && fuzz/normalizator_fuzz -max_total_time=$(FUZZ_SECONDS) $(FUZZ_FLAGS) corpus ../fuzz/seeds
+	cmake --build build-fuzz -j $(JOBS) --target $(FUZZ_TARGET)
+	mkdir -p build-fuzz/corpus-$(FUZZ_TARGET)
+	cd build-fuzz && fuzz/$(FUZZ_TARGET) -max_total_time=$(FUZZ_SECONDS) $(FUZZ_FLAGS) corpus-$(FUZZ_TARGET) ../fuzz/seeds
 
 clean:
 	rm -rf $(BUILD) build-bench build-fuzz

@@ -6,33 +6,13 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/liczby.h"
 #include "engine/losowe.h"
 #include "engine/normalizator.h"
-#include "engine/okno_wzoru.h"
 #include "engine/silnik.h"
 #include "engine/tokeny.h"
-#include "engine/zmienne.h"
+#include "tryb_fuzz.h"
 
 namespace {
-
-// The window state is chosen by the first byte's bits; the rest is the formula.
-void UstawTryb(std::uint8_t tryb, narvoA::OknoWzoruProste& okno, const std::string& wzor)
-{
-    using namespace narvoA;
-    TrybZbiorow = tryb & 1;
-    RozwinImplikacje = tryb & 2;
-    okno.Text3Widoczne = !(tryb & 4);
-    okno.Text3_bisWidoczne = tryb & 8;
-    okno.Text3Tekst = (tryb & 16) ? wzor : std::string();
-    okno.Text3_bisTekst = (tryb & 16) ? wzor : std::string();
-    SeparatorDziesietny = (tryb & 32) ? "," : ".";
-    BladPokazany = tryb & 64;
-    Jezyk = (tryb & 128) ? 2 : 1;
-    // Every run from the same random state, so that a finding repeats.
-    UzyteLosowe.clear();
-    SkalaUkladu = 1;
-}
 
 constexpr double kX[] = {0, 1, -2.5, 1e-7, 1e6};
 constexpr float kY[] = {0, 2, -1};

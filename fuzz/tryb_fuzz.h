@@ -1,0 +1,27 @@
+#pragma once
+// The window state of a fuzz input: its first byte's bits choose set mode,
+// the expanded connectives, which box is shown and holds the formula, the
+// decimal separator, the error mark and the language.
+#include <cstdint>
+#include <string>
+
+#include "engine/liczby.h"
+#include "engine/okno_wzoru.h"
+#include "engine/zmienne.h"
+
+inline void UstawTryb(std::uint8_t tryb, narvoA::OknoWzoruProste& okno, const std::string& wzor)
+{
+    using namespace narvoA;
+    TrybZbiorow = tryb & 1;
+    RozwinImplikacje = tryb & 2;
+    okno.Text3Widoczne = !(tryb & 4);
+    okno.Text3_bisWidoczne = tryb & 8;
+    okno.Text3Tekst = (tryb & 16) ? wzor : std::string();
+    okno.Text3_bisTekst = (tryb & 16) ? wzor : std::string();
+    SeparatorDziesietny = (tryb & 32) ? "," : ".";
+    BladPokazany = tryb & 64;
+    Jezyk = (tryb & 128) ? 2 : 1;
+    // Every run from the same random state, so that a finding repeats.
+    UzyteLosowe.clear();
+    SkalaUkladu = 1;
+}
