@@ -1,0 +1,205 @@
+#include "analysis/miejsca_zerowe.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "common/stan_rysunku.h"
+#include "common/tablice.h"
+#include "engine/silnik.h"
+#include "engine/tekst.h"
+#include "engine/zmienne.h"
+
+namespace narvoA {
+
+float PunktyWzoruX[kMaksPunktowWzoru + 1];
+float PunktyWzoruY[kMaksPunktowWzoru + 1];
+Waluta XStartu;
+float PoprzednieX = 0, PoprzednieY = 0;
+float OkragX = 0, OkragR = 0;
+int PionowaDruga = 0;
+bool ArgumentyCalkowite = false;
+
+namespace {
+
+constexpr const char* kOdstepWspolrzednych = "      ";
+
+std::string Liczba(double x, int cyfry) { return FormatOgolny(ZaokraglijParzyscie(x, cyfry)); }
+
+// The value at x of the formula the main engine holds (compiling `wzor`
+// first when the cache mark is clear).
+double Wartosc(std::string wzor, double x)
+{
+    WartoscFunkcji(wzor, x);
+    return WynikPosredni;
+}
+
+void DopiszPunkt(int n, const std::string& x, const std::string& y)
+{
+    TekstWzoru += kSeparatorPunktow;
+    TekstWzoru += Zmienna + std::to_string(n) + "=" + x + kOdstepWspolrzednych + ZmiennaY + std::to_string(n) + "=" +
+                  y + "\r\n";
+}
+
+void ZapiszPunkt(int n, double x, double y)
+{
+    if (n < 1 || n > kMaksPunktowWzoru) return;  // listed, but the table is full
+    PunktyWzoruX[n] = static_cast<float>(x);
+    PunktyWzoruY[n] = static_cast<float>(y);
+}
+
+}  // namespace
+
+std::string FormatDwaMiejsca(double x)
+{
+    double r = ZaokraglijParzyscie(x, 2);
+    if (r == 0) r = 0;  // no "-0.00"
+    char bufor[64];
+    std::snprintf(bufor, sizeof bufor, "%.2f", r);
+    std::string t = bufor;
+    if (!SeparatorDziesietny.empty() && SeparatorDziesietny != ".") t = Replace(t, ".", SeparatorDziesietny);
+    return t;
+}
+
+bool PunktWykluczony(const std::string& tekstX)
+{
+    return InStr(PunktyWykluczone, tekstX) > 0 || InStr(PunktyWykluczoneStare, tekstX) > 0;
+}
+
+void MiejsceZerowe(double& a, double& b, double& x)
+{
+    std::string wzor;
+    if (ProstaPionowa) {
+        wzor = WzorBiezacy;
+        WzorGotowy = false;
+    }
+    if (!ProstaPionowa || (!PionowaDruga && DrugiWykres)) {
+        for (int runda = 1;; ++runda) {
+            const double fa = Wartosc(wzor, a);
+            const double fb = Wartosc(wzor, b);
+            if (fa == fb) return;
+            const double c = (a * fb - b * fa) / (fb - fa);
+            const double fc = Wartosc(wzor, c);
+            if (runda == 36 || ZaokraglijParzyscie(fc, 5) == 0) {
+                x = c;
+                return;
+            }
+            if (fc * fa < 0)
+                b = c;
+            else
+                a = c;
+        }
+    }
+    const int przecinek = InStr(WzorBiezacy, ",");
+    if (przecinek > 0) WzorBiezacy[przecinek - 1] = '.';
+    x = Val(WzorBiezacy);
+}
+
+int SzukajMiejscZerowych(std::string& wzorRoznicy, std::string& wzor, double krok)
+{
+    if (WzorPoprzedni.empty()) DrugiWykres = false;
+    const double h = 2 * krok;
+    double koniec = DziedzinaRysowania.Prawy;
+    WartoscX = XStartu;
+    if (LiczbaWzorowPrzeciec >= 2) {
+        WartoscX = ZaokraglijParzyscie(std::max<double>(OkragX - OkragR, DziedzinaRysowania.Lewy) - h);
+        koniec = static_cast<float>(std::min<double>(OkragX + OkragR, DziedzinaRysowania.Prawy) + h);
+    }
+    WzorGotowy = false;
+    WartoscFunkcji(wzorRoznicy, WartoscX);
+    WzorGotowyN = false;
+    WartoscFunkcjiN(wzor, WartoscX);
+
+    std::string poprzedniTekst;
+    bool wSerii = false;
+    double z = 0;
+    int k = 0;  // the zeros of one graph are numbered by this call
+    int wypisane = 0;
+    std::string pusty;
+    while (koniec >= WartoscX.Wartosc()) {
+        PoprzednieY = static_cast<float>(Wynik);
+        Nieokreslone = false;
+        pusty.clear();
+        WartoscFunkcji(pusty, WartoscX);
+        if (!WzorBiezacy.empty() && !ArgumentyCalkowite) {
+            const bool zmiana = poprzedniTekst != "#" && !(WynikTekst == "#") &&
+                                ZaokraglijParzyscie(PoprzednieY * Wynik, 6) <= 0;
+            if (!zmiana) {
+                wSerii = false;
+            } else if (!wSerii) {
+                double a = WartoscX.Wartosc() - h, b = WartoscX.Wartosc();
+                MiejsceZerowe(a, b, z);
+                const std::string tekstX = Liczba(z, 4);
+                if (!PunktWykluczony(tekstX) && std::fabs(Wynik) < 0.01) {
+                    if (DrugiWykres) {
+                        const Waluta zachowane = WartoscX;
+                        pusty.clear();
+                        WartoscFunkcjiN(pusty, z);
+                        WartoscX = zachowane;
+                        const double y = WynikOstatni;
+                        const int n = ++LiczbaPunktowWzoru;
+                        DopiszPunkt(n, Liczba(z, 2), Liczba(y, 2));
+                        TekstWzoru += kSeparatorPunktow;
+                        NrPunktuWzoru = n;
+                        ZapiszPunkt(n, ZaokraglijParzyscie(z, 2), ZaokraglijParzyscie(y, 2));
+                    } else {
+                        TekstWzoru += kSeparatorPunktow;
+                        TekstWzoru += Zmienna + std::to_string(++k) + "=" + Liczba(z, 2) + "\r\n";
+                    }
+                    ++wypisane;
+                }
+                wSerii = true;
+            }
+        }
+        WartoscX += Waluta(h);
+        poprzedniTekst = WynikTekst;
+    }
+    if (!DrugiWykres && IndeksWykresu == 0) IndeksWykresu = -1;
+    return wypisane;
+}
+
+bool DopiszPunktWzoru(const std::string& wzor, double x)
+{
+    if (PionowaPierwsza && PionowaDruga) return false;
+    WzorGotowyN = false;
+    std::string w = wzor;
+    WartoscFunkcjiN(w, x);
+    if (WynikTekstN == "#" || PunktWykluczony(Liczba(x, 4))) return false;
+    const int n = ++LiczbaPunktowWzoru;
+    DopiszPunkt(n, Liczba(x, 4), Liczba(WynikOstatni, 6));
+    NrPunktuWzoru = n;
+    ZapiszPunkt(n, x, WynikOstatni);
+    return true;
+}
+
+int DopiszPunktyWzoru()
+{
+    int wypisane = 0;
+    for (int i = 1; i <= NrPunktuWzoru && i <= kMaksPunktowWzoru; ++i) {
+        const std::string x = Liczba(PunktyWzoruX[i], 4);
+        if (PunktWykluczony(x)) continue;
+        DopiszPunkt(i, x, Liczba(PunktyWzoruY[i], 4));
+        LiczbaPunktowWzoru = i;
+        ++wypisane;
+    }
+    return wypisane;
+}
+
+std::string NazwaMiejscaZerowego(double z)
+{
+    std::string nazwa = Liczba(std::fabs(z), 2);
+    const std::string klucz = "!" + nazwa + "!";
+    if (const int p = InStr(ListaStalychPi, klucz); p > 0)
+        nazwa = NazwyStalychPi[(p - 1) / 5 + 1];
+    else if (const int q = InStr(ListaStalychE, klucz); q > 0)
+        nazwa = NazwyStalychE[(q - 1) / 5 + 1];
+    // A zero that rounds to 0 is written without a sign: never "-0".
+    if (z < 0 && ZaokraglijParzyscie(std::fabs(z), 2) != 0) nazwa = "-" + nazwa;
+    return nazwa;
+}
+
+void DopiszMiejsceZerowe(int k, const std::string& nazwa)
+{
+    TekstWzoru += Zmienna + std::to_string(k) + "=" + nazwa + "\r\n";
+}
+
+}  // namespace narvoA

@@ -1,0 +1,57 @@
+#pragma once
+// Zeros and common points of the drawn graphs, and the numbered list of them
+// that the "W&zor" menu item shows (TekstWzoru). The plot loops ask
+// MiejsceZerowe for the exact zero between two samples of opposite sign; the
+// intersection pass scans the difference of two formulas. Plain C++ over the
+// formula engine: the callers draw the dots and enable the menu item.
+#include <string>
+
+#include "engine/liczby.h"
+
+namespace narvoA {
+
+// The intersection points listed last (index 1..NrPunktuWzoru; 0 unused).
+constexpr int kMaksPunktowWzoru = 50;
+extern float PunktyWzoruX[kMaksPunktowWzoru + 1];
+extern float PunktyWzoruY[kMaksPunktowWzoru + 1];
+// The x where the last plot loop started; the zero scan starts there.
+extern Waluta XStartu;
+// The previous plotted point (the intersection scan overwrites its y).
+extern float PoprzednieX, PoprzednieY;
+// Centre x and radius of the last circle drawn.
+extern float OkragX, OkragR;
+// The general-form line drawn second is vertical.
+extern int PionowaDruga;
+// The option "C" (whole-number arguments): the scan then lists nothing.
+extern bool ArgumentyCalkowite;
+
+// The line that starts every entry of the list.
+inline constexpr const char* kSeparatorPunktow = "------------------------------\r\n";
+
+// Narrows [a, b] in place by false position on the formula the main engine
+// compiled last; x receives the zero, or keeps its value when the values at
+// the ends are equal.
+void MiejsceZerowe(double& a, double& b, double& x);
+
+// Lists the zeros of wzorRoznicy from XStartu to the end of the plotting
+// interval, in steps of 2 * krok: as common points (x and the value of wzor)
+// when two graphs are drawn, else as zeros. Returns how many it listed.
+int SzukajMiejscZerowych(std::string& wzorRoznicy, std::string& wzor, double krok);
+// Lists the point of wzor at x (a vertical line crossing a graph); false
+// when nothing was listed.
+bool DopiszPunktWzoru(const std::string& wzor, double x);
+// Lists the points 1..NrPunktuWzoru of the table, numbered from 1 again.
+int DopiszPunktyWzoru();
+
+// How a zero is written: |z| to 2 decimals, or the name of the constant of
+// that value, with "-" before a negative zero that does not round to 0.
+std::string NazwaMiejscaZerowego(double z);
+// Appends the zero line "x<k>=<label>" of one graph.
+void DopiszMiejsceZerowe(int k, const std::string& nazwa);
+
+// x in the format 0.00 (two decimals always, the locale's separator).
+std::string FormatDwaMiejsca(double x);
+// Whether the x text occurs among the excluded points.
+bool PunktWykluczony(const std::string& tekstX);
+
+}  // namespace narvoA

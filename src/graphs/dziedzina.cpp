@@ -1,0 +1,7 @@
+#include "graphs/dziedzina.h"
+
+namespace narvoA {
+
+void AnalizaDziedziny(std::string&) {}
+
+}  // namespace narvoA

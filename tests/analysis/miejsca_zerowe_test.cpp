@@ -1,0 +1,140 @@
+// Zeros, common points and the lines of the "W&zor" list.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "analysis/miejsca_zerowe.h"
+#include "common/stan_okna.h"
+#include "common/stan_rysunku.h"
+#include "common/tablice.h"
+#include "engine/silnik.h"
+#include "engine/zmienne.h"
+
+namespace narvoA {
+namespace {
+
+const std::string kSep = "------------------------------\r\n";
+
+class MiejscaZeroweTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        StanOknaGlownego stan;
+        InicjujTablice(stan, ",");
+        TekstWzoru.clear();
+        PunktyWykluczone.clear();
+        PunktyWykluczoneStare.clear();
+        LiczbaPunktowWzoru = NrPunktuWzoru = 0;
+        ProstaPionowa = PionowaPierwsza = PionowaDruga = 0;
+        LiczbaWzorowPrzeciec = 1;
+        DziedzinaRysowania = {-4, 4};
+        XStartu = -4;
+        ArgumentyCalkowite = false;
+        IndeksWykresu = 1;
+        BladPokazany = true;  // no box from a test
+    }
+    // Compiles the formula in the main engine as a plot loop would.
+    static void Kompiluj(std::string wzor)
+    {
+        WzorGotowy = false;
+        WartoscFunkcji(wzor, 0.0);
+    }
+};
+
+TEST_F(MiejscaZeroweTest, FalszywaPozycjaZaweza)
+{
+    Kompiluj("x*x-2");
+    double a = 1, b = 2, x = 99;
+    MiejsceZerowe(a, b, x);
+    EXPECT_NEAR(x, std::sqrt(2.0), 1e-5);
+    Kompiluj("x*x+1");
+    double c = -1, d = 1, y = 7;
+    MiejsceZerowe(c, d, y);  // equal values at both ends
+    EXPECT_EQ(y, 7);
+}
+
+TEST_F(MiejscaZeroweTest, PionowaProstaDajeSwojaStala)
+{
+    ProstaPionowa = -1;
+    WzorBiezacy = "2,5";
+    double a = 0, b = 1, x = 0;
+    MiejsceZerowe(a, b, x);
+    EXPECT_DOUBLE_EQ(x, 2.5);
+    EXPECT_EQ(WzorBiezacy, "2.5");
+}
+
+TEST_F(MiejscaZeroweTest, NazwyMiejscZerowych)
+{
+    struct Przypadek {
+        double z;
+        const char* nazwa;
+    } przypadki[] = {
+        {std::sqrt(2.0), "sqr(2)"}, {-std::sqrt(2.0), "-sqr(2)"}, {std::acos(-1.0), "pi"}, {-std::acos(-1.0), "-pi"},
+        {-1e-9, "0"},               {0.0, "0"},                   {-0.25, "-0,25"},          {1.7, "1,7"},
+    };
+    for (const auto& p : przypadki) EXPECT_EQ(NazwaMiejscaZerowego(p.z), p.nazwa) << p.z;
+}
+
+TEST_F(MiejscaZeroweTest, DwaWykresyDajaPunktWspolny)
+{
+    WzorPoprzedni = "x";
+    WzorBiezacy = "2-x";
+    DrugiWykres = true;
+    std::string roznica = "x-(2-x)", wzor = "2-x";
+    EXPECT_EQ(SzukajMiejscZerowych(roznica, wzor, 0.04), 1);
+    EXPECT_EQ(TekstWzoru, kSep + "x1=1      y1=1\r\n" + kSep);
+    EXPECT_EQ(NrPunktuWzoru, 1);
+    EXPECT_FLOAT_EQ(PunktyWzoruX[1], 1);
+    EXPECT_FLOAT_EQ(PunktyWzoruY[1], 1);
+}
+
+TEST_F(MiejscaZeroweTest, BiegunNieJestPunktemWspolnym)
+{
+    WzorPoprzedni = "0";
+    WzorBiezacy = "1/x";
+    DrugiWykres = true;
+    std::string roznica = "0-(1/x)", wzor = "1/x";
+    EXPECT_EQ(SzukajMiejscZerowych(roznica, wzor, 0.04), 0);
+    EXPECT_EQ(TekstWzoru, "");
+}
+
+TEST_F(MiejscaZeroweTest, JedenWykresNumerujeWlasneZera)
+{
+    WzorPoprzedni = "";
+    WzorBiezacy = "x*x-1";
+    DrugiWykres = true;  // cleared: there is no previous formula
+    IndeksWykresu = 0;
+    std::string roznica = "x*x-1", wzor = "x*x-1";
+    EXPECT_EQ(SzukajMiejscZerowych(roznica, wzor, 0.04), 2);
+    EXPECT_EQ(TekstWzoru, kSep + "x1=-1\r\n" + kSep + "x2=1\r\n");
+    EXPECT_EQ(IndeksWykresu, -1);
+    TekstWzoru.clear();
+    ArgumentyCalkowite = true;
+    EXPECT_EQ(SzukajMiejscZerowych(roznica, wzor, 0.04), 0);
+}
+
+TEST_F(MiejscaZeroweTest, PunktNaProstejPionowej)
+{
+    LiczbaPunktowWzoru = 3;
+    EXPECT_TRUE(DopiszPunktWzoru("x^2", 1.5));
+    EXPECT_EQ(TekstWzoru, kSep + "x4=1,5      y4=2,25\r\n");
+    EXPECT_FLOAT_EQ(PunktyWzoruY[4], 2.25);
+    PionowaPierwsza = PionowaDruga = -1;
+    EXPECT_FALSE(DopiszPunktWzoru("x^2", 1.5));
+    PionowaPierwsza = PionowaDruga = 0;
+    EXPECT_FALSE(DopiszPunktWzoru("sqr(x)", -1));
+}
+
+TEST_F(MiejscaZeroweTest, PunktyOkregowNumerowaneOdJedynki)
+{
+    LiczbaPunktowWzoru = 5;
+    NrPunktuWzoru = 2;
+    PunktyWzoruX[1] = 1, PunktyWzoruY[1] = 0;
+    PunktyWzoruX[2] = -0.5f, PunktyWzoruY[2] = 0.25f;
+    EXPECT_EQ(DopiszPunktyWzoru(), 2);
+    EXPECT_EQ(TekstWzoru, kSep + "x1=1      y1=0\r\n" + kSep + "x2=-0,5      y2=0,25\r\n");
+    EXPECT_EQ(LiczbaPunktowWzoru, 2);
+}
+
+}  // namespace
+}  // namespace narvoA
