@@ -9,6 +9,7 @@
 
 #include "engine/kompilator.h"
 #include "engine/obliczanie.h"
+#include "engine/tokeny.h"
 #include "engine/zmienne.h"
 
 namespace narvoA::obliczanie {
@@ -20,7 +21,7 @@ struct Silnik {
     double* cien;
 };
 
-Silnik SilnikGlowny();
+inline Silnik SilnikGlowny() { return {true, Komorki.data(), KomorkiN[kWierszCieniaGlowny].data()}; }
 // The twin engine over row `wiersz` of KomorkiN; a row outside the table is a
 // BladWykonania.
 Silnik SilnikN(int wiersz);
@@ -65,13 +66,47 @@ int PorownajZaokraglone(double x, double y, int cyfry);
 double Losowa(double v);
 
 void OpublikujNieokreslone(bool glowny, bool tylkoTekst);
-void OpublikujWartosc(bool glowny, double v, bool modul, int ostatnie);
+inline void OpublikujWartosc(bool glowny, double v, bool modul, int ostatnie)
+{
+    if (glowny) {
+        Wynik = v;
+        WynikTekst.UstawLiczbe(v);
+    } else {
+        WynikN = v;
+        WynikTekstN.UstawLiczbe(v);
+    }
+    WynikOstatni = v;
+    if (!(modul && (ostatnie == dzialanie::Abs || ostatnie == dzialanie::Iloraz || ostatnie == dzialanie::Iloczyn)))
+        WynikPosredni = v;
+}
 
-// One operation on the operand values x, y and their shadow values cx, cy.
-// On Wartosc the step stores `wynik`, and `cien` in the shadow slot when
-// `zapiszCien`; `modul` is the run's absolute-value flag.
-inline Skutek Wykonaj(int n, double x, double y, double cx, double cy, bool glowny, bool lagodny, bool& modul,
-                      double& wynik, double& cien, bool& zapiszCien)
+// The kind of a step, as WynikRelacja, WynikRownosc and WynikSpojnik record
+// it: they depend on the operation alone, and a step whose operands are
+// missing records nothing.
+inline void UstawFlagi(int n, bool pelny)
+{
+    WynikRelacja = pelny && n >= dzialanie::WiekszeRowne && n <= dzialanie::Rozne;
+    WynikRownosc = pelny && n == dzialanie::Rowne;
+    WynikSpojnik = pelny && n >= dzialanie::I && n <= dzialanie::Rownowaznosc;
+}
+
+// A number rounded to the nearest integer, a half to the even neighbour.
+inline double Calkowita(double v)
+{
+    if (std::fabs(v) < 4503599627370496.0) {
+        const auto t = static_cast<double>(static_cast<std::int64_t>(v));
+        if (t == v)
+            return v;
+    }
+    return std::nearbyint(v);
+}
+
+// One operation on the operand values x and y. On Wartosc the step stores
+// `wynik`, and `cien` in the shadow slot when
+// `zapiszCien`; `modul` is the run's absolute-value flag and `posredni` its
+// signed reading (WynikPosredni).
+[[gnu::always_inline]] inline Skutek Wykonaj(int n, double x, double y, bool glowny, bool lagodny, bool& modul,
+                                             double& posredni, double& wynik, double& cien, bool& zapiszCien)
 {
     // A failing computation: the run ends, or in lenient mode the step goes
     // on with the main engine's substitute (0 where there is none).
@@ -85,7 +120,13 @@ inline Skutek Wykonaj(int n, double x, double y, double cx, double cy, bool glow
     case dzialanie::Potega:
         if (x == 0 && y <= 0)
             return Skutek::Nieokreslone;
-        wynik = y == 2 ? x * x : std::pow(x, y);
+        // Small whole exponents multiply, as a pupil would.
+        if (y == 2)
+            wynik = x * x;
+        else if (y == 3)
+            wynik = x * x * x;
+        else
+            wynik = std::pow(x, y);
         if (!std::isfinite(wynik) && !blad(1E100))
             return Skutek::Nieokreslone;
         break;
@@ -123,8 +164,6 @@ inline Skutek Wykonaj(int n, double x, double y, double cx, double cy, bool glow
         default: prawda = p != 0; break;
         }
         wynik = prawda ? 1.0 : 0.0;
-        WynikRelacja = true;
-        WynikRownosc = n == dzialanie::Rowne;
         break;
     }
     case dzialanie::Sin: wynik = std::sin(x); break;
@@ -154,7 +193,7 @@ inline Skutek Wykonaj(int n, double x, double y, double cx, double cy, bool glow
     case dzialanie::Abs:
         wynik = std::fabs(x);
         cien = x;
-        WynikPosredni = x;
+        posredni = x;
         modul = true;
         return Skutek::Wartosc;
     case dzialanie::Int: wynik = std::floor(x); break;
@@ -177,10 +216,9 @@ inline Skutek Wykonaj(int n, double x, double y, double cx, double cy, bool glow
         // The connectives work bit by bit on 32-bit integers; the implication
         // and the equivalence on the negated values, so that 1 reads as true.
         const bool odwrotnie = n >= dzialanie::Implikacja;
-        const double a = std::nearbyint(odwrotnie ? -x : x);
-        const double b = std::nearbyint(odwrotnie ? -y : y);
+        const double a = Calkowita(odwrotnie ? -x : x);
+        const double b = Calkowita(odwrotnie ? -y : y);
         const auto w32 = [](double v) { return v >= -2147483648.0 && v <= 2147483647.0; };
-        WynikSpojnik = true;
         if (!w32(a) || !w32(b)) {
             if (!blad(0))
                 return Skutek::Nieokreslone;
@@ -200,19 +238,14 @@ inline Skutek Wykonaj(int n, double x, double y, double cx, double cy, bool glow
     }
     }
     cien = wynik;
-    if ((n == dzialanie::Iloraz || n == dzialanie::Iloczyn)) {
-        // The signed reading never fails the step: before the first absolute
-        // value it equals the value, and a shadow left from another formula
-        // must not make a sound value undefined.
-        if (modul) {
+    if (n == dzialanie::Iloraz || n == dzialanie::Iloczyn) {
+        // The signed reading is the same formula at the same x with the last
+        // absolute value left signed: before the first one it is the value;
+        // after it a product or a quotient keeps the reading it has.
+        if (modul)
             zapiszCien = false;
-        } else {
-            double c = n == dzialanie::Iloraz ? cx / cy : cx * cy;
-            if (!std::isfinite(c))
-                c = 1E100;
-            cien = c;
-            WynikPosredni = c;
-        }
+        else
+            posredni = wynik;
     }
     return Skutek::Wartosc;
 }

@@ -43,7 +43,7 @@ int PorownajZaokraglone(double x, double y, int cyfry)
     // plus a few units of its 15th significant digit, and never reverses an
     // order; so two numbers further apart than twice that keep their order
     // and only close ones need rounding at all.
-    const double jednostka = cyfry == 15 ? 1E-15 : std::pow(10.0, -cyfry);
+    const double jednostka = cyfry == 15 ? 1E-15 : (cyfry == 3 ? 1E-3 : std::pow(10.0, -cyfry));
     const double margines = 2.0 * (jednostka + std::max(std::fabs(x), std::fabs(y)) * 1E-14);
     if (std::fabs(x - y) > margines)
         return x < y ? -1 : 1;
@@ -78,20 +78,6 @@ void OpublikujNieokreslone(bool glowny, bool tylkoTekst)
         WynikTekstN = "#";
         WynikN = WynikOstatni = kNieokresloneN;
     }
-}
-
-void OpublikujWartosc(bool glowny, double v, bool modul, int ostatnie)
-{
-    if (glowny) {
-        Wynik = v;
-        WynikTekst.UstawLiczbe(v);
-    } else {
-        WynikN = v;
-        WynikTekstN.UstawLiczbe(v);
-    }
-    WynikOstatni = v;
-    if (!(modul && (ostatnie == dzialanie::Abs || ostatnie == dzialanie::Iloraz || ostatnie == dzialanie::Iloczyn)))
-        WynikPosredni = v;
 }
 
 bool ZnajdzKrok(const std::string& wzor, Krok& k)
@@ -141,14 +127,14 @@ void Redukuj(std::string& wzor, const Silnik& s)
     int ostatnie = 0;
     Krok k;
     for (int kroki = 0; ZnajdzKrok(wzor, k);) {
-        WynikRelacja = WynikRownosc = WynikSpojnik = false;
+        UstawFlagi(k.dzialanie, Argumenty(k.dzialanie) > 0 && k.pelny);
         ostatnie = k.dzialanie;
         if (Argumenty(k.dzialanie) > 0) {
             double wynik = 0, cien = 0;
             bool zapiszCien = true;
             if (k.pelny) {
-                const Skutek skutek = Wykonaj(k.dzialanie, s.wartosci[k.lewy], s.wartosci[k.prawy], s.cien[k.lewy],
-                                              s.cien[k.prawy], s.glowny, lagodny, modul, wynik, cien, zapiszCien);
+                const Skutek skutek = Wykonaj(k.dzialanie, s.wartosci[k.lewy], s.wartosci[k.prawy], s.glowny,
+                                              lagodny, modul, WynikPosredni, wynik, cien, zapiszCien);
                 if (skutek != Skutek::Wartosc) {
                     OpublikujNieokreslone(s.glowny, skutek == Skutek::NieokresloneRozmiar);
                     return;
@@ -176,11 +162,6 @@ void Redukuj(std::string& wzor, const Silnik& s)
 }
 
 }  // namespace
-
-Silnik SilnikGlowny()
-{
-    return {true, Komorki.data(), KomorkiN[kWierszCieniaGlowny].data()};
-}
 
 Silnik SilnikN(int wiersz)
 {

@@ -1,12 +1,38 @@
 #include "engine/program.h"
 
 #include <array>
+#include <cstring>
 
 #include "engine/dzialania.h"
 #include "engine/tekst.h"
 #include "engine/tokeny.h"
 
 namespace narvoA::obliczanie {
+
+namespace {
+
+// Compiled formulas are short: comparing them in words beats a library call.
+bool TenSamTekst(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size())
+        return false;
+    const char* pa = a.data();
+    const char* pb = b.data();
+    size_t n = a.size();
+    for (; n >= 8; n -= 8, pa += 8, pb += 8) {
+        std::uint64_t x, y;
+        std::memcpy(&x, pa, 8);
+        std::memcpy(&y, pb, 8);
+        if (x != y)
+            return false;
+    }
+    for (; n > 0; --n)
+        if (*pa++ != *pb++)
+            return false;
+    return true;
+}
+
+}  // namespace
 
 ProgramWzoru Dekoduj(const std::string& wzor, int start, bool glowny)
 {
@@ -36,9 +62,16 @@ ProgramWzoru Dekoduj(const std::string& wzor, int start, bool glowny)
             p.nieznane = k.dzialanie;
             break;
         }
+        const bool pelne = licznik >= 0 && licznik < kOstatniaKomorka;
+        const auto rodzaj = static_cast<KrokProgramu::Rodzaj>((k.pelny ? 0 : 1) + (pelne ? 0 : 2));
+        // Slot `licznik` is the previous step's result only when a step came
+        // before; the first step's operands are all in the table.
+        const bool poKroku = !p.kroki.empty();
         p.kroki.push_back({static_cast<std::uint8_t>(k.dzialanie), static_cast<std::uint8_t>(k.lewy),
-                           static_cast<std::uint8_t>(k.prawy), k.pelny});
-        if (licznik < 0 || licznik >= kOstatniaKomorka)
+                           static_cast<std::uint8_t>(k.prawy), static_cast<std::uint8_t>(pelne ? licznik + 1 : 0),
+                           rodzaj, poKroku && k.pelny && static_cast<int>(k.lewy) == licznik,
+                           poKroku && k.pelny && static_cast<int>(k.prawy) == licznik});
+        if (!pelne)
             break;
         ++licznik;
         Przebuduj(t, k, licznik, glowny);
@@ -63,12 +96,12 @@ const ProgramWzoru& Program(const std::string& wzor, int start, bool glowny)
     }();
     static size_t nastepnyN = 0;
     if (glowny) {
-        if (ostatniGlowny.start != start || ostatniGlowny.zrodlo != wzor)
+        if (ostatniGlowny.start != start || !TenSamTekst(ostatniGlowny.zrodlo, wzor)) [[unlikely]]
             ostatniGlowny = Dekoduj(wzor, start, true);
         return ostatniGlowny;
     }
     for (const auto& p : ostatnieN)
-        if (p.start == start && p.zrodlo == wzor)
+        if (p.start == start && TenSamTekst(p.zrodlo, wzor))
             return p;
     auto& p = ostatnieN[nastepnyN];
     nastepnyN = (nastepnyN + 1) % ostatnieN.size();
@@ -76,46 +109,107 @@ const ProgramWzoru& Program(const std::string& wzor, int start, bool glowny)
     return p;
 }
 
-bool Uruchom(const ProgramWzoru& p, const Silnik& s)
+namespace {
+
+// Ends a run undefined at step k, as the reduction does.
+template <bool Glowny>
+[[gnu::noinline]] bool Nieokreslony(const ProgramWzoru& p, const KrokProgramu* k, double posredni, bool tylkoTekst)
 {
-    if (LicznikKomorek < 0 || LicznikKomorek > kOstatniaKomorka)
-        throw BladWykonania("LicznikKomorek outside the slot table");
-    const bool lagodny = TrybLagodny(s.glowny);
-    bool modul = false;
-    int ostatnie = 0;
+    UstawFlagi(k->dzialanie, k->rodzaj == KrokProgramu::Pelny || k->rodzaj == KrokProgramu::Przepelnienie);
+    WynikPosredni = posredni;
+    LicznikKomorek = p.start + static_cast<int>(k - p.kroki.data());
+    OpublikujNieokreslone(Glowny, tylkoTekst);
+    return false;
+}
+
+// The run with the error mode and the engine fixed, so that the compiler
+// drops their tests from every step. Most operands are the result of the
+// step just before; they are taken from a register, not read back.
+template <bool Glowny, bool Lagodny>
+bool UruchomW(const ProgramWzoru& p, const Silnik& s)
+{
     double* const w = s.wartosci;
     double* const c = s.cien;
-    for (const KrokProgramu& k : p.kroki) {
-        WynikRelacja = WynikRownosc = WynikSpojnik = false;
-        ostatnie = k.dzialanie;
+    bool modul = false;
+    double posredni = WynikPosredni;
+    double poprzedni = 0;
+    const KrokProgramu* k = p.kroki.data();
+    const KrokProgramu* const koniec = k + p.kroki.size();
+    for (; k != koniec; ++k) {
         double wynik = 0, cien = 0;
         bool zapiszCien = true;
-        if (k.pelny) {
-            const Skutek skutek = Wykonaj(k.dzialanie, w[k.lewy], w[k.prawy], c[k.lewy], c[k.prawy], s.glowny,
-                                          lagodny, modul, wynik, cien, zapiszCien);
-            if (skutek != Skutek::Wartosc) {
-                OpublikujNieokreslone(s.glowny, skutek == Skutek::NieokresloneRozmiar);
-                return false;
+        if (k->rodzaj == KrokProgramu::Pelny) [[likely]] {
+            const double x = k->lewyPoprzedni ? poprzedni : w[k->lewy];
+            const double y = k->prawyPoprzedni ? poprzedni : w[k->prawy];
+            const Skutek skutek =
+                Wykonaj(k->dzialanie, x, y, Glowny, Lagodny, modul, posredni, wynik, cien, zapiszCien);
+            if (skutek != Skutek::Wartosc) [[unlikely]]
+                return Nieokreslony<Glowny>(p, k, posredni, skutek == Skutek::NieokresloneRozmiar);
+        } else {
+            if (k->rodzaj == KrokProgramu::Przepelnienie) {
+                const Skutek skutek = Wykonaj(k->dzialanie, w[k->lewy], w[k->prawy], Glowny, Lagodny, modul,
+                                              posredni, wynik, cien, zapiszCien);
+                return Nieokreslony<Glowny>(p, k, posredni, skutek == Skutek::NieokresloneRozmiar);
             }
-        } else if (!lagodny) {
-            OpublikujNieokreslone(s.glowny, false);
-            return false;
+            if (!Lagodny || k->rodzaj == KrokProgramu::BrakPrzepelnienie)
+                return Nieokreslony<Glowny>(p, k, posredni, false);
         }
-        if (LicznikKomorek >= kOstatniaKomorka) {
-            OpublikujNieokreslone(s.glowny, false);
-            return false;
-        }
-        ++LicznikKomorek;
-        w[LicznikKomorek] = wynik;
+        w[k->cel] = wynik;
+        poprzedni = wynik;
         if (zapiszCien)
-            c[LicznikKomorek] = cien;
+            c[k->cel] = cien;
     }
+    int ostatnie = 0;
     if (p.nieznane != 0) {
-        WynikRelacja = WynikRownosc = WynikSpojnik = false;
+        UstawFlagi(0, false);
         ostatnie = p.nieznane;
+    } else if (!p.kroki.empty()) {
+        const KrokProgramu& o = p.kroki.back();
+        UstawFlagi(o.dzialanie, o.rodzaj == KrokProgramu::Pelny);
+        ostatnie = o.dzialanie;
     }
-    OpublikujWartosc(s.glowny, w[LicznikKomorek], modul, ostatnie);
+    LicznikKomorek = p.start + static_cast<int>(p.kroki.size());
+    WynikPosredni = posredni;
+    OpublikujWartosc(Glowny, w[LicznikKomorek], modul, ostatnie);
     return p.limit;
+}
+
+}  // namespace
+
+namespace {
+
+template <bool Glowny>
+bool UruchomSilnik(const ProgramWzoru& p, const Silnik& s)
+{
+    return TrybLagodny(Glowny) ? UruchomW<Glowny, true>(p, s) : UruchomW<Glowny, false>(p, s);
+}
+
+}  // namespace
+
+bool Uruchom(const ProgramWzoru& p, const Silnik& s)
+{
+    if (LicznikKomorek != p.start || p.start < 0 || p.start > kOstatniaKomorka)
+        throw BladWykonania("LicznikKomorek is not where the program starts");
+    return s.glowny ? UruchomSilnik<true>(p, s) : UruchomSilnik<false>(p, s);
+}
+
+bool ObliczProgramem(const std::string& skompilowany, int zapis, bool glowny, const double* x)
+{
+    if (zapis < 0 || zapis > kOstatniaKomorka)
+        throw BladWykonania("saved slot count outside the slot table");
+    const Silnik s = glowny ? SilnikGlowny() : SilnikN(NrWzoru);
+    const ProgramWzoru& p = Program(skompilowany, zapis, glowny);
+    LicznikKomorek = zapis;
+    if (x)
+        for (const auto k : p.slotyX)
+            s.wartosci[k] = s.cien[k] = *x;
+    if (glowny) {
+        const auto y = static_cast<double>(WartoscY);
+        for (const auto k : p.slotyY)
+            s.wartosci[k] = s.cien[k] = y;
+        return UruchomSilnik<true>(p, s);
+    }
+    return UruchomSilnik<false>(p, s);
 }
 
 }  // namespace narvoA::obliczanie

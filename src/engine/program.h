@@ -14,9 +14,18 @@ namespace narvoA::obliczanie {
 struct Silnik;
 
 struct KrokProgramu {
+    enum Rodzaj : std::uint8_t {
+        Pelny,             // both operands stand before the operation
+        BrakArgumentu,     // an operand is missing
+        Przepelnienie,     // its result would need a slot beyond the table
+        BrakPrzepelnienie  // both
+    };
     std::uint8_t dzialanie;
     std::uint8_t lewy, prawy;  // operand slots
-    bool pelny;                // false: an operand is missing
+    std::uint8_t cel;          // result slot
+    Rodzaj rodzaj;
+    // The operand is the result of the step just before.
+    bool lewyPoprzedni, prawyPoprzedni;
 };
 
 struct ProgramWzoru {
@@ -37,5 +46,9 @@ const ProgramWzoru& Program(const std::string& wzor, int start, bool glowny);
 // Runs a program from LicznikKomorek = start with the slots filled, and
 // publishes what the reduction would; true when the text becomes "!".
 bool Uruchom(const ProgramWzoru& p, const Silnik& s);
+// A cached call of an entry point in one go: from the saved slot count, with
+// x (unless absent) in the x slots and their shadows and, for the main
+// engine, y in the y slots; true when the text becomes "!".
+bool ObliczProgramem(const std::string& skompilowany, int zapis, bool glowny, const double* x);
 
 }  // namespace narvoA::obliczanie

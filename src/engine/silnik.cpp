@@ -90,8 +90,9 @@ struct Wyniki {
 };
 
 // Evaluates the stored compiled formula from its saved slot count, with the
-// x slots (unless x is absent) and, for the main engine, the y slots filled.
-void Oblicz(std::string& wzor, std::optional<double> x, const Pamiec& p)
+// x slots (unless x is absent) and, for the main engine, the y slots filled;
+// the shadow row gets them too, so that its signed reading is of this x.
+void Oblicz(std::string& wzor, const double* x, const Pamiec& p)
 {
     if (p.zapis < 0 || p.zapis > kOstatniaKomorka)
         throw BladWykonania("saved slot count outside the slot table");
@@ -106,22 +107,15 @@ void Oblicz(std::string& wzor, std::optional<double> x, const Pamiec& p)
                 continue;
             const auto komorka = static_cast<unsigned char>(wzor[i + 2]);
             if (x && wzor.compare(i, 2, tagX) == 0)
-                s.wartosci[komorka] = *x;
+                s.wartosci[komorka] = s.cien[komorka] = *x;
             else if (p.glowny && wzor.compare(i, 2, znacznik::Y) == 0)
-                s.wartosci[komorka] = y;
+                s.wartosci[komorka] = s.cien[komorka] = y;
         }
         int wiersz = NrWzoru;
         p.glowny ? ObliczWzor(wzor) : ObliczWzorN(wzor, wiersz);
         return;
     }
-    const obliczanie::ProgramWzoru& program = obliczanie::Program(p.skompilowany, p.zapis, p.glowny);
-    if (x)
-        for (const auto komorka : program.slotyX)
-            s.wartosci[komorka] = *x;
-    if (p.glowny)
-        for (const auto komorka : program.slotyY)
-            s.wartosci[komorka] = y;
-    if (obliczanie::Uruchom(program, s))
+    if (obliczanie::ObliczProgramem(p.skompilowany, p.zapis, p.glowny, x)) [[unlikely]]
         wzor = "!";
 }
 
@@ -186,20 +180,20 @@ bool Kompiluj(std::string& wzor, const Pamiec& p)
     p.zapis = LicznikKomorek;
 
     const Wyniki przed;
-    Oblicz(wzor, std::nullopt, p);
+    Oblicz(wzor, nullptr, p);
     przed.Przywroc();
     if (wzor == "!")
         return Odrzuc(wzor);
     return true;
 }
 
-void Wartosc(std::string& wzor, std::optional<double> x, bool xJestLiczba, bool glowny)
+void Wartosc(std::string& wzor, const double* x, bool glowny)
 {
     const Pamiec p = PamiecSilnika(glowny);
     if (!p.gotowy) {
         if (!Kompiluj(wzor, p))
             return;
-    } else if (!xJestLiczba) {
+    } else if (!x) {
         throw BladWykonania("x is not a number");
     }
     Oblicz(wzor, x, p);
@@ -219,19 +213,36 @@ std::optional<double> LiczbaZTekstu(std::string_view tekst)
 
 }  // namespace
 
-void WartoscFunkcji(std::string& wzor, double x) { Wartosc(wzor, x, true, true); }
-void WartoscFunkcjiN(std::string& wzor, double x) { Wartosc(wzor, x, true, false); }
+void WartoscFunkcji(std::string& wzor, double x)
+{
+    if (WzorGotowy && !ObliczanieKrokowe) [[likely]] {
+        if (obliczanie::ObliczProgramem(WzorSkompilowany, LicznikKomorekZapis, true, &x)) [[unlikely]]
+            wzor = "!";
+        return;
+    }
+    Wartosc(wzor, &x, true);
+}
+
+void WartoscFunkcjiN(std::string& wzor, double x)
+{
+    if (WzorGotowyN && !ObliczanieKrokowe) [[likely]] {
+        if (obliczanie::ObliczProgramem(WzorSkompilowanyN, LicznikKomorekZapisN, false, &x)) [[unlikely]]
+            wzor = "!";
+        return;
+    }
+    Wartosc(wzor, &x, false);
+}
 
 void WartoscFunkcji(std::string& wzor, std::string_view x)
 {
     const auto v = LiczbaZTekstu(x);
-    Wartosc(wzor, v, v.has_value(), true);
+    Wartosc(wzor, v ? &*v : nullptr, true);
 }
 
 void WartoscFunkcjiN(std::string& wzor, std::string_view x)
 {
     const auto v = LiczbaZTekstu(x);
-    Wartosc(wzor, v, v.has_value(), false);
+    Wartosc(wzor, v ? &*v : nullptr, false);
 }
 
 }  // namespace narvoA

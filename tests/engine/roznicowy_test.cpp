@@ -230,9 +230,9 @@ TEST_F(Roznicowy, TheCompiledProgramReducesAsTheTokenStringDoes)
                         const auto s = glowny ? obliczanie::SilnikGlowny() : obliczanie::SilnikN(NrWzoru);
                         const auto& p = obliczanie::Program(skompilowany, start, glowny);
                         for (const auto k : p.slotyX)
-                            s.wartosci[k] = x;
+                            s.wartosci[k] = s.cien[k] = x;
                         for (const auto k : p.slotyY)
-                            s.wartosci[k] = WartoscY;
+                            s.wartosci[k] = s.cien[k] = WartoscY;
                         if (!krokowo)
                             return obliczanie::Uruchom(p, s);
                         std::string t = skompilowany;

@@ -1,0 +1,243 @@
+// Cached evaluation of school formulas by the main and the twin engine, by
+// muParser on the same mathematics and by native C++, over the points of a
+// plot; and the first compile of each formula against muParser's parse. The
+// summary at the end gives the engine's time per value as a ratio to
+// muParser's.
+#include <benchmark/benchmark.h>
+#include <muParser.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/silnik.h"
+
+namespace {
+
+using namespace narvoA;
+
+struct Wzor {
+    const char* nazwa;
+    std::string narvo;       // canonical notation
+    std::string muparser;
+    std::function<double(double, double)> natywnie;
+};
+
+const std::string kY = "\xE0";
+
+const std::vector<Wzor>& Wzory()
+{
+    static const std::vector<Wzor> w = {
+        {"polynomial", "x^3-2*x^2+x-5", "x^3-2*x^2+x-5", [](double x, double) { return x * x * x - 2 * x * x + x - 5; }},
+        {"sin(x)*x^2+3*x-1", "sin(x)*x^2+3*x-1", "sin(x)*x^2+3*x-1",
+         [](double x, double) { return std::sin(x) * x * x + 3 * x - 1; }},
+        {"quotient with a pole", "(x+1)/(x-2)", "(x+1)/(x-2)", [](double x, double) { return (x + 1) / (x - 2); }},
+        {"absolute values", "abs(x-1)+abs(x+1)", "abs(x-1)+abs(x+1)",
+         [](double x, double) { return std::fabs(x - 1) + std::fabs(x + 1); }},
+        {"root", "sqr(x^2+1)", "sqrt(x^2+1)", [](double x, double) { return std::sqrt(x * x + 1); }},
+        {"logarithm", "log(x^2+1)", "ln(x^2+1)", [](double x, double) { return std::log(x * x + 1); }},
+        {"variable exponent", "2^(x/2)", "2^(x/2)", [](double x, double) { return std::pow(2.0, x / 2); }},
+        {"exponential", "{_}(-x^2)", "exp(-x^2)", [](double x, double) { return std::exp(-x * x); }},
+        {"relation in x and y", "((x^2+" + kY + "^2)<(4))", "x^2+y^2<4",
+         [](double x, double y) { return x * x + y * y < 4 ? 1.0 : 0.0; }},
+        {"logic formula", "((x)>(-1))and((x)<(1))", "(x>-1)&&(x<1)",
+         [](double x, double) { return x > -1 && x < 1 ? 1.0 : 0.0; }},
+    };
+    return w;
+}
+
+// The x of a plot of 200 steps over -4..4, as the draw command samples it.
+const std::vector<double>& Punkty()
+{
+    static const std::vector<double> p = [] {
+        std::vector<double> v;
+        for (int i = 0; i <= 200; ++i)
+            v.push_back(-4 + 0.04 * i);
+        return v;
+    }();
+    return p;
+}
+
+constexpr double kY0 = 1.5;
+
+// Ratios to muParser measured in turns, by formula.
+std::map<std::string, std::pair<double, double>> stosunki;
+
+void Glowny(benchmark::State& s, const Wzor& w)
+{
+    WartoscY = static_cast<float>(kY0);
+    std::string t = w.narvo;
+    WzorGotowy = false;
+    WartoscFunkcji(t, 0.0);
+    for (auto _ : s)
+        for (const double x : Punkty()) {
+            WartoscFunkcji(t, x);
+            benchmark::DoNotOptimize(Wynik);
+        }
+    s.SetItemsProcessed(static_cast<int64_t>(s.iterations() * Punkty().size()));
+}
+
+void Blizniaczy(benchmark::State& s, const Wzor& w)
+{
+    WartoscY = static_cast<float>(kY0);
+    NrWzoru = 1;
+    std::string t = w.narvo;
+    WzorGotowyN = false;
+    WartoscFunkcjiN(t, 0.0);
+    for (auto _ : s)
+        for (const double x : Punkty()) {
+            WartoscFunkcjiN(t, x);
+            benchmark::DoNotOptimize(WynikN);
+        }
+    s.SetItemsProcessed(static_cast<int64_t>(s.iterations() * Punkty().size()));
+}
+
+void MuParser(benchmark::State& s, const Wzor& w)
+{
+    double x = 0, y = kY0;
+    mu::Parser p;
+    p.DefineVar("x", &x);
+    p.DefineVar("y", &y);
+    p.SetExpr(w.muparser);
+    p.Eval();
+    for (auto _ : s)
+        for (const double px : Punkty()) {
+            x = px;
+            benchmark::DoNotOptimize(p.Eval());
+        }
+    s.SetItemsProcessed(static_cast<int64_t>(s.iterations() * Punkty().size()));
+}
+
+void Natywnie(benchmark::State& s, const Wzor& w)
+{
+    for (auto _ : s)
+        for (const double x : Punkty())
+            benchmark::DoNotOptimize(w.natywnie(x, kY0));
+    s.SetItemsProcessed(static_cast<int64_t>(s.iterations() * Punkty().size()));
+}
+
+void Kompilacja(benchmark::State& s, const Wzor& w)
+{
+    for (auto _ : s) {
+        std::string t = w.narvo;
+        WzorGotowy = false;
+        WartoscFunkcji(t, 1.0);
+        benchmark::DoNotOptimize(Wynik);
+    }
+    s.SetItemsProcessed(static_cast<int64_t>(s.iterations()));
+}
+
+void ParsowanieMuParser(benchmark::State& s, const Wzor& w)
+{
+    double x = 1, y = kY0;
+    mu::Parser p;
+    p.DefineVar("x", &x);
+    p.DefineVar("y", &y);
+    for (auto _ : s) {
+        p.SetExpr(w.muparser);
+        benchmark::DoNotOptimize(p.Eval());
+    }
+    s.SetItemsProcessed(static_cast<int64_t>(s.iterations()));
+}
+
+// The same three evaluations in turns within one benchmark, so that a busy
+// machine slows all of them alike: the counters are the ratios to muParser.
+void Naprzemiennie(benchmark::State& s, const Wzor& w)
+{
+    using Zegar = std::chrono::steady_clock;
+    WartoscY = static_cast<float>(kY0);
+    NrWzoru = 1;
+    std::string t = w.narvo, tn = w.narvo;
+    WzorGotowy = WzorGotowyN = false;
+    WartoscFunkcji(t, 0.0);
+    WartoscFunkcjiN(tn, 0.0);
+    double x = 0, y = kY0;
+    mu::Parser p;
+    p.DefineVar("x", &x);
+    p.DefineVar("y", &y);
+    p.SetExpr(w.muparser);
+    p.Eval();
+    Zegar::duration glowny{}, blizniaczy{}, mu{};
+    for (auto _ : s) {
+        const auto t0 = Zegar::now();
+        for (const double px : Punkty()) {
+            WartoscFunkcji(t, px);
+            benchmark::DoNotOptimize(Wynik);
+        }
+        const auto t1 = Zegar::now();
+        for (const double px : Punkty()) {
+            WartoscFunkcjiN(tn, px);
+            benchmark::DoNotOptimize(WynikN);
+        }
+        const auto t2 = Zegar::now();
+        for (const double px : Punkty()) {
+            x = px;
+            benchmark::DoNotOptimize(p.Eval());
+        }
+        const auto t3 = Zegar::now();
+        glowny += t1 - t0;
+        blizniaczy += t2 - t1;
+        mu += t3 - t2;
+    }
+    s.counters["main/mu"] = static_cast<double>(glowny.count()) / static_cast<double>(mu.count());
+    s.counters["twin/mu"] = static_cast<double>(blizniaczy.count()) / static_cast<double>(mu.count());
+    stosunki[w.nazwa] = {s.counters["main/mu"], s.counters["twin/mu"]};
+}
+
+// Collects the time per item of every run and prints the ratios at the end.
+class Podsumowanie : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const auto& r : runs) {
+            const auto it = r.counters.find("items_per_second");
+            if (it != r.counters.end() && it->second.value > 0)
+                ns_[r.benchmark_name()] = 1E9 / it->second.value;
+        }
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        std::printf("\n%-22s %8s %8s %8s %8s %7s %7s | %9s %9s %7s\n", "formula (ns/value)", "main", "twin",
+                    "muParser", "native", "main/mu", "twin/mu", "compile", "mu parse", "ratio");
+        std::printf("%-22s %8s %8s %8s %8s %7s %7s | %9s %9s %7s\n", "", "", "", "", "", "(in turns)", "", "(ns)",
+                    "(ns)", "");
+        for (size_t i = 0; i < Wzory().size(); ++i) {
+            const auto t = [&](const char* rodzaj) { return ns_[std::string(rodzaj) + "/" + std::to_string(i)]; };
+            std::printf("%-22s %8.1f %8.1f %8.1f %8.1f %7.2f %7.2f | %9.0f %9.0f %7.2f\n", Wzory()[i].nazwa,
+                        t("main"), t("twin"), t("muParser"), t("native"), stosunki[Wzory()[i].nazwa].first,
+                        stosunki[Wzory()[i].nazwa].second, t("compile"), t("muParserParse"),
+                        t("compile") / t("muParserParse"));
+        }
+    }
+
+private:
+    std::map<std::string, double> ns_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    for (size_t i = 0; i < Wzory().size(); ++i) {
+        const Wzor& w = Wzory()[i];
+        const std::string n = "/" + std::to_string(i);
+        benchmark::RegisterBenchmark(("main" + n).c_str(), Glowny, w);
+        benchmark::RegisterBenchmark(("twin" + n).c_str(), Blizniaczy, w);
+        benchmark::RegisterBenchmark(("muParser" + n).c_str(), MuParser, w);
+        benchmark::RegisterBenchmark(("native" + n).c_str(), Natywnie, w);
+        benchmark::RegisterBenchmark(("inTurns" + n).c_str(), Naprzemiennie, w);
+        benchmark::RegisterBenchmark(("compile" + n).c_str(), Kompilacja, w);
+        benchmark::RegisterBenchmark(("muParserParse" + n).c_str(), ParsowanieMuParser, w);
+    }
+    benchmark::Initialize(&argc, argv);
+    Podsumowanie raport;
+    benchmark::RunSpecifiedBenchmarks(&raport);
+    benchmark::Shutdown();
+    return 0;
+}
