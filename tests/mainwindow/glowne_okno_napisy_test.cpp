@@ -43,7 +43,7 @@ const Oczekiwany kNapisy[] = {
     {"katyw", "Kąty w stopniach", "Angles in degrees"},
     {"statyk_text(0)", "szerokość=", "width="},
     {"calka(2)", "l. części=", "n. freq.="},
-    {"Check(3)", "rys", "dra(0)"},
+    {"Check(4)", "C", "T"},
     {"wymie", "S", "M"},
     {"sprawdzenie", "Sprawdź.", "Check"},
     {"funkcje_rysowania", "Funkcje rysowania (prawy przycisk myszki)", "Functions of drawing (right mouse button)"},

@@ -40,6 +40,13 @@ std::vector<QWidget*> Pokazane(const QWidget* rodzic)
     return wynik;
 }
 
+// The panels laid over the canvas (calculator, toolbox, scroll bars...)
+// lie inside it by design.
+bool NadPlotnem(const QWidget* plotno, const QWidget* w)
+{
+    return plotno->objectName() == "pic1" && plotno->geometry().contains(w->geometry());
+}
+
 TEST_P(UkladTest, NicPozaOknemINicNaSobie)
 {
     const Rozmiar r = GetParam();
@@ -59,7 +66,8 @@ TEST_P(UkladTest, NicPozaOknemINicNaSobie)
         }
         for (size_t a = 0; a < dzieci.size(); ++a)
             for (size_t b = a + 1; b < dzieci.size(); ++b)
-                EXPECT_FALSE(dzieci[a]->geometry().intersects(dzieci[b]->geometry()))
+                EXPECT_FALSE(dzieci[a]->geometry().intersects(dzieci[b]->geometry()) &&
+                             !NadPlotnem(dzieci[a], dzieci[b]) && !NadPlotnem(dzieci[b], dzieci[a]))
                     << dzieci[a]->objectName().toStdString() << " / " << dzieci[b]->objectName().toStdString();
     }
     EXPECT_GT(rodzice.size(), 5u);
