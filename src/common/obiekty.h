@@ -92,6 +92,12 @@ extern double OdcinekX1, OdcinekY1, OdcinekX2, OdcinekY2;
 // tools draw through.
 extern double KlikX, KlikY;
 extern float PunktBazowyX, PunktBazowyY;
+// The centre y of the last circle (its x and radius are kept with the zeros).
+extern float OkragY;
+// The marked point, the end of the last stroke, and the parameters of the
+// current transformation (a line a·x + b·y + c = 0 or a vector (a, b)).
+extern double ZaznaczonyX, ZaznaczonyY, KoniecX, KoniecY;
+extern double ParamPrzekA, ParamPrzekB, ParamPrzekC;
 // The active construction tool.
 extern bool NarzedzieOdcinek, NarzedzieOkrag, NarzedziePunkt;
 extern int NarzedzieProsta;

@@ -1,0 +1,335 @@
+#include "graphs/klawiatura.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <string>
+
+#include "common/narvoA.h"
+#include "common/stan_rysunku.h"
+#include "common/tablice.h"
+#include "engine/liczby.h"
+#include "engine/tekst.h"
+#include "engine/znaki.h"
+#include "graphs/prosta_przez_punkt.h"
+#include "graphs/stan_wykresu.h"
+#include "graphs/wykresy.h"
+#include "mainwindow/frmuklad.h"
+#include "mainwindow/kontrolki.h"
+#include "mainwindow/plaszczyzna.h"
+#include "mainwindow/uslugi.h"
+#include "platform/klawisz_obrazkowy.h"
+#include "platform/napisy.h"
+#include "platform/plotno.h"
+
+namespace narvoA {
+
+using namespace kontrolki;
+
+namespace {
+
+// Labels, boxes and pattern picture of one entry form of a family.
+struct UkladRodziny {
+    const char* etykiety[4];
+    int pola;  // boxes danie(0 .. pola - 1), or danie_rp(0..2) in a general form
+    int wzorzec;
+};
+
+constexpr UkladRodziny kUkladTrygonometryczny{{"a=", "p=", "q=", "r="}, 4, 0};
+constexpr UkladRodziny kUklady[11] = {
+    {{}, 0, 0},
+    {{"a=", "b="}, 2, 1},
+    {{"a=", "p=", "q="}, 3, 2},
+    {{"a=", "b=", "c=", "d="}, 4, 3},
+    {{"a=", "n="}, 2, 4},
+    {{"a="}, 1, 5},
+    {{"a="}, 1, 6},
+    kUkladTrygonometryczny,
+    kUkladTrygonometryczny,
+    kUkladTrygonometryczny,
+    kUkladTrygonometryczny,
+};
+constexpr UkladRodziny kProstaOgolna{{"A=", "B=", "C="}, 3, 15};
+constexpr UkladRodziny kKwadratowaOgolna{{"a=", "b=", "c="}, 3, 16};
+
+KlawiszObrazkowy* Klawisz(frmuklad& o, int i)
+{
+    return i >= 1 && i <= 10 ? o.klawisz[static_cast<std::size_t>(i)] : nullptr;
+}
+
+bool KlawiszWcisniety(frmuklad& o, int i) { return Wcisniety(Klawisz(o, i)); }
+
+void PodniesInneKlawisze(frmuklad& o, int wyjatek)
+{
+    for (KlawiszObrazkowy* k : o.row_klawisz) Wcisnij(k, false);
+    for (int j = 1; j <= 10; ++j)
+        if (j != wyjatek) Wcisnij(Klawisz(o, j), false);
+    Wcisnij(o.fun_dowolna, false);
+    Wcisnij(o.otoczenie, false);
+}
+
+// Steps shared by the press and the release of a family key.
+void PrzygotujPanel(frmuklad& o, int i)
+{
+    if (!Widoczny(o.Text3)) {
+        KlawiszFunkcyjny(12, 0);
+        if (o.Text2) UstawNapis(o.Text2, ZmiennaY + "=");
+    }
+    Pokaz(o.Text5, false);
+    Pokaz(o.Text4, false);
+    if (o.PanelTekst) o.PanelTekst->clear();
+    RuchKat = RuchX2 = RuchY1 = RuchY2 = 0;
+    NrPunktuNaKrzywej = 0;
+    const bool info = i == 1 && KlawiszWcisniety(o, 1);
+    Pokaz(o.InfoLiniowa, info);
+    if (!info) Pokaz(o.InfoLinia, false);
+}
+
+void PokazPolaPunktu(frmuklad& o, bool widoczne)
+{
+    for (int i = 0; i < 2; ++i) {
+        Pokaz(o.t0_row[static_cast<std::size_t>(i)], widoczne);
+        Pokaz(o.t_row[static_cast<std::size_t>(i)], widoczne);
+    }
+}
+
+void UkryjPolaWspolczynnikow(frmuklad& o)
+{
+    for (QLineEdit* p : o.danie) Pokaz(p, false);
+    for (int i = 1; i <= 4; ++i) Pokaz(o.dan[static_cast<std::size_t>(i)], false);
+    Pokaz(o.Panel3D1, false);
+    for (QLineEdit* p : o.danie_rp) Pokaz(p, false);
+}
+
+// Base 0 and base 1 are never offered to the exponential and the logarithm.
+void PoprawPodstawe(frmuklad& o, int rodzaj)
+{
+    if (rodzaj != 5 && rodzaj != 6) return;
+    const std::string t = o.danie[0] ? Napis(o.danie[0]) : "";
+    if (t.empty() || t == "0" || (rodzaj == 6 && t == "1")) {
+        if (o.danie[0]) UstawNapis(o.danie[0], "2");
+        TekstyWspolczynnikow[rodzaj][0] = "2";
+    }
+}
+
+}  // namespace
+
+void klawisz_MouseDown(frmuklad& o, int Index, int Button, int Shift)
+{
+    if (Button == kPrzyciskLewy) {
+        Wcisnij(Klawisz(o, Index), true);
+        PodniesInneKlawisze(o, Index);
+    }
+    PrzygotujPanel(o, Index);
+    Pokaz(o.scrol2, KlawiszWcisniety(o, Index));
+    Klawisze(o, Index, Shift);
+    UstawNapis(o.Text1, PoJezyku("Lewy Alt + strza\xB3ki (punkt na krzywej)\r\n"
+                                 "Prawy Alt + strza\xB3ki (styczna do krzywej)\r\n"
+                                 "Ctrl + strza\xB3ki (przesuwanie uk\xB3" "adu)\r\n",
+                                 "Left Alt and arrows (the point on the curve)\r\n"
+                                 "Right Alt and arrows (tangent to the curve)\r\n"
+                                 "Ctrl and arrow (shift system)\r\n"));
+    UstawNapis(o.teksty, "tekst (+)");
+}
+
+void klawiszN_MouseDown(frmuklad& o, int Index, int Button, int Shift)
+{
+    if (Button != kPrzyciskLewy) return;
+    UstawNapis(o.teksty, "Tekst");
+    UstawNapis(o.Text1, "");
+    Wcisnij(Klawisz(o, Index), false);
+    PrzygotujPanel(o, Index);
+    Pokaz(o.scrol2, false);
+    Klawisze(o, Index, Shift);
+}
+
+namespace {
+
+// Steps 1 to 6 of Klawisze: the family and its boxes.
+void UstawRodzine(frmuklad& o, int index, int shift, bool etykietaA)
+{
+    Wcisnij(o.row_param, false);
+    Wcisnij(o.row_biegun, false);
+    o.stan.KodRodzaju = std::to_string(index);
+    o.stan.RodzajWykresu = index;
+    for (int i = 1; i <= 16; ++i) Pokaz(o.dania[static_cast<std::size_t>(i)], false);
+    LiniowaOgolna = shift == kCtrl && index == 1;
+    KwadratowaOgolna = shift == kCtrl && index == 2;
+    if (KwadratowaOgolna) {
+        Pokaz(o.danie[4], false);
+        Pokaz(o.dan[4], false);
+    }
+    if (index >= 0 && index <= 16)
+        for (int i = 0; i < 4; ++i)
+            if (o.danie[static_cast<std::size_t>(i)])
+                UstawNapis(o.danie[static_cast<std::size_t>(i)], TekstyWspolczynnikow[index][i]);
+    Pokaz(o.Panel3D1, true);
+    if (etykietaA) UstawNapis(o.dan[1], "a=");
+    UstawParametryTypu(o, index);
+}
+
+// Steps 7 to 10: the point boxes or the coefficient boxes by the key's state.
+void DokonczPanel(frmuklad& o, int index)
+{
+    if (o.stan.RodzajWykresu != 26) Pokaz(o.scrol, false);
+    // During the trigonometric animation the family keys are momentary.
+    if (Zaznaczony(o.animacja) && Wcisniety(o.rib_pole[0]))
+        Wcisnij(Klawisz(o, o.stan.RodzajWykresu), false);
+    else if (Widoczny(o.danie_rp[0]))
+        Fokus(o.danie_rp[0]);
+    if (!KlawiszWcisniety(o, index)) {
+        UkryjPolaWspolczynnikow(o);
+        PokazPolaPunktu(o, true);
+        OpiszPolaPunktu(o);
+        if (IndeksWykresu >= 0 && !Zaznaczony(o.animacja) && !Wcisniety(o.pan)) {
+            Zaznacz(o.check_wektor, true);
+            Fokus(o.t_row[0]);
+        }
+    } else {
+        PokazPolaPunktu(o, false);
+        Fokus(o.danie[0]);
+    }
+    for (QLineEdit* p : {o.Text2, o.Text3, o.text2_bis, o.Text3_bis}) Pokaz(p, false);
+}
+
+}  // namespace
+
+void Klawisze(frmuklad& o, int index, int shift)
+{
+    UstawRodzine(o, index, shift, true);
+    DokonczPanel(o, index);
+}
+
+void KlawiszeMouseUp(frmuklad& o, int index, int button, int shift)
+{
+    if (button == kPrzyciskPrawy) {
+        DokonczPanel(o, index);
+        return;
+    }
+    const int biezacy = o.stan.RodzajWykresu;
+    const bool trygonometryczny = (index >= 7 && index <= 10) || (biezacy >= 7 && biezacy <= 10);
+    if (Zaznaczony(o.animacja) &&
+        ((Wcisniety(o.rib_pole[0]) && index == biezacy) || (index != biezacy && trygonometryczny))) {
+        o.stan.RodzajWykresu = index;
+        o.plaszczyzna().NowyUklad();
+        if (Wcisniety(o.rib_pole[0])) {
+            const bool wcisniety = KlawiszWcisniety(o, index);
+            Pokaz(o.t0_row[1], wcisniety);
+            Pokaz(o.t_row[1], wcisniety);
+            Fokus(o.t_row[0]);
+            return;
+        }
+    }
+    UstawRodzine(o, index, shift, false);
+    DokonczPanel(o, index);
+}
+
+void UstawParametryTypu(frmuklad& o, int rodzaj)
+{
+    for (int i = 0; i < 3; ++i) {
+        Pokaz(o.t0_row[static_cast<std::size_t>(i)], false);
+        Pokaz(o.t_row[static_cast<std::size_t>(i)], false);
+        Pokaz(o.danie_rp[static_cast<std::size_t>(i)], false);
+    }
+    for (QLineEdit* p : o.td_rowd) Pokaz(p, false);
+    Pokaz(o.td_rowdd, false);
+    Pokaz(o.danie[4], false);
+    if (rodzaj < 1 || rodzaj > 10) return;
+
+    const bool ogolna = (rodzaj == 1 && LiniowaOgolna) || (rodzaj == 2 && KwadratowaOgolna);
+    const UkladRodziny& u = !ogolna ? kUklady[rodzaj] : rodzaj == 1 ? kProstaOgolna : kKwadratowaOgolna;
+    for (int i = 0; i < 4; ++i) {
+        const bool uzyty = i < u.pola;
+        QLineEdit* etykieta = o.dan[static_cast<std::size_t>(i + 1)];
+        if (uzyty) UstawNapis(etykieta, u.etykiety[i]);
+        Pokaz(etykieta, uzyty);
+        Pokaz(o.danie[static_cast<std::size_t>(i)], uzyty && !ogolna);
+    }
+    NrWzorca = u.wzorzec != 0 ? u.wzorzec : rodzaj;
+    Pokaz(o.dania[static_cast<std::size_t>(NrWzorca)], true);
+    if (ogolna) {
+        const int forma = rodzaj;
+        for (int i = 0; i < 3; ++i) {
+            QLineEdit* p = o.danie_rp[static_cast<std::size_t>(i)];
+            UstawNapis(p, TekstyWspOgolnych[forma][i]);
+            Pokaz(p, true);
+        }
+        Fokus(o.danie_rp[0]);
+    } else if (rodzaj == 1) {
+        for (int i = 0; i < 2; ++i) UstawNapis(o.danie[static_cast<std::size_t>(i)], TekstyWspolczynnikow[1][i]);
+    }
+    PoprawPodstawe(o, rodzaj);
+    NrLekcji = NrWzorca;
+}
+
+void klawiszeZamknij(frmuklad& o)
+{
+    Wcisnij(o.fun_dowolna, true);
+    for (KlawiszObrazkowy* k : o.row_klawisz) Wcisnij(k, false);
+    for (int i = 1; i <= 10; ++i) Wcisnij(Klawisz(o, i), false);
+    Wcisnij(o.otoczenie, false);
+    o.wykresy().funDow();
+}
+
+void danie_GotFocus(frmuklad& o, int Index)
+{
+    Pokaz(o.Text5, false);
+    NrPolaWspolczynnika = Index;
+}
+
+void danie_LostFocus(frmuklad& o, int Index)
+{
+    const int rodzaj = o.stan.RodzajWykresu;
+    if (rodzaj < 0 || rodzaj > 16 || Index < 0 || Index > 4) return;
+    TekstyWspolczynnikow[rodzaj][Index] = Napis(o.danie[static_cast<std::size_t>(Index)]);
+}
+
+void danie_rp_LostFocus(frmuklad& o, int Index)
+{
+    o.stan.RodzajWykresu = static_cast<int>(Val(o.stan.KodRodzaju));
+    const int forma = o.stan.RodzajWykresu;
+    // Only the line and the quadratic have a general form.
+    if (forma < 1 || forma > 2 || Index < 0 || Index > 2) return;
+    TekstyWspOgolnych[forma][Index] = Napis(o.danie_rp[static_cast<std::size_t>(Index)]);
+}
+
+namespace {
+
+void KlawiszPolaWspolczynnika(frmuklad& o, QLineEdit* pole, int& KeyAscii)
+{
+    if (KeyAscii == 13) {
+        o.wykresy().cmdrysujf_Click();
+        Fokus(pole);
+        KeyAscii = 0;
+        return;
+    }
+    if (KeyAscii == '*') {
+        KeyAscii = Znak::Kropka;
+        return;
+    }
+    KeyAscii = MalaLitera(static_cast<unsigned char>(KeyAscii));
+}
+
+}  // namespace
+
+void danie_KeyPress(frmuklad& o, int Index, int& KeyAscii)
+{
+    KlawiszPolaWspolczynnika(o, o.danie[static_cast<std::size_t>(Index)], KeyAscii);
+}
+
+void danie_rp_KeyPress(frmuklad& o, int Index, int& KeyAscii)
+{
+    KlawiszPolaWspolczynnika(o, o.danie_rp[static_cast<std::size_t>(Index)], KeyAscii);
+}
+
+void dan_Click(frmuklad& o, int Index)
+{
+    if (Index >= 1 && Index <= 4) Fokus(o.danie[static_cast<std::size_t>(Index - 1)]);
+}
+
+}  // namespace narvoA

@@ -1,0 +1,74 @@
+#include "graphs/opcje.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+
+#include "common/narvoA.h"
+#include "common/obiekty.h"
+#include "mainwindow/frmuklad.h"
+#include "mainwindow/kontrolki.h"
+#include "mainwindow/uslugi.h"
+#include "platform/klawisz_obrazkowy.h"
+#include "platform/napisy.h"
+#include "platform/plotno.h"
+
+namespace narvoA {
+
+using namespace kontrolki;
+
+int CalkowitePrzedSiatka = 0;
+
+void Check_Click(frmuklad& o, int Index)
+{
+    const bool zaznaczony = Index >= 0 && Index <= 4 && Zaznaczony(o.Check[static_cast<std::size_t>(Index)]);
+    const std::string tekst = o.Text3 ? Napis(o.Text3) : "";
+    const bool jestWzor = Widoczny(o.Text3) && !tekst.empty();
+    switch (Index) {
+    case 0:
+        if (zaznaczony && jestWzor && o.stan.RodzajWykresu == 0) UstawNapis(o.Text3, "|" + tekst + "|");
+        break;
+    case 2:
+        if (zaznaczony && jestWzor) UstawNapis(o.Text3, "[" + tekst + "]");
+        break;
+    case 3:
+        if (LiczbaBokow < 0) LiczbaBokow = 0;
+        if (!Zaznaczony(o.funkcje_rysowania))
+            UstawNapis(o.Check[3], std::string(PoJezyku("rys(", "dra(")) + std::to_string(LiczbaBokow) + ")");
+        break;
+    case 4:
+        if (!zaznaczony) Zaznacz(o.param[0], false);
+        break;
+    default:
+        break;
+    }
+    if (o.pic1) o.pic1->setFocus();
+}
+
+void wymie_Click(frmuklad& o)
+{
+    if (!SiatkaLiniami) CalkowitePrzedSiatka = Zaznaczony(o.Check[4]) ? 1 : 0;
+    KlawiszFunkcyjny(11, 0);
+    if (CalkowitePrzedSiatka != 1 && !SiatkaLiniami) Zaznacz(o.Check[4], false);
+}
+
+void wypel_MouseDown(frmuklad& o, int Index)
+{
+    if (Index < 0 || Index > 1) return;
+    Wcisnij(o.wypel[static_cast<std::size_t>(Index)], true);
+    Wcisnij(o.wypel[static_cast<std::size_t>(1 - Index)], false);
+}
+
+void wypelN_MouseDown(frmuklad& o, int Index)
+{
+    if (Index < 0 || Index > 1) return;
+    Wcisnij(o.wypel[static_cast<std::size_t>(Index)], false);
+}
+
+void wypel_MouseUp(frmuklad& o, int Index)
+{
+    o.stan.PierwszyWypel = Index == 0;
+    if (o.pic1) o.pic1->setFocus();
+}
+
+}  // namespace narvoA

@@ -1,0 +1,346 @@
+// The family builder of the plot engines: the coefficient boxes evaluated,
+// the displayed equation TekstRownania and the plotted formula WzorBiezacy
+// of the current keypad family, conic or general form.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <cmath>
+
+#include "common/narvoA.h"
+#include "analysis/miejsca_zerowe.h"
+#include "common/obiekty.h"
+#include "common/stan_rysunku.h"
+#include "common/tablice.h"
+#include "engine/komunikat.h"
+#include "engine/liczby.h"
+#include "engine/silnik.h"
+#include "engine/tekst.h"
+#include "graphs/rodziny_okno.h"
+#include "graphs/rodziny_wzory.h"
+#include "graphs/stan_wykresu.h"
+#include "graphs/wykresy.h"
+#include "mainwindow/frmuklad.h"
+#include "mainwindow/kontrolki.h"
+#include "platform/napisy.h"
+
+namespace narvoA {
+
+using namespace kontrolki;
+
+namespace {
+
+// The text after the y name and its "=".
+std::string PoRownaSie(const std::string& tekst) { return Mid(tekst, static_cast<int>(ZmiennaY.size()) + 2); }
+
+void UsunKoncowySeparator(std::string& tekst)
+{
+    if (!tekst.empty() && tekst.substr(tekst.size() - 1) == SeparatorDziesietny) tekst.pop_back();
+}
+
+void ZamienPierwsze(std::string& tekst, const std::string& co, const std::string& czym)
+{
+    const auto poz = tekst.find(co);
+    if (!co.empty() && poz != std::string::npos) tekst.replace(poz, co.size(), czym);
+}
+
+// The display shows at most two decimals: the first six-decimal form of
+// each value gives way to its short form.
+void ZaokraglijWyswietlane(std::string& tekst, std::initializer_list<double> wartosci)
+{
+    for (double v : wartosci) ZamienPierwsze(tekst, SzescMiejsc(std::fabs(v)), KrotkaLiczba(std::fabs(v), 2));
+}
+
+bool CzyBrakOdwrotnej(const std::string& tekst)
+{
+    return tekst == kBrakOdwrotnej || tekst == "Funkcja odwrotna nie istnieje." ||
+           tekst == "The inverse function does not exist.";
+}
+
+// A box's text evaluated as a coefficient; false after a bad formula.
+bool Wspolczynnik(const std::string& tekst, float& wartosc)
+{
+    WzorGotowy = false;
+    std::string wzor = tekst;
+    WartoscFunkcji(wzor, 10.0);
+    if (wzor == "!") return false;
+    wartosc = static_cast<float>(Wynik);
+    return true;
+}
+
+void PokazBladWyrazenia()
+{
+    if (!BladPokazany) {
+        BladPokazany = true;
+        BladWyrazenia();
+    }
+}
+
+// Families 5 and 6: the base is written as typed; a negative base loses its
+// minus in the box and in the stored text.
+void WzorWykladniczy(frmuklad& o, int K, double& a, bool odwrotna)
+{
+    std::string& T = TekstRownania;
+    const std::string& x = Zmienna;
+    const std::string& y = ZmiennaY;
+    std::string tekst = o.danie[0] ? Napis(o.danie[0]) : TekstyWspolczynnikow[K][0];
+    if (a < 0) {
+        a = std::fabs(a);
+        if (!tekst.empty()) tekst.erase(0, 1);
+        if (o.danie[0]) UstawNapis(o.danie[0], tekst);
+        TekstyWspolczynnikow[K][0] = tekst;
+    }
+    const bool jakWpisana = static_cast<float>(a) == static_cast<float>(Val(tekst));
+    const bool calkowita = a == std::floor(a);
+    const std::string logarytm =
+        static_cast<float>(a) == static_cast<float>(StalaE) ? "log(" + x + ")" : "log(" + x + ")/log(" + FormatOgolny(a) + ")";
+    const bool potega = (K == 5) != odwrotna;
+    if (potega) {
+        const bool bezNawiasu = K == 5 ? (a > 0 && calkowita && jakWpisana) : jakWpisana;
+        T = y + "=" + (bezNawiasu ? tekst : "(" + tekst + ")");
+        UsunKoncowySeparator(T);
+        T += "^" + x;
+        WzorBiezacy = PoRownaSie(T);
+        return;
+    }
+    if (K == 5 && (a == 0 || a == 1)) {
+        T = kBrakOdwrotnej;
+        WzorBiezacy.clear();
+        return;
+    }
+    const bool wNawiasie = K == 5 || (jakWpisana && !calkowita);
+    T = y + "=log" + (wNawiasie ? "(" + tekst + ")" : tekst);
+    UsunKoncowySeparator(T);
+    T += "(" + x + ")";
+    WzorBiezacy = logarytm;
+}
+
+// The circle: its equation for the display and its upper half for the
+// plot engines; false when the radius has no value.
+bool WzorOkregu(frmuklad& o, double a, double b, double& c)
+{
+    std::string& r = TekstyWspolczynnikow[11][4];
+    r = MaleLitery(r);
+    if (o.danie[4]) UstawNapis(o.danie[4], MaleLitery(Napis(o.danie[4])));
+    WzorBiezacy.clear();
+    WzorGotowy = false;
+    std::string wzor = r;
+    WartoscFunkcji(wzor, 10.0);
+    if (wzor == "!") {
+        Fokus(o.danie[4]);
+        BladWspolczynnika = -1;
+        return false;
+    }
+    if (WynikTekst == "#") {
+        PokazBladWyrazenia();
+        Fokus(o.danie[4]);
+        return false;
+    }
+    c = static_cast<float>(Wynik);
+    const std::string& x = Zmienna;
+    const std::string& y = ZmiennaY;
+    const auto nawias = [](const std::string& zmienna, double v) {
+        return "(" + zmienna + (v > 0 ? "-" : "+") + KrotkaLiczba(std::fabs(v), 2) + ")^2";
+    };
+    std::string& T = TekstRownania;
+    T = (a == 0 ? x + "^2" : nawias(x, a)) + "+" + (b == 0 ? y + "^2" : nawias(y, b)) + "=" + KrotkaLiczba(c * c, 2);
+    const std::string kwadrat = KrotkaLiczba(c * c, 6);
+    WzorBiezacy = a == 0 ? "sqr(" + kwadrat + "-" + x + "^2)"
+                         : "sqr(" + kwadrat + "-(" + x + (a < 0 ? "+" : "-") + KrotkaLiczba(std::fabs(a), 6) + ")^2)";
+    if (b != 0) WzorBiezacy += (b < 0 ? "-" : "+") + KrotkaLiczba(std::fabs(b), 6);
+    return true;
+}
+
+
+}  // namespace
+
+void Wykresy::BudujWzorRodziny(int K, double& a, double& b, double& c, double& d)
+{
+    frmuklad& o = okno_;
+    BladDanej = 0;
+    double* parametry[4] = {&a, &b, &c, &d};
+    try {
+        if (K < 15) {
+            const int n = (K == 5 || K == 6) ? 0 : 3;
+            for (int i = 0; i <= n; ++i) {
+                std::string& t = TekstyWspolczynnikow[K][i];
+                if (t == "#") {
+                    PokazKomunikat(PoJezyku("B\xB3\xEA" "dna dana. Popraw.", "Wrong given. Correct."),
+                                   IkonaKomunikatu::Informacja);
+                    BladDanej = -1;
+                    return;
+                }
+                t = MaleLitery(t);
+                if (o.danie[i]) UstawNapis(o.danie[i], MaleLitery(Napis(o.danie[i])));
+                float w = 0;
+                if (!Wspolczynnik(t, w)) {
+                    Fokus(o.danie[i]);
+                    BladWspolczynnika = -1;
+                    return;
+                }
+                *parametry[i] = w;
+            }
+            WzorGotowy = false;
+        }
+        const double wa = a, wb = b, wc = c, wd = d;  // the values the six-decimal forms were made of
+        std::string& T = TekstRownania;
+        const std::string& x = Zmienna;
+        const std::string& y = ZmiennaY;
+        const bool odwrotna = Zaznaczony(o.Check[1]);
+        KontekstWzorow k = KontekstZOkna(o);
+        bool zTekstu = false;
+        const char* const nazwy[4] = {"sin(", "cos(", "tg(", "ctg("};
+        const char* const odwrotne[4] = {"arc sin", "arc cos", "arc tg", "arc ctg"};
+        switch (K) {
+        case 1:
+            if (odwrotna) {
+                WzorKlawisza1Odwr(a, b, T, x, k);
+            } else {
+                WzorKlawisza1(a, b, c, T, x, k);
+                OdcinekX1 = k.LgX;
+                OdcinekY1 = a * k.LgX + b;
+                OdcinekX2 = k.PdX;
+                OdcinekY2 = a * k.PdX + b;
+            }
+            zTekstu = true;
+            break;
+        case 2:
+            odwrotna ? WzorKlawisza2Odwr(a, b, c, T, x) : WzorKlawisza2(a, b, c, T, x);
+            zTekstu = true;
+            break;
+        case 3:
+            odwrotna ? WzorKlawisza3(-d, b, c, -a, T, x) : WzorKlawisza3(a, b, c, d, T, x);
+            zTekstu = true;
+            break;
+        case 4:
+            odwrotna ? WzorKlawisza4Odwr(a, b, T, x) : WzorKlawisza4(a, b, T, x);
+            zTekstu = true;
+            break;
+        case 7:
+        case 8:
+        case 9:
+        case 10:
+            if (!odwrotna) {
+                WzorKlawisza7do10(a, b, c, d, nazwy[K - 7], T, x);
+                zTekstu = true;
+            } else {
+                // The inverse sine and cosine are drawn from their values.
+                if (K <= 8 && Zaznaczony(o.Check[2])) Zaznacz(o.Check[2], false);
+                WzorKlawisza7do10Odwr(a, b, c, d, odwrotne[K - 7], T);
+                zTekstu = K >= 9;
+                if (K <= 8) WzorBiezacy.clear();
+            }
+            break;
+        case 5:
+        case 6:
+            WzorWykladniczy(o, K, a, odwrotna);
+            break;
+        case 11:
+            if (!WzorOkregu(o, a, b, c)) return;
+            break;
+        case 12:
+        case 14:
+            WzorBiezacy.clear();
+            T = x + "^2";
+            if (std::fabs(a) != 1) T += "/" + KrotkaLiczba(a * a, 2);
+            T += (K == 12 ? "+" : "-") + y + "^2";
+            T += std::fabs(b) == 1 ? "=1" : "/" + KrotkaLiczba(b * b, 2) + "=1";
+            break;
+        case 13:
+            a = std::fabs(a);
+            WzorBiezacy.clear();
+            T = y + "^2=";
+            if (a != 0 && 2 * a != 1) T += KrotkaLiczba(2 * a, 2);
+            T += a != 0 ? x : "0";
+            break;
+        default:
+            break;
+        }
+        if (zTekstu) {
+            if (CzyBrakOdwrotnej(T))
+                WzorBiezacy.clear();
+            else
+                WzorBiezacy = PoRownaSie(T);
+        }
+        ZaokraglijWyswietlane(T, {wa, wb, wc, wd});
+        if (!WzorBiezacy.empty() && K != 5 && K != 6 && K != 11 && K != 18) WzorBiezacy = PoRownaSie(T);
+        T = Replace(T, "*", "");
+        UstalWzor();
+    } catch (const std::exception&) {
+        PokazBladWyrazenia();
+        BladWspolczynnika = -1;
+    }
+}
+
+void Wykresy::WzorZeWspolczynnikow(int rodzaj, double& A, double& B, double& C)
+{
+    frmuklad& o = okno_;
+    double* wspolczynniki[3] = {&A, &B, &C};
+    int czytane = 0;
+    try {
+        for (czytane = 0; czytane < 3; ++czytane) {
+            float w = 0;
+            if (!Wspolczynnik(o.danie_rp[czytane] ? Napis(o.danie_rp[czytane]) : "", w)) {
+                PokazBladWyrazenia();
+                Fokus(o.danie_rp[czytane]);
+                BladWspolczynnika = -1;
+                return;
+            }
+            *wspolczynniki[czytane] = w;
+        }
+        czytane = 2;
+        const bool odwrotna = Zaznaczony(o.Check[1]);
+        KontekstWzorow k = KontekstZOkna(o);
+        std::string& T = TekstRownania;
+        double wyswietlane[3] = {A, B, C};
+        if (rodzaj == 2 && odwrotna) {
+            if (A == 0) throw BladWykonania("the inverse of a quadratic without x^2");
+            const double D = B * B - 4 * A * C;
+            const double p = -B / (2 * A);
+            const float q = static_cast<float>(-D / (4 * A));
+            WzorKlawisza2Odwr(A, p, q, T, Zmienna);
+            wyswietlane[1] = p;
+            wyswietlane[2] = q;
+        } else {
+            WzorOgolnyTekst(rodzaj, A, B, C, T, Zmienna, k);
+        }
+        if (rodzaj == 1) {
+            if (B == 0) {
+                ProstaPionowa = -1;
+                (DrugiWykres || IndeksWykresu != -1 ? PionowaDruga : PionowaPierwsza) = -1;
+                WzorBiezacy = A != 0 ? KrotkaLiczba(-C / A, 8) : "0";
+            } else {
+                // y = -(A·x + C) / B; a horizontal line through the origin is 0.
+                std::string t = A == 0 ? "" : A == -1 ? Zmienna : A == 1 ? "-" + Zmienna : KrotkaLiczba(-A, 8) + "*" + Zmienna;
+                if (C > 0)
+                    t = "(" + t + KrotkaLiczba(-C, 8) + ")";
+                else if (C < 0)
+                    t = "(" + t + "+" + KrotkaLiczba(-C, 8) + ")";
+                else if (t.empty())
+                    t = "0";
+                if (B != 1) t += "/(" + KrotkaLiczba(B, 8) + ")";
+                WzorBiezacy = t;
+            }
+        } else {
+            WzorBiezacy = PoRownaSie(T);
+        }
+        if (!odwrotna && LiniowaOgolna) {
+            OdcinekX1 = DziedzinaRysowania.Lewy;
+            OdcinekX2 = DziedzinaRysowania.Prawy;
+            OdcinekY1 = B != 0 ? -(OdcinekX1 * A + C) / B : k.LgY;
+            OdcinekY2 = B != 0 ? -(OdcinekX2 * A + C) / B : k.PdY;
+        }
+        ZaokraglijWyswietlane(T, {wyswietlane[0], wyswietlane[1], wyswietlane[2]});
+        if (rodzaj != 1 && !WzorBiezacy.empty()) WzorBiezacy = PoRownaSie(T);
+        T = Replace(T, "*", "");
+        if (!WzorBiezacy.empty() && WzorBiezacy[0] == '+') WzorBiezacy.erase(0, 1);
+        if (A == 0 && B == 0 && C == 0)
+            WzorBiezacy.clear();
+        else
+            UstalWzor();
+    } catch (const std::exception&) {
+        PokazBladWyrazenia();
+        Fokus(o.danie_rp[static_cast<std::size_t>(std::min(czytane, 2))]);
+        BladWspolczynnika = -1;
+    }
+}
+
+}  // namespace narvoA

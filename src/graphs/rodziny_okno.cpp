@@ -1,0 +1,50 @@
+#include "graphs/rodziny_okno.h"
+
+#include <QCheckBox>
+
+#include "common/stan_rysunku.h"
+#include "engine/tokeny.h"
+#include "graphs/stan_wykresu.h"
+#include "mainwindow/frmuklad.h"
+#include "mainwindow/kontrolki.h"
+#include "platform/plotno.h"
+
+namespace narvoA {
+
+using namespace kontrolki;
+
+KontekstWzorow KontekstZOkna(frmuklad& o)
+{
+    KontekstWzorow k{o.stan};
+    k.Abs = Zaznaczony(o.Check[0]);
+    k.Odwrotna = Zaznaczony(o.Check[1]);
+    k.Int = Zaznaczony(o.Check[2]);
+    k.Calkowite = Zaznaczony(o.Check[4]);
+    if (const Plotno* p = o.pic1) {
+        k.LgX = p->SkalaLewo();
+        k.LgY = p->SkalaGora();
+        k.PdX = p->SkalaLewo() + p->SkalaSzerokosc();
+        k.PdY = p->SkalaGora() + p->SkalaWysokosc();
+    }
+    k.Styl = Zaznaczony(o.styl) ? 1 : 0;
+    return k;
+}
+
+ParametryRodziny ParametryZOkna(frmuklad& o)
+{
+    ParametryRodziny p;
+    p.Rodzaj = o.stan.RodzajWykresu;
+    p.A = static_cast<float>(ParA);
+    p.B = static_cast<float>(ParB);
+    p.C = static_cast<float>(ParC);
+    p.D = static_cast<float>(ParD);
+    p.LiniowaOgolna = LiniowaOgolna;
+    p.KwadratowaOgolna = KwadratowaOgolna;
+    p.Odwrotna = Zaznaczony(o.Check[1]);
+    p.KrokX = KrokX;
+    return p;
+}
+
+WartoscTypowa WartoscFunkcjiTypowej(frmuklad& o) { return WartoscFunkcjiTypowej(ParametryZOkna(o), WartoscX); }
+
+}  // namespace narvoA

@@ -1,0 +1,12 @@
+#pragma once
+// The step plotter of a keypad family with the option "int" (the typed
+// formulas with integer parts have theirs in the standard engine).
+namespace narvoA {
+
+class frmuklad;
+
+// Plots the current family from the left to the right end of the plotting
+// interval; poprzCalk carries the integer part of x at the last jump.
+void RysujWykresTypowej(frmuklad& o, double& poprzCalk);
+
+}  // namespace narvoA
