@@ -193,12 +193,20 @@ bool Uruchom(const ProgramWzoru& p, const Silnik& s)
     return s.glowny ? UruchomSilnik<true>(p, s) : UruchomSilnik<false>(p, s);
 }
 
-bool ObliczProgramem(const std::string& skompilowany, int zapis, bool glowny, const double* x)
+bool ObliczProgramem(const SkompilowanyWzor& skompilowany, int zapis, bool glowny, const double* x)
 {
     if (zapis < 0 || zapis > kOstatniaKomorka)
         throw BladWykonania("saved slot count outside the slot table");
     const Silnik s = glowny ? SilnikGlowny() : SilnikN(NrWzoru);
-    const ProgramWzoru& p = Program(skompilowany, zapis, glowny);
+    // The program last run by this engine is still the stored string's while
+    // the version agrees; a program decoded anew starts with version 0.
+    static const ProgramWzoru* ostatni[2] = {nullptr, nullptr};
+    const ProgramWzoru*& biezacy = ostatni[glowny ? 1 : 0];
+    if (!biezacy || biezacy->wersja != skompilowany.Wersja() || biezacy->start != zapis) [[unlikely]] {
+        biezacy = &Program(skompilowany.str(), zapis, glowny);
+        biezacy->wersja = skompilowany.Wersja();
+    }
+    const ProgramWzoru& p = *biezacy;
     LicznikKomorek = zapis;
     if (x)
         for (const auto k : p.slotyX)

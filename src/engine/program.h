@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/skompilowany.h"
+
 namespace narvoA::obliczanie {
 
 struct Silnik;
@@ -38,6 +40,8 @@ struct ProgramWzoru {
     bool limit = false;
     int nieznane = 0;
     std::vector<std::uint8_t> slotyX, slotyY;
+    // The version of the stored string this program was last found for.
+    mutable std::uint64_t wersja = 0;
 };
 
 ProgramWzoru Dekoduj(const std::string& wzor, int start, bool glowny);
@@ -49,6 +53,6 @@ bool Uruchom(const ProgramWzoru& p, const Silnik& s);
 // A cached call of an entry point in one go: from the saved slot count, with
 // x (unless absent) in the x slots and their shadows and, for the main
 // engine, y in the y slots; true when the text becomes "!".
-bool ObliczProgramem(const std::string& skompilowany, int zapis, bool glowny, const double* x);
+bool ObliczProgramem(const SkompilowanyWzor& skompilowany, int zapis, bool glowny, const double* x);
 
 }  // namespace narvoA::obliczanie

@@ -15,8 +15,8 @@ namespace narvoA {
 
 bool WzorGotowy = false;
 bool WzorGotowyN = false;
-std::string WzorSkompilowany;
-std::string WzorSkompilowanyN;
+SkompilowanyWzor WzorSkompilowany;
+SkompilowanyWzor WzorSkompilowanyN;
 int LicznikKomorekZapis = 0;
 int LicznikKomorekZapisN = 0;
 bool ObliczanieKrokowe = false;
@@ -35,7 +35,7 @@ namespace {
 struct Pamiec {
     bool glowny;
     bool& gotowy;
-    std::string& skompilowany;
+    SkompilowanyWzor& skompilowany;
     int& zapis;
 };
 

@@ -16,6 +16,7 @@
 
 #include "engine/kompilator.h"
 #include "engine/obliczanie.h"
+#include "engine/skompilowany.h"
 #include "engine/tokeny.h"
 
 namespace narvoA {
@@ -26,8 +27,8 @@ namespace narvoA {
 // WzorGotowyN to go back to that formula without compiling it.
 extern bool WzorGotowy;
 extern bool WzorGotowyN;
-extern std::string WzorSkompilowany;
-extern std::string WzorSkompilowanyN;
+extern SkompilowanyWzor WzorSkompilowany;
+extern SkompilowanyWzor WzorSkompilowanyN;
 // LicznikKomorek as it stood when the compiled formula was stored.
 extern int LicznikKomorekZapis;
 extern int LicznikKomorekZapisN;
