@@ -110,9 +110,11 @@ double WartoscLiczby(std::string_view tekstLiczby)
 
 bool JestNazwa(std::string_view tekst)
 {
+    static const std::regex kWywolanie("(SIN|COS|CTG|TG|ABS|INT|SQR|EXP|LOG|LN)[0-9]");
     const auto litera = [](char c) { return MalaLitera(Kod(c)) != WielkaLitera(Kod(c)); };
     return !tekst.empty() && litera(tekst[0]) &&
-           std::all_of(tekst.begin(), tekst.end(), [&](char c) { return litera(c) || Cyfra(c); });
+           std::all_of(tekst.begin(), tekst.end(), [&](char c) { return litera(c) || Cyfra(c); }) &&
+           !std::regex_search(std::string(tekst), kWywolanie);
 }
 
 bool WystapienieSieLiczy(std::string_view tekst, int p, int dlugosc)

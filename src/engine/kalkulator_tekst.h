@@ -27,7 +27,9 @@ bool JestLiczba(std::string_view tekst);
 // The value of a number text in the locale's form.
 double WartoscLiczby(std::string_view tekstLiczby);
 
-// A name a line can define: a letter, then letters and digits (a, ab, r1).
+// A name a line can define: a letter, then letters and digits (a, ab, r1),
+// in upper case as the computation compares names. A function name followed
+// by a digit is a call (SIN30), not a name.
 bool JestNazwa(std::string_view tekst);
 
 // One entry of the calculator's variable table.

@@ -48,9 +48,9 @@ TEST_F(KalkulatorTekst, JestLiczbaTylkoDlaCalejLiczby)
 
 TEST_F(KalkulatorTekst, NazwaToLiteraZLiteramiICyframi)
 {
-    for (const char* t : {"A", "AB", "R1", "\xA3\xD3" "D\xAF"})  // ŁÓDŻ
+    for (const char* t : {"A", "AB", "R1", "SINUS", "\xA3\xD3" "D\xAF"})  // ŁÓDŻ
         EXPECT_TRUE(JestNazwa(t)) << t;
-    for (const char* t : {"", "2+3", "1/3", "SQR(-1)", "1A", "A B", "A+B"})
+    for (const char* t : {"", "2+3", "1/3", "SQR(-1)", "1A", "A B", "A+B", "SIN30", "ARCTG1"})
         EXPECT_FALSE(JestNazwa(t)) << t;
 }
 

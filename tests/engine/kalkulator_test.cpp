@@ -174,6 +174,18 @@ TEST_F(KalkulatorKaty, ZmiennaPrzedPrzeliczeniem)
     EXPECT_EQ(PokazanaWartosc(pola[1]), "0,5");
 }
 
+TEST_F(KalkulatorKaty, ZmianaTrybuLiczyLinieOdNowa)
+{
+    Wpisz({"sin30"});
+    Oblicz();
+    u.Stopnie = false;
+    Oblicz();
+    EXPECT_EQ(pola[0], "sin30 " + kOkolo + " -0,99");
+    u.Stopnie = true;
+    Oblicz();
+    EXPECT_EQ(pola[0], "sin30 = 0,5");
+}
+
 TEST_F(KalkulatorKaty, Radiany)
 {
     u.Stopnie = false;
