@@ -59,7 +59,7 @@ using namespace normalizator;
 
 std::string Znaki(unsigned char kod) { return std::string(1, static_cast<char>(kod)); }
 
-// Stage 2: in set mode the formula is the left side of the shown box's
+// In set mode the formula is the left side of the shown box's
 // equation, and the box keeps only that side.
 void WezZPola(std::string& wzor)
 {
@@ -107,7 +107,7 @@ void UsunPierwsze(std::string& wzor, std::string_view wzorzec)
         UsunZnaki(wzor, 2, p);
 }
 
-// Stage 3: one spelling for each keyword.
+// One spelling for each keyword.
 void SlowaKluczowe(std::string& wzor)
 {
     Zamien(wzor, "SQR", "sqr");
@@ -126,7 +126,7 @@ void SlowaKluczowe(std::string& wzor)
     UsunPierwsze(wzor, "+0)");
 }
 
-// Stage 4: texts that can only be the start of something.
+// Texts that can only be the start of something.
 bool Odrzucony(const std::string& wzor)
 {
     const std::string nieskonczonosc = Znaki(Znak::Nieskonczonosc);
@@ -138,7 +138,7 @@ bool Odrzucony(const std::string& wzor)
     return ostatni == '=' || ostatni == '<' || ostatni == '>' || wzor.front() == '=';
 }
 
-// Stage 5: a set written as its symbol alone is the relation true on it.
+// A set written as its symbol alone is the relation true on it.
 void ZbiorJednymZnakiem(std::string& wzor)
 {
     if (wzor == Znaki(Znak::Rzeczywiste))
@@ -151,7 +151,7 @@ void ZbiorJednymZnakiem(std::string& wzor)
         wzor = "x<>x";
 }
 
-// Stage 6.
+// Blanks go, a leading decimal point gets its 0, and a backslash is a negation.
 void Odstepy(std::string& wzor)
 {
     Zamien(wzor, " ", "");
@@ -161,7 +161,7 @@ void Odstepy(std::string& wzor)
     Zamien(wzor, "\\", "not");
 }
 
-// Stage 7.1: A inclusion B is the complement of A union B.
+// A inclusion B is the complement of A union B.
 void Zawieranie(std::string& wzor)
 {
     for (int p = InStr(wzor, Znaki(Znak::Zawieranie)); p > 0; p = InStr(wzor, Znaki(Znak::Zawieranie))) {
@@ -179,7 +179,7 @@ int Blizszy(int a, int b, bool wPrawo)
     return wPrawo ? std::min(a, b) : std::max(a, b);
 }
 
-// Stage 7.3: an interval between its two ends becomes the relation of its
+// An interval between its two ends becomes the relation of its
 // ends. Each pass either leaves a semicolon behind k or takes one out of the
 // text, and no pass writes one, so the walk ends.
 bool Przedzialy(std::string& wzor)
@@ -216,7 +216,7 @@ bool Przedzialy(std::string& wzor)
     return true;
 }
 
-// Stage 7.5: a complement first, a difference anywhere else.
+// A complement first, a difference anywhere else.
 void Dopelnienia(std::string& wzor)
 {
     const std::string negacja = Znaki(Znak::Negacja);
@@ -227,7 +227,7 @@ void Dopelnienia(std::string& wzor)
     Zamien(wzor, negacja, "andnot");
 }
 
-// Stage 7.
+// Sets, intervals and set operations as relations and connectives in x.
 bool Zbiory(std::string& wzor)
 {
     const std::string nieskonczonosc = Znaki(Znak::Nieskonczonosc);
@@ -247,7 +247,7 @@ bool Zbiory(std::string& wzor)
     return true;
 }
 
-// Stage S: a single character other than m is a number or x already.
+// A single character other than m is a number or x already.
 void JedenZnak(std::string& wzor)
 {
     if (wzor == "e")
@@ -258,7 +258,8 @@ void JedenZnak(std::string& wzor)
     WynikSpojnik = false;
 }
 
-// Stages 6 to 27; false when a stage rejected the formula.
+// The stages of a text longer than one character; false when one of them
+// rejected the formula.
 bool EtapyWzoru(std::string& wzor)
 {
     Odstepy(wzor);

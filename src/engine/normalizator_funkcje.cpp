@@ -86,7 +86,7 @@ bool LiczbaLubNawiasPrzed(const std::string& wzor, int k)
     return k > 1 && (Znak(wzor, k - 1) == '0' || CzytaSieJakoNiezero(wzor, k - 1) || Znak(wzor, k - 1) == ')');
 }
 
-// Stage 26.1 and 26.2 for the variable `zmienna`.
+// Multiplication signs on both sides of the variable `zmienna`.
 void MnozenieWokolZmiennej(std::string& wzor, char zmienna)
 {
     const std::string z(1, zmienna);

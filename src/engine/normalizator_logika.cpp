@@ -123,7 +123,7 @@ void PrzepiszWNawiasach(std::string& wzor, std::string_view slowo, int i, const 
     wzor = Replace(wzor, Mid(wzor, poczatek, koniec - poczatek + 1), forma(p, q, false));
 }
 
-// Stages 8 and 9: every connective `slowo` with its two operands becomes `forma`.
+// Every connective `slowo` with its two operands becomes `forma`.
 bool EtapSpojnika(std::string& wzor, std::string_view slowo, const Forma& forma)
 {
     if (InStr(wzor, slowo) == 0)

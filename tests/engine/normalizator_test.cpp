@@ -57,7 +57,7 @@ TEST_F(NormalizatorTest, UnmatchedBracketOrBarIsRejectedThroughTheHandler)
     EXPECT_TRUE(komunikaty.empty());
 }
 
-TEST_F(NormalizatorTest, StageFourRejectionKeepsTheCopies)
+TEST_F(NormalizatorTest, RejectedEndKeepsTheCopies)
 {
     WzorBiezacy = "poprzedni";
     WzorOpis = "poprzedni";
