@@ -73,8 +73,8 @@ void frmuklad::UtworzPrawaKolumne()
     // Check(1), (3) and (4) change with the language.
     const char* opcje[5] = {"abs", "", "int", "", ""};
     for (int i = 0; i < 5; ++i)
-        Check[i] = Nowe::Wybor(pnlFunkcjeSpecjalne, "Check", i, 60 + (i % 2) * 750, 45 + (i / 2) * 285, 720, 255,
-                               opcje[i]);
+        Check[i] = Nowe::Wybor(pnlFunkcjeSpecjalne, "Check", i, i % 2 ? 735 : 45, 45 + (i / 2) * 285,
+                               i % 2 ? 810 : 675, 255, opcje[i]);
     pole_f = Nowe::Guzik(pnlFunkcjeSpecjalne, "pole_f", -1, 840, 600, 480, 270, "");
 
     pnlopcje = Nowe::Panel(obszar_, "pnlopcje", 8040, 2880, 1560, 1230);

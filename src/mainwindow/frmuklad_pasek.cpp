@@ -92,6 +92,8 @@ void frmuklad::UtworzPasekWzorow()
     przedzialek = Nowe::Guzik(Panel3D2, "przedzialek", -1, 4650, 870, 400, 330, "", Obrazki::Napis(QStringLiteral("[ ]"), 0.6));
     PanelTekst = Nowe::Etykieta(Panel3D2, "PanelTekst", -1, 0, 1230, 5100, 255);
     PanelTekst->setIndent(4);
+    PanelTekst->setFrameShape(QFrame::Panel);
+    PanelTekst->setFrameShadow(QFrame::Sunken);
 
     row_pow = Nowe::Guzik(Frame1, "row_pow", -1, 7080, 45, 900, 420, "", Obrazki::Pole());
     for (int i = 0; i < 2; ++i)
