@@ -30,6 +30,8 @@ class NormalizatorTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        separator = SeparatorDziesietny;
+        jezyk = Jezyk;
         SeparatorDziesietny = ".";
         TrybZbiorow = false;
         RozwinImplikacje = false;
@@ -48,7 +50,11 @@ protected:
     {
         UstawOknoWzoru(nullptr);
         UstawPokazywanieKomunikatu(poprzednie);
-        SeparatorDziesietny = ".";
+        SeparatorDziesietny = separator;
+        Jezyk = jezyk;
+        TrybZbiorow = false;
+        RozwinImplikacje = false;
+        BladPokazany = false;
     }
 
     // Every row from the same clean state.
@@ -85,6 +91,8 @@ protected:
     OknoWzoruProste okno;
     std::vector<std::string> komunikaty;
     PokazywanieKomunikatu poprzednie;
+    std::string separator;
+    int jezyk = 1;
 };
 
 }  // namespace narvoA
