@@ -1,5 +1,5 @@
 // The layout of the main window at the sizes the start window gives it on
-// two screens: every shown control inside the window, no two shown controls
+// three screens (one in each size bracket): every shown control inside the window, no two shown controls
 // of one panel on top of each other, the scale and the size brackets.
 #include <QAction>
 #include <QFrame>
@@ -18,9 +18,11 @@
 namespace narvoA {
 namespace {
 
+enum Przedzial { Maly, Sredni, Duzy };
+
 struct Rozmiar {
     int szerokosc, wysokosc;
-    bool srodkowy;  // the middle size bracket, else the large one
+    Przedzial przedzial;  // the size bracket the window's height falls into
 };
 
 class UkladTest : public GlowneOknoTest, public ::testing::WithParamInterface<Rozmiar> {};
@@ -87,11 +89,14 @@ TEST_P(UkladTest, SkalaPrzedzialIPlotno)
     EXPECT_NEAR(okno->pic1->height(), okno->Frame1->y(), 2);
     EXPECT_EQ(okno->Frame1->y() + okno->Frame1->height(), obszar->height());
     EXPECT_FALSE(okno->obok2->isHidden());
+    // The small bracket has room for the first four side-bar keys only.
     for (int i = 0; i < 6; ++i)
-        EXPECT_FALSE(okno->a_wyw[i]->isHidden()) << i;
+        EXPECT_EQ(okno->a_wyw[i]->isHidden(), r.przedzial == Maly && i >= 4) << i;
     const int kropka = static_cast<int>(8 * SkalaOknaX);
     EXPECT_EQ(okno->stan.RozmiarKropki, static_cast<int>(std::nearbyint(1 + kropka / 2.0)));
-    EXPECT_EQ(SkalaOknaY > 1.3 && SkalaOknaY < 1.7, r.srodkowy);
+    const Przedzial przedzial = SkalaOknaY < 1.3 ? Maly : SkalaOknaY < 1.7 ? Sredni : Duzy;
+    EXPECT_EQ(przedzial, r.przedzial);
+    EXPECT_NEAR(okno->stan.SkalaUkladuY, r.przedzial == Maly ? 0.8 : 1.0, 1e-6);
     EXPECT_EQ(okno->Text3->font().family(), "Gothic");
 
     // A later resize keeps the tables and the fonts; only the cheap blocks run.
@@ -100,8 +105,9 @@ TEST_P(UkladTest, SkalaPrzedzialIPlotno)
     EXPECT_EQ(okno->Grid1->columnWidth(1), kolumna);
 }
 
-INSTANTIATE_TEST_SUITE_P(DwaEkrany, UkladTest,
-                         ::testing::Values(Rozmiar{983, 737, true}, Rozmiar{1382, 1037, false}));
+INSTANTIATE_TEST_SUITE_P(TrzyEkrany, UkladTest,
+                         ::testing::Values(Rozmiar{983, 737, Sredni}, Rozmiar{1382, 1037, Duzy},
+                                           Rozmiar{737, 553, Maly}));
 
 }  // namespace
 }  // namespace narvoA
