@@ -24,6 +24,7 @@
 #include "engine/tekst.h"
 #include "engine/znaki.h"
 #include "geometry/geometria.h"
+#include "mainwindow/kalkulator_panel.h"
 #include "mainwindow/plik_parametrow.h"
 #include "mainwindow/tworzenie.h"
 #include "platform/czcionki.h"
@@ -94,6 +95,8 @@ frmuklad::frmuklad(QWidget* parent)
     QPalette boczne = obszar_->palette();
     boczne.setColor(QPalette::Window, KolorZWin(kKolorPaneli));
     Panel_przek->setPalette(boczne);
+    kalkulator_ = std::make_unique<KalkulatorPanel>(
+        KontrolkiKalkulatora{info_tekst2, cmd_oblicz, info_usun, katyw, ZapWyk}, stan);
 }
 
 frmuklad::~frmuklad() = default;

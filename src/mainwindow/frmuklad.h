@@ -30,6 +30,7 @@ class Geometria;
 class KlawiszObrazkowy;
 class Obrazek;
 class Plotno;
+class KalkulatorPanel;
 class Pokazy;
 class Przycisk;
 class Siatka;
@@ -64,6 +65,7 @@ public:
     Analiza& analiza() { return *analiza_; }
     Geometria& geometria() { return *geometria_; }
     Pokazy& pokazy() { return *pokazy_; }
+    KalkulatorPanel& kalkulator() { return *kalkulator_; }
 
     // --- menus ---------------------------------------------------------
     QMenuBar* menu = nullptr;
@@ -269,6 +271,7 @@ private:
     std::unique_ptr<Analiza> analiza_;
     std::unique_ptr<Geometria> geometria_;
     std::unique_ptr<Pokazy> pokazy_;
+    std::unique_ptr<KalkulatorPanel> kalkulator_;
 };
 
 // The program's one main window. The first use creates and loads it, as the
