@@ -1,0 +1,135 @@
+// The replay of the graph table after a change of the view, and the point
+// plot of a formula.
+#include <QLabel>
+#include <QPushButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include "analysis/miejsca_zerowe.h"
+#include "common/stan_rysunku.h"
+#include "common/tablice.h"
+#include "engine/silnik.h"
+#include "engine/tekst.h"
+#include "engine/zmienne.h"
+#include "graphs/stan_wykresu.h"
+#include "graphs/tabela_wykresow.h"
+#include "graphs/wykresy.h"
+#include "common/narvoA.h"
+#include "platform/przycisk.h"
+#include "mainwindow/frmuklad.h"
+#include "mainwindow/kontrolki.h"
+#include "platform/pauzy.h"
+#include "platform/plotno.h"
+
+namespace narvoA {
+
+using namespace kontrolki;
+
+void Wykresy::RysujWykresy()
+{
+    if (rysuje_) {
+        powtorkaCzeka_ = true;
+        return;
+    }
+    // A view change while the table is replayed asks for one more replay.
+    do {
+        powtorkaCzeka_ = false;
+        StrazRysowania straz(rysuje_);
+        PowtorzTabele();
+    } while (powtorkaCzeka_);
+}
+
+void Wykresy::PowtorzTabele()
+{
+    frmuklad& o = okno_;
+    StanOknaGlownego& s = o.stan;
+    const int r = s.RodzajWykresu;
+    if (NumerDemo < 0 || TabelaWykresow[0][kolumna::Rodzaj].empty() || Zaznaczony(o.animacja) || r == 26 || r == 27 ||
+        (r >= 12 && r <= 14))
+        return;
+    PrzerysowanieWykresow = true;
+    const int ostatni = OstatniWierszWykresow();
+    if (!WzorRelacja && !TrybZbiorow && ostatni <= 1) Wlacz(o.mnu_parametry_wzor, true);
+    const ObszarWidoku v = Obszar();
+    bool trybOstatniego = false;
+    for (int i = 0; i <= ostatni; ++i) {
+        const WierszWykresu d = CzytajWiersz(i);
+        s.RodzajWykresu = d.Rodzaj;
+        s.KodRodzaju = TabelaWykresow[i][kolumna::Rodzaj];
+        if (d.Rodzaj != 0) {
+            NrWzorca = d.NrWzorca;
+            LiniowaOgolna = NrWzorca == 15;
+            KwadratowaOgolna = NrWzorca == 16;
+        }
+        Wcisnij(o.wypel[0], !d.Wypel0);
+        Wcisnij(o.wypel[1], !d.Wypel1);
+        Zaznacz(o.Check[0], d.Abs != 0);
+        Zaznacz(o.Check[2], d.Int != 0);
+        Zaznacz(o.Check[1], d.Odwrotna != 0);
+        Zaznacz(o.Check[4], d.Calkowite != 0);
+        Zaznacz(o.param[3], d.KolorK != 0);
+        GruboscPiora = LogicznyZTekstu(d.Cienka, true) ? 1 : s.GruboscLinii;
+        Zaznacz(o.param[0], d.Kropki != 0);
+        ParA = d.Par[0], ParB = d.Par[1], ParC = d.Par[2], ParD = d.Par[3];
+        const double jednostka = SkalaUkladu * MnoznikZakresu;
+        std::string promien = TabelaWykresow[i][kolumna::Promien];
+        if (promien.empty() && i > 0) promien = TabelaWykresow[i - 1][kolumna::Promien];
+        const double czynnik = ZaokraglijParzyscie(WartoscKomorki(promien), 7);
+        PromienKolek = static_cast<float>((czynnik != 0 ? czynnik : 0.07) * jednostka);
+        DziedzinaRysowania.Lewy = KoniecZKomorki(d.Od, v.xmin, "lg.x");
+        DziedzinaRysowania.Prawy = KoniecZKomorki(d.Do, v.xmax, "pd.x");
+        TrybZbiorow = false;
+        NrWierszaWykresu = static_cast<int>(WartoscKomorki(TabelaWykresow[i][kolumna::Wiersz]));
+        WzorBiezacy = d.Wzor;
+        WarunekDziedziny = TabelaWykresow[i][kolumna::Warunek];
+        trybOstatniego = d.TrybZbiorow;
+        RysujWykresBezStrazy();
+    }
+    TrybZbiorow = trybOstatniego;
+}
+
+void Wykresy::wykres_punktowy(const std::string& yrazy, double skok_x)
+{
+    frmuklad& o = okno_;
+    Plotno* p = o.pic1;
+    if (!WarunekDziedziny.empty()) {
+        WzorGotowyN = false;
+        std::string w = WarunekDziedziny;
+        WartoscFunkcjiN(w, WartoscX);
+    }
+    const int slot = std::clamp(IndeksWykresu, 0, 1);
+    const bool punkt = Zaznaczony(o.Check[4]) || DziedzinaRysowania.Lewy == DziedzinaRysowania.Prawy;
+    const Waluta krok(skok_x);
+    if (krok <= Waluta(0)) return;
+    std::string wzor, warunek;
+    int n = 0;
+    for (; WartoscX.Wartosc() <= DziedzinaRysowania.Prawy; WartoscX += krok) {
+        DoEvents();
+        if (!WarunekDziedziny.empty()) {
+            warunek.clear();  // the twin engine holds the condition
+            WartoscFunkcjiN(warunek, WartoscX);
+            if (WynikTekstN == "#" || WynikN != 1) continue;
+        }
+        PoprzednieY = static_cast<float>(Wynik);
+        Nieokreslone = false;
+        wzor = yrazy;
+        WartoscFunkcji(wzor, WartoscX);
+        ++n;
+        if (!o.stan.UkladPelny && Wynik < 0) continue;
+        if (n <= kMaksPunktowWykresu) {
+            PunktyWykresuTekst[n - 1][0] = FormatOgolny(WartoscX);
+            PunktyWykresuTekst[n - 1][1] = WynikTekst;
+            PunktyWykresuY[n][slot] = Wynik;
+            PunktyWykresuX[n][slot] = WartoscX;
+        }
+        if (!p) continue;
+        p->UstawGruboscPiora(punkt ? o.stan.RozmiarKropki : static_cast<int>(GruboscPiora) + 2);
+        if (o.scrol2 && o.scrol2->value() > 0) Sleep(o.scrol2->value() / 500);
+        if (!(WynikTekst == "#")) p->PunktRysuj(WartoscX, Wynik, static_cast<long>(KolorRysowania));
+    }
+    LiczbaPunktowWykresu = std::min(n, kMaksPunktowWykresu);
+}
+
+}  // namespace narvoA

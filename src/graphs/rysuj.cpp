@@ -1,0 +1,432 @@
+// The draw command and the standard plot engine: set-up, registration of the
+// graph in the graph table, the sample slot, dispatch and the end of a run.
+#include <QLabel>
+#include <QPushButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+
+#include "analysis/analiza.h"
+#include "analysis/miejsca_zerowe.h"
+#include "common/kolory.h"
+#include "common/obiekty.h"
+#include "common/stan_rysunku.h"
+#include "common/tablice.h"
+#include "engine/losowe.h"
+#include "engine/silnik.h"
+#include "engine/tekst.h"
+#include "engine/znaki.h"
+#include "graphs/stan_wykresu.h"
+#include "graphs/tabela_wykresow.h"
+#include "graphs/wykresy.h"
+#include "engine/zmienne.h"
+#include "common/narvoA.h"
+#include "mainwindow/frmuklad.h"
+#include "mainwindow/kontrolki.h"
+#include "mainwindow/uslugi.h"
+#include "platform/napisy.h"
+#include "platform/plotno.h"
+#include "platform/przycisk.h"
+
+namespace narvoA {
+
+using namespace kontrolki;
+
+namespace {
+
+int Wartosc01(const QCheckBox* c) { return Zaznaczony(c) ? 1 : 0; }
+
+// The plotting step by 4 * SkalaUkladu; false when the zoom has no entry.
+bool KrokZeSkali(double skala, double& krok, int& naJednostke)
+{
+    const double k = 4 * skala;
+    if (k == 1 || k == 2) { krok = 0.02; naJednostke = 50; return true; }
+    if (k == 4 || k == 8) { krok = 0.04; naJednostke = 25; return true; }
+    if (k == 16 || k == 32) { krok = 0.1; naJednostke = 10; return true; }
+    if (k == 64) { krok = 0.25; naJednostke = 4; return true; }
+    if (k == 128) { krok = 0.5; naJednostke = 2; return true; }
+    return false;
+}
+
+// The y= box's text with the display signs of the formula face.
+std::string ZnakiWyswietlania(std::string t)
+{
+    auto znak = [](unsigned char c) { return std::string(1, static_cast<char>(c)) + " "; };
+    t = Replace(t, "pi", znak(Znak::Pi));
+    t = Replace(t, ">=", znak(Znak::WiekszeRowne));
+    t = Replace(t, "<=", znak(Znak::MniejszeRowne));
+    return Replace(t, "<>", znak(Znak::Rozne));
+}
+
+}  // namespace
+
+ObszarWidoku Wykresy::Obszar() const
+{
+    ObszarWidoku o;
+    if (const Plotno* p = okno_.pic1) {
+        o.xmin = p->SkalaLewo();
+        o.xmax = p->SkalaLewo() + p->SkalaSzerokosc();
+        o.ymax = p->SkalaGora();
+        o.ymin = p->SkalaGora() + p->SkalaWysokosc();
+    }
+    return o;
+}
+
+void Wykresy::WrocFokus()
+{
+    if (!Fokus(okno_.Text3)) Fokus(okno_.Text3_bis);
+}
+
+// --- the draw command ----------------------------------------------------------
+
+void Wykresy::cmdrysujf_Click()
+{
+    if (rysuje_) return;
+    frmuklad& o = okno_;
+    StanOknaGlownego& s = o.stan;
+    if (NrLekcji == 56 && !Widoczny(o.info_panel)) NrLekcji = 0;
+    if (Zaznaczony(o.funkcje_rysowania)) return;
+    PrzerysowanieWykresow = false;
+    Pokaz(o.Text5, false);
+
+    if (Widoczny(o.info_tekst[0])) {
+        const std::string wzor = Trim(Napis(o.Text3));
+        for (int i = 0; i <= 2; ++i)
+            if (Left(Napis(o.info_tekst[i]), static_cast<int>(wzor.size())) == wzor) {
+                NrLiniiDefinicji = i;
+                break;
+            }
+    }
+    if (Widoczny(o.info_tekst[3])) {
+        for (int i = 3; i <= 5; ++i) {
+            const std::string t = Trim(Napis(o.info_tekst[i]));
+            const int r = InStrRev(t, "=");
+            if (r >= 2 && Left(t, r - 1) == Mid(t, r + 1)) UstawNapis(o.info_tekst[i], Left(t, r - 1));
+        }
+    }
+
+    NrPunktuNaKrzywej = 0;
+    for (QLineEdit* pole : {o.Text3, o.Text3_bis}) {
+        if (!pole) continue;
+        std::string t = Napis(pole);
+        t.erase(0, t.find_first_not_of(' ') == std::string::npos ? t.size() : t.find_first_not_of(' '));
+        UstawNapis(pole, t);
+    }
+    BladPokazany = false;
+    if (o.Text2 && o.Text3) {
+        QPalette p = o.Text2->palette();
+        p.setColor(QPalette::Text, s.EtykietaYWidoczna ? o.Text3->palette().color(QPalette::Text)
+                                                       : p.color(QPalette::Base));
+        o.Text2->setPalette(p);
+    }
+    if (Widoczny(o.info_tekst[0]) && InStr(Napis(o.info_tekst[0]), "w stop") > 0) UstawNapis(o.info_tekst[0], "");
+
+    // A leading "y=" goes, except from a piecewise text with English words.
+    if (o.Text3) {
+        const std::string t = Napis(o.Text3);
+        const std::string przedrostek = ZmiennaY + "=";
+        const bool dla = InStr(t, "dla") > 0 || InStr(t, "gdy") > 0;
+        const bool angielskie = InStr(t, "for") > 0 || InStr(t, "if") > 0;
+        if (Left(t, static_cast<int>(przedrostek.size())) == przedrostek && !(dla && angielskie))
+            UstawNapis(o.Text3, Mid(t, static_cast<int>(przedrostek.size()) + 1));
+    }
+    GruboscPiora = Zaznaczony(o.check_gruba) ? s.GruboscLinii : 1;
+    if (Zaznaczony(o.wykres_statyk[1]) || Zaznaczony(o.wykres_statyk[2])) return;  // the charts draw themselves
+
+    if (Wcisniety(o.fun_dowolna)) {
+        s.RodzajWykresu = 0;
+        s.KodRodzaju = "0";
+    }
+    for (int i = 1; i <= 10; ++i)
+        if (Wcisniety(o.klawisz[i])) {
+            s.RodzajWykresu = i;
+            s.KodRodzaju = std::to_string(i);
+        }
+    if (s.RodzajWykresu != 11 && NumerDemo != 22 && !(NumerDemo >= 34 && NumerDemo <= 44)) NumerDemo = s.RodzajWykresu;
+    const bool opcjaK = Zaznaczony(o.param[3]);
+
+    for (;;) {
+        if (Zaznaczony(o.animacja)) {
+            for (int i = 0; i <= 2; ++i) Zaznacz(o.Check[i], false);
+            if (s.RodzajWykresu >= 7 && s.RodzajWykresu <= 10) {
+                const char* teksty[4] = {"1", "1", "0", "0"};
+                for (int i = 0; i < 4; ++i) {
+                    UstawNapis(o.danie[i], teksty[i]);
+                    TekstyWspolczynnikow[s.RodzajWykresu][i] = teksty[i];
+                }
+            }
+            if (Wcisniety(o.rib_pole[0])) return;
+        }
+        const int r = s.RodzajWykresu;
+        const bool wpis = !Widoczny(o.Panel_przek) && Widoczny(o.t_row[0]) &&
+                          (r < 26 || (r == 26 && !Wcisniety(o.row_param)) || (r == 27 && !Wcisniety(o.row_biegun)));
+        if (!wpis) break;
+        if (Napis(o.t_row[0]).empty() || Napis(o.t_row[1]).empty()) return;
+        const std::string wynik = WpisWektora(1, Napis(o.t_row[0]));
+        Fokus(o.pic1);
+        if (wynik.empty()) return;
+        if (RysujPonownie) {
+            RysujPonownie = false;
+            continue;
+        }
+        if (!WykresPrzesuniety) {
+            Zaznacz(o.param[3], opcjaK);
+            return;
+        }
+        Zaznacz(o.param[3], !Zaznaczony(o.param[3]));
+    }
+
+    if (LiniowaOgolna) Zaznacz(o.Check[1], false);
+    ZmianaObiektow = -1;
+    LiczbaBokow = 0;
+    FiguraDomknieta = 0;
+    WzorRelacja = false;
+    KrokWektoraEsc = 0;
+    s.RodzajWykresu = static_cast<int>(Val(s.KodRodzaju));
+    WzorBiezacy.clear();
+    PunktyWTabeli = 0;
+    for (auto& wiersz : PunktyWykresuTekst) wiersz[0].clear(), wiersz[1].clear();
+    LiczbaPunktowWykresu = 0;
+    const bool standardowy = !Wcisniety(o.pan);
+    if (o.stycz_ny) {
+        if ((o.row_pow && !o.row_pow->isEnabled()) || (s.RodzajWykresu > 14 && s.RodzajWykresu < 100))
+            o.stycz_ny->setEnabled(false);
+        else if (standardowy)
+            o.stycz_ny->setEnabled(true);
+    }
+    Wlacz(o.cmdwart, standardowy);
+    Wlacz(o.cmdmonoton, standardowy);
+    WzorGotowy = false;
+    WzorGotowyN = false;
+    StycznaIstnieje = 0;
+
+    if (Widoczny(o.Panel_przek) && s.RodzajWykresu != 11) {
+        if (o.Text3) o.Text3->clear();
+        StycznaIstnieje = 0;
+        RysujFigurePrzek();
+        Fokus(o.pic1);
+        if (WykresPrzesuniety) Zaznacz(o.param[3], !Zaznaczony(o.param[3]));
+        else Zaznacz(o.param[3], opcjaK);
+        return;
+    }
+    {
+        StrazRysowania straz(rysuje_);
+        if (standardowy)
+            RysujWykresBezStrazy();
+        else
+            RysujUniwersalny();
+    }
+    PowtorkaPoRysowaniu();
+}
+
+void Wykresy::PowtorkaPoRysowaniu()
+{
+    if (!powtorkaCzeka_) return;
+    powtorkaCzeka_ = false;
+    RysujWykresy();
+}
+
+// --- the standard engine -----------------------------------------------------------
+
+void Wykresy::RysujWykres()
+{
+    if (rysuje_) return;
+    {
+        StrazRysowania straz(rysuje_);
+        RysujWykresBezStrazy();
+    }
+    PowtorkaPoRysowaniu();
+}
+
+bool Wykresy::UstawPoczatek(double& krok)
+{
+    frmuklad& o = okno_;
+    StanOknaGlownego& s = o.stan;
+    RysowanieWykresu = true;
+    if (o.Text3_bis && Napis(o.Text3_bis) == "Z=Z") UstawNapis(o.Text3_bis, "Z");
+    std::string t;
+    if (CzcionkaWzorow == "Gothic" && o.Text3) {
+        t = ZnakiWyswietlania(Napis(o.Text3));
+        UstawNapis(o.Text3, t);
+    }
+    if (Zaznaczony(o.Check[2]) && s.RodzajWykresu == 0 && InStr(t, "[") == 0 && InStr(MaleLitery(t), "int") == 0)
+        Zaznacz(o.Check[2], false);
+    // A truth text that the program appended goes; a formula that merely
+    // ends in (1) or (0), such as x+sin(1), keeps its end.
+    const bool prawdaNaKoncu = (!SlowoPrawda.empty() && Right(t, static_cast<int>(SlowoPrawda.size())) == SlowoPrawda) ||
+                               (!SlowoFalsz.empty() && Right(t, static_cast<int>(SlowoFalsz.size())) == SlowoFalsz);
+    const int doUciecia = static_cast<int>(SlowoPrawda.size()) + 2;
+    if (prawdaNaKoncu && static_cast<int>(t.size()) > doUciecia)
+        UstawNapis(o.Text3, Left(t, static_cast<int>(t.size()) - doUciecia));
+    XStartu = DziedzinaRysowania.Lewy;
+    if (IndeksWykresu == -1 && Zaznaczony(o.Check[1]) && (s.RodzajWykresu == 7 || s.RodzajWykresu == 8))
+        IndeksWykresu = 0;
+    if (InStr(WzorPoprzedni, "m") > 0) Wcisnij(o.rib_pole[2], false);
+    KolorRysowania = Zaznaczony(o.param[3]) ? KolorWykresu1 : KolorWykresu2;
+    if (o.pic1) o.pic1->UstawKolorPiora(KolorRysowania);
+    PionowaDruga = 0;
+    LiczbaPunktowWzoru = 0;
+    kropkiPrzed_ = Zaznaczony(o.param[0]);
+    gruboscPrzed_ = GruboscPiora;
+    SkokiCalkowite = false;
+    CzescCalkowita = 0;
+    PunktyWTabeli = 0;
+    if (KrokX == 0) {
+        if (o.pic1) o.pic1->UstawGruboscPiora(static_cast<int>(GruboscPiora));
+        return false;
+    }
+    UstawZiarnoLosowe(static_cast<std::uint32_t>(std::time(nullptr)));
+    WartoscX = DziedzinaRysowania.Lewy;
+    if (Zaznaczony(o.Check[4])) WartoscX = std::floor(WartoscX.Wartosc());
+    if (Zaznaczony(o.Check[2])) CzescCalkowita = 1;
+    KrokZeSkali(SkalaUkladu, KrokX, KrokiNaJednostke);
+    krok = KrokX;
+    ArgumentyCalkowite = Zaznaczony(o.Check[4]);
+    if (ArgumentyCalkowite) {
+        krok = 1;
+        Zaznacz(o.param[0], true);
+        WartoscX = std::floor(WartoscX.Wartosc());
+    }
+    return true;
+}
+
+void Wykresy::Zarejestruj()
+{
+    frmuklad& o = okno_;
+    const std::string tekstPola = Napis(Widoczny(o.Text3) ? o.Text3 : o.Text3_bis);
+    const bool nowy = WzorBiezacy != WzorOstatni || (KodFokusuWzoru >= 7 && KodFokusuWzoru <= 9) ||
+                      (TrybZbiorow && tekstPola != TekstOstatniegoWpisu);
+    if (!nowy) return;
+    const int wiersz = WierszNowegoWykresu();
+    const ObszarWidoku v = Obszar();
+    WierszWykresu d;
+    d.Rodzaj = o.stan.RodzajWykresu;
+    d.NrWzorca = NrWzorca;
+    d.Abs = Wartosc01(o.Check[0]);
+    d.Int = Wartosc01(o.Check[2]);
+    d.Odwrotna = Wartosc01(o.Check[1]);
+    d.Calkowite = Wartosc01(o.Check[4]);
+    d.KolorK = Wartosc01(o.param[3]);
+    d.Cienka = DziedzinaRysowania.Lewy != DziedzinaRysowania.Prawy ? TekstLogiczny(Zaznaczony(o.check_cienka))
+                                                                     : std::to_string(o.stan.RozmiarKropki);
+    d.Kropki = Wartosc01(o.param[0]);
+    d.TrybZbiorow = TrybZbiorow;
+    d.Par[0] = ParA, d.Par[1] = ParB, d.Par[2] = ParC, d.Par[3] = ParD;
+    d.Wzor = WzorBiezacy;
+    d.Od = KomorkaKonca(DziedzinaRysowania.Lewy, v.xmin, "lg.x");
+    d.Do = KomorkaKonca(DziedzinaRysowania.Prawy, v.xmax, "pd.x");
+    if ((WzorRelacja || TrybZbiorow) && AutoWypelnienie) Wcisnij(o.wypel[0], wiersz == 2);
+    d.Wypel0 = !Wcisniety(o.wypel[0]);
+    d.Wypel1 = !Wcisniety(o.wypel[1]);
+    ZapiszWiersz(wiersz, d);
+}
+
+void Wykresy::WyborSlotu()
+{
+    frmuklad& o = okno_;
+    if (!WzorRelacja && WzorBiezacy != WzorOstatni) {
+        PrzesunSlotWykresu();
+        WzorOstatni = WzorBiezacy;
+        return;
+    }
+    const bool pokazane = Widoczny(o.Text3) || Widoczny(o.Text3_bis);
+    const std::string tekstPola = Napis(Widoczny(o.Text3) ? o.Text3 : o.Text3_bis);
+    const bool nowy = WzorBiezacy != WzorOstatni || (TrybZbiorow && tekstPola != TekstOstatniegoWpisu);
+    if (!(WzorRelacja || TrybZbiorow) || !nowy || !pokazane || PrzerysowanieWykresow) return;
+    const double jednostka = SkalaUkladu * MnoznikZakresu;
+    if (PromienKolekZapisany == 0) {
+        PromienKolek = static_cast<float>(ZaokraglijParzyscie(0.07 * jednostka, 2));
+        TabelaWykresow[0][kolumna::Promien] = LiczbaKomorki(0.07, 2);
+        PromienKolekZapisany = -1;
+    } else if (PromienKolek != static_cast<float>(0.12 * jednostka)) {
+        PromienKolek = static_cast<float>(0.12 * jednostka);
+        TabelaWykresow[1][kolumna::Promien] = LiczbaKomorki(0.12, 2);
+    } else {
+        PromienKolek = static_cast<float>(0.07 * jednostka);
+        TabelaWykresow[2][kolumna::Promien] = LiczbaKomorki(0.07, 2);
+    }
+    WzorOstatni = WzorBiezacy;
+    TekstOstatniegoWpisu = tekstPola;
+}
+
+void Wykresy::RysujWykresBezStrazy()
+{
+    frmuklad& o = okno_;
+    StanOknaGlownego& s = o.stan;
+    double krok = KrokX;
+    if (!UstawPoczatek(krok)) return;
+    const int rodzaj = s.RodzajWykresu;
+    if (rodzaj >= 1 && rodzaj <= 21) {
+        if (!PrzerysowanieWykresow) NrWierszaWykresu = std::min(NrWierszaWykresu + 1, 2);
+        if ((rodzaj == 1 && LiniowaOgolna) || (rodzaj == 2 && KwadratowaOgolna))
+            WzorZeWspolczynnikow(rodzaj, ParA, ParB, ParC);
+        else
+            BudujWzorRodziny(rodzaj, ParA, ParB, ParC, ParD);
+        if (BladDanej == -1) return;
+        if (WzorBiezacy.empty()) {
+            Wcisnij(o.rib_pole[1], false);
+            Wcisnij(o.rib_pole[2], false);
+        }
+        if (BladWspolczynnika == -1) {
+            BladWspolczynnika = 0;
+            return;
+        }
+        if (!Zaznaczony(o.Check[2])) CzescCalkowita = 0;
+    } else if (!Tlumacz(krok)) {
+        if (o.pic1) o.pic1->UstawGruboscPiora(static_cast<int>(GruboscPiora));
+        return;
+    }
+    if (!PrzerysowanieWykresow) Zarejestruj();
+    WyborSlotu();
+    if (Zaznaczony(o.Check[1])) {
+        KolorRysowania = KolorRysowania == KolorWykresu1 ? KolorWykresu2 : KolorWykresu1;
+        s.WektorVx = s.WektorVy = 1;
+    }
+    if (Zaznaczony(o.Check[0])) Wynik = std::fabs(Wynik);
+    PoprzednieX = static_cast<float>(WartoscX.Wartosc());
+    if (!AnalizaWToku) LiczbaPunktowWykresu = 0;
+
+    if (Wcisniety(o.row_param) && rodzaj != 11) {
+        RysujKrzywaParametryczna(krok);
+        return;
+    }
+    if (Wcisniety(o.row_biegun) && rodzaj != 11) {
+        RysujKrzywaBiegunowa(krok);
+        return;
+    }
+    if (rodzaj == 0)
+        RysujWzor(krok);
+    else
+        RysujRodzine(krok);
+    ZakonczRysowanie(krok);
+}
+
+void Wykresy::ZakonczRysowanie(double krok)
+{
+    frmuklad& o = okno_;
+    const int rodzaj = o.stan.RodzajWykresu;
+    Zaznacz(o.param[0], kropkiPrzed_);
+    NrPunktuWzoru = 0;
+    SkokiCalkowite = false;
+    GruboscPiora = gruboscPrzed_;
+    TekstRownania.clear();
+    if (o.pic1) {
+        o.pic1->UstawGruboscPiora(1);
+        o.pic1->UstawStylLinii(StylLinii::Ciagla);
+    }
+    o.analiza().ZerujPunktNaKrzywej();
+    if (!WzorRelacja && !WzorBiezacy.empty() && InStr(WzorBiezacy, Zmienna) > 0 && rodzaj != 1 && rodzaj != 2 &&
+        rodzaj != 7 && rodzaj != 8 && rodzaj != 11)
+        o.analiza().RysujAsymptoty(WzorBiezacy, krok);
+    GruboscPiora = gruboscPrzed_;
+    if (o.pic1) o.pic1->UstawGruboscPiora(static_cast<int>(GruboscPiora));
+    const bool zPierwszego = Zaznaczony(o.param[1]);
+    KolorRysowania = zPierwszego ? KolorWykresu1 : KolorWykresu2;
+    KolorDrugi = zPierwszego ? KolorWykresu2 : KolorWykresu1;
+}
+
+}  // namespace narvoA

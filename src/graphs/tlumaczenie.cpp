@@ -1,0 +1,210 @@
+// The free-formula translator stage of the standard engine: the passes of
+// graphs/tlumacz.h in their order, the piecewise check, and the preparation
+// of the plot loop (the first defined x, the relation flags, the compiled
+// formula in the engine's cache).
+#include <QLabel>
+#include <QPushButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <algorithm>
+#include <cmath>
+
+#include "common/stan_rysunku.h"
+#include "common/tablice.h"
+#include "engine/komunikat.h"
+#include "engine/silnik.h"
+#include "engine/tekst.h"
+#include "engine/znaki.h"
+#include "graphs/dziedzina.h"
+#include "graphs/dziedzina_czesci.h"
+#include "graphs/stan_wykresu.h"
+#include "graphs/tabela_wykresow.h"
+#include "graphs/tlumacz.h"
+#include "graphs/wykresy.h"
+#include "engine/zmienne.h"
+#include "common/narvoA.h"
+#include "platform/przycisk.h"
+#include "analysis/miejsca_zerowe.h"
+#include "mainwindow/frmuklad.h"
+#include "mainwindow/kontrolki.h"
+#include "platform/napisy.h"
+
+namespace narvoA {
+
+using namespace kontrolki;
+
+namespace {
+
+void AnalizujKopie()
+{
+    RozwinImplikacje = true;
+    std::string kopia = WzorBiezacy;
+    AnalizaDziedziny(kopia);
+    RozwinImplikacje = false;
+}
+
+// The sum of the positions of the texts in the definition lines 0..2.
+int SumaPozycji(frmuklad& o, std::initializer_list<const char*> teksty)
+{
+    int suma = 0;
+    for (int i = 0; i <= 2; ++i) {
+        if (!o.info_tekst[i]) continue;
+        const std::string linia = Napis(o.info_tekst[i]);
+        for (const char* t : teksty) suma += InStr(linia, t);
+    }
+    return suma;
+}
+
+void UkryjEtykiete(QLineEdit* Text2)
+{
+    if (!Text2) return;
+    QPalette p = Text2->palette();
+    p.setColor(QPalette::Text, p.color(QPalette::Base));
+    Text2->setPalette(p);
+}
+
+}  // namespace
+
+bool Wykresy::Tlumacz(double krok)
+{
+    frmuklad& o = okno_;
+    if (o.stan.RodzajWykresu != 0) return true;
+    const bool poleY = Widoczny(o.Text3);
+    std::string szukany;
+    if (!PrzerysowanieWykresow) {
+        WzorBiezacy = Trim(Napis(poleY ? o.Text3 : o.Text3_bis));
+        PrzebiegWyswietlania1(WzorBiezacy);
+        if (TrybZbiorow) {
+            DefinicjeZbiorow();
+        } else {
+            TabelaWykresow[std::clamp(NrWierszaWykresu + 1, 0, 2)][kolumna::Wpisany] = WzorBiezacy;
+            UsunOdstepy(WzorBiezacy, ZmiennaY);
+            switch (RozpoznajKsztalt(WzorBiezacy)) {
+            case KsztaltWzoru::Zbior:
+                WzorZbioru = WzorBiezacy;
+                WzorZWarunkiem = true;
+                WzorBiezacy = WarunekZbioru(WzorBiezacy, ZmiennaY);
+                break;
+            case KsztaltWzoru::Czesci: {
+                if (!WzorBiezacy.empty() && WzorBiezacy[0] == '=') {
+                    WzorBiezacy.erase(0, 1);
+                    if (o.Text3) UstawNapis(o.Text3, Mid(Napis(o.Text3), 2));
+                }
+                if (Left(WzorBiezacy, static_cast<int>(ZmiennaY.size())) != ZmiennaY)
+                    WzorBiezacy = ZmiennaY + "=" + WzorBiezacy;
+                else
+                    UkryjEtykiete(o.Text2);
+                UjednolicDla(WzorBiezacy);
+                bool nakladanie = false;
+                policz_dziedzine(WzorBiezacy, nakladanie);
+                if (nakladanie) {
+                    PokazKomunikat(PoJezyku("Dziedziny funkcji maj\xB9 cz\xEA\x9C\xE6 wsp\xF3ln\xB9. Popraw.",
+                                            "Areas of functions have a common part. Correct."));
+                    Fokus(o.Text3);
+                    return false;
+                }
+                if (WzorBiezacy == "!") {
+                    WrocFokus();
+                    return false;
+                }
+                for (int i : {1, 2}) {
+                    Wcisnij(o.rib_pole[i], false);
+                    Wlacz(o.rib_pole[i], false);
+                }
+                Wlacz(o.row_pow, false);
+                ZlozCzesci(WzorBiezacy, ZmiennaY);
+                break;
+            }
+            case KsztaltWzoru::Zwykly:
+                NrWierszaWykresu = std::min(NrWierszaWykresu + 1, 2);
+                WarunekDziedziny.clear();
+                TabelaWykresow[NrWierszaWykresu][kolumna::Wiersz] = std::to_string(NrWierszaWykresu);
+                TabelaWykresow[NrWierszaWykresu][kolumna::Warunek].clear();
+                // The y name of a relation typed into the y= box (y>x^2) is
+                // the engine's y slot, as it is in a set-builder condition.
+                ZmiennaYNaKod(WzorBiezacy, ZmiennaY);
+                break;
+            }
+            if (!WzorBiezacy.empty()) AnalizujKopie();
+            if (!WzorZWarunkiem) {
+                const std::string t3 = Napis(o.Text3);
+                const int rowny = InStr(t3, "=");
+                TekstRownania = Left(t3, static_cast<int>(ZmiennaY.size())) == ZmiennaY && rowny > 0 ? Mid(t3, rowny + 1)
+                                                                                                     : t3;
+                const std::string rownowaznosc(1, static_cast<char>(Znak::Rownowaznosc));
+                if (InStr(WzorBiezacy, rownowaznosc) == 0 && InStr(WzorBiezacy, "to") == 0) UstalWzor();
+            }
+            SlowaLogiczne(WzorBiezacy);
+            const int prawdy = SumaPozycji(o, {"(tak", "(pra", "(nie)", "(nieprawda)", "(1)", "(0)", "(fa\xB3", "(no",
+                                               "(true", "(false"});
+            const int zbiory = SumaPozycji(o, {"{", "R", "N", "Z"});
+            if (prawdy != 0 || (SumaPozycji(o, {"="}) > 0 && prawdy == 0 && zbiory == 0)) DefinicjeIZlozenie();
+        }
+        PrzebiegWyswietlania2(WzorBiezacy);
+        kopiaRelacji_ = WzorBiezacy;
+        szukany = Replace(WzorBiezacy, "nieprawda(", "nie(");
+    } else {
+        szukany = WzorBiezacy;
+    }
+
+    if (szukany.empty()) {
+        WrocFokus();
+        return false;
+    }
+    WynikTekst = "#";
+    WzorGotowy = false;
+    const bool calkowite = Zaznaczony(o.Check[4]);
+    const double skok = calkowite ? 0.5 : 10 * krok;
+    if (TrybZbiorow) {
+        WartoscFunkcji(szukany, WartoscX);
+        WynikRelacja = true;
+        WzorRelacja = true;
+        WzorZdanie = true;
+        if (szukany == "!") {
+            WrocFokus();
+            return false;
+        }
+    } else {
+        for (;;) {
+            std::string w = szukany;
+            WartoscFunkcji(w, WartoscX);
+            if (w == "!" || WzorBiezacy == "!") {
+                szukany = "!";
+                break;
+            }
+            if (!(WynikTekst == "#")) break;
+            WartoscX += Waluta(skok);
+            if (WartoscX.Wartosc() > DziedzinaRysowania.Prawy) break;
+        }
+        if (szukany == "!") {
+            WrocFokus();
+            return false;
+        }
+    }
+    WzorRelacja = WynikRelacja;
+    WykresRownosc = WynikRownosc;
+    XStartu = DziedzinaRysowania.Lewy == DziedzinaRysowania.Prawy ? Waluta(DziedzinaRysowania.Lewy) : WartoscX;
+    if (WynikSpojnik) {
+        WzorZdanie = true;
+        WzorRelacja = true;
+    } else {
+        WzorZdanie = false;
+    }
+    if (InStr(WzorBiezacy, Zmienna) > 0) AnalizujKopie();
+    WzorGotowy = false;
+    {
+        std::string kopia = WzorBiezacy;
+        WartoscFunkcji(kopia, XStartu);
+    }
+    CzescCalkowita += InStr(WzorBiezacy, "int") + InStr(WzorBiezacy, "[");
+    if (InStr(WzorBiezacy, "rnd") > 0) Zaznacz(o.param[0], true);
+    WartoscX = DziedzinaRysowania.Lewy;
+    if (calkowite) WartoscX = std::floor(WartoscX.Wartosc());
+    if (poleY && !TrybZbiorow) UstawNapis(o.Text2, WzorRelacja || WzorZdanie ? std::string() : ZmiennaY + "=");
+    PoprzednieY = static_cast<float>(Wynik);
+    Zaznacz(o.Check[1], false);
+    return true;
+}
+
+}  // namespace narvoA

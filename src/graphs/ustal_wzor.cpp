@@ -1,0 +1,167 @@
+// Finishing a formula's texts before it is plotted: the displayed equation
+// in words, the abs and int options, the equation texts and the "W&zor"
+// history.
+#include <QLabel>
+#include <QPushButton>
+#include <QAction>
+#include <QCheckBox>
+#include <string_view>
+
+#include "common/stan_rysunku.h"
+#include "common/tablice.h"
+#include "engine/silnik.h"
+#include "engine/tekst.h"
+#include "engine/zmienne.h"
+#include "engine/znaki.h"
+#include "graphs/stan_wykresu.h"
+#include "graphs/wykresy.h"
+#include "common/narvoA.h"
+#include "platform/przycisk.h"
+#include "mainwindow/frmuklad.h"
+#include "mainwindow/kontrolki.h"
+
+namespace narvoA {
+
+using namespace kontrolki;
+
+namespace {
+
+std::string Z(unsigned char kod) { return std::string(1, static_cast<char>(kod)); }
+
+// The option box's formula wrap: "abs(" .. ")" with bars, "int(" .. ")" with brackets.
+void Owin(std::string& tekstRownania, int n, const char* funkcja, const char* lewy, const char* prawy)
+{
+    if (WzorBiezacy.empty()) return;
+    WzorBiezacy = std::string(funkcja) + "(" + WzorBiezacy + ")";
+    tekstRownania = Left(tekstRownania, n + 1) + lewy + Mid(tekstRownania, n + 2) + prawy;
+}
+
+// Kinds 5 and 6 with the option that makes a logarithm to base b: the
+// formula through natural logarithms.
+void LogarytmPrzezLn(int rodzaj, int n)
+{
+    const std::string& t = TekstRownania;
+    std::string b, poczatek;
+    if (rodzaj == 5) {
+        const int nawias = InStr(t, "("), zamkniecie = InStr(t, ")");
+        if (nawias == 0 || zamkniecie <= nawias) return;
+        b = Mid(t, nawias + 1, zamkniecie - nawias - 1);
+        poczatek = Mid(t, InStr(t, "=") + 1, nawias - InStr(t, "="));
+    } else {
+        const int log = InStr(t, "log"), nawias = InStr(t, "(");
+        if (log == 0 || nawias <= log) return;
+        b = Mid(t, log + 3, nawias - log - 3);
+        poczatek = Mid(t, InStr(t, "=") + 1, InStr(t, b, log) - InStr(t, "=") - 1) + "(";
+    }
+    if (b == "e") {
+        WzorFunkcji = WzorBiezacy;
+        if (rodzaj == 5) TekstRownania = ZmiennaY + "=" + WzorBiezacy;
+    } else {
+        std::string zamkniecia;
+        if (InStr(t, "|") > 0) zamkniecia += "|";
+        if (InStr(t, "]") > 0) zamkniecia += "]";
+        WzorFunkcji = poczatek + "x)/log(" + b + ")" + zamkniecia;
+        WzorBiezacy = WzorFunkcji;
+    }
+    WzorOpisWykresu = WzorBiezacy;
+    (void)n;
+}
+
+}  // namespace
+
+void Wykresy::UstalWzor()
+{
+    frmuklad& o = okno_;
+    const int rodzaj = o.stan.RodzajWykresu;
+    if (rodzaj != 0 && PrzerysowanieWykresow) {
+        TekstWzoru.clear();
+        Wlacz(o.mnu_parametry_wzor, false);
+    }
+    TekstRownania = Replace(TekstRownania, Z(Znak::Pi), "pi");
+    TekstRownania = Replace(TekstRownania, Z(Znak::MniejszeRowne), "<=");
+    TekstRownania = Replace(TekstRownania, Z(Znak::WiekszeRowne), ">=");
+    TekstRownania = Replace(TekstRownania, Z(Znak::Rozne), "<>");
+    const int n = static_cast<int>(ZmiennaY.size());
+    const bool stozkowa = rodzaj >= 11 && rodzaj <= 14;
+    if (!stozkowa) {
+        if (Left(TekstRownania, 1) == "+") TekstRownania.erase(0, 1);
+        const std::string glowa = Left(TekstRownania, n + 4);
+        const bool maAbs = InStr(glowa, "abs") > 0 || InStr(glowa, "|") > 0;
+        const bool maInt = InStr(glowa, "int") > 0 || InStr(glowa, "[") > 0;
+        ZawieraInt = maInt;
+        if (rodzaj == 0) {
+            if (!maAbs) Zaznacz(o.Check[0], false);
+            if (maInt) {
+                SkokiCalkowite = true;
+            } else {
+                Zaznacz(o.Check[2], false);
+                ZawieraInt = false;
+            }
+            // Evaluated once for its side effects: the display copy and the
+            // relation mark.
+            WzorGotowy = false;
+            std::string kopia = WzorBiezacy;
+            WartoscFunkcji(kopia, std::string_view());
+            WzorGotowy = false;
+            WzorOpisWykresu = WzorOpis;
+            if (WynikRelacja) WzorRelacja = true;
+        } else {
+            if (Zaznaczony(o.Check[2]) && !maInt) {
+                if (LiniowaOgolna) {
+                    Zaznacz(o.Check[2], false);
+                    ZawieraInt = false;
+                } else {
+                    Owin(TekstRownania, n, "int", "[", "]");
+                }
+            }
+            if (Zaznaczony(o.Check[0]) && !maAbs) {
+                if (LiniowaOgolna)
+                    Zaznacz(o.Check[0], false);
+                else
+                    Owin(TekstRownania, n, "abs", "|", "|");
+            }
+            ZawieraInt = maInt || Zaznaczony(o.Check[2]);
+            if (!Zaznaczony(o.Check[2]) && Left(TekstRownania, n + 4) == ZmiennaY + "=int") Zaznacz(o.Check[2], true);
+        }
+        if (InStr(TekstRownania, "int(", 3) > 0 || InStr(TekstRownania, "[") > 0) SkokiCalkowite = true;
+    }
+    if (!TekstWzoru.empty() && !TekstRownania.empty()) {
+        Wlacz(o.mnu_parametry_wzor, true);
+    } else {
+        Wlacz(o.mnu_parametry_wzor, false);
+        if (rodzaj == 5 && Zaznaczony(o.Check[1])) {
+            LogarytmPrzezLn(5, n);
+        } else if (rodzaj == 6 && !Zaznaczony(o.Check[1])) {
+            LogarytmPrzezLn(6, n);
+        } else {
+            WzorFunkcji = Mid(TekstRownania, n + 2);
+            if (rodzaj == 0) {
+                WzorFunkcji = WzorBiezacy;
+                if (WzorRelacja && TrybZbiorow) {
+                    TekstRownania.clear();
+                    TekstWzoru.clear();
+                    Wlacz(o.mnu_parametry_wzor, false);
+                }
+            } else {
+                WzorOpisWykresu = WzorBiezacy;
+            }
+        }
+    }
+    const bool zwykly = !WzorZdanie && !TrybZbiorow && !WykresRownosc && !WzorRelacja;
+    if (WzorBiezacy.empty() || (rodzaj == 0 && zwykly)) {
+        if (InStr(TekstWzoru, TekstRownania) == 0 || TekstWzoru.empty()) {
+            const bool arc = Left(TekstRownania, n + 4) == ZmiennaY + "=arc";
+            TekstWzoru += (arc ? std::string() : ZmiennaY + "=") + TekstRownania + "\r\n";
+        }
+        Wlacz(o.mnu_parametry_wzor, true);
+    } else if (zwykly && rodzaj != 5 && rodzaj != 6) {
+        if (InStr(TekstWzoru, TekstRownania) == 0) TekstWzoru += TekstRownania + "\r\n";
+        Wlacz(o.mnu_parametry_wzor, true);
+    } else if (rodzaj == 5 || rodzaj == 6) {
+        if (InStr(TekstWzoru, WzorBiezacy) == 0) TekstWzoru += ZmiennaY + "=" + WzorBiezacy + "\r\n";
+        Wlacz(o.mnu_parametry_wzor, true);
+    }
+    TekstWzoru = Replace(TekstWzoru, "log", "ln");
+}
+
+}  // namespace narvoA

@@ -1,0 +1,286 @@
+// The plot of a typed formula: the way it is drawn (truth-value plot,
+// integer-part plotter or the sampling loop with its pen-up and jump rules
+// and its zeros), then the intersections with the graph drawn before and the
+// labels of the points found.
+#include <QLabel>
+#include <QPushButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <algorithm>
+#include <cmath>
+
+#include "analysis/analiza.h"
+#include "analysis/miejsca_zerowe.h"
+#include "common/kolory.h"
+#include "common/stan_rysunku.h"
+#include "common/tablice.h"
+#include "engine/silnik.h"
+#include "engine/tekst.h"
+#include "graphs/stan_wykresu.h"
+#include "graphs/tabela_wykresow.h"
+#include "graphs/wykresy.h"
+#include "engine/zmienne.h"
+#include "common/narvoA.h"
+#include "platform/przycisk.h"
+#include "mainwindow/frmuklad.h"
+#include "mainwindow/kontrolki.h"
+#include "platform/napisy.h"
+#include "platform/pauzy.h"
+#include "platform/plotno.h"
+
+namespace narvoA {
+
+using namespace kontrolki;
+
+namespace {
+
+// The six square-root forms of the variable: the zero at their end point is
+// taken where the search first runs.
+bool PostacPierwiastka(const std::string& wzor)
+{
+    const std::string& v = Zmienna;
+    for (const std::string& p : {"sqr(" + v + ")", v + "^(1/2)", "-sqr(" + v + ")", "-" + v + "^(1/2)",
+                                 "sqr(-" + v + ")", "(-" + v + ")^(1/2)"})
+        if (wzor == p) return true;
+    return false;
+}
+
+// x written as the plot loops look it up in the point lists: "+" and x in
+// the format 0.00.
+std::string KluczPunktu(double x) { return "+" + FormatDwaMiejsca(x); }
+
+bool NaLiscie(const std::string& lista, double x) { return !lista.empty() && InStr(lista, KluczPunktu(x)) > 0; }
+
+}  // namespace
+
+void Wykresy::RysujWzor(double krok)
+{
+    frmuklad& o = okno_;
+    JestWykres = true;
+    OkragDrugi = 0;
+    LiczbaWzorowPrzeciec = std::min(LiczbaWzorowPrzeciec, 2);
+    if (WzorZdanie) WzorRelacja = true;
+    if (WzorRelacja) Zaznacz(o.param[0], true);
+    if (Zaznaczony(o.param[0]) || DziedzinaRysowania.Lewy == DziedzinaRysowania.Prawy) {
+        if (!PrzerysowanieWykresow && WzorRelacja) WzorBiezacy = kopiaRelacji_;
+        o.analiza().AnalizaPrzebiegu(WzorBiezacy);
+        if (TrybZbiorow) {
+            const int w = OstatniWierszWykresow();
+            TabelaWykresow[w][kolumna::Wzor] = WzorBiezacy;
+            TabelaWykresow[w][kolumna::KolorK] = Zaznaczony(o.param[3]) ? "1" : "0";
+        }
+    } else if (SkokiCalkowite || CzescCalkowita > 0) {
+        double calkowita = std::floor(WartoscX.Wartosc());
+        RysujWykresWzoru(WzorBiezacy, calkowita);
+    } else {
+        PetlaWzoru(krok);
+        WykresNarysowany = true;
+    }
+    PrzecieciaWzoru(krok);
+    OznaczPunkty(krok);
+}
+
+void Wykresy::PetlaWzoru(double krok)
+{
+    frmuklad& o = okno_;
+    Plotno* p = o.pic1;
+    if (!p) return;
+    const ObszarWidoku v = Obszar();
+    p->UstawKolorPiora(KolorRysowania);
+    if (InStr(Napis(o.Text3), "m") > 0 || InStr(WzorPoprzedni, "m") > 0) Wcisnij(o.rib_pole[2], false);
+    p->UstawStylLinii(StylLinii::Ciagla);
+    const Kolor kolorZer = Zaznaczony(o.param[3]) ? KolorWykresu1 : KolorDrugi;
+    const std::string& graniczne = JestWykres && DrugiWykres ? GraniczneDrugi : GranicznePierwszy;
+    const std::string& wykluczone = JestWykres && DrugiWykres ? WykluczoneDrugi : WykluczonePierwszy;
+    const int slot = std::clamp(IndeksWykresu, 0, 1);
+    const Waluta s(krok);
+    const Waluta lewy(DziedzinaRysowania.Lewy);
+    const Waluta prawy(DziedzinaRysowania.Prawy);
+    const bool szukajZer = !WzorBiezacy.empty() && Wcisniety(o.rib_pole[1]);
+    const bool pierwiastek = PostacPierwiastka(WzorBiezacy);
+    const int opoznienie = o.scrol2 ? static_cast<int>(std::lround(o.scrol2->value() / 600.0)) : 0;
+
+    Waluta x = lewy;
+    Waluta poprzedniX = x;  // the last drawn x, compared in fixed point
+    PoprzednieX = static_cast<float>(x.Wartosc());
+    std::string poprzedniTekst = "#";
+    if (!WarunekDziedziny.empty()) WzorGotowyN = false;
+    std::string wzor, warunek;
+    int n = 0;
+    bool wSerii = false;
+    int licznikZer = 0;
+    while (x <= prawy) {
+        p->UstawGruboscPiora(static_cast<int>(GruboscPiora));
+        DoEvents();
+        bool liczy = true;
+        if (!WarunekDziedziny.empty()) {
+            warunek = WarunekDziedziny;
+            WartoscFunkcjiN(warunek, x);
+            liczy = !(WynikTekstN == "#") && WynikN == 1;
+        }
+        if (liczy) {
+            ++n;
+            PoprzednieY = static_cast<float>(Wynik);
+            const double poprzedniPosredni = WynikPosredni;
+            Nieokreslone = false;
+            wzor = WzorBiezacy;
+            WartoscFunkcji(wzor, x);
+            Wynik = ZaokraglijParzyscie(Wynik, 8);
+            if (n - 1 <= kMaksPunktowWykresu) {
+                PunktyWykresuTekst[n - 1][0] = FormatOgolny(x);
+                PunktyWykresuTekst[n - 1][1] = WynikTekst;
+            }
+            const bool granica = NaLiscie(graniczne, x);
+            const bool naLiscie = granica || NaLiscie(wykluczone, x);
+            const bool skok = graniczne.empty() && LiczbaPierwiastkow == LiczbaWykluczonych && LiczbaWykluczonych != 0 &&
+                              std::fabs(Wynik - PoprzednieY) >= 1e10;
+            const bool uzyty = !(WynikTekst == "#") && (!naLiscie || skok) && (o.stan.UkladPelny || Wynik >= 0);
+            if (!uzyty) {
+                if (granica) {
+                    // The sample after a boundary point goes too.
+                    wzor = WzorBiezacy;
+                    WartoscFunkcji(wzor, x + s + s);
+                    x += s;
+                }
+            } else {
+                if (n <= kMaksPunktowWykresu) {
+                    PunktyWykresuY[n][slot] = Wynik;
+                    PunktyWykresuX[n][slot] = x;
+                }
+                if (poprzedniX + s != x) {
+                    PoprzednieY = static_cast<float>(Wynik);
+                    if (x > lewy && x.Wartosc() < 0 && !NaLiscie(wykluczone, x - s) && graniczne.empty() &&
+                        LiczbaPierwiastkow != LiczbaWykluczonych)
+                        p->UstawGruboscPiora(o.stan.RozmiarKropki);
+                    poprzedniX = x;
+                }
+                if (Wynik > 2 * v.ymin && Wynik < 2 * v.ymax) {
+                    if (opoznienie > 0) Sleep(opoznienie);
+                    p->Linia(poprzedniX, PoprzednieY, x, Wynik);
+                }
+                poprzedniX = x;
+                if (szukajZer) ZnajdzZeroWPetli(x, krok, wSerii, licznikZer, poprzedniTekst, poprzedniPosredni, pierwiastek,
+                                                kolorZer);
+            }
+        }
+        x += s;
+        if (Nieokreslone) poprzedniX = Waluta(-10000);
+        PoprzednieX = static_cast<float>(poprzedniX.Wartosc());
+        poprzedniTekst = WynikTekst;
+    }
+    LiczbaPunktowWykresu = std::min(n, kMaksPunktowWykresu);
+}
+
+void Wykresy::ZnajdzZeroWPetli(double x, double krok, bool& wSerii, int& licznikZer, const std::string& poprzedniTekst,
+                               double poprzedniPosredni, bool pierwiastek, Kolor kolorZer)
+{
+    const bool zmiana = poprzedniTekst != "#" && !(WynikTekst == "#") &&
+                        7 / MnoznikZakresu > std::fabs(PoprzednieY) + std::fabs(Wynik) &&
+                        WynikPosredni != poprzedniPosredni && WynikPosredni * poprzedniPosredni <= 0;
+    if (!zmiana && !pierwiastek) {
+        wSerii = false;
+        return;
+    }
+    if (wSerii) return;
+    wSerii = true;
+    // The refinement evaluates the formula elsewhere; the loop goes on from
+    // this sample's own results.
+    const double wynik = Wynik, posredni = WynikPosredni;
+    const std::string tekst = WynikTekst;
+    const bool nieokreslone = Nieokreslone;
+    double a = x - krok, b = x, z = 0;
+    MiejsceZerowe(a, b, z);
+    Wynik = wynik;
+    WynikPosredni = posredni;
+    WynikTekst = tekst;
+    Nieokreslone = nieokreslone;
+    if (InStr(PunktyWykluczone, FormatDwaMiejsca(z)) > 0 && !pierwiastek) return;
+    frmuklad& o = okno_;
+    if (Plotno* p = o.pic1) {
+        const int grubosc = p->GruboscPiora();
+        p->UstawGruboscPiora(o.stan.RozmiarKropki);
+        p->PunktRysuj(ZaokraglijParzyscie(z, 3), 0, static_cast<long>(kolorZer));
+        p->UstawGruboscPiora(grubosc);
+    }
+    DopiszMiejsceZerowe(++licznikZer, NazwaMiejscaZerowego(z));
+    Wlacz(o.mnu_parametry_wzor, true);
+}
+
+void Wykresy::PrzecieciaWzoru(double krok)
+{
+    frmuklad& o = okno_;
+    const int rodzaj = o.stan.RodzajWykresu;
+    if (rodzaj != 18 && !WzorRelacja && !DrugiWykres && IndeksWykresu == 0) WzorPoprzedni = WzorBiezacy;
+    if (!WzorPoprzedni.empty() && WzorBiezacy == WzorPoprzedni) DrugiWykres = false;
+    const bool przeciecia = rodzaj != 18 && !WzorPoprzedni.empty() && !WzorRelacja && DrugiWykres &&
+                            Wcisniety(o.rib_pole[2]) && !ZawieraInt;
+    if (przeciecia) {
+        const double s = ArgumentyCalkowite ? 1 : krok;
+        for (int k = 1; k <= std::max(1, LiczbaWzorowPrzeciec); ++k) {
+            if (ProstaPionowa) {
+                std::string liczba = Replace(WzorPoprzedni, ",", ".");
+                if (Left(liczba, 4) == "abs(") liczba = Mid(liczba, 5);
+                if (DopiszPunktWzoru(WzorBiezacy, Val(liczba))) Wlacz(o.mnu_parametry_wzor, true);
+            } else {
+                std::string roznica = WzorPoprzedni + "-(" + WzorBiezacy + ")";
+                std::string wzor = WzorBiezacy;
+                TekstRownania = WzorPoprzedni + "=" + WzorBiezacy;
+                if (SzukajMiejscZerowych(roznica, wzor, s) > 0) Wlacz(o.mnu_parametry_wzor, true);
+            }
+        }
+    }
+    TekstRownania.clear();
+    if (o.pic1) {
+        o.pic1->UstawGruboscPiora(1);
+        o.pic1->UstawStylLinii(StylLinii::Ciagla);
+    }
+    o.stan.RodzajWykresu = 0;
+    PoprzednieX = 0;
+}
+
+void Wykresy::OznaczPunkty(double krok)
+{
+    frmuklad& o = okno_;
+    Plotno* p = o.pic1;
+    if (!p || Zaznaczony(o.wykres_statyk[1]) || Zaznaczony(o.wykres_statyk[2]) || WzorBiezacy.empty() ||
+        Zaznaczony(o.param[0]) || NrPunktuWzoru < 1 || !Wcisniety(o.rib_pole[2]))
+        return;
+    const ObszarWidoku v = Obszar();
+    const double rozmiar = p->RozmiarCzcionki();
+    p->UstawCzcionke(CzcionkaLiter);
+    p->UstawRozmiarCzcionki(RozmiarSredni);
+    const long kolor = static_cast<long>(Zaznaczony(o.param[3]) ? KolorWykresu1 : KolorDrugi);
+    const double mnoznik = 4 * SkalaUkladu <= 2 ? 2 : 1;  // the two finest steps
+    const double u = mnoznik * SkalaUkladu * krok;
+    const int ile = std::min(NrPunktuWzoru, kMaksPunktowWzoru);
+    for (int i = 1; i <= ile; ++i) {
+        const double x = PunktyWzoruX[i], y = PunktyWzoruY[i];
+        if (PunktWykluczony(KluczPunktu(x))) continue;
+        p->UstawGruboscPiora(o.stan.RozmiarKropki);
+        p->PunktRysuj(x, y, kolor);
+        if (!Wcisniety(o.rib_pole[0])) {
+            p->UstawGruboscPiora(1);
+            p->UstawStylLinii(StylLinii::Kropkowana);
+            p->Linia(x, y, 0, y, kolor);
+            p->Linia(x, y, x, 0, kolor);
+            p->UstawStylLinii(StylLinii::Ciagla);
+        }
+        double xl = x + u, yl = y - u;
+        if (xl <= v.xmin) xl = v.xmin + 28 * u;
+        else if (xl >= v.xmax) xl = v.xmax - 28 * u;
+        if (yl <= v.ymin) yl = v.ymin + 12 * u;
+        else if (yl >= v.ymax) yl = v.ymax - 4 * u;
+        if (!Zaznaczony(o.Check[3]) && NrPunktuWzoru <= 8) {
+            p->UstawBiezace(xl, yl);
+            p->UstawKolorPiora(kolor);
+            p->Pisz(" (" + FormatOgolny(ZaokraglijParzyscie(x, 2)) + " ; " + FormatOgolny(ZaokraglijParzyscie(y, 2)) +
+                    ")");
+        }
+    }
+    p->UstawRozmiarCzcionki(rozmiar);
+    p->UstawKolorPiora(KolorRysowania);
+}
+
+}  // namespace narvoA

@@ -1,0 +1,278 @@
+#include "graphs/wykresy.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QAction>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <algorithm>
+#include <functional>
+
+#include "common/stan_rysunku.h"
+#include "common/tablice.h"
+#include "engine/tekst.h"
+#include "engine/znaki.h"
+#include "graphs/klawiatura.h"
+#include "graphs/klawisze_wzoru.h"
+#include "graphs/prosta_przez_punkt.h"
+#include "engine/zmienne.h"
+#include "common/narvoA.h"
+#include "graphs/stan_wykresu.h"
+#include "mainwindow/frmuklad.h"
+#include "mainwindow/kontrolki.h"
+#include "mainwindow/uslugi.h"
+#include "platform/klawisz_obrazkowy.h"
+#include "platform/napisy.h"
+#include "platform/plotno.h"
+#include "platform/przycisk.h"
+#include "platform/strona_kodowa.h"
+
+namespace narvoA {
+
+using namespace kontrolki;
+
+namespace {
+
+// Typed keys of a formula box as the program's bytes: the box's handler
+// maps each key (0 swallows it), and the mapped byte is typed in the box's
+// face. Enter goes to the handler alone.
+class FiltrPolaWzoru : public QObject {
+public:
+    FiltrPolaWzoru(QLineEdit* pole, std::function<void(int&)> klawisz, std::function<void()> fokus,
+                   std::function<void()> utrataFokusu)
+        : QObject(pole), pole_(pole), klawisz_(std::move(klawisz)), fokus_(std::move(fokus)),
+          utrataFokusu_(std::move(utrataFokusu))
+    {
+        pole->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* e) override
+    {
+        if (obj != pole_) return false;
+        if (e->type() == QEvent::FocusIn && fokus_) fokus_();
+        if (e->type() == QEvent::FocusOut && utrataFokusu_) utrataFokusu_();
+        if (e->type() != QEvent::KeyPress) return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        int kod = 0;
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            kod = 13;
+        } else {
+            const QString tekst = k->text();
+            if (tekst.size() != 1 || !tekst[0].isPrint()) return false;
+            const std::string bajty = ZUnicode(tekst, KrojCzcionki(pole_->font().family()));
+            if (bajty.empty()) return false;
+            kod = static_cast<unsigned char>(bajty[0]);
+        }
+        klawisz_(kod);
+        if (kod != 0 && kod != 13)
+            pole_->insert(NaUnicode(std::string(1, static_cast<char>(kod)), KrojCzcionki(pole_->font().family())));
+        return true;
+    }
+
+private:
+    QLineEdit* pole_;
+    std::function<void(int&)> klawisz_;
+    std::function<void()> fokus_, utrataFokusu_;
+};
+
+// The definition line whose text begins with the typed formula.
+void SzukajLiniiDefinicji(frmuklad& o)
+{
+    const std::string wzor = Trim(Napis(o.Text3));
+    for (int i = 0; i <= 2; ++i) {
+        if (!o.info_tekst[i]) continue;
+        if (Left(Napis(o.info_tekst[i]), static_cast<int>(wzor.size())) == wzor) {
+            NrLiniiDefinicji = i;
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+Wykresy::Wykresy(frmuklad& okno) : okno_(okno) {}
+Wykresy::~Wykresy() = default;
+
+void Wykresy::PolaczZdarzenia()
+{
+    frmuklad& o = okno_;
+    if (o.cmdrysujf) QObject::connect(o.cmdrysujf, &Przycisk::Click, o.cmdrysujf, [this] { cmdrysujf_Click(); });
+    if (o.Text3 && !filtrY_)
+        filtrY_ = new FiltrPolaWzoru(
+            o.Text3, [this](int& k) { Text3_KeyPress(k); }, [this] { Text3_GotFocus(); }, nullptr);
+    if (o.Text3_bis && !filtrW_)
+        filtrW_ = new FiltrPolaWzoru(
+            o.Text3_bis, [this](int& k) { Text3_bis_KeyPress(k); }, nullptr, [this] { Text3_bis_LostFocus(); });
+    if (o.fun_dowolna)
+        o.fun_dowolna->UstawAkcje([this](bool wcisniety) {
+            // The action runs after the images were swapped.
+            wcisniety ? fun_dowolna_MouseDown(1) : Fun_dowolnaN_MouseDown(1);
+        });
+    PolaczKlawiature(o);
+}
+
+// --- the entry panel --------------------------------------------------------
+
+void Wykresy::fun_dowolna_MouseDown(int Button)
+{
+    if (Button != 1) return;
+    frmuklad& o = okno_;
+    Wcisnij(o.fun_dowolna, true);
+    for (KlawiszObrazkowy* k : o.row_klawisz) Wcisnij(k, false);
+    for (int i = 1; i <= 10; ++i) Wcisnij(o.klawisz[i], false);
+    Wcisnij(o.otoczenie, false);
+    funDow();
+    if (o.teksty) UstawNapis(o.teksty, "Tekst");
+    if (o.Text1) o.Text1->clear();
+}
+
+void Wykresy::Fun_dowolnaN_MouseDown(int Button)
+{
+    if (Button != 1) return;
+    frmuklad& o = okno_;
+    Wcisnij(o.fun_dowolna, false);
+    funDowN();
+    if (o.teksty) UstawNapis(o.teksty, "Tekst");
+    if (o.Text1) o.Text1->clear();
+}
+
+namespace {
+
+// Steps 2 to 4 of the layout, shared by funDow and funDowN.
+void UlozPanelWzoru(frmuklad& o, bool zFunDow)
+{
+    if (Wcisniety(o.fun_dowolna)) {
+        Pokaz(o.scrol2, true);
+        for (QLineEdit* p : o.danie) Pokaz(p, false);
+        for (int i = 1; i <= 4; ++i) Pokaz(o.dan[i], false);
+        Pokaz(o.Panel3D1, false);
+        Pokaz(o.Text2, true);
+        Pokaz(o.Text3, true);
+        Fokus(o.Text3);
+        Pokaz(o.text2_bis, false);
+        Pokaz(o.Text3_bis, false);
+        if (NrWzorca >= 1 && NrWzorca <= 16) Pokaz(o.dania[NrWzorca], false);
+        o.stan.RodzajWykresu = 0;
+        o.stan.KodRodzaju = "0";
+        NrWzorca = 0;
+        return;
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{o.text2_bis, o.Text3_bis, o.scrol2, o.Text2, o.Text3, o.pan_ot})
+        Pokaz(w, false);
+    for (int i = 0; i <= 1; ++i) {
+        Pokaz(o.t0_row[i], true);
+        Pokaz(o.t_row[i], true);
+    }
+    OpiszPolaPunktu(o);
+    if (IndeksWykresu >= 0 && !Wcisniety(o.pan) && (zFunDow || !Zaznaczony(o.funkcje_rysowania))) {
+        Zaznacz(o.check_wektor, true);
+        if (!DrugiWykres) WzorFunkcji = WzorBiezacy;
+        Fokus(o.t_row[0]);
+    }
+}
+
+}  // namespace
+
+void Wykresy::funDow()
+{
+    // Leaving the parametric or the polar mode belongs to their panels; the
+    // keys are only raised here until those panels exist.
+    frmuklad& o = okno_;
+    if (Wcisniety(o.row_param))
+        Wcisnij(o.row_param, false);
+    else if (Wcisniety(o.row_biegun))
+        Wcisnij(o.row_biegun, false);
+    UlozPanelWzoru(o, true);
+}
+
+void Wykresy::funDowN()
+{
+    frmuklad& o = okno_;
+    if (o.PanelTekst) o.PanelTekst->clear();
+    Pokaz(o.scrol, false);
+    Pokaz(o.InfoLiniowa, false);
+    for (int i = 0; i <= 2; ++i) {
+        Pokaz(o.t0_row[i], false);
+        Pokaz(o.t_row[i], false);
+        Pokaz(o.danie_rp[i], false);
+    }
+    for (QLineEdit* p : o.td_rowd) Pokaz(p, false);
+    Pokaz(o.td_rowdd, false);
+    Pokaz(o.Text4, false);
+    LiniowaOgolna = false;
+    KwadratowaOgolna = false;
+    UlozPanelWzoru(o, false);
+}
+
+
+// --- the formula boxes ----------------------------------------------------------
+
+void Wykresy::Text3_KeyPress(int& KeyAscii)
+{
+    KlawiszPolaY(KeyAscii, CzcionkaWzorow == "Gothic");
+    TrybZbiorow = false;
+    if (KeyAscii != 13) return;
+    KeyAscii = 0;
+    if (Napis(okno_.Text3).empty()) return;
+    SzukajLiniiDefinicji(okno_);
+    cmdrysujf_Click();
+}
+
+void Wykresy::Text3_bis_KeyPress(int& KeyAscii)
+{
+    if (KeyAscii == 13) {
+        KeyAscii = 0;
+        TrybZbiorow = true;
+        const std::string tekst = Napis(okno_.Text3_bis);
+        if (tekst.empty()) return;
+        if (tekst == "Z=Z") UstawNapis(okno_.Text3_bis, "Z");
+        cmdrysujf_Click();
+        return;
+    }
+    KlawiszPolaW(KeyAscii);
+    TrybZbiorow = true;
+}
+
+void Wykresy::Text3_GotFocus() { KodFokusuWzoru = 3; }
+
+void Wykresy::Text3_bis_LostFocus()
+{
+    // The W= box keeps a set named by its first letter: A=Z becomes A.
+    frmuklad& o = okno_;
+    if (!o.Text3_bis) return;
+    std::string tekst = Napis(o.Text3_bis);
+    if (o.Text3_bis->font().family() != QString::fromStdString(CzcionkaWzorow)) {
+        UsunPodwojneZnakiZbiorow(tekst);
+        UstawNapis(o.Text3_bis, tekst);
+    }
+    if (tekst.empty()) return;
+    const char ostatni = tekst.back();
+    if (ostatni == 'Z' || (ostatni == 'N' && !ZbiorUciety)) {
+        ZbiorUciety = true;
+        const int rowny = InStr(tekst, "=");
+        if (rowny >= 2) UstawNapis(o.Text3_bis, Left(tekst, rowny - 1));
+    }
+}
+
+void Wykresy::Text2_Click()
+{
+    frmuklad& o = okno_;
+    if (!o.Text2 || !o.Text3) return;
+    QPalette p = o.Text2->palette();
+    if (p.color(QPalette::Text) == p.color(QPalette::Base)) {
+        p.setColor(QPalette::Text, o.Text3->palette().color(QPalette::Text));
+        o.stan.EtykietaYWidoczna = true;
+    } else {
+        p.setColor(QPalette::Text, p.color(QPalette::Base));
+        o.stan.EtykietaYWidoczna = false;
+    }
+    o.Text2->setPalette(p);
+    Fokus(o.pic1);
+}
+
+}  // namespace narvoA

@@ -1,0 +1,127 @@
+#pragma once
+// Graphs of functions and curves as they live in the main window: the draw
+// command, the standard plot engine with its free-formula translator, the
+// typed-formula plot, the replay of stored graphs, the free-formula boxes and
+// their key maps. The controls are the window's; the plot state is
+// program-wide (common/stan_rysunku.h, graphs/stan_wykresu.h).
+#include <string>
+
+#include "common/kolory.h"
+
+class QObject;
+
+namespace narvoA {
+
+class frmuklad;
+
+// The visible part of the plane, as the canvas is scaled.
+struct ObszarWidoku {
+    double xmin = -4, xmax = 4, ymin = -3, ymax = 3;
+};
+
+class Wykresy {
+public:
+    explicit Wykresy(frmuklad& okno);
+    ~Wykresy();
+    Wykresy(const Wykresy&) = delete;
+    Wykresy& operator=(const Wykresy&) = delete;
+
+    // Connects the draw key, the formula boxes and the free-formula key to
+    // their handlers; the window calls it once its controls exist.
+    void PolaczZdarzenia();
+
+    // Lays the entry panel out for the free-formula key: pressed, the y=
+    // boxes; raised, the point and vector boxes. funDow first leaves the
+    // parametric or polar mode.
+    void funDow();
+    void funDowN();
+    void fun_dowolna_MouseDown(int Button);
+    void Fun_dowolnaN_MouseDown(int Button);
+
+    // --- the formula boxes -------------------------------------------------
+    // KeyAscii 0 swallows the key; Enter in a non-empty box draws.
+    void Text3_KeyPress(int& KeyAscii);
+    void Text3_bis_KeyPress(int& KeyAscii);
+    void Text3_GotFocus();
+    void Text3_bis_LostFocus();
+    void Text2_Click();
+
+    // --- drawing -------------------------------------------------------------
+    // The draw command: the formula of the y= box or the pressed family. A
+    // request while a drawing runs is refused.
+    void cmdrysujf_Click();
+    // The standard plot engine for the current kind and formula.
+    void RysujWykres();
+    // Draws the graphs of the graph table again after the view changed; a
+    // request while a drawing runs is carried out when it ends.
+    void RysujWykresy();
+    // The formula as separate dots from WartoscX to the end of the interval.
+    void wykres_punktowy(const std::string& yrazy, double skok_x);
+    // Finishes the formula's texts before plotting (equation text, abs and
+    // int options, the "W&zor" history).
+    void UstalWzor();
+
+    bool Rysuje() const { return rysuje_; }
+
+private:
+    // Holds the drawing flag for the life of a drawing, so that a second
+    // request while it runs (the loops yield to the event queue) is refused
+    // or queued, never interleaved with it.
+    class StrazRysowania {
+    public:
+        explicit StrazRysowania(bool& flaga) : flaga_(flaga) { flaga_ = true; }
+        ~StrazRysowania() { flaga_ = false; }
+
+    private:
+        bool& flaga_;
+    };
+    // Runs the replay a view change asked for while a drawing ran.
+    void PowtorkaPoRysowaniu();
+    void PowtorzTabele();
+    ObszarWidoku Obszar() const;
+    // Stages of RysujWykres.
+    void RysujWykresBezStrazy();
+    bool UstawPoczatek(double& krok);
+    bool Tlumacz(double krok);
+    void Zarejestruj();
+    void WyborSlotu();
+    void RysujWzor(double krok);
+    void PetlaWzoru(double krok);
+    void ZnajdzZeroWPetli(double x, double krok, bool& wSerii, int& licznikZer, const std::string& poprzedniTekst,
+                          double poprzedniPosredni, bool pierwiastek, Kolor kolorZer);
+    void PrzecieciaWzoru(double krok);
+    void OznaczPunkty(double krok);
+    void ZakonczRysowanie(double krok);
+    void WrocFokus();
+
+    // The formula of a keypad family from its coefficient boxes (the general
+    // line and quadratic from theirs); the families and conics drawn, and
+    // the sampling loop of a family.
+    void BudujWzorRodziny(int K, double& a, double& b, double& c, double& d);
+    void WzorZeWspolczynnikow(int rodzaj, double& A, double& B, double& C);
+    void RysujRodzine(double krok);
+    void PetlaRodziny(double krok, const ObszarWidoku& v);
+    // What later work fills in: the parametric and polar curves, the
+    // universal engine, the point and vector entry, the definitions panel and
+    // the plotter of integer parts.
+    void RysujKrzywaParametryczna(double krok);
+    void RysujKrzywaBiegunowa(double krok);
+    void RysujUniwersalny();
+    std::string WpisWektora(int Index, const std::string& tekst);
+    void DefinicjeIZlozenie();
+    void DefinicjeZbiorow();
+    void RysujWykresWzoru(const std::string& wzor, double& calkowita);
+
+    frmuklad& okno_;
+    QObject* filtrY_ = nullptr;
+    QObject* filtrW_ = nullptr;
+    bool rysuje_ = false;
+    bool powtorkaCzeka_ = false;
+    // The dotted option and the pen as a run found them, for its end.
+    bool kropkiPrzed_ = false;
+    float gruboscPrzed_ = 1;
+    // The translator's copy for the relation branch.
+    std::string kopiaRelacji_;
+};
+
+}  // namespace narvoA

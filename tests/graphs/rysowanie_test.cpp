@@ -1,0 +1,179 @@
+// The draw command on the real main window: a formula typed into the y= box,
+// the draw key clicked, the canvas and the "W&zor" list read back.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include "analysis/miejsca_zerowe.h"
+#include "common/kolory.h"
+#include "common/stan_rysunku.h"
+#include "engine/zmienne.h"
+#include "graphs/wykresy.h"
+#include "mainwindow/glowne_okno.h"
+#include "mainwindow/plaszczyzna.h"
+#include "platform/klawisz_obrazkowy.h"
+#include "platform/napisy.h"
+#include "platform/plotno.h"
+#include "platform/przycisk.h"
+
+namespace narvoA {
+namespace {
+
+const std::string kSep = "------------------------------\r\n";
+
+class RysowanieTest : public GlowneOknoTest {
+protected:
+    void SetUp() override
+    {
+        GlowneOknoTest::SetUp();
+        Otworz();
+        QApplication::processEvents();
+        okno->plaszczyzna().cmdstart_Click();
+        Zlap(okno->rib_pole[1], false);
+        Zlap(okno->rib_pole[2], false);
+    }
+    static void Zlap(KlawiszObrazkowy* k, bool wcisniety)
+    {
+        if (k) k->UstawWcisniety(wcisniety);
+    }
+    // Types the text into the y= box as a user does, then clicks the draw key.
+    void Rysuj(const QString& wzor)
+    {
+        okno->Text3->clear();
+        okno->Text3->setFocus();
+        QTest::keyClicks(okno->Text3, wzor);
+        QTest::mouseClick(okno->cmdrysujf, Qt::LeftButton);
+    }
+    long KolorPiora() const
+    {
+        return static_cast<long>(okno->param[3]->isChecked() ? KolorWykresu1 : KolorWykresu2);
+    }
+    // The pen colour at (x, y) or one pixel beside it.
+    bool Narysowane(double x, double y, long kolor) const
+    {
+        const QPointF p = okno->pic1->NaPiksele(x, y);
+        const Plotno& c = *okno->pic1;
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy) {
+                const QPointF q = c.NaJednostki(p + QPointF(dx, dy));
+                if (c.Punkt(q.x(), q.y()) == kolor) return true;
+            }
+        return false;
+    }
+    QImage Obraz() const { return okno->pic1->Obraz().copy(); }
+};
+
+TEST_F(RysowanieTest, ZlyWzorPokazujeKomunikatRazINicNieRysuje)
+{
+    const QImage przed = Obraz();
+    Rysuj("x^");
+    ASSERT_EQ(komunikaty.size(), 1u);
+    EXPECT_EQ(komunikaty[0], "Przekroczony zakres lub z\xB3y zapis wyra\xBF" "enia. Popraw.");
+    EXPECT_EQ(Obraz(), przed);
+    EXPECT_TRUE(TabelaWykresow[0][0].empty());
+}
+
+TEST_F(RysowanieTest, PrzedrostekYZnikaZPola)
+{
+    const long kolor = KolorPiora();
+    Rysuj("y=x^2");
+    EXPECT_EQ(Napis(okno->Text3), "x^2");
+    EXPECT_TRUE(Narysowane(1.3, 1.69, kolor));
+    EXPECT_TRUE(komunikaty.empty());
+}
+
+TEST_F(RysowanieTest, MiejscaZeroweWTekscieWzoru)
+{
+    Zlap(okno->rib_pole[1], true);
+    Rysuj("y=x^2-2");
+    EXPECT_EQ(TekstWzoru, "y=x^2-2\r\nx1=-sqr(2)\r\nx2=sqr(2)\r\n");
+    EXPECT_TRUE(okno->mnu_parametry_wzor->isEnabled());
+    okno->plaszczyzna().cmdstart_Click();
+    Zlap(okno->rib_pole[1], true);
+    Rysuj("sin(x)");
+    EXPECT_EQ(TekstWzoru, "y=sin(x)\r\nx1=-pi\r\nx2=0\r\nx3=pi\r\n");
+}
+
+TEST_F(RysowanieTest, CzesciRysujaSieTylkoTamGdzieIchWarunki)
+{
+    const long kolor = KolorPiora();
+    Rysuj("y=x^2 dla x<0 lub y=x dla x>=0");
+    EXPECT_TRUE(komunikaty.empty());
+    EXPECT_TRUE(Narysowane(-1.3, 1.69, kolor));
+    EXPECT_TRUE(Narysowane(1.3, 1.3, kolor));
+    EXPECT_FALSE(Narysowane(-1.3, -1.3, kolor));
+    EXPECT_FALSE(Narysowane(1.3, 1.69, kolor));
+    EXPECT_FALSE(WarunekDziedziny.empty());
+}
+
+TEST_F(RysowanieTest, NachodzaceCzesciDajaKomunikatINicNieRysuja)
+{
+    const QImage przed = Obraz();
+    Rysuj("y=x dla x<1 lub y=2 dla x>0");
+    ASSERT_EQ(komunikaty.size(), 1u);
+    EXPECT_EQ(komunikaty[0], "Dziedziny funkcji maj\xB9 cz\xEA\x9C\xE6 wsp\xF3ln\xB9. Popraw.");
+    EXPECT_EQ(Obraz(), przed);
+}
+
+TEST_F(RysowanieTest, TabelaTrzymaTrzyWykresyAZoomRysujeJePonownie)
+{
+    const long kolor = KolorPiora();
+    for (const char* w : {"x", "2x", "3x", "4x"}) Rysuj(w);
+    EXPECT_EQ(TabelaWykresow[0][17], "x");
+    EXPECT_EQ(TabelaWykresow[1][17], "2x");
+    EXPECT_EQ(TabelaWykresow[2][17], "4x");
+    okno->plaszczyzna().cmdzoom_out_Click();
+    EXPECT_TRUE(Narysowane(0.7, 0.7, kolor));
+    EXPECT_TRUE(Narysowane(0.7, 1.4, kolor));
+    EXPECT_TRUE(Narysowane(0.7, 2.8, kolor));
+    EXPECT_FALSE(Narysowane(0.7, 2.1, kolor));
+}
+
+TEST_F(RysowanieTest, TenSamWzorRejestrujeSieRaz)
+{
+    Rysuj("x+1");
+    Rysuj("x+1");
+    EXPECT_EQ(TabelaWykresow[0][0], "jest");
+    EXPECT_TRUE(TabelaWykresow[1][0].empty());
+    EXPECT_EQ(IndeksWykresu, 0);
+}
+
+TEST_F(RysowanieTest, PrzeciecieDwochProstychWTekscieWzoru)
+{
+    Zlap(okno->rib_pole[2], true);
+    Rysuj("y=x");
+    Rysuj("y=2-x");
+    EXPECT_NE(TekstWzoru.find(kSep + "x1=1      y1=1\r\n" + kSep), std::string::npos) << TekstWzoru;
+    EXPECT_FLOAT_EQ(PunktyWzoruX[1], 1);
+}
+
+TEST_F(RysowanieTest, RelacjaWPoluYDochodziDoSilnikaBezBledu)
+{
+    Rysuj("y>x^2");
+    EXPECT_TRUE(komunikaty.empty());
+    EXPECT_TRUE(WzorRelacja);
+    EXPECT_EQ(TabelaWykresow[0][17], "\xE0>x^2");
+}
+
+TEST_F(RysowanieTest, DrugiePolecenieWTrakcieRysowaniaJestOdrzucane)
+{
+    bool wTrakcie = false;
+    QTimer::singleShot(0, okno.get(), [&] {
+        wTrakcie = okno->wykresy().Rysuje();
+        okno->Text3->setText("x+5");
+        okno->wykresy().cmdrysujf_Click();
+    });
+    Rysuj("sin(x)");
+    EXPECT_TRUE(wTrakcie);
+    EXPECT_EQ(TabelaWykresow[0][17], "sin(x)");
+    EXPECT_TRUE(TabelaWykresow[1][0].empty());
+    EXPECT_FALSE(okno->wykresy().Rysuje());
+}
+
+}  // namespace
+}  // namespace narvoA
