@@ -1,6 +1,10 @@
 // Arbitrary bytes through the normaliser alone, many times faster than the
-// whole formula path, so that its stages' loops meet far more texts.
+// whole formula path, so that its stages' loops meet far more texts. Besides
+// crashes it checks what every accepted text longer than one character has
+// lost on its way: blanks, bars, floor brackets, operand separators and the
+// arcctg mark, whatever the input.
 #include <cstddef>
+#include <cstdlib>
 #include <cstdint>
 #include <string>
 
@@ -19,5 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     UstawTryb(dane[0], okno, wzor);
     UstawZiarnoLosowe(dane[0]);
     NormalizujWzor(wzor);
+    if (wzor != "!" && wzor.size() > 1 && wzor.find_first_of(" |[O") != std::string::npos)
+        std::abort();
+    if (wzor.find("``````") != std::string::npos)
+        std::abort();
     return 0;
 }
