@@ -111,9 +111,11 @@ bool Obliczenie::StaryWynikWyrazenia(int i, const std::string& lewaStrona) const
         if (Pytanie(wyzej) || wyrazenie_[static_cast<size_t>(j)] || wyzej.empty())
             continue;
         const int znak = SzukajZnakuRownosci(1, wyzej);
+        if (znak == 0)
+            continue;
         const std::string nazwa = Trim(WielkieLitery(Trim(Left(wyzej, znak - 1))));
         const int p = nazwa.empty() ? 0 : InStr(lewaStrona, nazwa);
-        if (znak > 0 && nazwa != lewaStrona && p > 0 &&
+        if (nazwa != lewaStrona && p > 0 &&
             (!u_.NarzedzieAktywne || WystapienieSieLiczy(lewaStrona, p, static_cast<int>(nazwa.size()))))
             return true;
     }
@@ -127,10 +129,7 @@ void Obliczenie::ObetnijStaryWynik(int i)
     std::string& pole = pola_[static_cast<size_t>(i)];
     const int znaki = LiczbaZnakowRownosci(pole);
     if (znaki >= 2) {
-        int ostatni = 0;
-        for (int p = SzukajZnakuRownosci(1, pole); p > 0; p = SzukajZnakuRownosci(p + 1, pole))
-            ostatni = p;
-        pole = Left(pole, ostatni - 2);
+        pole = Left(pole, OstatniZnakRownosci(pole) - 2);
     } else if (znaki == 1) {
         const int p = SzukajZnakuRownosci(1, pole);
         if (!StaryWynikWyrazenia(i, WielkieLitery(Trim(Left(pole, p - 1)))))
@@ -173,12 +172,8 @@ bool Obliczenie::ObliczLinie(int i)
     // A definition N=A=B keeps its name and its last part.
     std::string tekst = robocze_[k];
     const int pierwszy = SzukajZnakuRownosci(1, tekst);
-    if (pierwszy > 0) {
-        int ostatni = pierwszy;
-        for (int p = SzukajZnakuRownosci(pierwszy + 1, tekst); p > 0; p = SzukajZnakuRownosci(p + 1, tekst))
-            ostatni = p;
-        tekst = Left(tekst, pierwszy) + Mid(tekst, ostatni + 1);
-    }
+    if (pierwszy > 0)
+        tekst = Left(tekst, pierwszy) + Mid(tekst, OstatniZnakRownosci(tekst) + 1);
     const int s = SzukajZnakuRownosci(1, tekst);
     if (tekst.empty() || !(wyrazenie_[k] || s > 0))
         return true;

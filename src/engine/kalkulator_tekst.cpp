@@ -36,6 +36,14 @@ int SzukajZnakuRownosci(int pocz, std::string_view txt)
     return std::min(rowna, okolo);
 }
 
+int OstatniZnakRownosci(std::string_view txt)
+{
+    int ostatni = 0;
+    for (int p = SzukajZnakuRownosci(1, txt); p > 0; p = SzukajZnakuRownosci(p + 1, txt))
+        ostatni = p;
+    return ostatni;
+}
+
 int LiczbaZnakowRownosci(std::string_view txt)
 {
     int ile = 0;

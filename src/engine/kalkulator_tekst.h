@@ -11,6 +11,8 @@ namespace narvoA {
 // Both "=" and the approximately-equal code count as the equals sign of a line.
 // The position (1-based) of whichever comes first from `pocz` on, 0 for none.
 int SzukajZnakuRownosci(int pocz, std::string_view txt);
+// The position of the last equals sign of either kind, 0 for none.
+int OstatniZnakRownosci(std::string_view txt);
 // How many equals signs of either kind `txt` holds.
 int LiczbaZnakowRownosci(std::string_view txt);
 

@@ -23,6 +23,8 @@ TEST_F(KalkulatorTekst, ZnakRownosciToRownaLubOkolo)
     EXPECT_EQ(SzukajZnakuRownosci(1, "2+3"), 0);
     EXPECT_EQ(LiczbaZnakowRownosci("b = a+1 " + kOkolo + " 6"), 2);
     EXPECT_EQ(LiczbaZnakowRownosci("a+1"), 0);
+    EXPECT_EQ(OstatniZnakRownosci("b = a+1 " + kOkolo + " 6"), 9);
+    EXPECT_EQ(OstatniZnakRownosci("a+1"), 0);
 }
 
 TEST_F(KalkulatorTekst, FormatujLiczbeDwaMiejscaBezZbednychZer)
