@@ -185,20 +185,17 @@ bool Obliczenie::ObliczLinie(int i)
     PrzepiszFunkcjeKatowe(w, u_.Stopnie);
 
     int e = liczbaZmiennych_;
+    std::string nazwa = kNazwaWyrazenia;
     if (s > 0) {
-        const std::string nazwa = Left(w, s - 1);
+        nazwa = Left(w, s - 1);
         for (int j = 0; j < liczbaZmiennych_; ++j)
             if (WielkieLitery(zmienne_[static_cast<size_t>(j)].Nazwa) == WielkieLitery(nazwa))
                 e = j;
-        if (e >= kPojemnoscZmiennychKalkulatora)
-            throw KoniecObliczenia{};
-        zmienne_[static_cast<size_t>(e)].Nazwa = nazwa;
         w = Mid(w, s + 1);
-    } else {
-        if (e >= kPojemnoscZmiennychKalkulatora)
-            throw KoniecObliczenia{};
-        zmienne_[static_cast<size_t>(e)].Nazwa = kNazwaWyrazenia;
     }
+    if (e >= kPojemnoscZmiennychKalkulatora)
+        throw KoniecObliczenia{};
+    zmienne_[static_cast<size_t>(e)].Nazwa = nazwa;
 
     // A trigonometric call without a value (ctg0) leaves "#" in the text: the
     // whole line is undefined then, not a formula error.
