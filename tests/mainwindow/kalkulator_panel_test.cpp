@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "common/kolory.h"
+#include "common/tablice.h"
 #include "engine/liczby.h"
 #include "mainwindow/glowne_okno.h"
 #include "mainwindow/kalkulator_panel.h"
@@ -85,6 +86,29 @@ TEST_F(KalkulatorPanelTest, KlawiszKatowPrzelaczaIPrzelicza)
     katyw->UstawNapis("cokolwiek");
     Kliknij("katyw");
     EXPECT_EQ(katyw->Napis(), "K\xB9ty w stopniach");
+}
+
+TEST_F(KalkulatorPanelTest, KrotkieNapisyIAngielskie)
+{
+    Przycisk* katyw = Znajdz<Przycisk>("katyw");
+    okno->stan.SkalaUkladuY = 0.8f;
+    katyw->UstawNapis(NapisStopnieKrotki);
+    WpiszIOblicz(0, "sin30");
+    EXPECT_EQ(Tekst(0), "sin30 = 0,5");
+    Kliknij("katyw");
+    EXPECT_EQ(katyw->Napis(), "K\xB9ty w rad.");
+    EXPECT_EQ(Tekst(0), "sin30 " + kOkolo + " -0,99");
+
+    Jezyk = 2;
+    okno->tlumacz();
+    okno->stan.SkalaUkladuY = 1;
+    katyw->UstawNapis(NapisStopnie);
+    EXPECT_EQ(katyw->Napis(), "Angles in degrees");
+    Kliknij("katyw");
+    EXPECT_EQ(katyw->Napis(), "Angles in radians");
+    okno->stan.SkalaUkladuY = 0.8f;
+    Kliknij("katyw");
+    EXPECT_EQ(katyw->Napis(), "Angles in deg.");
 }
 
 TEST_F(KalkulatorPanelTest, NieokreslonaLiniaZatrzymujeResztę)
