@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <functional>
 #include <string>
 
 #include "common/narvoA.h"
@@ -300,9 +301,12 @@ void danie_rp_LostFocus(frmuklad& o, int Index)
 
 namespace {
 
-void KlawiszPolaWspolczynnika(frmuklad& o, QLineEdit* pole, int& KeyAscii)
+// Enter draws with the text just typed: it is stored first, as leaving the
+// box would store it.
+void KlawiszPolaWspolczynnika(frmuklad& o, QLineEdit* pole, int& KeyAscii, const std::function<void()>& zapisz)
 {
     if (KeyAscii == 13) {
+        zapisz();
         o.wykresy().cmdrysujf_Click();
         Fokus(pole);
         KeyAscii = 0;
@@ -319,12 +323,14 @@ void KlawiszPolaWspolczynnika(frmuklad& o, QLineEdit* pole, int& KeyAscii)
 
 void danie_KeyPress(frmuklad& o, int Index, int& KeyAscii)
 {
-    KlawiszPolaWspolczynnika(o, o.danie[static_cast<std::size_t>(Index)], KeyAscii);
+    KlawiszPolaWspolczynnika(o, o.danie[static_cast<std::size_t>(Index)], KeyAscii,
+                             [&o, Index] { danie_LostFocus(o, Index); });
 }
 
 void danie_rp_KeyPress(frmuklad& o, int Index, int& KeyAscii)
 {
-    KlawiszPolaWspolczynnika(o, o.danie_rp[static_cast<std::size_t>(Index)], KeyAscii);
+    KlawiszPolaWspolczynnika(o, o.danie_rp[static_cast<std::size_t>(Index)], KeyAscii,
+                             [&o, Index] { danie_rp_LostFocus(o, Index); });
 }
 
 void dan_Click(frmuklad& o, int Index)

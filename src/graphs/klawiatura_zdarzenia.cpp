@@ -11,6 +11,7 @@
 #include "graphs/opcje.h"
 #include "graphs/prosta_przez_punkt.h"
 #include "graphs/stozkowe.h"
+#include "graphs/wzorce.h"
 #include "mainwindow/frmuklad.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/plotno.h"
@@ -90,6 +91,8 @@ void PrzyNacisnieciu(frmuklad& o, Obrazek* obraz, F f)
 
 void PolaczKlawiature(frmuklad& o)
 {
+    for (int i = 1; i <= 16; ++i)
+        if (Obrazek* wzorzec = o.dania[static_cast<std::size_t>(i)]) wzorzec->UstawRysunek(WzorzecRodziny(i));
     for (int i = 1; i <= 10; ++i) {
         KlawiszObrazkowy* k = o.klawisz[static_cast<std::size_t>(i)];
         if (!k) continue;

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "analysis/miejsca_zerowe.h"
 #include "common/narvoA.h"
@@ -103,7 +104,7 @@ void KoniecZamkniety(Schodki& s, Waluta& x, Waluta& poprzedniX, Wartosc wartosc,
 // A compiled formula of the twin engine kept aside, so that the
 // continuous twin and the domain condition can take turns in it.
 struct ZapisanyWzorN {
-    std::string wzor;
+    std::remove_cvref_t<decltype(WzorSkompilowanyN)> wzor;
     int licznik = 0;
     int nr = 0;
 

@@ -1,0 +1,277 @@
+// The keypad of curve families, the conic keys and their plots, driven
+// through the real main window as the pupil clicks and types.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "analysis/miejsca_zerowe.h"
+#include "common/obiekty.h"
+#include "common/stan_rysunku.h"
+#include "common/tablice.h"
+#include "engine/liczby.h"
+#include "engine/tekst.h"
+#include "graphs/stan_wykresu.h"
+#include "mainwindow/glowne_okno.h"
+#include "platform/klawisz_obrazkowy.h"
+#include "platform/napisy.h"
+#include "platform/plotno.h"
+
+namespace narvoA {
+namespace {
+
+class KlawiaturaTest : public GlowneOknoTest {
+protected:
+    void SetUp() override
+    {
+        GlowneOknoTest::SetUp();
+        Otworz();
+        SeparatorDziesietny = ",";
+        // Focus moves only inside the active window.
+        okno->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    }
+
+    void Nacisnij(KlawiszObrazkowy* k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        ASSERT_NE(k, nullptr);
+        QWidget* obraz = k->JestWcisniety() ? static_cast<QWidget*>(k->Wcisniety()) : k->Podniesiony();
+        QTest::mouseClick(obraz, Qt::LeftButton, m);
+    }
+    void Rodzina(int i, Qt::KeyboardModifiers m = Qt::NoModifier) { Nacisnij(okno->klawisz[i], m); }
+    void Stozkowa(int i) { Nacisnij(okno->row_klawisz[i]); }
+    QLineEdit* Pole(int i) const { return okno->danie[static_cast<std::size_t>(i)]; }
+    void Wpisz(QLineEdit* pole, const char* tekst)
+    {
+        pole->setFocus();
+        pole->selectAll();
+        QTest::keyClicks(pole, QString::fromLatin1(tekst));
+    }
+    // Types into the box and leaves it, as Tab does.
+    void Ustaw(int i, const char* tekst)
+    {
+        Wpisz(Pole(i), tekst);
+        okno->Text1->setFocus();
+    }
+    void Rysuj(QLineEdit* pole) { QTest::keyClick(pole, Qt::Key_Return); }
+    bool Widac(QWidget* w) const { return w && !w->isHidden(); }
+};
+
+TEST_F(KlawiaturaTest, FamilyKeyShowsItsBoxesLabelsAndPatternAndKeepsTypedCoefficients)
+{
+    Rodzina(1);
+    EXPECT_TRUE(okno->klawisz[1]->JestWcisniety());
+    EXPECT_EQ(okno->stan.RodzajWykresu, 1);
+    EXPECT_TRUE(Widac(Pole(0)) && Widac(Pole(1)));
+    EXPECT_FALSE(Widac(Pole(2)));
+    EXPECT_EQ(Napis(okno->dan[1]), "a=");
+    EXPECT_EQ(Napis(okno->dan[2]), "b=");
+    EXPECT_EQ(Napis(Pole(0)), "1");
+    EXPECT_TRUE(Widac(okno->dania[1]));
+    EXPECT_TRUE(Widac(okno->InfoLiniowa));
+
+    Ustaw(0, "3");
+    Rodzina(7);
+    EXPECT_FALSE(okno->klawisz[1]->JestWcisniety());
+    EXPECT_EQ(Napis(okno->dan[4]), "r=");
+    EXPECT_TRUE(Widac(okno->dania[7]));
+    EXPECT_FALSE(Widac(okno->dania[1]));
+    Rodzina(1);
+    EXPECT_EQ(Napis(Pole(0)), "3");
+
+    // The same key again shows the point boxes; the kind stays.
+    Rodzina(1);
+    EXPECT_FALSE(Widac(Pole(0)));
+    EXPECT_TRUE(Widac(okno->t_row[0]));
+    EXPECT_EQ(okno->stan.RodzajWykresu, 1);
+}
+
+TEST_F(KlawiaturaTest, CtrlGivesTheGeneralFormsOnlyWithCtrlAlone)
+{
+    Rodzina(1, Qt::ControlModifier);
+    EXPECT_TRUE(LiniowaOgolna);
+    EXPECT_FALSE(Widac(Pole(0)));
+    ASSERT_TRUE(Widac(okno->danie_rp[2]));
+    EXPECT_EQ(Napis(okno->danie_rp[0]), "-1");
+    EXPECT_EQ(Napis(okno->danie_rp[1]), "1");
+    EXPECT_EQ(Napis(okno->dan[3]), "C=");
+    EXPECT_TRUE(Widac(okno->dania[15]));
+
+    Rodzina(2, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(KwadratowaOgolna);
+    EXPECT_TRUE(Widac(Pole(2)));
+    EXPECT_EQ(Napis(okno->dan[2]), "p=");
+}
+
+TEST_F(KlawiaturaTest, ExponentialAndLogarithmNeverOfferBaseZeroOrOne)
+{
+    TekstyWspolczynnikow[5][0] = "0";
+    TekstyWspolczynnikow[6][0] = "1";
+    Rodzina(5);
+    EXPECT_EQ(Napis(Pole(0)), "2");
+    EXPECT_EQ(TekstyWspolczynnikow[5][0], "2");
+    Rodzina(6);
+    EXPECT_EQ(Napis(Pole(0)), "2");
+    EXPECT_EQ(TekstyWspolczynnikow[6][0], "2");
+}
+
+TEST_F(KlawiaturaTest, StarTypesTheDotAndEnterDrawsKeepingTheFocus)
+{
+    Rodzina(1);
+    Wpisz(Pole(0), "2*1");
+    EXPECT_EQ(Napis(Pole(0)), "2\x95" "1");
+    Wpisz(Pole(0), "2");
+    Wpisz(Pole(1), "-1");
+    Rysuj(Pole(1));
+    EXPECT_TRUE(Pole(1)->hasFocus());
+    EXPECT_NE(InStr(TekstWzoru, "y=2x-1"), 0) << TekstWzoru;
+    // The line went through (0, -1) in the drawing colour of the first graph.
+    EXPECT_GT(LiczbaPunktowWykresu, 100);
+    EXPECT_GE(LiczbaProstych, 1);
+}
+
+TEST_F(KlawiaturaTest, FamilyFormulasShowTwoDecimals)
+{
+    Rodzina(1);
+    Wpisz(Pole(0), "1/3");
+    Wpisz(Pole(1), "0");
+    Rysuj(Pole(1));
+    EXPECT_NE(InStr(TekstWzoru, "y=0,33x"), 0) << TekstWzoru;
+}
+
+TEST_F(KlawiaturaTest, ExponentialDropsTheMinusOfItsBaseAndHasNoInverseOfBaseOne)
+{
+    Rodzina(5);
+    Wpisz(Pole(0), "-2");
+    Rysuj(Pole(0));
+    EXPECT_EQ(Napis(Pole(0)), "2");
+    EXPECT_NE(InStr(TekstWzoru, "y=2^x"), 0) << TekstWzoru;
+
+    okno->Check[1]->setChecked(true);
+    Wpisz(Pole(0), "1");
+    Rysuj(Pole(0));
+    EXPECT_TRUE(WzorBiezacy.empty());
+}
+
+TEST_F(KlawiaturaTest, TwoCirclesListTheirCommonPointsExactly)
+{
+    Stozkowa(0);
+    EXPECT_EQ(okno->stan.RodzajWykresu, 11);
+    EXPECT_EQ(Napis(okno->dan[3]), "r=");
+    Ustaw(0, "0");
+    Ustaw(1, "0");
+    Wpisz(Pole(4), "5");
+    Rysuj(Pole(4));
+    EXPECT_NE(InStr(TekstWzoru, "x^2+y^2=25"), 0) << TekstWzoru;
+    ASSERT_EQ(LiczbaOkregow, 1);
+    EXPECT_EQ(Okregi[0].nazwa, "O1");
+
+    Ustaw(0, "8");
+    Wpisz(Pole(4), "5");
+    Rysuj(Pole(4));
+    ASSERT_EQ(LiczbaOkregow, 2);
+    EXPECT_NE(InStr(TekstWzoru, "x1=4      y1=-3"), 0) << TekstWzoru;
+    EXPECT_NE(InStr(TekstWzoru, "x2=4      y2=3"), 0) << TekstWzoru;
+}
+
+TEST_F(KlawiaturaTest, ConcentricCirclesListNoPointAndMakeNoneUp)
+{
+    Stozkowa(0);
+    Wpisz(Pole(4), "1");
+    Rysuj(Pole(4));
+    Wpisz(Pole(4), "2");
+    Rysuj(Pole(4));
+    EXPECT_EQ(InStr(TekstWzoru, "x1="), 0) << TekstWzoru;
+}
+
+TEST_F(KlawiaturaTest, FullCircleListRefusesTheCircleWithAMessage)
+{
+    Stozkowa(0);
+    LiczbaOkregow = kMaksOkregow + 1;
+    Wpisz(Pole(4), "1");
+    Rysuj(Pole(4));
+    EXPECT_EQ(LiczbaOkregow, kMaksOkregow + 1);
+    ASSERT_FALSE(komunikaty.empty());
+    EXPECT_EQ(komunikaty.back(), "Nie mo\xBFna narysowa\xE6 wi\xEA" "cej okr\xEAg\xF3w.");
+    LiczbaOkregow = 0;
+}
+
+TEST_F(KlawiaturaTest, ConicKeyTicksOffTheInverseAndFillsEmptyBoxes)
+{
+    okno->Check[1]->setChecked(true);
+    TekstyWspolczynnikow[11][0] = "";
+    TekstyWspolczynnikow[11][1] = "";
+    TekstyWspolczynnikow[11][4] = "";
+    Stozkowa(0);
+    EXPECT_FALSE(okno->Check[1]->isChecked());
+    EXPECT_EQ(Napis(Pole(0)), "0");
+    EXPECT_EQ(Napis(Pole(4)), "1");
+    EXPECT_EQ(TekstyWspolczynnikow[11][4], "1");
+
+    TekstyWspolczynnikow[12][0] = "0.333333";
+    TekstyWspolczynnikow[12][1] = "pi/2";
+    Stozkowa(1);
+    EXPECT_EQ(Napis(Pole(0)), "0,33");
+    EXPECT_EQ(Napis(Pole(1)), "pi/2");
+
+    Stozkowa(1);
+    EXPECT_EQ(okno->stan.RodzajWykresu, 0);
+}
+
+TEST_F(KlawiaturaTest, FillKeysAreExclusiveAndSetTheFirstFillFlag)
+{
+    for (KlawiszObrazkowy* k : okno->wypel)
+        if (k->JestWcisniety()) Nacisnij(k);
+    Nacisnij(okno->wypel[0]);
+    EXPECT_TRUE(okno->wypel[0]->JestWcisniety());
+    EXPECT_TRUE(okno->stan.PierwszyWypel);
+    Nacisnij(okno->wypel[1]);
+    EXPECT_FALSE(okno->wypel[0]->JestWcisniety());
+    EXPECT_TRUE(okno->wypel[1]->JestWcisniety());
+    EXPECT_FALSE(okno->stan.PierwszyWypel);
+}
+
+TEST_F(KlawiaturaTest, AbsAndIntWrapATypedFormulaOnlyWhenTicked)
+{
+    UstawNapis(okno->Text3, "x^2-1");
+    okno->Check[0]->click();
+    EXPECT_EQ(Napis(okno->Text3), "|x^2-1|");
+    okno->Check[0]->click();
+    okno->Check[0]->click();
+    EXPECT_EQ(Napis(okno->Text3), "||x^2-1||");
+    Rodzina(1);
+    okno->Check[2]->click();
+    EXPECT_EQ(Napis(okno->Text3), "||x^2-1||");
+}
+
+TEST_F(KlawiaturaTest, InfoShowsTheLineHelpAndHidesItAgain)
+{
+    Rodzina(1);
+    QTest::mouseClick(okno->InfoLiniowa, Qt::LeftButton);
+    ASSERT_TRUE(Widac(okno->InfoLinia));
+    EXPECT_EQ(Napis(okno->InfoLinia).substr(0, 6), "Przy w");
+    QTest::mouseClick(okno->InfoLiniowa, Qt::LeftButton);
+    EXPECT_FALSE(Widac(okno->InfoLinia));
+}
+
+TEST_F(KlawiaturaTest, IntOptionDrawsStepsWithDotsAndDottedConnectors)
+{
+    Rodzina(1);
+    Ustaw(0, "1");
+    Wpisz(Pole(1), "0");
+    okno->Check[2]->setChecked(true);
+    Rysuj(Pole(1));
+    const Plotno& p = *okno->pic1;
+    // A dotted connector of the connector colour at x = 1, between y = 0 and 1.
+    bool lacznik = false;
+    for (double y = 0.1; y < 0.9 && !lacznik; y += 0.01) lacznik = p.Punkt(1, y) == static_cast<long>(KolorPolaczen);
+    EXPECT_TRUE(lacznik);
+    // The step itself: y = 1 just right of x = 1.
+    EXPECT_NE(p.Punkt(1.5, 1), static_cast<long>(KolorTla));
+}
+
+}  // namespace
+}  // namespace narvoA
