@@ -56,10 +56,13 @@ ProgramWzoru Dekoduj(const std::string& wzor, int start, bool glowny)
     std::string t = wzor;
     int licznik = start;
     Krok k;
+    // An operator token of an unknown number is found again and again
+    // without progress until the step limit.
+    bool nieznane = false;
     for (int kroki = 0; ZnajdzKrok(t, k);) {
         if (Argumenty(k.dzialanie) == 0) {
             p.limit = true;
-            p.nieznane = k.dzialanie;
+            nieznane = true;
             break;
         }
         const bool pelne = licznik >= 0 && licznik < kOstatniaKomorka;
@@ -79,6 +82,18 @@ ProgramWzoru Dekoduj(const std::string& wzor, int start, bool glowny)
             p.limit = true;
             break;
         }
+    }
+    if (nieznane) {
+        p.ostatnie = k.dzialanie;
+        p.flagi = true;
+    } else if (!p.kroki.empty()) {
+        p.flagi = true;
+        const KrokProgramu& o = p.kroki.back();
+        p.ostatnie = o.dzialanie;
+        const bool pelny = o.rodzaj == KrokProgramu::Pelny;
+        p.relacja = pelny && o.dzialanie >= dzialanie::WiekszeRowne && o.dzialanie <= dzialanie::Rozne;
+        p.rownosc = pelny && o.dzialanie == dzialanie::Rowne;
+        p.spojnik = pelny && o.dzialanie >= dzialanie::I && o.dzialanie <= dzialanie::Rownowaznosc;
     }
     return p;
 }
@@ -126,7 +141,7 @@ template <bool Glowny>
 // drops their tests from every step. Most operands are the result of the
 // step just before; they are taken from a register, not read back.
 template <bool Glowny, bool Lagodny>
-bool UruchomW(const ProgramWzoru& p, const Silnik& s)
+[[gnu::always_inline]] inline bool UruchomW(const ProgramWzoru& p, const Silnik& s)
 {
     double* const w = s.wartosci;
     double* const c = s.cien;
@@ -159,18 +174,14 @@ bool UruchomW(const ProgramWzoru& p, const Silnik& s)
         if (zapiszCien)
             c[k->cel] = cien;
     }
-    int ostatnie = 0;
-    if (p.nieznane != 0) {
-        UstawFlagi(0, false);
-        ostatnie = p.nieznane;
-    } else if (!p.kroki.empty()) {
-        const KrokProgramu& o = p.kroki.back();
-        UstawFlagi(o.dzialanie, o.rodzaj == KrokProgramu::Pelny);
-        ostatnie = o.dzialanie;
+    if (p.flagi) {
+        WynikRelacja = p.relacja;
+        WynikRownosc = p.rownosc;
+        WynikSpojnik = p.spojnik;
     }
     LicznikKomorek = p.start + static_cast<int>(p.kroki.size());
     WynikPosredni = posredni;
-    OpublikujWartosc(Glowny, w[LicznikKomorek], modul, ostatnie);
+    OpublikujWartosc(Glowny, w[LicznikKomorek], modul, p.ostatnie);
     return p.limit;
 }
 
@@ -179,7 +190,7 @@ bool UruchomW(const ProgramWzoru& p, const Silnik& s)
 namespace {
 
 template <bool Glowny>
-bool UruchomSilnik(const ProgramWzoru& p, const Silnik& s)
+[[gnu::always_inline]] inline bool UruchomSilnik(const ProgramWzoru& p, const Silnik& s)
 {
     return TrybLagodny(Glowny) ? UruchomW<Glowny, true>(p, s) : UruchomW<Glowny, false>(p, s);
 }
@@ -193,7 +204,7 @@ bool Uruchom(const ProgramWzoru& p, const Silnik& s)
     return s.glowny ? UruchomSilnik<true>(p, s) : UruchomSilnik<false>(p, s);
 }
 
-bool ObliczProgramem(const SkompilowanyWzor& skompilowany, int zapis, bool glowny, const double* x)
+bool ObliczProgramem(const SkompilowanyWzor& skompilowany, int zapis, bool glowny, bool zX, double x)
 {
     if (zapis < 0 || zapis > kOstatniaKomorka)
         throw BladWykonania("saved slot count outside the slot table");
@@ -208,9 +219,9 @@ bool ObliczProgramem(const SkompilowanyWzor& skompilowany, int zapis, bool glown
     }
     const ProgramWzoru& p = *biezacy;
     LicznikKomorek = zapis;
-    if (x)
+    if (zX)
         for (const auto k : p.slotyX)
-            s.wartosci[k] = s.cien[k] = *x;
+            s.wartosci[k] = s.cien[k] = x;
     if (glowny) {
         const auto y = static_cast<double>(WartoscY);
         for (const auto k : p.slotyY)

@@ -35,10 +35,13 @@ struct ProgramWzoru {
     int start = 0;  // LicznikKomorek when the run starts
     bool glowny = true;
     std::vector<KrokProgramu> kroki;
-    // The run ends at the step limit ("!"); when `nieznane` is not 0 it ends
-    // there by repeating an operator token of that unknown number.
+    // The run ends at the step limit ("!").
     bool limit = false;
-    int nieznane = 0;
+    // What a run that completes leaves: the last operation and the kind of
+    // it that WynikRelacja, WynikRownosc and WynikSpojnik record.
+    int ostatnie = 0;
+    bool flagi = false;  // false: no step ran, the three are left alone
+    bool relacja = false, rownosc = false, spojnik = false;
     std::vector<std::uint8_t> slotyX, slotyY;
     // The version of the stored string this program was last found for.
     mutable std::uint64_t wersja = 0;
@@ -51,8 +54,8 @@ const ProgramWzoru& Program(const std::string& wzor, int start, bool glowny);
 // publishes what the reduction would; true when the text becomes "!".
 bool Uruchom(const ProgramWzoru& p, const Silnik& s);
 // A cached call of an entry point in one go: from the saved slot count, with
-// x (unless absent) in the x slots and their shadows and, for the main
+// x (when zX) in the x slots and their shadows and, for the main
 // engine, y in the y slots; true when the text becomes "!".
-bool ObliczProgramem(const SkompilowanyWzor& skompilowany, int zapis, bool glowny, const double* x);
+bool ObliczProgramem(const SkompilowanyWzor& skompilowany, int zapis, bool glowny, bool zX, double x);
 
 }  // namespace narvoA::obliczanie

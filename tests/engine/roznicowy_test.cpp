@@ -212,9 +212,13 @@ using Roznicowy = SilnikTest;
 TEST_F(Roznicowy, TheCompiledProgramReducesAsTheTokenStringDoes)
 {
     Generator gen(7);
+    std::vector<std::string> wzory = {"5DD\x7F", std::string("5DD\0", 4), "x+DD\x03", "DD\x10", "x*", "2*x*",
+                                      "2*abs(x-1)", "abs(x)/x", "1/x", "(x>1)and(x<3)", "rnd(x)"};
+    for (int i = 0; i < 4000; ++i)
+        wzory.push_back(gen.Wzor());
     int porownane = 0;
-    for (int i = 0; i < 4000; ++i) {
-        const std::string wzor = gen.Wzor();
+    for (size_t i = 0; i < wzory.size(); ++i) {
+        const std::string& wzor = wzory[i];
         for (const bool glowny : {true, false}) {
             NrWzoru = i % 4;
             const std::string skompilowany = Skompiluj(wzor, glowny);
