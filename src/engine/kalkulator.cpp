@@ -180,6 +180,7 @@ bool Obliczenie::ObliczLinie(int i)
 
     std::string w = tekst;
     PodstawZmienne(w, s, zmienne_, liczbaZmiennych_, u_.NarzedzieAktywne);
+    StalaEWMalych(w, s + 1);
     ZamienPierwszy(w, Znak::MniejszeRowne, "<=");
     ZamienPierwszy(w, Znak::WiekszeRowne, ">=");
     PrzepiszFunkcjeKatowe(w, u_.Stopnie);

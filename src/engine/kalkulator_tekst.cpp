@@ -133,6 +133,20 @@ bool WystapienieSieLiczy(std::string_view tekst, int p, int dlugosc)
     return po < tekst.size() && (OddzielaNazwe(tekst[po]) || tekst[po] == '^');
 }
 
+void StalaEWMalych(std::string& w, int od)
+{
+    const auto litera = [](char c) { return MalaLitera(Kod(c)) != WielkaLitera(Kod(c)); };
+    for (size_t i = static_cast<size_t>(std::max(od, 1) - 1); i < w.size(); ++i) {
+        if (w[i] != 'E')
+            continue;
+        const char przed = i > 0 ? w[i - 1] : ' ';
+        const char po = i + 1 < w.size() ? w[i + 1] : ' ';
+        const bool wykladnik = Cyfra(przed) && (po == '+' || po == '-');
+        if (!litera(przed) && !litera(po) && !Cyfra(po) && !wykladnik)
+            w[i] = 'e';
+    }
+}
+
 void UsunZbedneGwiazdki(std::string& w)
 {
     size_t i = 0;

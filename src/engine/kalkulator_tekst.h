@@ -49,6 +49,13 @@ using ZmienneKalkulatoraTablica = std::array<ZmiennaKalkulatora, kPojemnoscZmien
 // thus no use of a point A.
 bool WystapienieSieLiczy(std::string_view tekst, int p, int dlugosc);
 
+// The line is upper-cased, so the constant e reaches the working text as "E".
+// From position `od` on, an "E" that stands alone (no letter or digit after
+// it, no letter before it) becomes "e" again; an "E" between a digit and a
+// sign is the exponent of a number (1E+25) and stays. Runs after the
+// variables are replaced, so a variable named e keeps its value.
+void StalaEWMalych(std::string& w, int od);
+
 // Drops every "*" that ends the text or stands before anything but a digit;
 // the engine multiplies by juxtaposition there.
 void UsunZbedneGwiazdki(std::string& w);

@@ -80,6 +80,20 @@ TEST_F(KalkulatorTekst, WystapienieObokZnakuPonizejA)
     EXPECT_FALSE(WystapienieSieLiczy("BAC", 2, 1));
 }
 
+TEST_F(KalkulatorTekst, StalaEWracaDoMalychLiter)
+{
+    const struct { const char* przed; int od; const char* po; } przypadki[] = {
+        {"E", 1, "e"}, {"LN(E)", 1, "LN(e)"}, {"2E", 1, "2e"}, {"E^2", 1, "e^2"}, {"(-3)E", 1, "(-3)e"},
+        {"1E+25+1", 1, "1E+25+1"}, {"1,5E-07", 1, "1,5E-07"}, {"2E5", 1, "2E5"},
+        {"BE+1", 1, "BE+1"}, {"EB", 1, "EB"}, {"E=E+1", 3, "E=e+1"},
+    };
+    for (const auto& p : przypadki) {
+        std::string w = p.przed;
+        StalaEWMalych(w, p.od);
+        EXPECT_EQ(w, p.po) << p.przed;
+    }
+}
+
 class Podstawianie : public KalkulatorTekst {
 protected:
     std::string Podstaw(std::string w, std::initializer_list<ZmiennaKalkulatora> wpisy, int s = 0,
