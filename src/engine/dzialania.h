@@ -60,7 +60,21 @@ enum class Skutek : std::uint8_t { Wartosc, Nieokreslone, NieokresloneRozmiar };
 
 // The comparison of x and y rounded to `cyfry` decimals (a half to the even
 // neighbour): -1, 0 or 1.
-int PorownajZaokraglone(double x, double y, int cyfry);
+int PorownajZaokraglonePowoli(double x, double y, int cyfry);
+inline int PorownajZaokraglone(double x, double y, int cyfry)
+{
+    if (x == y)
+        return 0;
+    // Rounding moves a number by at most half a unit of the last decimal kept
+    // plus a few units of its 15th significant digit, and never reverses an
+    // order; so two numbers further apart than twice that keep their order
+    // and only close ones need rounding at all.
+    const double jednostka = cyfry == 15 ? 1E-15 : (cyfry == 3 ? 1E-3 : std::pow(10.0, -cyfry));
+    const double margines = 2.0 * (jednostka + std::fmax(std::fabs(x), std::fabs(y)) * 1E-14);
+    if (std::fabs(x - y) > margines)
+        return x < y ? -1 : 1;
+    return PorownajZaokraglonePowoli(x, y, cyfry);
+}
 // rnd: the next number for v > 0, the last one for v = 0, and for v < 0 a
 // number that v alone determines.
 double Losowa(double v);

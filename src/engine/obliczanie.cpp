@@ -35,18 +35,8 @@ std::ostream& operator<<(std::ostream& o, const TekstWyniku& t) { return o << t.
 
 namespace obliczanie {
 
-int PorownajZaokraglone(double x, double y, int cyfry)
+int PorownajZaokraglonePowoli(double x, double y, int cyfry)
 {
-    if (x == y)
-        return 0;
-    // Rounding moves a number by at most half a unit of the last decimal kept
-    // plus a few units of its 15th significant digit, and never reverses an
-    // order; so two numbers further apart than twice that keep their order
-    // and only close ones need rounding at all.
-    const double jednostka = cyfry == 15 ? 1E-15 : (cyfry == 3 ? 1E-3 : std::pow(10.0, -cyfry));
-    const double margines = 2.0 * (jednostka + std::max(std::fabs(x), std::fabs(y)) * 1E-14);
-    if (std::fabs(x - y) > margines)
-        return x < y ? -1 : 1;
     const double a = ZaokraglijParzyscie(x, cyfry);
     const double b = ZaokraglijParzyscie(y, cyfry);
     return a < b ? -1 : (a > b ? 1 : 0);
