@@ -85,7 +85,6 @@ void frmuklad::UtworzPasekWzorow()
         dania[i] = new Obrazek(Panel3D1);
         dania[i]->setObjectName(QStringLiteral("dania(%1)").arg(i));
         Umiesc(dania[i], 0, 0, 3000, 300);
-        dania[i]->UstawRysunek(Obrazki::Wzorzec(i));
         dania[i]->hide();
     }
     InfoLiniowa = Nowe::Polecenie(Panel3D2, "InfoLiniowa", -1, 4400, 585, 600, 330, "Info");

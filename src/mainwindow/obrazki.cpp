@@ -174,30 +174,6 @@ Rysunek Stozkowa(int nr)
     }
 }
 
-Rysunek Wzorzec(int nr)
-{
-    static const char* const kWzory[17] = {
-        "",
-        "y = a\u00B7x + b",
-        "y = a(x \u2212 p)\u00B2 + q",
-        "y = (ax + b) / (cx + d)",
-        "y = a\u00B7x\u207F",
-        "y = a\u02E3",
-        "y = log\u2090x",
-        "y = a\u00B7sin(px + q) + r",
-        "y = a\u00B7cos(px + q) + r",
-        "y = a\u00B7tg(px + q) + r",
-        "y = a\u00B7ctg(px + q) + r",
-        "(x \u2212 a)\u00B2 + (y \u2212 b)\u00B2 = r\u00B2",
-        "x\u00B2/a\u00B2 + y\u00B2/b\u00B2 = 1",
-        "y\u00B2 = 2px",
-        "x\u00B2/a\u00B2 \u2212 y\u00B2/b\u00B2 = 1",
-        "Ax + By + C = 0",
-        "y = ax\u00B2 + bx + c",
-    };
-    return Napis(QString::fromUtf8(kWzory[nr >= 0 && nr <= 16 ? nr : 0]), 0.6, false);
-}
-
 Rysunek TrybPola(int nr)
 {
     switch (nr) {

@@ -10,8 +10,6 @@ namespace narvoA::Obrazki {
 // The ten families of the keypad (1..10) and the four conics (0..3).
 Rysunek Rodzina(int rodzaj);
 Rysunek Stozkowa(int nr);
-// The pattern picture of a family's general formula (1..16).
-Rysunek Wzorzec(int nr);
 // The mode keys of the tool bar (0..6).
 Rysunek TrybPola(int nr);
 // The side-bar buttons (0..5) and the two indicators that stand for 3 and 5.
