@@ -5,9 +5,9 @@
 #include <QLineEdit>
 
 #include "common/kolory.h"
+#include "common/narvoA.h"
 #include "common/stan_okna.h"
 #include "common/tablice.h"
-#include "common/narvoA.h"
 #include "engine/kalkulator_edycja.h"
 #include "engine/tekst.h"
 #include "platform/napisy.h"
@@ -40,9 +40,9 @@ KalkulatorPanel::KalkulatorPanel(const KontrolkiKalkulatora& kontrolki, const St
                                  QObject* parent)
     : QObject(parent), k_(kontrolki), stan_(stan)
 {
-    // Results start in the exponent form of large values. A checkable item
-    // inverts its own mark when it is chosen (ZapWyk_Click); the computation
-    // reads the mark when it runs.
+    // Results start in the exponent form of large values. Choosing the item
+    // inverts its mark, which is all its handler has to do, since a checkable
+    // item does that itself; the computation reads the mark when it runs.
     k_.ZapWyk->setCheckable(true);
     k_.ZapWyk->setChecked(true);
     for (QLineEdit* pole : k_.info_tekst2)
