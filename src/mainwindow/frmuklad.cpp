@@ -24,7 +24,9 @@
 #include "engine/tekst.h"
 #include "engine/znaki.h"
 #include "geometry/geometria.h"
+#include "graphs/wykresy.h"
 #include "mainwindow/kalkulator_panel.h"
+#include "mainwindow/plaszczyzna.h"
 #include "mainwindow/plik_parametrow.h"
 #include "mainwindow/tworzenie.h"
 #include "platform/czcionki.h"
@@ -95,8 +97,13 @@ frmuklad::frmuklad(QWidget* parent)
     QPalette boczne = obszar_->palette();
     boczne.setColor(QPalette::Window, KolorZWin(kKolorPaneli));
     Panel_przek->setPalette(boczne);
+
+    plaszczyzna_ = std::make_unique<Plaszczyzna>(*this);
+    plaszczyzna_->PolaczZdarzenia();
     kalkulator_ = std::make_unique<KalkulatorPanel>(
         KontrolkiKalkulatora{info_tekst2, cmd_oblicz, info_usun, katyw, ZapWyk}, stan);
+    wykresy_ = std::make_unique<Wykresy>(*this);
+    wykresy_->PolaczZdarzenia();
 }
 
 frmuklad::~frmuklad() = default;

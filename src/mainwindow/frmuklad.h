@@ -29,6 +29,8 @@ class Analiza;
 class Geometria;
 class KlawiszObrazkowy;
 class Obrazek;
+class Plaszczyzna;
+class Wykresy;
 class Plotno;
 class KalkulatorPanel;
 class Pokazy;
@@ -65,7 +67,9 @@ public:
     Analiza& analiza() { return *analiza_; }
     Geometria& geometria() { return *geometria_; }
     Pokazy& pokazy() { return *pokazy_; }
+    Plaszczyzna& plaszczyzna() { return *plaszczyzna_; }
     KalkulatorPanel& kalkulator() { return *kalkulator_; }
+    Wykresy& wykresy() { return *wykresy_; }
 
     // --- menus ---------------------------------------------------------
     QMenuBar* menu = nullptr;
@@ -271,7 +275,9 @@ private:
     std::unique_ptr<Analiza> analiza_;
     std::unique_ptr<Geometria> geometria_;
     std::unique_ptr<Pokazy> pokazy_;
+    std::unique_ptr<Plaszczyzna> plaszczyzna_;
     std::unique_ptr<KalkulatorPanel> kalkulator_;
+    std::unique_ptr<Wykresy> wykresy_;
 };
 
 // The program's one main window. The first use creates and loads it, as the

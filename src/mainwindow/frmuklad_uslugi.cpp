@@ -3,6 +3,9 @@
 // it does nothing.
 #include "mainwindow/frmuklad.h"
 
+#include "graphs/wykresy.h"
+#include "mainwindow/plaszczyzna.h"
+
 namespace narvoA {
 
 // Statistics mode: leave it, and open or close the statistics tables.
@@ -10,14 +13,18 @@ void frmuklad::statyk_koniec_Click() {}
 void frmuklad::rezerwaclick(bool) {}
 
 // The plane: switch between R and R+, the default view, the clear command.
-void frmuklad::uklady_wspolrzedne_Click() {}
-void frmuklad::UstawUklad() {}
-void frmuklad::cmdstart_Click() {}
+void frmuklad::uklady_wspolrzedne_Click() { plaszczyzna_->uklady_wspolrzedne_Click(); }
+void frmuklad::UstawUklad()
+{
+    plaszczyzna_->UstawRozmiarPola();
+    plaszczyzna_->UstawUklad();
+}
+void frmuklad::cmdstart_Click() { plaszczyzna_->cmdstart_Click(); }
 
 // Graphs: the entry panel for the free-formula key, the letter sets and the
 // trigonometric animation.
-void frmuklad::funDow() {}
-void frmuklad::funDowN() {}
+void frmuklad::funDow() { wykresy_->funDow(); }
+void frmuklad::funDowN() { wykresy_->funDowN(); }
 void frmuklad::ZmianaLiter() {}
 void frmuklad::animacja_Click() {}
 

@@ -2,15 +2,13 @@
 
 namespace narvoA {
 
-void RysujWykresy() {}
-void cmdrysujf_Click() {}
 void DziedzinaZWidoku() {}
 void AnimacjaKrok(int) {}
-void OpiszPolaPunktu() {}
 
 void PrzerysujWszystko() {}
 void RysujFigurePrzek() {}
 void funkcje_rysowania_Click() {}
+void KlawiszFunkcyjny(int, int) {}
 
 void wzor_teksty() {}
 

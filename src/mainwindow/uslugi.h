@@ -4,11 +4,8 @@
 // each one does nothing.
 namespace narvoA {
 
-// Graphs: replay the graph table; the draw command; the plotting interval
-// from the view; one step of the trigonometric animation; the captions of
-// the point boxes.
-void RysujWykresy();
-void cmdrysujf_Click();
+// Graphs: the plotting interval from the view; one step of the
+// trigonometric animation; the captions of the point boxes.
 void DziedzinaZWidoku();
 void AnimacjaKrok(int krok);
 void OpiszPolaPunktu();
@@ -18,6 +15,8 @@ void OpiszPolaPunktu();
 void PrzerysujWszystko();
 void RysujFigurePrzek();
 void funkcje_rysowania_Click();
+// The function-key worker of the key rule (polygons, triples, grid, panels).
+void KlawiszFunkcyjny(int nr, int Shift);
 
 // Text window: cut the W&zor text back to its formula lines.
 void wzor_teksty();

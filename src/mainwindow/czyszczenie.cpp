@@ -1,0 +1,467 @@
+// The clear command and the plot-state reset of the plane.
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include "common/narvoA.h"
+#include "common/obiekty.h"
+#include "common/stan_rysunku.h"
+#include "common/tablice.h"
+#include "engine/silnik.h"
+#include "engine/tokeny.h"
+#include "engine/zmienne.h"
+#include "mainwindow/frmuklad.h"
+#include "mainwindow/kontrolki.h"
+#include "mainwindow/plaszczyzna.h"
+#include "mainwindow/uslugi.h"
+#include "platform/napisy.h"
+#include "platform/nazwy.h"
+#include "platform/plotno.h"
+#include "platform/przycisk.h"
+#include "platform/siatka.h"
+#include "platform/twipy.h"
+
+namespace narvoA {
+
+using namespace kontrolki;
+
+namespace {
+
+void KopiujKolorTekstu(QWidget* z, QWidget* na)
+{
+    if (!z || !na) return;
+    QPalette paleta = na->palette();
+    paleta.setColor(QPalette::Text, z->palette().color(QPalette::Text));
+    na->setPalette(paleta);
+}
+
+QWidget* Nazwany(QObject& okno, const QString& nazwa) { return okno.findChild<QWidget*>(nazwa); }
+
+void UstawTekst(QLineEdit* pole, const std::string& tekst)
+{
+    if (pole) UstawNapis(pole, tekst);
+}
+
+// A box of the formula bar placed by its left edge and width in twips.
+void UstawPoziomo(QWidget* w, double lewyTwipy, double szerokoscTwipy)
+{
+    if (!w) return;
+    w->setGeometry(TwipyNaPiksele(lewyTwipy), w->y(), TwipyNaPiksele(szerokoscTwipy), w->height());
+}
+
+double Lewy(const QWidget* w) { return w ? PikseleNaTwipy(w->x()) : 0; }
+double Szerokosc(const QWidget* w) { return w ? PikseleNaTwipy(w->width()) : 0; }
+
+}  // namespace
+
+void Plaszczyzna::ZerujGeometrie()
+{
+    LiczbaChwyconychOdc = LiczbaPrzesuwanychOkr = LiczbaZmienianychOkr = 0;
+    OdcinekWybrany = PunktWybrany = ProstaWybrana = -1;
+    SpisPunktow.clear();
+    OkragWielokata = LiczbaWielokatow = FiguraDomknieta = LiczbaPunktowTrojkata = JestPitagoras = 0;
+    WielokatForemny = LiczbaPunktowPomocniczych = LiczbaProstych = PoPowinowactwie = 0;
+    LiczbaOkregow = LicznikSymetriiOsiowych = LicznikSymetriiSrodkowych = SrodekZKlikniecia = 0;
+    LiczbaPunktow = LiczbaKropek = LiczbaOdcinkow = LicznikPrzesuniec = ZrodloPunktu = 0;
+    LiczbaBokow = FiguraZamknieta = KatDwaBoki = 0;
+    PromienWielokata = PoczatekX = PoczatekY = 0;
+    KatObrotu = 0;
+    WykonanePrzek = WybranePrzek = -1;
+    TrybRownoleglosci = 1;
+    ZmianaObiektow = -1;
+    JestObraz = false;
+    okno_.stan.OdstepKreskowania = okno_.stan.OdstepKreskowaniaDomyslny;
+    WielokatyRownania.clear();
+    WielokatyDane.clear();
+    WielokatyBoki.clear();
+    for (auto& punkt : PunktyTrojkata) punkt[0] = punkt[1] = 0;
+    BokiPitagorasa.clear();
+    Odcinki.fill({});
+    OdcinkiObrazu.fill({});
+    OdcinekX1 = OdcinekX2;
+    OdcinekY1 = OdcinekY2;
+}
+
+void Plaszczyzna::ZerujWykresy()
+{
+    WynikRelacja = WzorZWarunkiem = WynikSpojnik = WzorZdanie = WzorRelacja = false;
+    ProstaPionowa = 0;
+    SkokiCalkowite = false;
+    NrWierszaWykresu = -1;
+    for (std::string* t : {&UzyteLosowe, &WzorOstatni, &WzorPoprzedni, &WzorFunkcji, &WzorOpis,
+                           &WzorOpisWykresu, &WzorMaska, &WzorBiezacy, &TekstPolaWzoru})
+        t->clear();
+    WzorSkompilowany.clear();
+    WzorSkompilowanyN.clear();
+    BladPokazany = false;
+    BladDanej = 0;
+    DrugiWykres = JestWykres = false;
+    PozycjaRownosci = 0;
+    PromienKolekZapisany = 0;
+    NrWzoru = OkragPierwszy = OkragDrugi = PionowaPierwsza = 0;
+    WykresPrzesuniety = RysujPonownie = ParametrycznaNarysowana = WykresNarysowany = false;
+    WzorPrzesuniety = 0;
+    ZawieraAbs = ZawieraInt = false;
+    CzescCalkowita = 0;
+    LiczbaPunktowWykresu = 0;
+    LiczbaWzorowPrzeciec = 1;
+    IndeksWykresu = -1;
+    for (int k = 0; k <= kMaksPunktowWykresu; ++k)
+        for (int s = 0; s < 2; ++s) {
+            PunktyWykresuX[k][s] = 0;
+            PunktyWykresuY[k][s] = 0;
+            PunktyWykresuTekst[k][s].clear();
+        }
+
+    LiczbaLogarytmow = LiczbaPierwiastkow = LiczbaWykluczonych = 0;
+    WykluczoneX.clear();
+    for (std::string* t : {&PunktyWykluczone, &PunktyWykluczoneStare, &PunktyGraniczne,
+                           &WykluczonePierwszy, &GranicznePierwszy, &WykluczoneDrugi, &GraniczneDrugi})
+        t->clear();
+
+    DazyDoPlusNiesk = DazyDoMinusNiesk = false;
+    GranicaPlusNiesk = GranicaMinusNiesk = 99999;
+    PasGora = 99999;
+    PasDol = -99999;
+    StycznaIstnieje = NrPunktuWzoru = LiczbaPunktowWzoru = NrPunktuNaKrzywej = 0;
+    RuchKat = RuchY1 = 0;
+    PunktNaKrzywej = 0;
+    for (int i = 3; i <= 5; ++i)
+        UstawTekst(okno_.findChild<QLineEdit*>(NazwaElementu("calka_t", i)), "");
+}
+
+// The y variable gets its name back, and the boxes after its label their places.
+void Plaszczyzna::PrzywrocZmiennaY()
+{
+    if (ZmiennaY == "y" || NrLekcji == 53) return;
+    ZmiennaY = "y";
+    const double dlugosc = static_cast<double>(ZmiennaY.size());
+    UstawTekst(okno_.Text2, "y=");
+    const double panel = Szerokosc(okno_.Panel3D2);
+    UstawPoziomo(okno_.Text2, Lewy(okno_.Text2), 140 * dlugosc + 140);
+    const double poText2 = Lewy(okno_.Text2) + Szerokosc(okno_.Text2);
+    UstawPoziomo(okno_.Text3, poText2, panel - poText2 - 130);
+    UstawPoziomo(okno_.t0_row[1], Lewy(okno_.t0_row[1]), 140 * dlugosc + 280);
+    const double poEtykiecie = Lewy(okno_.t0_row[1]) + Szerokosc(okno_.t0_row[1]);
+    UstawPoziomo(okno_.t_row[1], poEtykiecie,
+                 panel - Szerokosc(okno_.t0_row[0]) - Szerokosc(okno_.t_row[0]) -
+                     Szerokosc(okno_.t0_row[1]) - 150);
+    if (okno_.Grid1) okno_.Grid1->UstawColWidth(0, 80 * dlugosc + 160);
+    OpiszPolaPunktu();
+}
+
+void Plaszczyzna::ZerujStanKlawiszy()
+{
+    if (UkladStandardowy()) {
+        Wlacz(okno_.rib_pole[1], true);
+        Wlacz(okno_.rib_pole[2], true);
+        Wlacz(okno_.row_pow, true);
+    }
+    Wlacz(okno_.Grid1, true);
+    Wlacz(Nazwany(okno_, QStringLiteral("rezerwa2")), true);
+    TekstWzoru.clear();
+    Wlacz(okno_.mnu_parametry_wzor, false);
+    KodFokusu = 0;
+    PoprzedniPunktTabeliX = PoprzedniPunktTabeliY = PunktTabeliX = PunktTabeliY = 0;
+    PunktyWTabeli = 0;
+    Pokaz(okno_.panel_otocz, false);
+    OtoczenieAktywne = false;
+    Wcisnij(okno_.otoczenie, false);
+    AnimacjaPoczatek = true;
+    if (Plotno* p = Plotno_()) p->UstawTrybRysowania(TrybRysowania::Kopiuj);
+
+    const std::string n = std::to_string(LiczbaBokow);
+    if (okno_.Check[3]) UstawNapis(okno_.Check[3], PoJezyku("rys(", "dra(") + n + ")");
+    if (okno_.rys_przek) UstawNapis(okno_.rys_przek, PoJezyku("rys (", "dra (") + n + ")");
+}
+
+void Plaszczyzna::OdswiezPolaWzorow()
+{
+    if (PanelPrzekWidoczny()) return;
+    if (Widoczny(okno_.Text3) && okno_.Text3->text().isEmpty()) {
+        Pokaz(okno_.Text2, true);
+        UstawTekst(okno_.Text2, ZmiennaY + "=");
+        KopiujKolorTekstu(okno_.Text3, okno_.Text2);
+        Pokaz(okno_.text2_bis, false);
+        Pokaz(okno_.Text3_bis, false);
+    }
+    if (!Widoczny(okno_.Text3) && Widoczny(okno_.Text3_bis)) Pokaz(okno_.text2_bis, true);
+    KopiujKolorTekstu(okno_.Text3_bis, okno_.text2_bis);
+}
+
+void Plaszczyzna::ZerujTabele()
+{
+    if (WykresStatystyczny()) return;
+    for (Siatka* tabela : {okno_.Grid1, okno_.grid2}) {
+        if (!tabela) continue;
+        for (int w = 0; w < tabela->Rows(); ++w)
+            for (int k = 0; k < tabela->Cols(); ++k) tabela->UstawTextMatrix(w, k, "");
+    }
+    if (Siatka* g = okno_.grid2; g && g->Rows() > 1 && g->Cols() > 1) {
+        g->UstawTextMatrix(0, 0, "Vx");
+        g->UstawTextMatrix(1, 0, "Vy");
+        g->setCurrentCell(g->currentRow() < 0 ? 0 : g->currentRow(), 1);
+    }
+    if (Siatka* g = okno_.Grid1; g && g->Rows() > 1 && g->Cols() > 1) {
+        g->UstawTextMatrix(0, 0, Zmienna);
+        g->UstawTextMatrix(1, 0, ZmiennaY);
+        g->setCurrentCell(g->currentRow() < 0 ? 0 : g->currentRow(), 1);
+    }
+}
+
+void Plaszczyzna::ZerujStanRysunku()
+{
+    PoCofnieciu = false;
+    NapisKroj.clear();
+    NapisX.clear();
+    NapisY.clear();
+    NapisKolor.clear();
+    NapisZnaki.clear();
+    NrNapisu = 0;
+
+    if (!(okno_.stan.RodzajWykresu == 26 && NrLekcji == 56)) {
+        Pokaz(okno_.scrol, false);
+        FunkcjeTrygonometryczne = false;
+        WarunekDziedziny.clear();
+    }
+
+    WektorySkladowe.fill({});
+    LiczbaWektorowSkladowych = LiczbaWektorow = PierwszyWektorSerii = KrokWektoraEsc = 0;
+
+    ZerujWykresy();
+    PrzywrocZmiennaY();
+    ZerujGeometrie();
+    ZerujStanKlawiszy();
+    OdswiezPolaWzorow();
+    ZerujTabele();
+}
+
+// --- the clear command -----------------------------------------------------
+
+void Plaszczyzna::cmdstart_Click()
+{
+    frmuklad& o = okno_;
+    StanOknaGlownego& stan = o.stan;
+    SpisOdcinkow.clear();
+    SpisOkregow.clear();
+    LiczbaPunktow = 0;
+    SpisPunktow.clear();
+    Punkty.fill({});
+    Odcinki.fill({});
+    LiczbaOkregow = 0;
+
+    if (Widoczny(o.przybornik)) {
+        // The first pressed tool key (its picture hidden) sets its tool again.
+        auto wcisniety = [&](const char* nazwa) {
+            QWidget* w = Nazwany(o, QString::fromLatin1(nazwa));
+            return w && w->isHidden();
+        };
+        if (wcisniety("PrzybornikOkregi"))
+            NarzedzieOkrag = true;
+        else if (wcisniety("PrzybornikOdc"))
+            NarzedzieOdcinek = true;
+        else if (wcisniety("PrzybornikPkt"))
+            NarzedziePunkt = true;
+        else if (wcisniety("przybornikProsta"))
+            NarzedzieProsta = -1;
+    }
+
+    if (Zaznaczony(o.param[3])) {
+        UstawKolorNapisu(o.param[3], KolorWykresu1);
+        KolorRysowania = KolorWykresu1;
+    } else {
+        UstawKolorNapisu(o.param[3], KolorWykresu2);
+        KolorDrugi = KolorWykresu2;
+        KolorRysowania = KolorWykresu2;
+    }
+
+    Wlacz(o.info_panel, true);
+    NapisRozpoczety = 0;
+    PoCofnieciu = false;
+    ZbiorUciety = false;
+    TekstAsymptot.clear();
+    LiczbaCzesci = 0;
+    WzorZWarunkiem = false;
+    Pokaz(o.wymie, Zaznaczony(o.liceum_podsta[0]));
+
+    for (int i = 17; i <= 40; ++i)
+        if (i <= 25 || i >= 29) Wlacz(o.funkcje_wybor[static_cast<std::size_t>(i)], false);
+
+    UstawTekst(o.DlugoscOdcinka, "");
+    PulaLiter = kWszystkieLitery;
+
+    if (o.wybor && !o.wybor->menuAction()->isEnabled() && o.otoczenie && !o.otoczenie->Wlaczony() &&
+        o.fun_dowolna && o.fun_dowolna->Wlaczony()) {
+        WlaczKlawiszeRownan(true);
+        WlaczMenuTrybow(true);
+    }
+
+    if (NrLekcji < 30 || NrLekcji > 32) {
+        Wcisnij(o.wypel[0], true);
+        Wcisnij(o.wypel[1], true);
+    }
+
+    o.unsetCursor();
+    OkragAspekt = -1;
+    NumerDemo = -1;
+    PrzesuniecieKreskowania = 0;
+    ZerujStanRysunku();
+
+    if (NrLekcji == 56) {
+        if (!Widoczny(o.info_panel))
+            NrLekcji = Parametryczny() ? 26 : 0;
+        else if (Parametryczny())
+            Pokaz(o.scrol, true);
+    }
+
+    if (o.Text2 && Napis(o.Text2) != ZmiennaY + "=" && stan.PierwszyWypel) Wcisnij(o.wypel[0], true);
+
+    Pokaz(o.przerwa0, false);
+    Pokaz(o.Text5, false);
+    Pokaz(o.pan_ot, false);
+    for (auto& wiersz : TabelaWykresow)
+        for (auto& komorka : wiersz) komorka.clear();
+    PrzerysowanieWykresow = false;
+
+    if (o.Text1 && o.FrameTekst1)
+        o.Text1->resize(o.FrameTekst1->width() - TwipyNaPiksele(120),
+                        o.FrameTekst1->height() - TwipyNaPiksele(140));
+
+    LiczbaDanych = 0;
+    MaksDanych = 0;
+    SkalaDanych = 0;
+    KolumnaTabeli = 0;
+    PrzesuniecieOpisu = 0;
+    o.setWindowTitle("Narvo 4.0");
+
+    UstawPoCzyszczeniu();
+}
+
+// Steps 15 to 22 of the clear command: colours after a pasted picture, the
+// keys, the view, the focus and the redraw.
+void Plaszczyzna::UstawPoCzyszczeniu()
+{
+    frmuklad& o = okno_;
+    StanOknaGlownego& stan = o.stan;
+    Plotno* p = Plotno_();
+    if (ObrazWczytany) {
+        KolorTla = KolorTlaDomyslny;
+        KolorRysowania = KolorWykresu1;
+        KolorDrugi = KolorWykresu2;
+        KolorOsi = KolorOsiDomyslny;
+        KolorPolaczen = KolorOsiDomyslny;
+        if (p) {
+            p->UstawObrazTla(QImage());
+            p->UstawKolorTla(KolorTla);
+        }
+        Wlacz(o.Check[3], true);
+        Wlacz(o.cmdZoom_in, true);
+        Wlacz(o.cmdzoom_out, true);
+        Wlacz(o.rib_pole[0], true);
+        ObrazWczytany = false;
+    }
+
+    KolorPomocniczy = Zaznaczony(o.param[3]) ? KolorDrugi : KolorRysowania;
+    Wlacz(o.cmdrysujf, true);
+    Wlacz(p, true);
+
+    const bool statystyka = WykresStatystyczny();
+    if (!statystyka) {
+        Wlacz(o.cmdZoom_in, true);
+        Wlacz(o.cmdzoom_out, true);
+        for (int i = 0; i < 6; ++i) Pokaz(Nazwany(o, NazwaElementu("przeksztalcenie", i)), true);
+        if (AnimacjaWylaczona && OsieWylaczone()) {
+            const int rodzaj = stan.RodzajWykresu;
+            if (rodzaj >= 1 && rodzaj < static_cast<int>(o.klawisz.size()) && (rodzaj < 7 || rodzaj > 10))
+                Wcisnij(o.klawisz[static_cast<std::size_t>(rodzaj)], false);
+            Pokaz(o.t0_row[1], false);
+            Pokaz(o.t_row[1], false);
+            stan.RodzajWykresu = -1;
+        }
+    }
+
+    const double sm = SkalaUkladu * MnoznikZakresu;
+    auto widokOdSrodka = [&](double polowaX) {
+        WidokZProporcji(polowaX);
+        UstawSkalePlotna();
+        PrzeliczJednostki(widok, SzerokoscPola, UkladStandardowy());
+        PrzeliczKrokX();
+    };
+    if (statystyka) {
+        if (AutoredrawWlaczony()) {
+            PrzesunUklad(1, 0, 0);
+        } else {
+            widokOdSrodka(4);
+            PrzesunUklad(2, -3.4, 0);
+        }
+    } else if (AnimacjaWlaczona() && !OsieWylaczone()) {
+        widokOdSrodka(4 * sm);
+    } else if (stan.RodzajWykresu == 53) {
+        SkalaUkladu = 1;
+        widokOdSrodka(4 * MnoznikZakresu);
+        PrzesunUklad(2, -3 * MnoznikZakresu, -2 * MnoznikZakresu);
+    } else if (FrameWidoczny()) {
+        PrzesunUklad(2, 0, 0);
+    } else if (UkladStandardowy()) {
+        PrzesunUklad(1, 0, 0);
+    }
+
+    if (!PanelPrzekWidoczny()) {
+        const int rodzaj = stan.RodzajWykresu;
+        if (!stan.EkranPrzygotowany && stan.KodRodzaju == "0" && !Widoczny(o.Text2) &&
+            !Parametryczny() && !Biegunowy()) {
+            stan.EkranPrzygotowany = true;
+            Wcisnij(o.klawisz[1], false);
+        } else if (!FrameWidoczny()) {
+            if (rodzaj >= 1 && rodzaj <= 14 && Widoczny(o.danie[0])) Fokus(o.danie[0]);
+            if (Biegunowy()) Fokus(o.t_row[2]);
+            if (Parametryczny() || Widoczny(o.t_row[0])) Fokus(o.t_row[0]);
+        }
+        if (!Fokus(o.Text3)) Fokus(o.Text3_bis);
+    }
+
+    if (PanelPrzekWidoczny()) {
+        Fokus(p);
+    } else if (!FrameWidoczny() && UkladStandardowy() && !Wcisniety(o.fun_dowolna) &&
+               stan.RodzajWykresu == 0) {
+        for (int i = 0; i < 2; ++i) {
+            Pokaz(o.t0_row[static_cast<std::size_t>(i)], true);
+            Pokaz(o.t_row[static_cast<std::size_t>(i)], true);
+        }
+        Fokus(o.t_row[0]);
+    }
+
+    const bool trwaly = p && p->AutoRedraw();
+    if (trwaly && statystyka) PrzesunUklad(2, -3.4, 0);
+    if (UkladStandardowy()) {
+        if (trwaly) NowyUklad();
+    } else {
+        if (trwaly) DziedzinaZWidoku();
+        widokOdSrodka(4 * sm);
+        CzyscUklad();
+    }
+
+    if (Widoczny(o.przybornik)) {
+        for (auto* k : o.row_klawisz) Wlacz(k, false);
+        for (int i = 1; i <= 10; ++i) Wlacz(o.klawisz[static_cast<std::size_t>(i)], false);
+        Wlacz(o.rezerwa, false);
+        Wlacz(o.row_biegun, false);
+        Wlacz(o.row_param, false);
+        Wlacz(o.otoczenie, false);
+        Wlacz(o.push_przek, false);
+        Wlacz(o.poch_info, false);
+        Wlacz(o.pan, false);
+        Wlacz(o.wybor, false);
+        Wlacz(o.wybor2, false);
+        Zaznacz(o.check_wektor, false);
+        Wlacz(o.check_wektor, false);
+        Zaznacz(o.check_odcinek, true);
+    }
+}
+
+}  // namespace narvoA

@@ -1,0 +1,217 @@
+#include "mainwindow/plaszczyzna.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+#include "common/kolory.h"
+#include "common/obiekty.h"
+#include "common/stan_rysunku.h"
+#include "common/tablice.h"
+#include "engine/zmienne.h"
+#include "mainwindow/frmuklad.h"
+#include "platform/klawisz_obrazkowy.h"
+#include "platform/napisy.h"
+#include "platform/plotno.h"
+
+using namespace narvoA;
+
+namespace {
+
+class PlaszczyznaTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Jezyk = 1;
+        UstawKoloryDomyslne();
+        InicjujTablice(okno.stan, ",");
+        okno.resize(1000, 700);
+        ASSERT_NE(okno.pic1, nullptr);
+        okno.pic1->resize(800, 552);
+        okno.pic1->UstawAutoRedraw(true);
+        pl.UstawRozmiarPola();
+        if (okno.param[1]) okno.param[1]->setChecked(true);
+        pl.UstawUklad();
+    }
+    void TearDown() override
+    {
+        SkalaUkladu = 1;
+        ZakresOsi = 4;
+        MnoznikZakresu = 1;
+    }
+    bool TekstUkryty() const { return okno.Text5 && okno.Text5->isHidden(); }
+
+    frmuklad okno;
+    Plaszczyzna& pl = okno.plaszczyzna();
+};
+
+TEST_F(PlaszczyznaTest, DefaultViewIsMinusFourToFourAtZoomOne)
+{
+    EXPECT_EQ(SkalaUkladu, 1);
+    EXPECT_EQ(pl.lg.x, Waluta(-4));
+    EXPECT_EQ(pl.pd.x, Waluta(4));
+    EXPECT_EQ(pl.lg.y, Waluta(4.0 * 552 / 800));
+    EXPECT_EQ(pl.pd.y, -pl.lg.y);
+    EXPECT_DOUBLE_EQ(KrokX, 8.0 / 200);
+    EXPECT_GT(pl.JednNaTwip.x, Waluta());
+    EXPECT_EQ(pl.JednNaTwip.y, pl.JednNaTwip.x);
+}
+
+TEST_F(PlaszczyznaTest, ZoomOutFiveTimesReaches32ASixthIsRefusedAndZoomingBackRestores)
+{
+    const Widok poczatek = pl.widok;
+    for (int i = 0; i < 5; ++i) pl.cmdzoom_out_Click();
+    EXPECT_EQ(SkalaUkladu, 32);
+    EXPECT_EQ(pl.pd.x, Waluta(128));
+    if (okno.Text5) okno.Text5->show();
+    pl.cmdzoom_out_Click();
+    EXPECT_EQ(SkalaUkladu, 32);
+    EXPECT_EQ(pl.pd.x, Waluta(128));
+    EXPECT_TRUE(TekstUkryty() || !okno.Text5);
+    while (SkalaUkladu > 1) pl.cmdZoom_in_Click();
+    EXPECT_EQ(pl.lg.x, poczatek.lg.x);
+    EXPECT_EQ(pl.pd.x, poczatek.pd.x);
+    EXPECT_EQ(pl.lg.y, poczatek.lg.y);
+    EXPECT_EQ(pl.pd.y, poczatek.pd.y);
+    EXPECT_EQ(KrokiNaJednostke, 25);
+    pl.cmdZoom_in_Click();
+    EXPECT_EQ(KrokiNaJednostke, 50);
+}
+
+TEST_F(PlaszczyznaTest, ShiftIsSnappedAndGivenBack)
+{
+    EXPECT_DOUBLE_EQ(pl.PrzesunUklad(2, 0.05, 0), 0.04);
+    EXPECT_EQ(pl.lg.x, Waluta(-4.04));
+    EXPECT_DOUBLE_EQ(pl.PrzesunUklad(2, -0.05, 0), -0.08);
+    EXPECT_EQ(pl.lg.x, Waluta(-3.96));
+    pl.PrzesunUklad(1, 0, 0);
+    EXPECT_EQ(pl.lg.x, Waluta(-4));
+}
+
+TEST_F(PlaszczyznaTest, RPlusInTheEightRangeAndBack)
+{
+    ASSERT_NE(okno.param[2], nullptr);
+    ASSERT_NE(okno.uklady_wspolrzedne, nullptr);
+    okno.param[2]->setChecked(true);
+    pl.param_Click(2);
+    EXPECT_EQ(pl.pd.x, Waluta(8));
+    EXPECT_EQ(Napis(okno.param[2]), "8");
+    pl.uklady_wspolrzedne_Click();
+    EXPECT_FALSE(pl.UkladR());
+    EXPECT_EQ(pl.lg.x, Waluta(-1));
+    EXPECT_EQ(pl.pd.x, Waluta(15));
+    EXPECT_EQ(pl.lg.y, Waluta(11));
+    EXPECT_EQ(pl.pd.y, Waluta(-1));
+    EXPECT_EQ(Napis(okno.param[2]), "1");
+    EXPECT_TRUE(DziedzinaOdUstalona);
+    EXPECT_FALSE(okno.stan.UkladPelny);
+    pl.uklady_wspolrzedne_Click();
+    EXPECT_TRUE(pl.UkladR());
+    EXPECT_EQ(Napis(okno.param[2]), "8");
+    EXPECT_TRUE(okno.stan.UkladPelny);
+    okno.param[2]->setChecked(false);
+    pl.param_Click(2);
+}
+
+TEST_F(PlaszczyznaTest, RPlusResetAtZoomFourGivesTheBiggerFirstQuadrant)
+{
+    pl.cmdzoom_out_Click();
+    pl.cmdzoom_out_Click();
+    pl.uklady_wspolrzedne_Click();
+    EXPECT_EQ(pl.lg.x, Waluta(-2));
+    EXPECT_EQ(pl.pd.x, Waluta(30));
+    EXPECT_EQ(pl.lg.y, Waluta(22));
+    EXPECT_EQ(pl.pd.y, Waluta(-2));
+    pl.uklady_wspolrzedne_Click();
+}
+
+TEST_F(PlaszczyznaTest, TheEmptyPlaneShowsAxesInTheAxisColourAndAGridDot)
+{
+    SiatkaLiniami = false;
+    pl.NowyUklad();
+    Plotno& p = *okno.pic1;
+    EXPECT_EQ(p.Punkt(-2.5, 0), static_cast<long>(KolorOsi));
+    EXPECT_EQ(p.Punkt(0, -1.5), static_cast<long>(KolorOsi));
+    EXPECT_EQ(p.Punkt(-3, -2), static_cast<long>(KolorOsi));     // a grid dot
+    EXPECT_EQ(p.Punkt(-2.5, -1.5), static_cast<long>(KolorTla));  // between the dots
+}
+
+TEST_F(PlaszczyznaTest, ClearKeepsTheZoomRecentresAndEmptiesTheLists)
+{
+    pl.cmdzoom_out_Click();
+    pl.PrzesunUklad(2, 1, 1);
+    PulaLiter = "xyz";
+    LiczbaOkregow = 3;
+    JestWykres = true;
+    NrWierszaWykresu = 2;
+    pl.cmdstart_Click();
+    EXPECT_EQ(SkalaUkladu, 2);
+    EXPECT_EQ(pl.lg.x, Waluta(-8));
+    EXPECT_EQ(pl.pd.x, Waluta(8));
+    EXPECT_EQ(PulaLiter, kWszystkieLitery);
+    EXPECT_EQ(LiczbaOkregow, 0);
+    EXPECT_FALSE(JestWykres);
+    EXPECT_EQ(NrWierszaWykresu, -1);
+    EXPECT_EQ(NumerDemo, -1);
+}
+
+TEST_F(PlaszczyznaTest, ResetBringsTheYVariableAndTheAnalysisBack)
+{
+    ZmiennaY = "z";
+    NrLekcji = 0;
+    GranicaPlusNiesk = 3;
+    PasDol = 1;
+    LiczbaPunktowWykresu = 40;
+    PunktyWykresuX[5][1] = 7;
+    pl.ZerujStanRysunku();
+    EXPECT_EQ(ZmiennaY, "y");
+    EXPECT_EQ(GranicaPlusNiesk, 99999);
+    EXPECT_EQ(PasDol, -99999);
+    EXPECT_EQ(LiczbaPunktowWykresu, 0);
+    EXPECT_EQ(PunktyWykresuX[5][1], 0);
+    EXPECT_EQ(LiczbaWzorowPrzeciec, 1);
+    EXPECT_EQ(TrybRownoleglosci, 1);
+    if (okno.Text2) EXPECT_EQ(Napis(okno.Text2), "y=");
+}
+
+TEST_F(PlaszczyznaTest, UniversalSystemZoomsOnlyXAndLocksTheRegionKeys)
+{
+    ASSERT_NE(okno.pan, nullptr);
+    pl.pan_MouseDown(kPrzyciskLewy);
+    EXPECT_FALSE(pl.UkladStandardowy());
+    for (int i = 3; i <= 6; ++i) {
+        EXPECT_FALSE(okno.rib_pole[static_cast<std::size_t>(i)]->JestWcisniety());
+        EXPECT_FALSE(okno.rib_pole[static_cast<std::size_t>(i)]->Wlaczony());
+    }
+    const Waluta gora = pl.lg.y;
+    pl.cmdzoom_out_Click();
+    EXPECT_EQ(pl.pd.x, Waluta(8));
+    EXPECT_EQ(pl.lg.y, gora);
+    pl.panN_MouseDown(kPrzyciskLewy);
+    EXPECT_TRUE(pl.UkladStandardowy());
+    EXPECT_TRUE(okno.rib_pole[3]->JestWcisniety());
+    EXPECT_FALSE(okno.rib_pole[4]->JestWcisniety());
+}
+
+TEST_F(PlaszczyznaTest, RegionKeysFormAGroupAndStayPressed)
+{
+    pl.rib_pole_MouseDown(4, kPrzyciskLewy);
+    pl.rib_poleN_MouseDown(4, kPrzyciskLewy);
+    EXPECT_TRUE(okno.rib_pole[4]->JestWcisniety());
+    pl.rib_pole_MouseDown(5, kPrzyciskLewy);
+    EXPECT_FALSE(okno.rib_pole[4]->JestWcisniety());
+    EXPECT_TRUE(okno.rib_pole[5]->JestWcisniety());
+    pl.rib_pole_MouseDown(1, kPrzyciskPrawy);  // the left button only
+    EXPECT_FALSE(okno.rib_pole[1]->JestWcisniety());
+}
+
+TEST_F(PlaszczyznaTest, RepaintBeforeTheFirstViewDrawsNothing)
+{
+    KrokX = 0;
+    const QImage przed = okno.pic1->Obraz().copy();
+    pl.pic1_Paint();
+    EXPECT_EQ(okno.pic1->Obraz(), przed);
+}
+
+}  // namespace
