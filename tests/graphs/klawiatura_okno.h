@@ -1,0 +1,51 @@
+#pragma once
+// The main window of a test with the keypad at hand: clicks on the picture
+// keys, typing into the coefficient boxes, Enter to draw.
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "engine/liczby.h"
+#include "mainwindow/glowne_okno.h"
+#include "platform/klawisz_obrazkowy.h"
+
+namespace narvoA {
+
+class KlawiaturaTest : public GlowneOknoTest {
+protected:
+    void SetUp() override
+    {
+        GlowneOknoTest::SetUp();
+        Otworz();
+        SeparatorDziesietny = ",";
+        // Focus moves only inside the active window.
+        okno->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    }
+
+    void Nacisnij(KlawiszObrazkowy* k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        ASSERT_NE(k, nullptr);
+        QWidget* obraz = k->JestWcisniety() ? static_cast<QWidget*>(k->Wcisniety()) : k->Podniesiony();
+        QTest::mouseClick(obraz, Qt::LeftButton, m);
+    }
+    void Rodzina(int i, Qt::KeyboardModifiers m = Qt::NoModifier) { Nacisnij(okno->klawisz[i], m); }
+    void Stozkowa(int i) { Nacisnij(okno->row_klawisz[i]); }
+    QLineEdit* Pole(int i) const { return okno->danie[static_cast<std::size_t>(i)]; }
+    void Wpisz(QLineEdit* pole, const char* tekst)
+    {
+        pole->setFocus();
+        pole->selectAll();
+        QTest::keyClicks(pole, QString::fromLatin1(tekst));
+    }
+    // Types into the box and leaves it, as Tab does.
+    void Ustaw(int i, const char* tekst)
+    {
+        Wpisz(Pole(i), tekst);
+        okno->Text1->setFocus();
+    }
+    void Rysuj(QLineEdit* pole) { QTest::keyClick(pole, Qt::Key_Return); }
+    bool Widac(QWidget* w) const { return w && !w->isHidden(); }
+};
+
+}  // namespace narvoA

@@ -1,0 +1,126 @@
+// The family builder as the draw command runs it from the boxes, and the
+// line through a point writing its coefficients back into the boxes.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QRadioButton>
+
+#include "common/obiekty.h"
+#include "common/stan_rysunku.h"
+#include "common/tablice.h"
+#include "engine/tekst.h"
+#include "graphs/klawiatura_okno.h"
+#include "graphs/prosta_przez_punkt.h"
+#include "graphs/stan_wykresu.h"
+#include "platform/napisy.h"
+
+namespace narvoA {
+namespace {
+
+using RodzinyOknoTest = KlawiaturaTest;
+
+TEST_F(RodzinyOknoTest, ConicsAndTheGeneralLineGetTheirEquations)
+{
+    struct Przypadek {
+        int klawisz;
+        bool stozkowa;
+        bool ctrl;
+        std::vector<std::pair<int, const char*>> pola;
+        const char* rownanie;
+    };
+    const std::vector<Przypadek> przypadki = {
+        {0, true, false, {{0, "0"}, {1, "0"}, {4, "3"}}, "x^2+y^2=9"},
+        {0, true, false, {{0, "1"}, {1, "-2"}, {4, "3"}}, "(x-1)^2+(y+2)^2=9"},
+        {1, true, false, {{0, "2"}, {1, "1"}}, "x^2/4+y^2=1"},
+        {2, true, false, {{0, "0,5"}}, "y^2=x"},
+        {2, true, false, {{0, "0"}}, "y^2=0"},
+        {3, true, false, {{0, "1"}, {1, "2"}}, "x^2-y^2/4=1"},
+        {1, false, true, {}, "-x+y=0"},
+    };
+    for (const auto& p : przypadki) {
+        TekstWzoru.clear();
+        p.stozkowa ? Stozkowa(p.klawisz) : Rodzina(p.klawisz, p.ctrl ? Qt::ControlModifier : Qt::NoModifier);
+        for (const auto& [pole, tekst] : p.pola) Ustaw(pole, tekst);
+        QLineEdit* ostatnie = p.stozkowa ? Pole(p.pola.back().first) : okno->danie_rp[0];
+        Rysuj(ostatnie);
+        EXPECT_NE(InStr(TekstWzoru, p.rownanie), 0) << p.rownanie << " in " << TekstWzoru;
+        // Release the key for the next case.
+        p.stozkowa ? Stozkowa(p.klawisz) : Rodzina(p.klawisz);
+    }
+}
+
+TEST_F(RodzinyOknoTest, CircleKeepsItsUpperHalfForTheEngine)
+{
+    Stozkowa(0);
+    Ustaw(0, "0");
+    Ustaw(1, "0");
+    Wpisz(Pole(4), "3");
+    Rysuj(Pole(4));
+    EXPECT_EQ(WzorBiezacy, "sqr(9-x^2)");
+}
+
+TEST_F(RodzinyOknoTest, UnreadableCoefficientStopsTheDrawing)
+{
+    Rodzina(1);
+    TekstyWspolczynnikow[1][0] = "#";
+    UstawNapis(Pole(0), "#");
+    Rysuj(Pole(1));
+    ASSERT_FALSE(komunikaty.empty());
+    EXPECT_EQ(komunikaty.back(), "B\xB3\xEA" "dna dana. Popraw.");
+    EXPECT_EQ(LiczbaPunktowWykresu, 0);
+}
+
+TEST_F(RodzinyOknoTest, InverseOfAGeneralQuadraticWithoutXSquaredIsRefused)
+{
+    Rodzina(2, Qt::ControlModifier);
+    okno->Check[1]->setChecked(true);
+    Wpisz(okno->danie_rp[0], "0");
+    Rysuj(okno->danie_rp[2]);
+    ASSERT_FALSE(komunikaty.empty());
+    EXPECT_NE(komunikaty.back().find("Popraw"), std::string::npos);
+    EXPECT_TRUE(okno->danie_rp[2]->hasFocus());
+    EXPECT_EQ(LiczbaPunktowWykresu, 0);
+}
+
+TEST_F(RodzinyOknoTest, LineThroughAPointWritesSlopeAndInterceptBack)
+{
+    Rodzina(1);
+    LiczbaProstych = 2;
+    Proste[0] = {0, 1, 1, 3, 2, 0, 0};
+    Proste[1] = {2, 0, 2, 5, 9999999, 0, 0};
+    RysujProstaPrzezPunkt(*okno, 0);
+    EXPECT_EQ(Napis(Pole(0)), "2");
+    EXPECT_EQ(Napis(Pole(1)), "1");
+    EXPECT_TRUE(komunikaty.empty());
+
+    RysujProstaPrzezPunkt(*okno, 1);
+    EXPECT_EQ(Napis(Pole(0)), "#");
+    EXPECT_EQ(TekstyWspolczynnikow[1][0], "#");
+    ASSERT_EQ(komunikaty.size(), 1u);
+    EXPECT_EQ(komunikaty[0], "Ta prosta nie jest wykresem funkcji.");
+
+    // In the general form the vertical line is shown by A, B, C.
+    Rodzina(1);
+    Rodzina(1, Qt::ControlModifier);
+    okno->stan.WektorVx = 0;
+    okno->stan.WektorVy = 1;
+    RysujProstaPrzezPunkt(*okno, 1);
+    EXPECT_EQ(komunikaty.size(), 1u);
+    EXPECT_EQ(Napis(okno->danie_rp[0]), "-1");
+    EXPECT_EQ(Napis(okno->danie_rp[1]), "0");
+    EXPECT_EQ(Napis(okno->danie_rp[2]), "2");
+    LiczbaProstych = 0;
+}
+
+TEST_F(RodzinyOknoTest, PointBoxesAreLabelledForVectorsInVectorMode)
+{
+    Rodzina(3);
+    Rodzina(3);
+    okno->check_wektor->setChecked(true);
+    OpiszPolaPunktu(*okno);
+    EXPECT_EQ(Napis(okno->t0_row[0]), "Vx=");
+    EXPECT_EQ(Napis(okno->t0_row[1]), "Vy=");
+}
+
+}  // namespace
+}  // namespace narvoA
