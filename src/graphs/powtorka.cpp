@@ -105,8 +105,9 @@ void Wykresy::wykres_punktowy(const std::string& yrazy, double skok_x)
     if (krok <= Waluta(0)) return;
     std::string wzor, warunek;
     int n = 0;
+    OddawanieZdarzen zdarzenia;
     for (; WartoscX.Wartosc() <= DziedzinaRysowania.Prawy; WartoscX += krok) {
-        DoEvents();
+        zdarzenia.Moze();
         if (!WarunekDziedziny.empty()) {
             warunek.clear();  // the twin engine holds the condition
             WartoscFunkcjiN(warunek, WartoscX);

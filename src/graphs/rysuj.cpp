@@ -319,7 +319,7 @@ void Wykresy::Zarejestruj()
     d.Wzor = WzorBiezacy;
     d.Od = KomorkaKonca(DziedzinaRysowania.Lewy, v.xmin, "lg.x");
     d.Do = KomorkaKonca(DziedzinaRysowania.Prawy, v.xmax, "pd.x");
-    if ((WzorRelacja || TrybZbiorow) && AutoWypelnienie) Wcisnij(o.wypel[0], wiersz == 2);
+    if ((WzorRelacja || TrybZbiorow) && o.stan.PierwszyWypel) Wcisnij(o.wypel[0], wiersz == 2);
     d.Wypel0 = !Wcisniety(o.wypel[0]);
     d.Wypel1 = !Wcisniety(o.wypel[1]);
     ZapiszWiersz(wiersz, d);

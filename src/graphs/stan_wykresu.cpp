@@ -11,7 +11,6 @@ int NrWzorca = 0;
 bool LiniowaOgolna = false, KwadratowaOgolna = false;
 double ParA = 0, ParB = 0, ParC = 0, ParD = 0;
 float PromienKolek = 0;
-bool AutoWypelnienie = true;
 bool AnalizaWToku = false;
 int BladWspolczynnika = 0;
 std::string TekstOstatniegoWpisu;

@@ -23,8 +23,6 @@ extern bool LiniowaOgolna, KwadratowaOgolna;
 extern double ParA, ParB, ParC, ParD;
 // Radius of the end-point circles of the current graph.
 extern float PromienKolek;
-// The fill key of a relation follows its table row.
-extern bool AutoWypelnienie;
 // A sign or monotonicity chart is being drawn: the sample count is kept.
 extern bool AnalizaWToku;
 // The text of the shown formula box at the last relation or set registration.

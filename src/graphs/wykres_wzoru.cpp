@@ -47,6 +47,9 @@ bool PostacPierwiastka(const std::string& wzor)
     return false;
 }
 
+// The previous sample's text as the zero test reads it, without copying it.
+const std::string kOkreslony, kNieokreslony = "#";
+
 // x written as the plot loops look it up in the point lists: "+" and x in
 // the format 0.00.
 std::string KluczPunktu(double x) { return "+" + FormatDwaMiejsca(x); }
@@ -54,6 +57,15 @@ std::string KluczPunktu(double x) { return "+" + FormatDwaMiejsca(x); }
 bool NaLiscie(const std::string& lista, double x) { return !lista.empty() && InStr(lista, KluczPunktu(x)) > 0; }
 
 }  // namespace
+
+OddawanieZdarzen::OddawanieZdarzen() { zegar_.start(); }
+
+void OddawanieZdarzen::Moze()
+{
+    if (zegar_.elapsed() < kOkresMs) return;
+    DoEvents();
+    zegar_.restart();
+}
 
 void Wykresy::RysujWzor(double krok)
 {
@@ -105,20 +117,21 @@ void Wykresy::PetlaWzoru(double krok)
     Waluta x = lewy;
     Waluta poprzedniX = x;  // the last drawn x, compared in fixed point
     PoprzednieX = static_cast<float>(x.Wartosc());
-    std::string poprzedniTekst = "#";
+    bool poprzedniOkreslony = false;
     if (!WarunekDziedziny.empty()) WzorGotowyN = false;
     std::string wzor, warunek;
     int n = 0;
     bool wSerii = false;
     int licznikZer = 0;
+    OddawanieZdarzen zdarzenia;
     while (x <= prawy) {
         p->UstawGruboscPiora(static_cast<int>(GruboscPiora));
-        DoEvents();
+        zdarzenia.Moze();
         bool liczy = true;
         if (!WarunekDziedziny.empty()) {
             warunek = WarunekDziedziny;
             WartoscFunkcjiN(warunek, x);
-            liczy = !(WynikTekstN == "#") && WynikN == 1;
+            liczy = WynikN == 1 && !(WynikTekstN == "#");
         }
         if (liczy) {
             ++n;
@@ -128,15 +141,17 @@ void Wykresy::PetlaWzoru(double krok)
             wzor = WzorBiezacy;
             WartoscFunkcji(wzor, x);
             Wynik = ZaokraglijParzyscie(Wynik, 8);
+            const std::string& tekst = WynikTekst.str();
+            const bool okreslony = tekst != "#";
             if (n - 1 <= kMaksPunktowWykresu) {
                 PunktyWykresuTekst[n - 1][0] = FormatOgolny(x);
-                PunktyWykresuTekst[n - 1][1] = WynikTekst;
+                PunktyWykresuTekst[n - 1][1] = tekst;
             }
             const bool granica = NaLiscie(graniczne, x);
             const bool naLiscie = granica || NaLiscie(wykluczone, x);
             const bool skok = graniczne.empty() && LiczbaPierwiastkow == LiczbaWykluczonych && LiczbaWykluczonych != 0 &&
                               std::fabs(Wynik - PoprzednieY) >= 1e10;
-            const bool uzyty = !(WynikTekst == "#") && (!naLiscie || skok) && (o.stan.UkladPelny || Wynik >= 0);
+            const bool uzyty = okreslony && (!naLiscie || skok) && (o.stan.UkladPelny || Wynik >= 0);
             if (!uzyty) {
                 if (granica) {
                     // The sample after a boundary point goes too.
@@ -161,14 +176,15 @@ void Wykresy::PetlaWzoru(double krok)
                     p->Linia(poprzedniX, PoprzednieY, x, Wynik);
                 }
                 poprzedniX = x;
-                if (szukajZer) ZnajdzZeroWPetli(x, krok, wSerii, licznikZer, poprzedniTekst, poprzedniPosredni, pierwiastek,
+                if (szukajZer) ZnajdzZeroWPetli(x, krok, wSerii, licznikZer, poprzedniOkreslony ? kOkreslony : kNieokreslony,
+                                                poprzedniPosredni, pierwiastek,
                                                 kolorZer);
             }
         }
         x += s;
         if (Nieokreslone) poprzedniX = Waluta(-10000);
         PoprzednieX = static_cast<float>(poprzedniX.Wartosc());
-        poprzedniTekst = WynikTekst;
+        poprzedniOkreslony = !(WynikTekst == "#");
     }
     LiczbaPunktowWykresu = std::min(n, kMaksPunktowWykresu);
 }

@@ -4,6 +4,7 @@
 // typed-formula plot, the replay of stored graphs, the free-formula boxes and
 // their key maps. The controls are the window's; the plot state is
 // program-wide (common/stan_rysunku.h, graphs/stan_wykresu.h).
+#include <QElapsedTimer>
 #include <string>
 
 #include "common/kolory.h"
@@ -13,6 +14,19 @@ class QObject;
 namespace narvoA {
 
 class frmuklad;
+
+// The plot loops keep the windows alive by handling the waiting events; a
+// pass over the queue paints the canvas, so they do it every few
+// milliseconds rather than at every sample.
+class OddawanieZdarzen {
+public:
+    OddawanieZdarzen();
+    void Moze();
+
+private:
+    static constexpr int kOkresMs = 15;
+    QElapsedTimer zegar_;
+};
 
 // The visible part of the plane, as the canvas is scaled.
 struct ObszarWidoku {

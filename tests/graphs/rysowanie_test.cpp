@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -162,8 +163,11 @@ TEST_F(RysowanieTest, RelacjaWPoluYDochodziDoSilnikaBezBledu)
 
 TEST_F(RysowanieTest, DrugiePolecenieWTrakcieRysowaniaJestOdrzucane)
 {
+    // The speed bar slows the plot down so that the request lands inside it.
+    okno->scrol2->setRange(0, 6000);
+    okno->scrol2->setValue(1200);
     bool wTrakcie = false;
-    QTimer::singleShot(0, okno.get(), [&] {
+    QTimer::singleShot(20, okno.get(), [&] {
         wTrakcie = okno->wykresy().Rysuje();
         okno->Text3->setText("x+5");
         okno->wykresy().cmdrysujf_Click();

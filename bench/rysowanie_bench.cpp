@@ -1,0 +1,127 @@
+// The draw command on an offscreen main window: a typed formula from the y=
+// box to the canvas, at the default zoom (step 0.04) and at the finest step
+// (0.02). Beside the time per draw, the engine's share: the same number of
+// cached evaluations (and of domain-condition tests for a piecewise formula)
+// timed on their own.
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <memory>
+
+#include "common/narvoA.h"
+#include "common/stan_rysunku.h"
+#include "common/tablice.h"
+#include "engine/komunikat.h"
+#include "engine/silnik.h"
+#include "engine/zmienne.h"
+#include "graphs/wykresy.h"
+#include "mainwindow/frmuklad.h"
+#include "mainwindow/plaszczyzna.h"
+#include "platform/instancja.h"
+#include "platform/napisy.h"
+#include "platform/strona_kodowa.h"
+
+namespace {
+
+using namespace narvoA;
+
+struct OknoRysowania {
+    QTemporaryDir folder, blokady;
+    std::unique_ptr<frmuklad> okno;
+
+    OknoRysowania()
+    {
+        QDir(folder.path()).mkdir("img");
+        Sciezka = ZUnicode(folder.path()) + "/";
+        UstawFolderBlokady(blokady.path());
+        UstawPokazywanieKomunikatu([](const std::string&, IkonaKomunikatu, const std::string&) {});
+        Jezyk = 1;
+        okno = std::make_unique<frmuklad>();
+        okno->Zaladuj();
+        okno->setGeometry(0, 0, 983, 737);
+        OknoUstawione = 1;
+        okno->tlumacz();
+        okno->show();
+        QApplication::processEvents();
+        if (okno->scrol2) okno->scrol2->setValue(0);
+    }
+    ~OknoRysowania() { UstawFolderBlokady({}); }
+};
+
+OknoRysowania& Okno()
+{
+    static OknoRysowania o;
+    return o;
+}
+
+const char* const kWzory[] = {"sin(x)*x", "1/x", "x^2 dla x<0 lub y=x dla x>=0"};
+
+// The engine alone over the samples of the last draw.
+double CzasSilnika(int probki)
+{
+    const double krok = KrokX;
+    std::string wzor = WzorBiezacy, warunek = WarunekDziedziny;
+    WzorGotowy = false;
+    WartoscFunkcji(wzor, DziedzinaRysowania.Lewy);
+    if (!warunek.empty()) {
+        WzorGotowyN = false;
+        WartoscFunkcjiN(warunek, DziedzinaRysowania.Lewy);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    std::string pusty;
+    Waluta x = DziedzinaRysowania.Lewy;
+    for (int i = 0; i < probki; ++i, x += Waluta(krok)) {
+        if (!warunek.empty()) WartoscFunkcjiN(pusty, x);
+        WartoscFunkcji(pusty, x);
+    }
+    benchmark::DoNotOptimize(Wynik);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_RysowanieWzoru(benchmark::State& state)
+{
+    OknoRysowania& o = Okno();
+    const bool najdrobniej = state.range(1) != 0;
+    o.okno->plaszczyzna().cmdstart_Click();
+    if (najdrobniej) o.okno->plaszczyzna().cmdZoom_in_Click();
+    UstawNapis(o.okno->Text3, kWzory[state.range(0)]);
+    double rysowanie = 0, silnik = 0;
+    int probki = 0;
+    for (auto _ : state) {
+        // A new drawing each time: the table and the plane start empty.
+        state.PauseTiming();
+        o.okno->plaszczyzna().ZerujStanRysunku();
+        UstawNapis(o.okno->Text3, kWzory[state.range(0)]);
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        o.okno->wykresy().cmdrysujf_Click();
+        rysowanie += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.PauseTiming();
+        probki = static_cast<int>((DziedzinaRysowania.Prawy - DziedzinaRysowania.Lewy) / KrokX) + 1;
+        silnik += CzasSilnika(probki);
+        state.ResumeTiming();
+    }
+    state.SetLabel(std::string(kWzory[state.range(0)]) + (najdrobniej ? ", krok 0.02" : ", krok 0.04"));
+    state.counters["probki"] = probki;
+    state.counters["udzial_silnika"] = rysowanie > 0 ? silnik / rysowanie : 0;
+    if (najdrobniej) o.okno->plaszczyzna().cmdzoom_out_Click();
+}
+BENCHMARK(BM_RysowanieWzoru)
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
