@@ -311,8 +311,9 @@ void Wykresy::PetlaRodziny(double krok, const ObszarWidoku& v)
     bool wSerii = false;
     int licznikZer = 0, n = 0;
     double ostatniY = 0;
+    OddawanieZdarzen zdarzenia;
     while (x <= koniec) {
-        DoEvents();
+        zdarzenia.Moze();
         if (opoznienie > 0) Sleep(opoznienie);
         if (!pionowa) {
             PoprzednieY = static_cast<float>(Wynik);
