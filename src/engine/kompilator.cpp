@@ -1,6 +1,7 @@
 #include "engine/kompilator.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -35,7 +36,11 @@ bool JestZwyklym(std::string_view s, size_t i)
 // the brackets do not match.
 bool DopasujNawiasy(const std::string& wzor, std::array<std::string, kNajwiecejNawiasow + 1>& grupy)
 {
-    std::vector<size_t> otwarte, zamkniete;
+    // Kept between calls: a formula is matched once per compiler pass.
+    static std::vector<size_t> otwarte, zamkniete;
+    static std::vector<bool> wziety;
+    otwarte.clear();
+    zamkniete.clear();
     for (size_t i = 0; i < wzor.size(); i += DlugoscSegmentu(wzor, i)) {
         if (JestTokenem(wzor, i))
             continue;
@@ -55,7 +60,7 @@ bool DopasujNawiasy(const std::string& wzor, std::array<std::string, kNajwiecejN
         return zamkniete.empty();
     }
     LiczbaNawiasow = n;
-    std::vector<bool> wziety(zamkniete.size(), false);
+    wziety.assign(zamkniete.size(), false);
     size_t wziete = 0;
     for (int k = n; k >= 1; --k) {
         const size_t otw = otwarte[static_cast<size_t>(k - 1)];
@@ -73,32 +78,42 @@ bool DopasujNawiasy(const std::string& wzor, std::array<std::string, kNajwiecejN
     return wziete == zamkniete.size();
 }
 
-// A bracket-free piece of a group as its pieces: tokens of 3 characters and
-// signs or letters of 1.
-using Kawalki = std::vector<std::string>;
+// A piece of a group: a token of 3 characters or a sign or letter of 1,
+// held by value so that moving pieces around allocates nothing.
+struct Kawalek {
+    char z[3];
+    std::uint8_t dlugosc;
+    bool operator==(char c) const { return dlugosc == 1 && z[0] == c; }
+};
+using Kawalki = std::vector<Kawalek>;
+
+Kawalek OperatorKawalek(int n) { return {{'D', 'D', static_cast<char>(n)}, 3}; }
 
 Kawalki Podziel(std::string_view s)
 {
     Kawalki k;
+    k.reserve(s.size() + 8);
     for (size_t i = 0; i < s.size();) {
         const size_t dl = DlugoscSegmentu(s, i);
-        k.emplace_back(s.substr(i, dl));
+        Kawalek kawalek{{s[i], dl == 3 ? s[i + 1] : '\0', dl == 3 ? s[i + 2] : '\0'}, static_cast<std::uint8_t>(dl)};
+        k.push_back(kawalek);
         i += dl;
     }
     return k;
 }
 
-std::string Zlacz(const Kawalki& k, size_t od = 0, size_t az = std::string::npos)
+std::string Zlacz(const Kawalki& k)
 {
     std::string s;
-    for (size_t i = od; i < std::min(az, k.size()); ++i)
-        s += k[i];
+    s.reserve(k.size() * 3);
+    for (const auto& kawalek : k)
+        s.append(kawalek.z, kawalek.dlugosc);
     return s;
 }
 
-bool JestZnakiem(const std::string& kawalek, std::string_view znaki)
+bool JestZnakiem(const Kawalek& kawalek, std::string_view znaki)
 {
-    return kawalek.size() == 1 && znaki.find(kawalek[0]) != std::string_view::npos;
+    return kawalek.dlugosc == 1 && znaki.find(kawalek.z[0]) != std::string_view::npos;
 }
 
 size_t Znajdz(const Kawalki& k, std::string_view znaki, size_t od)
@@ -115,7 +130,7 @@ size_t ZnajdzSlowo(const Kawalki& k, std::string_view slowo, size_t od)
     for (size_t i = od; i + slowo.size() <= k.size(); ++i) {
         bool jest = true;
         for (size_t j = 0; j < slowo.size() && jest; ++j)
-            jest = k[i + j].size() == 1 && k[i + j][0] == slowo[j];
+            jest = k[i + j] == slowo[j];
         if (jest)
             return i;
     }
@@ -125,9 +140,9 @@ size_t ZnajdzSlowo(const Kawalki& k, std::string_view slowo, size_t od)
 void Wstaw(Kawalki& k, size_t poz, int dzialanie)
 {
     if (poz == std::string::npos)
-        k.push_back(Operator(dzialanie));
+        k.push_back(OperatorKawalek(dzialanie));
     else
-        k.insert(k.begin() + static_cast<std::ptrdiff_t>(poz), Operator(dzialanie));
+        k.insert(k.begin() + static_cast<std::ptrdiff_t>(poz), OperatorKawalek(dzialanie));
 }
 
 // Powers, then products and quotients, then sums: each sign moves behind its
@@ -141,13 +156,13 @@ void KompilujDzialania(Kawalki& k)
         Wstaw(k, znak != std::string::npos && potega < znak ? potega : znak, dzialanie::Potega);
     }
     for (size_t i; (i = Znajdz(k, "*/", 0)) != std::string::npos;) {
-        const int n = k[i] == "*" ? dzialanie::Iloczyn : dzialanie::Iloraz;
+        const int n = k[i] == '*' ? dzialanie::Iloczyn : dzialanie::Iloraz;
         k.erase(k.begin() + static_cast<std::ptrdiff_t>(i));
         Wstaw(k, Znajdz(k, "+*/", i + 1), n);
     }
     for (size_t i; (i = Znajdz(k, "+", 0)) != std::string::npos;) {
         k.erase(k.begin() + static_cast<std::ptrdiff_t>(i));
-        k.push_back(Operator(dzialanie::Suma));
+        k.push_back(OperatorKawalek(dzialanie::Suma));
     }
 }
 
@@ -172,7 +187,7 @@ bool KompilujGrupe(std::string& grupa)
     int ile[6] = {};
     for (const auto& kawalek : k)
         if (JestZnakiem(kawalek, kRelacje))
-            ++ile[kRelacje.find(kawalek[0])];
+            ++ile[kRelacje.find(kawalek.z[0])];
     const int rozneZ3 = (ile[0] > 0) + (ile[1] > 0) + (ile[2] > 0);
     if (rozneZ3 > 1 || std::any_of(ile, ile + 5, [](int n) { return n > 1; }))
         return false;
@@ -181,14 +196,14 @@ bool KompilujGrupe(std::string& grupa)
     if (rel == std::string::npos) {
         KompilujDzialania(k);
     } else {
-        const int n = NumerRelacji(k[rel][0]);
+        const int n = NumerRelacji(k[rel].z[0]);
         Kawalki lewa(k.begin(), k.begin() + static_cast<std::ptrdiff_t>(rel));
         Kawalki prawa(k.begin() + static_cast<std::ptrdiff_t>(rel) + 1, k.end());
         KompilujDzialania(lewa);
         KompilujDzialania(prawa);
         k = std::move(lewa);
         k.insert(k.end(), prawa.begin(), prawa.end());
-        k.push_back(Operator(n));
+        k.push_back(OperatorKawalek(n));
     }
 
     // "and" binds tighter than "lub".
@@ -198,7 +213,7 @@ bool KompilujGrupe(std::string& grupa)
     }
     for (size_t i; (i = ZnajdzSlowo(k, "lub", 0)) != std::string::npos;) {
         k.erase(k.begin() + static_cast<std::ptrdiff_t>(i), k.begin() + static_cast<std::ptrdiff_t>(i) + 3);
-        k.push_back(Operator(dzialanie::Lub));
+        k.push_back(OperatorKawalek(dzialanie::Lub));
     }
     grupa = Zlacz(k);
     return true;

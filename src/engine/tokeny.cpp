@@ -21,7 +21,7 @@ size_t ZnajdzWTokenach(std::string_view s, std::string_view szukany, size_t od)
     if (szukany.empty())
         return std::string_view::npos;
     for (size_t i = 0; i < s.size(); i += DlugoscSegmentu(s, i))
-        if (i >= od && s.compare(i, szukany.size(), szukany) == 0)
+        if (i >= od && s[i] == szukany[0] && s.compare(i, szukany.size(), szukany) == 0)
             return i;
     return std::string_view::npos;
 }
