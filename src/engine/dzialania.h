@@ -14,7 +14,7 @@
 
 namespace narvoA::obliczanie {
 
-// The slot tables of one engine and its undefined value.
+// One engine: its value table and its shadow row.
 struct Silnik {
     bool glowny;
     double* wartosci;
@@ -59,7 +59,7 @@ void Przebuduj(std::string& wzor, const Krok& k, int komorka, bool glowny);
 enum class Skutek : std::uint8_t { Wartosc, Nieokreslone, NieokresloneRozmiar };
 
 // The comparison of x and y rounded to `cyfry` decimals (a half to the even
-// neighbour): -1, 0 or 1.
+// neighbour): -1, 0 or 1; the slow one rounds both.
 int PorownajZaokraglonePowoli(double x, double y, int cyfry);
 inline int PorownajZaokraglone(double x, double y, int cyfry)
 {

@@ -36,7 +36,8 @@ inline std::string Skompiluj(const std::string& kanoniczny, bool glowny = true)
     FunkcjeZakodowane = false;
     if (t.size() == 5 && t[0] == '(' && t[4] == ')')
         t = t.substr(1, 3);
-    for (int tura = 0; tura < 255 && t != "!" && (t.size() >= 6 || ZawieraWTokenach(t, "(") || ZawieraWTokenach(t, ")")); ++tura) {
+    const auto nawias = [&] { return ZawieraWTokenach(t, "(") || ZawieraWTokenach(t, ")"); };
+    for (int tura = 0; tura < 255 && t != "!" && (t.size() >= 6 || nawias()); ++tura) {
         KompilujWzor(t);
         if (!ZawieraWTokenach(t, "("))
             break;
@@ -52,9 +53,10 @@ inline std::string Wartosc(const std::string& kanoniczny, double x, bool glowny 
     std::string t = Skompiluj(kanoniczny, glowny);
     if (t == "!")
         return t;
+    double* const wartosci = glowny ? Komorki.data() : KomorkiN[static_cast<size_t>(NrWzoru)].data();
     for (size_t i = 0; i < t.size(); i += DlugoscSegmentu(t, i))
         if (JestTokenem(t, i) && t.compare(i, 2, glowny ? znacznik::X : znacznik::XN) == 0)
-            (glowny ? Komorki.data() : KomorkiN[static_cast<size_t>(NrWzoru)].data())[static_cast<unsigned char>(t[i + 2])] = x;
+            wartosci[static_cast<unsigned char>(t[i + 2])] = x;
     glowny ? ObliczWzor(t) : ObliczWzorN(t, NrWzoru);
     if (t == "!")
         return t;
