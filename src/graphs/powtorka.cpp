@@ -92,6 +92,21 @@ void Wykresy::PowtorzTabele()
 
 void Wykresy::wykres_punktowy(const std::string& yrazy, double skok_x)
 {
+    // Called inside a drawing (the charts) or on its own; on its own it
+    // holds the drawing flag, so that no draw request runs inside it.
+    if (rysuje_) {
+        PunktyWzoru(yrazy, skok_x);
+        return;
+    }
+    {
+        StrazRysowania straz(rysuje_);
+        PunktyWzoru(yrazy, skok_x);
+    }
+    PowtorkaPoRysowaniu();
+}
+
+void Wykresy::PunktyWzoru(const std::string& yrazy, double skok_x)
+{
     frmuklad& o = okno_;
     Plotno* p = o.pic1;
     if (!WarunekDziedziny.empty()) {

@@ -92,6 +92,7 @@ private:
     // Runs the replay a view change asked for while a drawing ran.
     void PowtorkaPoRysowaniu();
     void PowtorzTabele();
+    void PunktyWzoru(const std::string& yrazy, double skok_x);
     ObszarWidoku Obszar() const;
     // Stages of RysujWykres.
     void RysujWykresBezStrazy();

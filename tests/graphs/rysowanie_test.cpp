@@ -139,6 +139,7 @@ TEST_F(RysowanieTest, TenSamWzorRejestrujeSieRaz)
 {
     Rysuj("x+1");
     Rysuj("x+1");
+    EXPECT_EQ(TekstWzoru, "y=x+1\r\n");
     EXPECT_EQ(TabelaWykresow[0][0], "jest");
     EXPECT_TRUE(TabelaWykresow[1][0].empty());
     EXPECT_EQ(IndeksWykresu, 0);
@@ -151,6 +152,40 @@ TEST_F(RysowanieTest, PrzeciecieDwochProstychWTekscieWzoru)
     Rysuj("y=2-x");
     EXPECT_NE(TekstWzoru.find(kSep + "x1=1      y1=1\r\n" + kSep), std::string::npos) << TekstWzoru;
     EXPECT_FLOAT_EQ(PunktyWzoruX[1], 1);
+}
+
+TEST_F(RysowanieTest, KlawiszePolaYIEnterRysuje)
+{
+    okno->Text3->clear();
+    okno->Text3->setFocus();
+    QTest::keyClicks(okno->Text3, "X#2");
+    EXPECT_EQ(Napis(okno->Text3), "x\x8A" "2");
+    okno->Text3->clear();
+    QTest::keyClicks(okno->Text3, "X*X");
+    EXPECT_EQ(Napis(okno->Text3), "x\x95x");
+    QTest::keyClick(okno->Text3, Qt::Key_Return);
+    EXPECT_EQ(TabelaWykresow[0][17], "x\x95x");
+    EXPECT_EQ(TekstWzoru, "y=x\x95x\r\n");
+}
+
+TEST_F(RysowanieTest, EnterWPustymPoluNicNieRobi)
+{
+    okno->Text3->clear();
+    okno->Text3->setFocus();
+    QTest::keyClick(okno->Text3, Qt::Key_Return);
+    EXPECT_TRUE(TabelaWykresow[0][0].empty());
+    EXPECT_TRUE(komunikaty.empty());
+}
+
+TEST_F(RysowanieTest, KlawiszWzoruDowolnegoPokazujePoleY)
+{
+    okno->wykresy().Fun_dowolnaN_MouseDown(1);
+    EXPECT_TRUE(okno->Text3->isHidden());
+    EXPECT_FALSE(okno->t_row[0]->isHidden());
+    okno->wykresy().fun_dowolna_MouseDown(1);
+    EXPECT_FALSE(okno->Text3->isHidden());
+    EXPECT_TRUE(okno->fun_dowolna->JestWcisniety());
+    EXPECT_EQ(okno->stan.RodzajWykresu, 0);
 }
 
 TEST_F(RysowanieTest, RelacjaWPoluYDochodziDoSilnikaBezBledu)
