@@ -115,7 +115,7 @@ void Oblicz(std::string& wzor, const double* x, const Pamiec& p)
         p.glowny ? ObliczWzor(wzor) : ObliczWzorN(wzor, wiersz);
         return;
     }
-    if (obliczanie::ObliczProgramem(p.skompilowany, p.zapis, p.glowny, x)) [[unlikely]]
+    if (obliczanie::ObliczProgramem(p.skompilowany, p.zapis, p.glowny, x != nullptr, x ? *x : 0.0)) [[unlikely]]
         wzor = "!";
 }
 
@@ -216,7 +216,7 @@ std::optional<double> LiczbaZTekstu(std::string_view tekst)
 void WartoscFunkcji(std::string& wzor, double x)
 {
     if (WzorGotowy && !ObliczanieKrokowe) [[likely]] {
-        if (obliczanie::ObliczProgramem(WzorSkompilowany, LicznikKomorekZapis, true, &x)) [[unlikely]]
+        if (obliczanie::ObliczProgramem(WzorSkompilowany, LicznikKomorekZapis, true, true, x)) [[unlikely]]
             wzor = "!";
         return;
     }
@@ -226,7 +226,7 @@ void WartoscFunkcji(std::string& wzor, double x)
 void WartoscFunkcjiN(std::string& wzor, double x)
 {
     if (WzorGotowyN && !ObliczanieKrokowe) [[likely]] {
-        if (obliczanie::ObliczProgramem(WzorSkompilowanyN, LicznikKomorekZapisN, false, &x)) [[unlikely]]
+        if (obliczanie::ObliczProgramem(WzorSkompilowanyN, LicznikKomorekZapisN, false, true, x)) [[unlikely]]
             wzor = "!";
         return;
     }
