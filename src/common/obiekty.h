@@ -11,10 +11,26 @@
 
 namespace narvoA {
 
+// Fields in the order the vector drawing file keeps them.
 struct Odcinek {
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     Kolor kolor = 0;
     int styl = 0;
+    // The ends of other segments lying on this one: where (0..1 from the
+    // first end), which segment (the list ends at the first -1), which end.
+    float przyw_polozenie[10] = {};
+    int przyw_odc[10] = {};
+    int przyw_koniec[10] = {};
+    // -1 while the first end is dragged, 0 while the second is.
+    int chwyt_poczatek = 0;
+    std::string litera1, litera2;
+    // Per end: the circle whose rim it lies on (-1 none), its place there,
+    // a second circle, and whether it is the first common point of the two.
+    int okrag1[2] = {};
+    float okrag_sin[2] = {};
+    float okrag_cos[2] = {};
+    int okrag2[2] = {};
+    int pkt_wspolny1[2] = {};
 };
 
 struct Okrag {
@@ -31,10 +47,21 @@ struct Prosta {
     Kolor kolor = 0;
 };
 
+// A labelled point; the plain dots use its first four fields.
 struct Punkt {
     float x = 0, y = 0;
     Kolor kolor = 0;
     int grubosc = 1;
+    std::string nazwa;
+    // The segments it lies on (-1 none) and its place along the first.
+    int odc1 = 0;
+    float polozenie = 0;
+    int odc2 = 0;
+    // Its place on circles, as for a segment end.
+    int okrag1 = 0;
+    float okrag_sin = 0, okrag_cos = 0;
+    int okrag2 = 0;
+    int pkt_wspolny1 = 0;
 };
 
 struct Wektor {
