@@ -1,5 +1,11 @@
 #include "analysis/analiza.h"
 
+#include "common/narvoA.h"
+#include "common/stan_rysunku.h"
+#include "engine/komunikat.h"
+#include "mainwindow/frmuklad.h"
+#include "platform/plotno.h"
+
 namespace narvoA {
 
 // The asymptotes, the truth-value plot and the vector walk come with their
@@ -7,5 +13,16 @@ namespace narvoA {
 void Analiza::RysujAsymptoty(const std::string&, double) {}
 void Analiza::AnalizaPrzebiegu(const std::string&) {}
 void Analiza::ZerujPunktNaKrzywej() {}
+
+void Analiza::mnu_parametry_wzor_Click()
+{
+    if (TekstWzoru.empty()) return;
+    // The box covers the canvas: its kept picture brings the drawing back.
+    Plotno* p = okno_.pic1;
+    const bool trwaly = p && p->AutoRedraw();
+    if (p) p->UstawAutoRedraw(true);
+    PokazKomunikat(TekstWzoru + TekstAsymptot, IkonaKomunikatu::Brak, PoJezyku("informacje", "information"));
+    if (p) p->UstawAutoRedraw(trwaly);
+}
 
 }  // namespace narvoA

@@ -21,9 +21,12 @@ public:
     void AnalizaPrzebiegu(const std::string& wzor);
     // Forgets the walk of the vector along a translated graph.
     void ZerujPunktNaKrzywej();
+    // The menu item "W&zor": the formulas with their points, then the
+    // asymptotes, in one box.
+    void mnu_parametry_wzor_Click();
 
 private:
-    [[maybe_unused]] frmuklad& okno_;
+    frmuklad& okno_;
 };
 
 }  // namespace narvoA

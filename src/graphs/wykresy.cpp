@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "analysis/analiza.h"
 #include "common/stan_rysunku.h"
 #include "common/tablice.h"
 #include "engine/tekst.h"
@@ -108,6 +109,9 @@ void Wykresy::PolaczZdarzenia()
     if (o.Text3_bis && !filtrW_)
         filtrW_ = new FiltrPolaWzoru(
             o.Text3_bis, [this](int& k) { Text3_bis_KeyPress(k); }, nullptr, [this] { Text3_bis_LostFocus(); });
+    if (o.mnu_parametry_wzor)
+        QObject::connect(o.mnu_parametry_wzor, &QAction::triggered, o.mnu_parametry_wzor,
+                         [&o] { o.analiza().mnu_parametry_wzor_Click(); });
     if (o.fun_dowolna)
         o.fun_dowolna->UstawAkcje([this](bool wcisniety) {
             // The action runs after the images were swapped.

@@ -98,6 +98,10 @@ TEST_F(RysowanieTest, MiejscaZeroweWTekscieWzoru)
     Zlap(okno->rib_pole[1], true);
     Rysuj("sin(x)");
     EXPECT_EQ(TekstWzoru, "y=sin(x)\r\nx1=-pi\r\nx2=0\r\nx3=pi\r\n");
+    komunikaty.clear();
+    okno->mnu_parametry_wzor->trigger();
+    ASSERT_EQ(komunikaty.size(), 1u);
+    EXPECT_EQ(komunikaty[0], TekstWzoru + TekstAsymptot);
 }
 
 TEST_F(RysowanieTest, CzesciRysujaSieTylkoTamGdzieIchWarunki)
