@@ -13,6 +13,7 @@
 #include "graphs/prosta_przez_punkt.h"
 #include "graphs/stan_wykresu.h"
 #include "platform/napisy.h"
+#include "platform/plotno.h"
 
 namespace narvoA {
 namespace {
@@ -120,6 +121,93 @@ TEST_F(RodzinyOknoTest, PointBoxesAreLabelledForVectorsInVectorMode)
     OpiszPolaPunktu(*okno);
     EXPECT_EQ(Napis(okno->t0_row[0]), "Vx=");
     EXPECT_EQ(Napis(okno->t0_row[1]), "Vy=");
+}
+
+// The colour at (x, y) or one pixel beside it.
+bool Narysowane(const Plotno& c, double x, double y, long kolor)
+{
+    const QPointF p = c.NaPiksele(x, y);
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy) {
+            const QPointF q = c.NaJednostki(p + QPointF(dx, dy));
+            if (c.Punkt(q.x(), q.y()) == kolor) return true;
+        }
+    return false;
+}
+
+TEST_F(RodzinyOknoTest, VerticalGeneralLineIsDrawnOverTheWholeHeight)
+{
+    Rodzina(1, Qt::ControlModifier);
+    Wpisz(okno->danie_rp[0], "2");
+    Wpisz(okno->danie_rp[1], "0");
+    Wpisz(okno->danie_rp[2], "-4");
+    Rysuj(okno->danie_rp[2]);
+    EXPECT_EQ(WzorBiezacy, "2");
+    const Plotno& c = *okno->pic1;
+    const long kolor = static_cast<long>(KolorWykresu1);
+    const long drugi = static_cast<long>(KolorWykresu2);
+    for (double y : {-2.5, 0.5, 2.5}) EXPECT_TRUE(Narysowane(c, 2, y, kolor) || Narysowane(c, 2, y, drugi)) << y;
+}
+
+TEST_F(RodzinyOknoTest, HyperbolaHasDottedAsymptotesAndParabolaTwoTextsPerX)
+{
+    Stozkowa(3);
+    Ustaw(0, "1");
+    Wpisz(Pole(1), "1");
+    Rysuj(Pole(1));
+    const Plotno& c = *okno->pic1;
+    bool asymptota = false;
+    for (double t = 1.5; t < 2.5 && !asymptota; t += 0.01)
+        asymptota = Narysowane(c, t, t, static_cast<long>(KolorPolaczen));
+    EXPECT_TRUE(asymptota);
+
+    Stozkowa(2);
+    Wpisz(Pole(0), "1");
+    Rysuj(Pole(0));
+    ASSERT_GT(LiczbaPunktowWykresu, 4);
+    EXPECT_EQ(PunktyWykresuTekst[2][0], PunktyWykresuTekst[3][0]);
+    EXPECT_EQ("-" + PunktyWykresuTekst[2][1], PunktyWykresuTekst[3][1]);
+}
+
+TEST_F(RodzinyOknoTest, WholeNumberOptionSamplesAtWholeXOnly)
+{
+    Rodzina(2);
+    okno->Check[4]->setChecked(true);
+    Rysuj(Pole(0));
+    EXPECT_EQ(LiczbaPunktowWykresu, 9);
+    EXPECT_EQ(PunktyWykresuTekst[0][0], "-4");
+    EXPECT_EQ(PunktyWykresuTekst[1][0], "-3");
+}
+
+TEST_F(RodzinyOknoTest, CircleRecordKeepsTheRadiusAndTheHatching)
+{
+    Stozkowa(0);
+    for (KlawiszObrazkowy* k : okno->wypel)
+        if (k->JestWcisniety()) Nacisnij(k);
+    Nacisnij(okno->wypel[0]);
+    okno->styl->setChecked(true);
+    Ustaw(0, "1");
+    Ustaw(1, "0");
+    Wpisz(Pole(4), "-2");
+    Rysuj(Pole(4));
+    ASSERT_EQ(LiczbaOkregow, 1);
+    EXPECT_FLOAT_EQ(Okregi[0].r, 2);
+    EXPECT_FLOAT_EQ(Okregi[0].sx, 1);
+    EXPECT_EQ(Okregi[0].wypelnienie, 4);
+    EXPECT_EQ(SpisOkregow, std::string("r\x01"));
+}
+
+TEST_F(RodzinyOknoTest, EllipseIsDrawnAboutTheOrigin)
+{
+    Stozkowa(1);
+    Ustaw(0, "1");
+    Wpisz(Pole(1), "2");
+    Rysuj(Pole(1));
+    const Plotno& c = *okno->pic1;
+    const long kolor = static_cast<long>(KolorWykresu2);
+    EXPECT_TRUE(Narysowane(c, 0, 2, kolor));
+    EXPECT_TRUE(Narysowane(c, 1, 0, kolor));
+    EXPECT_FALSE(Narysowane(c, 2, 0, kolor));
 }
 
 }  // namespace
