@@ -60,6 +60,6 @@ Przedzial DziedzinaZapamietana;
 int KodFokusu = 0;
 int NrPolaWspolczynnika = 0;
 
-float GruboscPiora = 2;
+float GruboscPiora = 1;
 
 }  // namespace narvoA

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <gtest/gtest.h>
 
 #include "common/kolory.h"
@@ -212,6 +213,51 @@ TEST_F(PlaszczyznaTest, RepaintBeforeTheFirstViewDrawsNothing)
     const QImage przed = okno.pic1->Obraz().copy();
     pl.pic1_Paint();
     EXPECT_EQ(okno.pic1->Obraz(), przed);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlaszczyznaTest, UntickingTheGridErasesItsDotsAndKeepsTheAxes)
+{
+    SiatkaLiniami = false;
+    pl.NowyUklad();
+    Plotno& p = *okno.pic1;
+    ASSERT_EQ(p.Punkt(-3, -2), static_cast<long>(KolorOsi));
+    okno.param[1]->setChecked(false);
+    pl.param_Click(1);
+    EXPECT_EQ(p.Punkt(-3, -2), static_cast<long>(KolorTla));
+    EXPECT_EQ(p.Punkt(-2, 0), static_cast<long>(KolorOsi));  // a dot on the axis, drawn again
+    okno.param[1]->setChecked(true);
+    pl.param_Click(1);
+    EXPECT_EQ(p.Punkt(-3, -2), static_cast<long>(KolorOsi));
+}
+
+TEST_F(PlaszczyznaTest, UniversalAxesUseTheirOwnYStep)
+{
+    pl.pan_MouseDown(kPrzyciskLewy);
+    pl.lg.y = Waluta(500);
+    pl.pd.y = Waluta(-1);
+    pl.UstawSkalePlotna();
+    pl.CzyscUklad();
+    Plotno& p = *okno.pic1;
+    EXPECT_EQ(p.Punkt(-2.5, 0), static_cast<long>(KolorOsi));
+    EXPECT_EQ(p.Punkt(-3, 167), static_cast<long>(KolorOsi));  // a dot on the tick level 167
+    EXPECT_EQ(p.Punkt(-3, 100), static_cast<long>(KolorTla));
+    pl.panN_MouseDown(kPrzyciskLewy);
+}
+
+TEST_F(PlaszczyznaTest, LineWidthOptionsSetThePen)
+{
+    ASSERT_NE(okno.check_gruba, nullptr);
+    okno.check_gruba->setChecked(true);
+    pl.check_gruba_Click();
+    EXPECT_EQ(GruboscPiora, okno.stan.GruboscLinii);
+    EXPECT_EQ(okno.pic1->GruboscPiora(), static_cast<int>(okno.stan.GruboscLinii));
+    okno.check_cienka->setChecked(true);
+    pl.check_cienka_Click();
+    EXPECT_EQ(GruboscPiora, 1);
 }
 
 }  // namespace
