@@ -115,6 +115,21 @@ inline double Calkowita(double v)
     return std::nearbyint(v);
 }
 
+// The shadow of a product or a quotient. The signed reading is the same
+// formula at the same x with the last absolute value left signed: before the
+// first one it is the value; after it a product or a quotient keeps the
+// reading it has and leaves its shadow slot alone.
+inline Skutek OdczytZeZnakiem(bool modul, double& posredni, double wynik, double& cien, bool& zapiszCien)
+{
+    if (modul) {
+        zapiszCien = false;
+    } else {
+        cien = wynik;
+        posredni = wynik;
+    }
+    return Skutek::Wartosc;
+}
+
 // One operation on the operand values x and y. On Wartosc the step stores
 // `wynik`, and `cien` in the shadow slot when
 // `zapiszCien`; `modul` is the run's absolute-value flag and `posredni` its
@@ -150,12 +165,12 @@ inline double Calkowita(double v)
             return Skutek::Nieokreslone;
         if (rozmiar(1E14))
             return Skutek::NieokresloneRozmiar;
-        break;
+        return OdczytZeZnakiem(modul, posredni, wynik, cien, zapiszCien);
     case dzialanie::Iloczyn:
         wynik = x * y;
         if (!std::isfinite(wynik) && !blad(0))
             return Skutek::Nieokreslone;
-        break;
+        return OdczytZeZnakiem(modul, posredni, wynik, cien, zapiszCien);
     case dzialanie::Suma:
         wynik = x + y;
         if (!std::isfinite(wynik) && !blad(0))
@@ -252,15 +267,6 @@ inline double Calkowita(double v)
     }
     }
     cien = wynik;
-    if (n == dzialanie::Iloraz || n == dzialanie::Iloczyn) {
-        // The signed reading is the same formula at the same x with the last
-        // absolute value left signed: before the first one it is the value;
-        // after it a product or a quotient keeps the reading it has.
-        if (modul)
-            zapiszCien = false;
-        else
-            posredni = wynik;
-    }
     return Skutek::Wartosc;
 }
 
