@@ -210,5 +210,27 @@ TEST_F(RodzinyOknoTest, EllipseIsDrawnAboutTheOrigin)
     EXPECT_FALSE(Narysowane(c, 2, 0, kolor));
 }
 
+TEST_F(RodzinyOknoTest, TwoFamiliesAndAVerticalLineListTheirCommonPoints)
+{
+    okno->rib_pole[2]->UstawWcisniety(true);
+    Rodzina(1);
+    Ustaw(0, "1");
+    Wpisz(Pole(1), "0");
+    Rysuj(Pole(1));
+    Ustaw(0, "-1");
+    Wpisz(Pole(1), "2");
+    Rysuj(Pole(1));
+    EXPECT_NE(InStr(TekstWzoru, "x1=1      y1=1"), 0) << TekstWzoru;
+
+    Rodzina(1);
+    Rodzina(1, Qt::ControlModifier);
+    okno->rib_pole[2]->UstawWcisniety(true);
+    Wpisz(okno->danie_rp[0], "1");
+    Wpisz(okno->danie_rp[1], "0");
+    Wpisz(okno->danie_rp[2], "-3");
+    Rysuj(okno->danie_rp[2]);
+    EXPECT_NE(InStr(TekstWzoru, "=3      "), 0) << TekstWzoru;
+}
+
 }  // namespace
 }  // namespace narvoA
