@@ -2,6 +2,7 @@
 #include "mainwindow/frmuklad.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
@@ -123,6 +124,8 @@ void frmuklad::Form_Load()
     stan.CzcionkiUstawione = false;
     stan.EtykietaYWidoczna = true;
     InicjujTablice(stan, SeparatorPulpitu());
+    // The hourglass lasts until the layout has run.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     NapisyStale();
     pokazy_->gromadka();
     UstawZiarnoLosowe(static_cast<std::uint32_t>(QTime::currentTime().msecsSinceStartOfDay()));

@@ -3,6 +3,7 @@
 // the rest. The full layout (block A) runs once per sizing by the start
 // window, the fonts (block C) once per run, blocks B and D every time.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -402,6 +403,8 @@ void frmuklad::UkladZawsze()
     p.setColor(QPalette::Base, Text3->palette().color(QPalette::Base));
     Text5->setPalette(p);
     wymie->setEnabled(true);
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
     OknoUstawione = 2;
     Umiesc(text2_bis, Lewo(Text2), Gora(Text2), 480, Wys(text2_bis));
     Umiesc(Text3_bis, Lewo(text2_bis) + Szer(text2_bis), Gora(Text3), Szer(Panel3D2) - 480 - 120, Wys(Text3_bis));

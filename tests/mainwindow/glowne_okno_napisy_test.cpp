@@ -1,6 +1,7 @@
 // Captions, menu items and tool tips of the main window in both languages,
 // and the shared verdict texts and division sign.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -128,11 +129,15 @@ TEST_F(NapisyTest, TytulPoAktywacjiIMalowaniu)
     frmuklad zaladowane;
     zaladowane.Zaladuj();
     EXPECT_EQ(zaladowane.windowTitle(), "Narvo 3.1");
+    // The hourglass of the load lasts until the layout.
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
     zaladowane.setWindowTitle("Inny");
     zaladowane.grab();
     EXPECT_EQ(zaladowane.windowTitle(), "Narvo 4.0");
     Otworz();
     EXPECT_EQ(okno->windowTitle(), "Narvo 4.0");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 }  // namespace
