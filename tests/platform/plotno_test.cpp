@@ -150,7 +150,7 @@ TEST(PlotnoPokazanie, AResizeEventWhileDrawingKeepsTheImageSound)
     QCoreApplication::sendEvent(&plotno, &zdarzenie);
     plotno.Linia(-3, -1, 3, -1, kCzerwony);
     EXPECT_EQ(plotno.Punkt(0, -1), kCzerwony);
-    EXPECT_EQ(plotno.grab().size(), QSize(300, 200));
+    EXPECT_EQ(plotno.grab().deviceIndependentSize().toSize(), QSize(300, 200));
 }
 
 TEST_F(PlotnoTest, SavedBitmapReloadsWithTheSamePixels)
