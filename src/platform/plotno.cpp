@@ -282,8 +282,10 @@ void Plotno::UstawTrybMalarza(QPainter& p) const
 void Plotno::PrzygotujPioro(QPainter& p, long kolor)
 {
     QPen pioro(KolorZWin(kolor < 0 ? kolorPiora_ : kolor));
+    // A cosmetic width counts device pixels: widths are the program's screen
+    // pixels, so they grow with the pixel ratio like everything else.
     pioro.setCosmetic(true);
-    pioro.setWidth(grubosc_);
+    pioro.setWidthF(grubosc_ * devicePixelRatioF());
     pioro.setStyle(StylPiora(styl_));
     pioro.setCapStyle(grubosc_ > 1 ? Qt::RoundCap : Qt::SquareCap);
     pioro.setJoinStyle(Qt::RoundJoin);
