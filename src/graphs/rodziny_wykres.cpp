@@ -152,8 +152,6 @@ void PunktyDwochOkregow(frmuklad& o)
     KoniecY = (y1 + y2) / 2;
     PoczatekX = static_cast<float>(KoniecX);
     PoczatekY = static_cast<float>(KoniecY);
-    // The line through the common points, a·x + b·y + c = 0 after the swap
-    // the axial symmetry expects.
     ParamPrzekA = x2 - x1;
     ParamPrzekB = y2 - y1;
     ParamPrzekC = y1 * (x2 - x1) - x1 * (y2 - y1);
@@ -161,6 +159,17 @@ void PunktyDwochOkregow(frmuklad& o)
     TekstyXY[1][1] = KrotkaLiczba(x2 - x1, 2);
     if (Napis(o.t0_row[0]).substr(0, 1) == "V" && Zaznaczony(o.check_wektor))
         for (int i = 0; i < 2; ++i) UstawNapis(o.t_row[static_cast<std::size_t>(i)], TekstyXY[1][i]);
+    // The transformations panel offers the symmetry about the common chord
+    // (a·x + b·y = c as a stroke from point 1 to point 2 marks it), and the
+    // half turn and the homothety by -1 about its midpoint.
+    const auto tekst = [](double v) { return FormatOgolny(ZaokraglijParzyscie(v, 6)); };
+    ParametryPrzek[1][1] = tekst(y1 - y2);
+    ParametryPrzek[1][2] = tekst(x2 - x1);
+    ParametryPrzek[1][3] = tekst(x2 * y1 - y2 * x1);
+    ParametryPrzek[2][1] = ParametryPrzek[3][2] = ParametryPrzek[4][2] = tekst(KoniecX);
+    ParametryPrzek[2][2] = ParametryPrzek[3][3] = ParametryPrzek[4][3] = tekst(KoniecY);
+    ParametryPrzek[3][1] = "pi";
+    ParametryPrzek[4][1] = "-1";
 }
 
 // A number formula of a vertical line: its x.

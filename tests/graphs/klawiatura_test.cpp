@@ -139,6 +139,11 @@ TEST_F(KlawiaturaTest, TwoCirclesListTheirCommonPointsExactly)
     ASSERT_EQ(LiczbaOkregow, 2);
     EXPECT_NE(InStr(TekstWzoru, "x1=4      y1=-3"), 0) << TekstWzoru;
     EXPECT_NE(InStr(TekstWzoru, "x2=4      y2=3"), 0) << TekstWzoru;
+    // The symmetry about the common chord x = 4 is offered.
+    EXPECT_EQ(ParametryPrzek[1][1], "-6");
+    EXPECT_EQ(ParametryPrzek[1][2], "0");
+    EXPECT_EQ(ParametryPrzek[1][3], "-24");
+    EXPECT_EQ(ParametryPrzek[3][1], "pi");
 }
 
 TEST_F(KlawiaturaTest, ConcentricCirclesListNoPointAndMakeNoneUp)
