@@ -18,6 +18,7 @@
 #include "common/tablice.h"
 #include "engine/silnik.h"
 #include "engine/tekst.h"
+#include "graphs/probki.h"
 #include "graphs/stan_wykresu.h"
 #include "graphs/tabela_wykresow.h"
 #include "graphs/wykresy.h"
@@ -140,11 +141,11 @@ void Wykresy::PetlaWzoru(double krok)
             Nieokreslone = false;
             wzor = WzorBiezacy;
             WartoscFunkcji(wzor, x);
-            Wynik = ZaokraglijParzyscie(Wynik, 8);
+            Wynik = ZaokraglijProbke(Wynik);
             const std::string& tekst = WynikTekst.str();
             const bool okreslony = tekst != "#";
             if (n - 1 <= kMaksPunktowWykresu) {
-                PunktyWykresuTekst[n - 1][0] = FormatOgolny(x);
+                PunktyWykresuTekst[n - 1][0] = TekstX(x);
                 PunktyWykresuTekst[n - 1][1] = tekst;
             }
             const bool granica = NaLiscie(graniczne, x);

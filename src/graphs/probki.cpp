@@ -1,0 +1,36 @@
+#include "graphs/probki.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace narvoA {
+
+double ZaokraglijProbke(double y)
+{
+    constexpr double kSkala = 1e8;
+    const double v = y * kSkala;
+    // Far from a half the nearest whole number is the answer; a half (or a
+    // value too large for the test) is decided by the primitive.
+    if (!std::isfinite(v) || std::fabs(v) > 1e15) return ZaokraglijParzyscie(y, 8);
+    const double reszta = v - std::floor(v);
+    if (std::fabs(reszta - 0.5) < 1e-6) return ZaokraglijParzyscie(y, 8);
+    return std::floor(v + 0.5) / kSkala;
+}
+
+std::string TekstX(Waluta x)
+{
+    const std::int64_t u = x.Jednostki();
+    const std::uint64_t a = u < 0 ? static_cast<std::uint64_t>(-u) : static_cast<std::uint64_t>(u);
+    std::string t = std::to_string(a / Waluta::kSkala);
+    if (std::uint64_t ulamek = a % Waluta::kSkala) {
+        char cyfry[4];
+        for (int i = 3; i >= 0; --i, ulamek /= 10) cyfry[i] = static_cast<char>('0' + ulamek % 10);
+        int dl = 4;
+        while (cyfry[dl - 1] == '0') --dl;
+        t += SeparatorDziesietny.empty() ? "." : SeparatorDziesietny;
+        t.append(cyfry, dl);
+    }
+    return u < 0 ? "-" + t : t;
+}
+
+}  // namespace narvoA
