@@ -36,6 +36,7 @@ float PunktBazowyX = 0, PunktBazowyY = 0;
 float OkragY = 0;
 double ZaznaczonyX = 0, ZaznaczonyY = 0, KoniecX = 0, KoniecY = 0;
 double ParamPrzekA = 0, ParamPrzekB = 0, ParamPrzekC = 0;
+int RuchMyszy = 0;
 bool NarzedzieOdcinek = false, NarzedzieOkrag = false, NarzedziePunkt = false;
 int NarzedzieProsta = 0;
 bool SiatkaLiniami = false;

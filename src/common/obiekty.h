@@ -125,6 +125,9 @@ extern float OkragY;
 // current transformation (a line a·x + b·y + c = 0 or a vector (a, b)).
 extern double ZaznaczonyX, ZaznaczonyY, KoniecX, KoniecY;
 extern double ParamPrzekA, ParamPrzekB, ParamPrzekC;
+// 1 right after the mouse drew a stroke (a circle of an equation then takes
+// it as its radius).
+extern int RuchMyszy;
 // The active construction tool.
 extern bool NarzedzieOdcinek, NarzedzieOkrag, NarzedziePunkt;
 extern int NarzedzieProsta;

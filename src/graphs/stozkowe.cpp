@@ -242,6 +242,23 @@ void PunktyStozkowej(frmuklad& o, Plotno& c, int rodzaj, double a, double b, lon
     LiczbaPunktowWykresu = j - 1;
 }
 
+// The stroke just drawn becomes the radius of the circle: the segment and
+// its end marks go, a dot marks the centre.
+void ZetrzyjPromien(Plotno& p, double a, double b, long kolor, int bazowa)
+{
+    const long tlo = static_cast<long>(KolorTla);
+    p.UstawGruboscPiora(bazowa);
+    p.Linia(a, b, OdcinekX2, OdcinekY2, tlo);
+    p.UstawGruboscPiora(2);
+    p.PunktRysuj((a + OdcinekX2) / 2, (b + OdcinekY2) / 2, tlo);
+    p.PunktRysuj(OdcinekX2, OdcinekY2, tlo);
+    p.PunktRysuj(a, b, kolor);
+    RuchMyszy = 0;
+    p.UstawGruboscPiora(bazowa);
+    LiczbaBokow = std::max(0, LiczbaBokow - 1);
+    LiczbaOdcinkow = std::max(0, LiczbaOdcinkow - 1);
+}
+
 }  // namespace
 
 bool RysujOkragRownania(frmuklad& o, double& a, double& b, double& c)
@@ -275,6 +292,8 @@ bool RysujOkragRownania(frmuklad& o, double& a, double& b, double& c)
         PoprzednieX = static_cast<float>(a);
         PoprzednieY = 0;
     } else if (rodzaj == 11) {
+        if (RuchMyszy == 1 && !Zaznaczony(o.check_wektor) && !Zaznaczony(o.funkcje_rysowania))
+            ZetrzyjPromien(p, a, b, kolor, bazowa);
         OkragX = static_cast<float>(a);
         OkragY = static_cast<float>(b);
         if (Zaznaczony(o.Check[3])) p.PunktRysuj(a, b, kolor);
