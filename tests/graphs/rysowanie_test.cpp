@@ -158,6 +158,18 @@ TEST_F(RysowanieTest, PrzeciecieDwochProstychWTekscieWzoru)
     EXPECT_FLOAT_EQ(PunktyWzoruX[1], 1);
 }
 
+TEST_F(RysowanieTest, OpcjeAbsIIntZostajaTylkoGdyWzorJeMa)
+{
+    okno->Check[0]->setChecked(true);
+    okno->Check[2]->setChecked(true);
+    Rysuj("x^2");
+    EXPECT_FALSE(okno->Check[0]->isChecked());
+    EXPECT_FALSE(okno->Check[2]->isChecked());
+    okno->Check[0]->setChecked(true);
+    Rysuj("abs(x)");
+    EXPECT_TRUE(okno->Check[0]->isChecked());
+}
+
 TEST_F(RysowanieTest, KlawiszePolaYIEnterRysuje)
 {
     okno->Text3->clear();
