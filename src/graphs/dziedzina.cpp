@@ -2,6 +2,4 @@
 
 namespace narvoA {
 
-void AnalizaDziedziny(std::string&) {}
-
 }  // namespace narvoA

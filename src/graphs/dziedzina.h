@@ -6,9 +6,8 @@
 
 namespace narvoA {
 
-// Analyses a copy of the current formula (and may store its rewritten form
-// in WzorBiezacy). Until the analysis is built it finds nothing: the lists
-// stay empty and the plot lifts its pen only at undefined samples.
+// Analyses a copy of the current formula (and stores its rewritten form in
+// WzorBiezacy); graphs/analiza_dziedziny.h holds its lists and steps.
 void AnalizaDziedziny(std::string& wzor);
 
 }  // namespace narvoA

@@ -164,6 +164,8 @@ public:
     std::array<Obrazek*, 17> dania{};  // 1..16
     QPushButton* InfoLiniowa = nullptr;
     Przycisk* przedzialek = nullptr;
+    // The domain boxes: start, the "<x<" between, end.
+    std::array<QLineEdit*, 3> text_dz{};
     QLabel* PanelTekst = nullptr;
     Przycisk* row_pow = nullptr;
     std::array<KlawiszObrazkowy*, 2> wypel{};

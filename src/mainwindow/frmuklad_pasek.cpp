@@ -9,6 +9,7 @@
 #include "mainwindow/frmuklad.h"
 #include "mainwindow/obrazki.h"
 #include "mainwindow/tworzenie.h"
+#include "graphs/dziedzina_pola.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/przycisk.h"
 #include "platform/siatka.h"
@@ -89,6 +90,7 @@ void frmuklad::UtworzPasekWzorow()
     }
     InfoLiniowa = Nowe::Polecenie(Panel3D2, "InfoLiniowa", -1, 4400, 585, 600, 330, "Info");
     przedzialek = Nowe::Guzik(Panel3D2, "przedzialek", -1, 4650, 870, 400, 330, "", Obrazki::Napis(QStringLiteral("[ ]"), 0.6));
+    UtworzPolaDziedziny(*this);
     PanelTekst = Nowe::Etykieta(Panel3D2, "PanelTekst", -1, 0, 1230, 5100, 255);
     PanelTekst->setIndent(4);
     PanelTekst->setFrameShape(QFrame::Panel);

@@ -2,7 +2,6 @@
 
 namespace narvoA {
 
-void DziedzinaZWidoku() {}
 void AnimacjaKrok(int) {}
 
 void PrzerysujWszystko() {}

@@ -170,6 +170,15 @@ TEST_F(RysowanieTest, OpcjeAbsIIntZostajaTylkoGdyWzorJeMa)
     EXPECT_TRUE(okno->Check[0]->isChecked());
 }
 
+TEST_F(RysowanieTest, PetlaNieZapisujePoza2000Probek)
+{
+    DziedzinaRysowania = {-50, 50};  // 2501 samples at the default step
+    Rysuj("sin(x)");
+    EXPECT_EQ(LiczbaPunktowWykresu, kMaksPunktowWykresu);
+    EXPECT_DOUBLE_EQ(PunktyWykresuX[kMaksPunktowWykresu][0], -50 + 1999 * 0.04);
+    DziedzinaRysowania = {-4, 4};
+}
+
 TEST_F(RysowanieTest, KlawiszePolaYIEnterRysuje)
 {
     okno->Text3->clear();

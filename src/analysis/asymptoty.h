@@ -1,0 +1,56 @@
+#pragma once
+// What the plotted polyline of y = f(x) cannot show: the end points of
+// pieces cut out by a condition, vertical asymptotes, jumps and holes at the
+// excluded points of the domain analysis, the ends of square-root domains,
+// and horizontal and oblique asymptotes. The passes read the lists of the
+// domain analysis, evaluate the formula with the engines and draw through
+// RysunekAsymptot, so that they run without a window too; the equations go
+// to TekstAsymptot.
+#include <string>
+
+namespace narvoA {
+
+// An open end circle was drawn at an excluded point (read by the limit tool).
+extern bool KolkoKonca;
+
+// What the passes draw; the window draws on its canvas, tests record.
+class RysunekAsymptot {
+public:
+    virtual ~RysunekAsymptot() = default;
+    // An end circle: filled (the point belongs to the graph) or open.
+    virtual void Kolko(double x, double y, bool pelne) = 0;
+    // The dotted asymptote line over a background stroke that erases the
+    // plotted connection under it (vertical ones from the top to the bottom).
+    virtual void Asymptota(double x1, double y1, double x2, double y2) = 0;
+    // The end dot of a square-root domain and the segment to the next sample.
+    virtual void Kropka(double x, double y) = 0;
+    virtual void Odcinek(double x1, double y1, double x2, double y2) = 0;
+    // A constant's name printed beside a horizontal asymptote.
+    virtual void Napis(double x, double y, const std::string& tekst) = 0;
+};
+
+struct WidokAsymptot {
+    double lgx = -4, lgy = 3, pdx = 4, pdy = -3;  // the view's corners
+    bool calkowite = false;    // option "C": whole-number arguments
+    int czescCalkowita = 0;    // CzescCalkowita
+};
+
+// The three passes after the guards, in their order; the caller has cleared
+// KolkoKonca and the two limits. krok is the plotting step.
+void KonceCzesci(const std::string& wzor, RysunekAsymptot& r);
+void AsymptotyPionowe(const std::string& wzor, double krok, const WidokAsymptot& w, RysunekAsymptot& r);
+void KoncePierwiastkowFormuly(const std::string& wzor, double krok, const WidokAsymptot& w, RysunekAsymptot& r);
+void AsymptotyUkosne(double krok, const WidokAsymptot& w, RysunekAsymptot& r);
+
+// The whole routine without the canvas set-up: guards, the passes, and
+// WzorBiezacy back as it came.
+void PoliczAsymptoty(const std::string& wzor, double krok, const WidokAsymptot& w, RysunekAsymptot& r);
+
+// How an asymptote's number is written: |v| to two decimals, or the name of
+// the pi or e constant of that value, with "-" for a negative v.
+std::string PostacSymboliczna(double v);
+// Appends "line" + CR to TekstAsymptot unless it is there; the header first.
+void DopiszAsymptote(const std::string& linia);
+void NaglowekAsymptot();
+
+}  // namespace narvoA

@@ -1,0 +1,310 @@
+// The last pass of the asymptote routine: a line y = m x + b that the graph
+// approaches as x grows to +inf and falls to -inf. The slope f(x)/x and the
+// remainder f(x) - m x are read at powers of ten; a candidate is kept only
+// when the graph is seen getting closer to it.
+#include <cmath>
+#include <cstdio>
+
+#include "analysis/asymptoty.h"
+#include "common/kolory.h"
+#include "common/stan_rysunku.h"
+#include "common/tablice.h"
+#include "engine/liczby.h"
+#include "engine/obetnij_prosta.h"
+#include "engine/silnik.h"
+#include "engine/tekst.h"
+#include "engine/zmienne.h"
+
+namespace narvoA {
+
+namespace {
+
+constexpr double kNieokreslonaN = 99999999;
+constexpr double kBrak = 9999999999;
+
+bool Zawiera(const std::string& s, const char* t) { return InStr(s, t) > 0; }
+bool Logarytm(const std::string& s) { return Zawiera(s, "ln") || Zawiera(s, "log"); }
+double Zaokr(double x, int cyfry) { return ZaokraglijParzyscie(x, cyfry); }
+bool Litera(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// A number as the engine reads it back: plain decimals, "." as the point.
+std::string TekstLiczby(double v)
+{
+    char bufor[64];
+    std::snprintf(bufor, sizeof bufor, "%.14f", v);
+    std::string t(bufor);
+    while (!t.empty() && t.back() == '0') t.pop_back();
+    if (!t.empty() && t.back() == '.') t.pop_back();
+    return t == "-0" ? "0" : t;
+}
+
+// The constant at position p becomes its value; a "*" keeps an implied
+// product a product.
+void Podstaw(std::string& w, int p, int dlugosc, double wartosc, char poprzedniaLitera)
+{
+    UsunZnaki(w, dlugosc, p);
+    std::string wstawka = FormatOgolny(Zaokr(wartosc, 4), ".");
+    if (p > 1) {
+        const char c = w[static_cast<size_t>(p - 2)];
+        if ((c >= '0' && c <= '9') || c == ')' || c == poprzedniaLitera) wstawka = "*" + wstawka;
+    }
+    WstawZnaki(w, wstawka, p);
+}
+
+// The e of a formula that stands for the constant: not part of a word such
+// as exp, nie or true.
+int StalaEW(const std::string& w)
+{
+    for (int p = InStr(w, "e"); p > 0; p = InStr(w, "e", p + 1)) {
+        const char przed = p > 1 ? w[static_cast<size_t>(p - 2)] : ' ';
+        const char po = p < static_cast<int>(w.size()) ? w[static_cast<size_t>(p)] : ' ';
+        if ((Litera(przed) && przed != 'x') || (Litera(po) && po != 'x')) continue;
+        return p;
+    }
+    return 0;
+}
+
+std::string PodstawStale(std::string w)
+{
+    for (int p = InStr(w, "pi"); p > 0; p = InStr(w, "pi")) Podstaw(w, p, 2, Pi, 'e');
+    for (int p = StalaEW(w); p > 0; p = StalaEW(w)) Podstaw(w, p, 1, StalaE, 'i');
+    return w;
+}
+
+// An evaluation of the twin engine in its row: the value, or none.
+struct Wynik2 {
+    double v;
+    bool okreslona;
+};
+
+Wynik2 Oblicz(const std::string& wzor, int wiersz, double x)
+{
+    NrWzoru = wiersz;
+    std::string kopia = wzor;
+    WartoscFunkcjiN(kopia, x);
+    return {WynikN, WynikTekstN != "#"};
+}
+
+// One side's slope: +1 for x -> +inf, -1 for x -> -inf.
+double Nachylenie(const std::string& s, int znak, int kmax)
+{
+    auto w = [&](double x) { return Oblicz(s, 97, znak * x); };
+    int k = kmax;
+    Wynik2 v = w(std::pow(10.0, k));
+    while (!v.okreslona) {
+        if (--k == 0) break;
+        v = w(std::pow(10.0, k));
+    }
+    double m = v.v;
+    const double baza = std::pow(10.0, k);
+    int i = 1;
+    for (; i < 10; ++i) {
+        const Wynik2 n = w(baza + std::pow(10.0, i));
+        if (!n.okreslona || n.v == m) break;
+        m = n.v;
+    }
+    int j = 1;
+    for (; j < 10; ++j) {
+        const Wynik2 n = w(baza + std::pow(10.0, i - 1) + 100.0 * j);
+        if (!n.okreslona || n.v == m) break;
+        m = n.v;
+    }
+    for (int l = 1; l < 10; ++l) {
+        const Wynik2 n = w(baza + std::pow(10.0, i - 1) + 100.0 * (j - 1) + l);
+        if (!n.okreslona || n.v == m) break;
+        m = n.v;
+    }
+    return m;
+}
+
+struct Strona {
+    int znak;  // +1 right, -1 left
+    double m = 0, b = 0;
+    int k = 0;
+    bool kandydat = false, przyjeta = false;
+};
+
+// The intercept b of a candidate side (steps of the remainder formula).
+void Wyraz(Strona& st, const std::string& W, int kbStart, const WidokAsymptot& widok)
+{
+    std::string czlon;
+    if (st.m > 0) czlon = "-" + TekstLiczby(st.m) + Zmienna;
+    if (st.m < 0) czlon = "+" + TekstLiczby(std::fabs(st.m)) + Zmienna;
+    const std::string reszta = W + czlon;
+    WzorGotowyN = false;
+    int kb = kbStart;
+    if (st.m == 0) kb = Zawiera(W, "^(0") || Zawiera(W, "sqr") ? 6 : 10;
+    if (Logarytm(W)) kb = 15;
+    if (Zawiera(W, "/ln") || Zawiera(W, "/log")) kb = 10;
+    if (kb == 0) kb = 2;
+    if (Zawiera(W, "arc")) kb = 7;
+    int k = kb;
+    auto r = [&](double x) { return Oblicz(reszta, 97, st.znak * x); };
+    Wynik2 v = r(std::pow(10.0, k));
+    st.b = v.v;
+    if (!v.okreslona) {
+        for (;;) {
+            if (--k == 0) break;
+            v = r(std::pow(10.0, k));
+            if (v.okreslona && Zaokr(v.v, 1) == Zaokr(st.b, 1)) break;
+            st.b = v.v;
+        }
+        ++k;
+    }
+    for (int i = 1; i < 10; ++i) {
+        const Wynik2 n = r(std::pow(10.0, k) + 10.0 * i);
+        if (!n.okreslona || Zaokr(n.v, 1) == Zaokr(st.b, 1)) break;
+        st.b = n.v;
+    }
+    if (Logarytm(W) && k == kb) {
+        if (st.m == 0 && !Zawiera(W, "/ln") && !Zawiera(W, "/log")) k = 30;
+        for (;;) {
+            k += 40;
+            if (k > 300) break;
+            const Wynik2 n = r(std::pow(10.0, k));
+            if (!n.okreslona || n.v == st.b) break;
+            if ((st.b > 0 && n.v > st.b) || (st.b < 0 && n.v < st.b)) st.b = n.v;
+            if (k >= 300) break;
+        }
+        if (st.m == 0 && k >= 40 && (st.b < widok.pdy || st.b > widok.lgy)) st.kandydat = false;
+        k = kb;
+    }
+    st.k = k;
+}
+
+// The graph gets closer to the line of a candidate side as x moves out.
+bool Zbliza(const Strona& st, const std::string& W, const std::string& zrodlo)
+{
+    WzorGotowy = WzorGotowyN = false;
+    auto f = [&](double x) { return Oblicz(W, 96, x).v; };
+    const std::string linia = TekstLiczby(st.m) + Zmienna + "+(" + TekstLiczby(st.b) + ")";
+    bool pierwsza = true;
+    auto prosta = [&](double x) {
+        if (st.m == 0) return st.b;
+        if (pierwsza) WzorGotowy = false;
+        pierwsza = false;
+        std::string kopia = linia;
+        WartoscFunkcji(kopia, x);
+        return Wynik;
+    };
+    const int z = st.znak;
+    double x = z * ZaokraglijParzyscie(st.k / 2.0, 0);
+    if (z > 0 && (x == 0 || x == 1)) x = 2;
+    if (z < 0 && (x == -1 || x == 0)) x = -2;
+    double g = f(x), w0 = g;
+    for (;;) {
+        w0 = f(x - z);
+        if (w0 != g || (z > 0 ? x < 3 : x > -1)) break;
+        g = w0;
+        x -= z;
+    }
+    const bool potega = Zawiera(zrodlo, "^") || Zawiera(zrodlo, "sqr");
+    const double o1 = potega ? 3 : 8, o2 = potega ? 4 : 27, o3 = potega ? 5 : 33, o4 = potega ? 6 : 36;
+    const bool logPotega = Zawiera(zrodlo, "^") && Logarytm(zrodlo);
+    auto odl = [&](double p, double q) { return std::fabs(Zaokr(prosta(p), 13) - Zaokr(f(q), 13)); };
+    const double d0 = std::fabs(prosta(x - z) - w0);
+    const double d1 = odl(x + z * o1, x + z * o1), d2 = odl(x + z * o2, x + z * o2);
+    auto ilorazy = [](double a, double b, double c, double d) { return Zaokr(b / a, 1) == Zaokr(d / c, 1); };
+    bool przyjeta;
+    if (st.m == 0) {
+        double d3 = std::fabs(prosta(x + z * o2) - f(x + z * o3));
+        if (d0 > d1 && d1 > d2 && d2 >= d3 && d0 > 0 && d1 > 0) {
+            d3 = std::fabs(prosta(x + z * o2) - f(x + z * o4));
+            przyjeta = d0 > d1 && d1 > d2 && Zaokr(d3, 5) <= Zaokr(d2, 5) && d0 > 0 && d1 > 0;
+            if (przyjeta && logPotega && ilorazy(d1, d2, d2, d3)) przyjeta = false;
+        } else {
+            // A graph that moves away from the line again (a periodic one
+            // such as tg x) does not approach it.
+            przyjeta = d1 >= d2 && d2 >= d3 &&
+                       !(ilorazy(d1, d2, d2, d3) &&
+                         ((Zawiera(zrodlo, "tg") && Zawiera(zrodlo, "sqr") && !Zawiera(zrodlo, "arc")) || logPotega));
+        }
+    } else {
+        const double d3 = std::fabs(prosta(x + z * o3) - f(x + z * o3));
+        przyjeta = d0 > 0 && d1 > 0 && d2 > 0 && ((d0 > d1 && d1 > d2 && d2 > d3) || (d0 < d1 && d1 < d2 && d2 < d3));
+        if (przyjeta && logPotega && ilorazy(d1, d2, d2, d3)) przyjeta = false;
+    }
+    const double f1 = f(x + z * o1), f2 = f(x + z * o2);
+    const double lewa = z > 0 ? (f1 - w0) / 9 : (w0 - f1) / 9;
+    const double prawa = z > 0 ? (f2 - f1) / 19 : (f1 - f2) / 19;
+    if (Zaokr(lewa, 5) == Zaokr(prawa, 5)) przyjeta = false;
+    return przyjeta;
+}
+
+// Draws an accepted side and writes its equation; false when the clipped
+// line leaves the view at once.
+bool RysujStrone(Strona& st, const WidokAsymptot& w, RysunekAsymptot& r)
+{
+    double x1 = w.lgx, x2 = w.pdx;
+    double y1 = st.b + st.m * x1, y2 = st.b + st.m * x2;
+    ObetnijProsta(st.m, x1, x2, y1, y2, w.pdy, w.lgy, 0, st.b);
+    if (Zaokr(x1, 2) == Zaokr(x2, 2)) return false;
+    if (std::fabs(y2) < 100 && Zaokr(x1, 1) != Zaokr(x2, 1) && Zaokr(y1, 1) == Zaokr(y2, 1))
+        (st.znak > 0 ? GranicaPlusNiesk : GranicaMinusNiesk) = static_cast<float>(st.b);
+    const double m = Zaokr(st.m, 2);
+    if (m == 0) {
+        if (std::fabs(y2) >= 200) return true;
+        r.Asymptota(x1, y1, x2, y2);
+        DopiszAsymptote(ZmiennaY + "=" + PostacSymboliczna(st.b));
+    } else {
+        r.Asymptota(x1, y1, x2, y2);
+        const std::string mt = m == 1 ? "" : m == -1 ? "-" : PostacSymboliczna(m);
+        const std::string bt = st.b > 0 ? "+" + PostacSymboliczna(st.b) : st.b < 0 ? PostacSymboliczna(st.b) : "";
+        DopiszAsymptote(ZmiennaY + "=" + mt + Zmienna + bt);
+    }
+    return true;
+}
+
+}  // namespace
+
+void AsymptotyUkosne(double krok, const WidokAsymptot& w, RysunekAsymptot& r)
+{
+    if (WzorBiezacy.empty() || Zawiera(WzorBiezacy, "[") || Zawiera(WzorBiezacy, "int(")) return;
+    const std::string W = PodstawStale(WzorBiezacy);
+    WzorBiezacy = W;
+    WzorGotowy = WzorGotowyN = false;
+
+    const std::string s = "(" + W + ")/" + Zmienna;
+    const bool pierwiastek = Zawiera(W, "sqr");
+    const int kmax = pierwiastek ? 10 : 30, kb = pierwiastek ? 2 : 10;
+    Strona prawa{1}, lewa{-1};
+    WzorGotowyN = false;
+    prawa.m = Nachylenie(s, 1, kmax);
+    lewa.m = Nachylenie(s, -1, kmax);
+    for (Strona* st : {&prawa, &lewa})
+        if (std::fabs(st->m) <= 0.01) st->m = 0;
+    prawa.kandydat = std::fabs(prawa.m) < 30 && std::fabs(lewa.m) != 30 && prawa.m != kNieokreslonaN;
+    lewa.kandydat = std::fabs(lewa.m) < 30 && std::fabs(prawa.m) != 30 && lewa.m != kNieokreslonaN;
+    for (Strona* st : {&prawa, &lewa}) {
+        st->m = Zaokr(st->m, 14);
+        if (st->kandydat) Wyraz(*st, W, kb, w);
+        if (!st->kandydat) st->b = kBrak;
+        const int cyfry = Logarytm(W) ? 1 : (pierwiastek || Zawiera(W, "/")) ? 2 : 5;
+        st->b = Zaokr(st->b, cyfry);
+    }
+    for (Strona* st : {&prawa, &lewa})
+        if (st->kandydat) st->przyjeta = Zbliza(*st, W, W);
+    for (Strona* st : {&prawa, &lewa})
+        if (std::fabs(st->b) < 0.025) st->b = 0;
+    if (prawa.kandydat && lewa.kandydat && prawa.m == lewa.m && prawa.b == lewa.b && (prawa.przyjeta || lewa.przyjeta))
+        prawa.przyjeta = lewa.przyjeta = true;
+    if (prawa.przyjeta || lewa.przyjeta) NaglowekAsymptot();
+    for (Strona* st : {&prawa, &lewa}) st->m = Zaokr(st->m, 4);
+    if (prawa.przyjeta) {
+        if (RysujStrone(prawa, w, r) && lewa.przyjeta) RysujStrone(lewa, w, r);
+    } else if (lewa.przyjeta) {
+        RysujStrone(lewa, w, r);
+    }
+
+    if (prawa.kandydat) {
+        const double b = Zaokr(std::fabs(prawa.b), 2);
+        const char* nazwa = b == Zaokr(StalaE, 2)                  ? "e"
+                            : b == Zaokr(StalaE * StalaE, 2)       ? "e^2"
+                            : b == Zaokr(std::sqrt(StalaE), 2)     ? "sqr(e)"
+                            : b == Zaokr(StalaE / 2, 2)            ? "e/2"
+                                                                   : nullptr;
+        if (nazwa) r.Napis(2 * krok, prawa.b, (prawa.b < 0 ? "-" : "") + std::string(nazwa));
+    }
+}
+
+}  // namespace narvoA

@@ -1,0 +1,227 @@
+// AnalizaDziedziny: the formula is tidied (roots of squares, decimal commas,
+// fractional exponents), normalised, its boundary expressions collected and
+// compiled once each into their own rows of the twin engine; a sweep over
+// the plotting interval then finds their zeros by false position.
+#include <cmath>
+#include <set>
+
+#include "analysis/miejsca_zerowe.h"
+#include "common/stan_rysunku.h"
+#include "common/tablice.h"
+#include "engine/liczby.h"
+#include "engine/normalizator.h"
+#include "engine/silnik.h"
+#include "engine/tekst.h"
+#include "engine/zmienne.h"
+#include "graphs/analiza_dziedziny.h"
+#include "graphs/dziedzina.h"
+#include "graphs/dziedzina_pola.h"
+
+namespace narvoA {
+
+namespace {
+
+std::string Liczba(double x, int cyfry) { return FormatOgolny(ZaokraglijParzyscie(x, cyfry)); }
+
+// Brackets a fractional exponent, and one that starts with a 0 not followed
+// by a point, so that the normaliser reads the whole number as the exponent.
+void NawiasujWykladniki(std::string& wzor)
+{
+    for (int p = InStr(wzor, "^"); p > 0; p = InStr(wzor, "^", p + 1)) {
+        const std::string reszta = Mid(wzor, p + 1);
+        const double v = Val(reszta);
+        const bool zero = Left(reszta, 1) == "0" && Mid(reszta, 2, 1) != ".";
+        if (v == std::floor(v) && !zero) continue;
+        const int dlugosc = static_cast<int>(FormatOgolny(v, ".").size());
+        WstawZnaki(wzor, ")", p + 1 + dlugosc);
+        WstawZnaki(wzor, "(", p + 1);
+    }
+}
+
+// Evaluates the stored expression n at x without compiling it again.
+double WartoscWyrazenia(int n, double x)
+{
+    const WyrazenieSkompilowane& z = WyrazeniaSkompilowane[static_cast<size_t>(n)];
+    NrWzoru = n;
+    WzorSkompilowanyN = z.wzor;
+    LicznikKomorekZapisN = z.licznik;
+    WzorGotowyN = true;
+    std::string pusty;
+    WartoscFunkcjiN(pusty, x);
+    return WynikPosredni;
+}
+
+// The copies of the two lists for the first or the second graph.
+void ZapiszKopie(const std::string& wykluczone, const std::string& graniczne)
+{
+    (JestWykres ? WykluczoneDrugi : WykluczonePierwszy) = wykluczone;
+    (JestWykres ? GraniczneDrugi : GranicznePierwszy) = graniczne;
+}
+
+// One zero of expression n near x by false position on [x, x + h]; false
+// when it is given up.
+bool ZeroWyrazenia(int n, double x, double h, bool pierwiastek, double& zero)
+{
+    double a0 = x, b0 = x + h + (pierwiastek ? 0.0001 : 0);
+    zero = a0;
+    for (int i = 1; i <= 20; ++i) {
+        const double fa = WartoscWyrazenia(n, a0);
+        double fb = WartoscWyrazenia(n, b0);
+        bool zastapione = false;
+        if (fa == fb) {
+            if (!pierwiastek) return false;
+            fb = 1e-12;
+            zastapione = true;
+        }
+        zero = (a0 * fb - b0 * fa) / (fb - fa);
+        const double fx = WartoscWyrazenia(n, zero);
+        if (zastapione && WynikTekstN == "#" && fx == 0) return false;
+        if (!std::isfinite(zero)) return false;
+        if (ZaokraglijParzyscie(fx, 11) == 0) break;
+        (fx * fa < 0 ? b0 : a0) = zero;
+    }
+    return true;
+}
+
+}  // namespace
+
+void AnalizaDziedziny(std::string& wzor)
+{
+    if (PunktyWykluczoneStare.empty()) PunktyWykluczoneStare = PunktyWykluczone;
+    LiczbaGranicznych = LiczbaPierwiastkow = LiczbaLogarytmow = LiczbaWykluczonych = 0;
+    LiczbaAsymptotPionowych = 0;
+    NrWzoru = 0;
+    PunktyWykluczone.clear();
+    PunktyGraniczne.clear();
+    PunktyGraniczneX.fill(0);
+    WykluczoneX.assign(1, 0);
+
+    const std::string x = Zmienna;
+    const std::string kwadrat = "sqr(" + x + "^2)";
+    for (int p = InStr(wzor, kwadrat); p > 0; p = InStr(wzor, kwadrat)) {
+        UsunZnaki(wzor, static_cast<int>(kwadrat.size()), p);
+        WstawZnaki(wzor, "abs(" + x + ")", p);
+        WzorBiezacy = wzor;
+    }
+    wzor = Replace(wzor, ",", ".");
+    NawiasujWykladniki(wzor);
+    WzorBiezacy = wzor;
+    const std::string nieznormalizowany = wzor;
+
+    NormalizujWzor(wzor);
+    if (WzorRelacja || TrybZbiorow) {
+        przedzialek_Click();
+        XStartu = LewyWidoku();
+    }
+
+    WyrazeniaDziedziny zebrane = ZbierzWyrazenia(wzor, nieznormalizowany);
+    if (zebrane.odrzucony) return;
+    if (zebrane.potegi) ++LiczbaAsymptotPionowych;
+    std::vector<std::string>& e = zebrane.wyrazenia;
+    // Beyond the rows of the twin engine the last excluded-point expressions
+    // give way, so that every relation keeps its boundary.
+    if (static_cast<int>(e.size()) > kMaksWyrazen) {
+        const int relacje = std::min(zebrane.relacje, kMaksWyrazen);
+        e.erase(e.begin() + (kMaksWyrazen - relacje), e.end() - relacje);
+        zebrane.relacje = relacje;
+    }
+    const int liczba = static_cast<int>(e.size());
+    const int wykluczajace = liczba - zebrane.relacje;
+    LiczbaPierwiastkow = std::min(zebrane.pierwiastki, wykluczajace);
+    LiczbaLogarytmow = zebrane.logarytmy;
+    LiczbaGranicznych = zebrane.relacje;
+    KodyRelacji = zebrane.kody;
+
+    if (liczba == 0) {
+        UstawPioroCiagle();
+        NrWzoru = 0;
+        ZapiszKopie("", "");
+        WartoscX = DziedzinaRysowania.Lewy;
+        return;
+    }
+
+    for (int n = 1; n <= liczba; ++n) {
+        WyrazeniaGraniczne[static_cast<size_t>(n)] = e[static_cast<size_t>(n - 1)];
+        NrWzoru = n;
+        WzorGotowyN = false;
+        std::string tekst = e[static_cast<size_t>(n - 1)];
+        WartoscFunkcjiN(tekst, 2);
+        WyrazeniaSkompilowane[static_cast<size_t>(n)] = {WzorSkompilowanyN, LicznikKomorekZapisN};
+    }
+
+    const double h = KrokX <= 0.1 ? 0.1 : KrokX;
+    const bool pierwiastek = InStr(WzorBiezacy, "sqr(") > 0;
+    const int pierwiastkiWyrazen = LiczbaPierwiastkow;
+    int punktyPierwiastkow = 0, punktyGraniczne = 0;
+    std::vector<double> wykluczone;  // in list order
+    std::set<std::string> znalezioneGraniczne;
+    WartoscX = XStartu - Waluta(1);
+    while (WartoscX.Wartosc() <= DziedzinaRysowania.Prawy) {
+        for (int n = 1; n <= liczba; ++n) {
+            const double xs = WartoscX.Wartosc();
+            const double a = WartoscWyrazenia(n, xs);
+            const double b = WartoscWyrazenia(n, xs + h);
+            if (a == b || a * b > 0) continue;
+
+            std::string kopia = wzor;
+            WartoscFunkcji(kopia, xs - 0.01);
+            const bool lewaNieokreslona = WynikTekst == "#";
+            kopia = wzor;
+            WartoscFunkcji(kopia, xs + 1.3 * h);
+            if (BladPokazany) {
+                WzorGotowy = false;
+                return;
+            }
+            if (lewaNieokreslona && WynikTekst == "#") continue;
+
+            double zero = 0;
+            if (ZeroWyrazenia(n, xs, h, pierwiastek, zero)) {
+                if (n <= wykluczajace) {
+                    zero = PrzyciagnijStala(zero);
+                    const std::string klucz = "+" + FormatDwaMiejsca(KluczSiatki(zero, KrokiNaJednostke));
+                    if (InStr(PunktyWykluczone, klucz) == 0) {
+                        if (n <= pierwiastkiWyrazen) {
+                            const double r = ZaokraglijParzyscie(zero, 12);
+                            PunktyWykluczone = klucz + "*" + FormatOgolny(r) + "||" + PunktyWykluczone;
+                            wykluczone.insert(wykluczone.begin(), r);
+                            ++punktyPierwiastkow;
+                        } else {
+                            const double r = ZaokraglijParzyscie(zero, 10);
+                            PunktyWykluczone += klucz + "*" + FormatOgolny(r) + "||";
+                            wykluczone.push_back(r);
+                        }
+                        if (LiczbaCzesci > 1 && punktyGraniczne < kMaksGranicznych)
+                            PunktyGraniczneX[static_cast<size_t>(++punktyGraniczne)] = zero;
+                    }
+                } else {
+                    const int relacja = n - wykluczajace;
+                    if (Right(KodyRelacji, 1) != "=") KodyRelacji += "=";
+                    const std::string znacznik = "=" + std::to_string(relacja) + "=";
+                    const int p = InStr(KodyRelacji, znacznik);
+                    const std::string kod = p > 0 ? Mid(KodyRelacji, p + static_cast<int>(znacznik.size()), 2) : "";
+                    const std::string siatka = FormatDwaMiejsca(KluczSiatki(zero, KrokiNaJednostke));
+                    const std::string klucz = "+" + siatka + "*" + Liczba(zero, 8) + kod;
+                    if (znalezioneGraniczne.insert(klucz).second && punktyGraniczne < kMaksGranicznych) {
+                        ++punktyGraniczne;
+                        PunktyGraniczne += "+" + siatka + "*" + std::to_string(relacja) + "=" +
+                                           std::to_string(punktyGraniczne) + "=" + kod;
+                        PunktyGraniczneX[static_cast<size_t>(punktyGraniczne)] = zero;
+                    }
+                }
+            }
+            WartoscX += Waluta(pierwiastek ? 2 * h : h);
+        }
+        WartoscX += Waluta(h);
+    }
+
+    WykluczoneX.assign(1, 0);
+    WykluczoneX.insert(WykluczoneX.end(), wykluczone.begin(), wykluczone.end());
+    LiczbaWykluczonych = static_cast<int>(wykluczone.size());
+    LiczbaPierwiastkow = punktyPierwiastkow;
+    LiczbaGranicznych = punktyGraniczne;
+    NrWzoru = 0;
+    WartoscX = DziedzinaRysowania.Lewy;
+    ZapiszKopie(PunktyWykluczone, PunktyGraniczne);
+}
+
+}  // namespace narvoA

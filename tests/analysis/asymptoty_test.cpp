@@ -1,0 +1,264 @@
+// The domain analysis and the asymptote passes without a window: a formula
+// over the default view, the lists the analysis leaves and what the passes
+// draw and write.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "analysis/asymptoty.h"
+#include "analysis/miejsca_zerowe.h"
+#include "common/stan_okna.h"
+#include "common/stan_rysunku.h"
+#include "common/tablice.h"
+#include "engine/komunikat.h"
+#include "engine/silnik.h"
+#include "engine/zmienne.h"
+#include "graphs/analiza_dziedziny.h"
+#include "graphs/dziedzina.h"
+
+namespace narvoA {
+namespace {
+
+struct Kolko {
+    double x, y;
+    bool pelne;
+};
+
+class Zapis : public RysunekAsymptot {
+public:
+    void Kolko(double x, double y, bool pelne) override { kolka.push_back({x, y, pelne}); }
+    void Asymptota(double x1, double y1, double x2, double y2) override { linie.push_back({x1, y1, x2, y2}); }
+    void Kropka(double x, double y) override { kropki.push_back({x, y}); }
+    void Odcinek(double, double, double, double) override { ++odcinki; }
+    void Napis(double x, double y, const std::string& t) override { napisy.push_back({t, x, y}); }
+
+    std::vector<struct Kolko> kolka;
+    std::vector<std::vector<double>> linie;
+    std::vector<std::pair<double, double>> kropki;
+    int odcinki = 0;
+    struct Tekst {
+        std::string tekst;
+        double x, y;
+    };
+    std::vector<Tekst> napisy;
+    // Vertical strokes at x.
+    int Pionowe(double x) const
+    {
+        int n = 0;
+        for (const auto& l : linie)
+            if (l[0] == l[2] && std::fabs(l[0] - x) < 1e-3) ++n;
+        return n;
+    }
+};
+
+class AsymptotyTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        StanOknaGlownego stan;
+        InicjujTablice(stan, ",");
+        poprzedni_ = UstawPokazywanieKomunikatu([this](const std::string& t, IkonaKomunikatu, const std::string&) {
+            komunikaty.push_back(t);
+        });
+        TekstAsymptot.clear();
+        PunktyWykluczone.clear();
+        PunktyWykluczoneStare.clear();
+        WarunekDziedziny.clear();
+        DziedzinaRysowania = {-4, 4};
+        XStartu = -4;
+        KrokX = 0.04;
+        KrokiNaJednostke = 25;
+        LiczbaCzesci = 0;
+        JestWykres = false;
+        WzorRelacja = WzorZdanie = TrybZbiorow = false;
+        BladPokazany = false;
+    }
+    void TearDown() override { UstawPokazywanieKomunikatu(poprzedni_); }
+
+    // The analysis of a typed formula as the draw command runs it.
+    static void Analizuj(const std::string& wzor)
+    {
+        WzorBiezacy = wzor;
+        WzorGotowy = WzorGotowyN = false;
+        std::string kopia = wzor;
+        AnalizaDziedziny(kopia);
+    }
+    // Analysis and the asymptote routine over the view -4..4 x -3..3.
+    Zapis Rysuj(const std::string& wzor)
+    {
+        Analizuj(wzor);
+        Zapis z;
+        PoliczAsymptoty(WzorBiezacy, 0.04, WidokAsymptot{}, z);
+        return z;
+    }
+
+    std::vector<std::string> komunikaty;
+    PokazywanieKomunikatu poprzedni_;
+};
+
+TEST_F(AsymptotyTest, JedenPrzezXWykluczaZero)
+{
+    Analizuj("1/x");
+    EXPECT_EQ(PunktyWykluczone, "+0,00*0||");
+    ASSERT_EQ(LiczbaWykluczonych, 1);
+    EXPECT_EQ(WykluczoneX[1], 0);
+    EXPECT_EQ(WykluczonePierwszy, PunktyWykluczone);
+    EXPECT_EQ(WartoscX.Wartosc(), -4);
+    EXPECT_EQ(NrWzoru, 0);
+}
+
+TEST_F(AsymptotyTest, ZeraCosinusaPodTangensemPrzyciagniete)
+{
+    Analizuj("tg(x)");
+    EXPECT_NE(PunktyWykluczone.find("+1,56*1,5707963268||"), std::string::npos) << PunktyWykluczone;
+    EXPECT_NE(PunktyWykluczone.find("+-1,60*-1,5707963268||"), std::string::npos) << PunktyWykluczone;
+    EXPECT_NE(PunktyWykluczone.find("+-4,72*"), std::string::npos) << PunktyWykluczone;
+}
+
+TEST_F(AsymptotyTest, PrzepisaniaPrzedNormalizacja)
+{
+    Analizuj("sqr(x^2)+1");
+    EXPECT_EQ(WzorBiezacy, "abs(x)+1");
+    Analizuj("x^1,5");
+    EXPECT_EQ(WzorBiezacy, "x^(1.5)");
+    Analizuj("x^-0.5+x^2+x^(1/2)");
+    EXPECT_EQ(WzorBiezacy, "x^(-0.5)+x^2+x^(1/2)");
+}
+
+TEST_F(AsymptotyTest, BezMianownikowPustaLista)
+{
+    Analizuj("x^2+3*x");
+    EXPECT_TRUE(PunktyWykluczone.empty());
+    EXPECT_EQ(LiczbaWykluczonych, 0);
+    EXPECT_EQ(LiczbaGranicznych, 0);
+}
+
+TEST_F(AsymptotyTest, KodyRelacjiWKolejnosciRodzajow)
+{
+    std::string w = "((x)>(1))and((x)<(3))";
+    std::string t = w;
+    TablicaNawiasow(t);
+    std::vector<std::string> roznice;
+    EXPECT_EQ(KodujRelacje(w, roznice), "=1=ms=2=ws");
+    EXPECT_EQ(roznice, (std::vector<std::string>{"(x)-((3))", "(x)-((1))"}));
+}
+
+TEST_F(AsymptotyTest, PunktyGraniczneWarunku)
+{
+    Analizuj("x>1");
+    ASSERT_EQ(LiczbaGranicznych, 1);
+    EXPECT_NEAR(PunktyGraniczneX[1], 1, 1e-9);
+    EXPECT_NE(PunktyGraniczne.find("*1=1=ws"), std::string::npos) << PunktyGraniczne;
+}
+
+TEST_F(AsymptotyTest, PrzyciaganieDoStalych)
+{
+    EXPECT_EQ(PrzyciagnijStala(3.1), Pi);
+    EXPECT_EQ(PrzyciagnijStala(-1.5703), -Pi / 2);
+    EXPECT_EQ(PrzyciagnijStala(2.7), StalaE);
+    EXPECT_EQ(PrzyciagnijStala(1.35), StalaE / 2);
+    EXPECT_EQ(PrzyciagnijStala(2.5), 2.5);
+    EXPECT_EQ(KluczSiatki(0.12, 25), 0.12);
+    EXPECT_EQ(KluczSiatki(Pi / 2, 25), 1.56);
+    EXPECT_EQ(KluczSiatki(-Pi / 2, 25), -1.6);
+}
+
+// The compiled expressions are switched back without compiling again: each
+// one keeps its own constants in its row.
+TEST_F(AsymptotyTest, ZapisaneWyrazeniaLiczaSiePoPrzywroceniu)
+{
+    Analizuj("1/(x-2)+1/(x+3)");
+    ASSERT_GE(WyrazeniaGraniczne.size(), 3u);
+    for (int n = 1; n <= 2; ++n) {
+        NrWzoru = n;
+        WzorSkompilowanyN = WyrazeniaSkompilowane[static_cast<size_t>(n)].wzor;
+        LicznikKomorekZapisN = WyrazeniaSkompilowane[static_cast<size_t>(n)].licznik;
+        WzorGotowyN = true;
+        std::string pusty;
+        WartoscFunkcjiN(pusty, 1);
+        EXPECT_EQ(WynikN, n == 1 ? -1 : 4) << WyrazeniaGraniczne[static_cast<size_t>(n)];
+    }
+    EXPECT_EQ(LiczbaWykluczonych, 2);
+}
+
+struct Przypadek {
+    const char* wzor;
+    const char* tekst;
+};
+
+class AsymptotyTabela : public AsymptotyTest, public ::testing::WithParamInterface<Przypadek> {};
+
+TEST_P(AsymptotyTabela, Wypisane)
+{
+    Rysuj(GetParam().wzor);
+    EXPECT_EQ(TekstAsymptot, GetParam().tekst);
+    EXPECT_TRUE(komunikaty.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wzory, AsymptotyTabela,
+    ::testing::Values(Przypadek{"1/x", "asymptoty:\rx=0\ry=0\r"},
+                      Przypadek{"tg(x)", "asymptoty:\rx=-(1/2)pi\rx=(1/2)pi\r"},
+                      Przypadek{"(2x^2+1)/(x-1)", "asymptoty:\rx=1\ry=2x+2\r"},
+                      Przypadek{"1/x+1", "asymptoty:\rx=0\ry=1\r"}, Przypadek{"1/x+e", "asymptoty:\rx=0\ry=e\r"},
+                      Przypadek{"2x+1", ""}, Przypadek{"x^2", ""}));
+
+TEST_F(AsymptotyTest, JedenPrzezXDrugiRazNicNieDopisuje)
+{
+    const Zapis z = Rysuj("1/x");
+    EXPECT_EQ(z.Pionowe(0), 1);
+    EXPECT_EQ(GranicaPlusNiesk, 0);
+    EXPECT_EQ(GranicaMinusNiesk, 0);
+    const std::string przed = TekstAsymptot;
+    Rysuj("1/x");
+    EXPECT_EQ(TekstAsymptot, przed);
+}
+
+TEST_F(AsymptotyTest, StalaEZNapisem)
+{
+    const Zapis z = Rysuj("1/x+e");
+    ASSERT_EQ(z.napisy.size(), 1u);
+    EXPECT_EQ(z.napisy[0].tekst, "e");
+    EXPECT_NEAR(z.napisy[0].y, 2.72, 1e-9);
+    EXPECT_NEAR(z.napisy[0].x, 0.08, 1e-9);
+    EXPECT_EQ(GranicaPlusNiesk, 2.72f);
+}
+
+TEST_F(AsymptotyTest, DziuraJednoOtwarteKolko)
+{
+    const Zapis z = Rysuj("(x-1)/(x-1)");
+    ASSERT_EQ(z.kolka.size(), 1u);
+    EXPECT_NEAR(z.kolka[0].x, 1, 1e-9);
+    EXPECT_NEAR(z.kolka[0].y, 1, 1e-6);
+    EXPECT_FALSE(z.kolka[0].pelne);
+    EXPECT_EQ(z.Pionowe(1), 0);
+}
+
+TEST_F(AsymptotyTest, RndBezZmian)
+{
+    Analizuj("1/x+rnd(1)");
+    TekstAsymptot = "stare";
+    Zapis z;
+    PoliczAsymptoty("1/x+rnd(1)", 0.04, WidokAsymptot{}, z);
+    EXPECT_EQ(TekstAsymptot, "stare");
+    EXPECT_TRUE(z.linie.empty());
+}
+
+TEST_F(AsymptotyTest, PierwiastekKropkaNaKoncu)
+{
+    DziedzinaRysowania = {0, 4};
+    XStartu = 0;
+    Zapis z = Rysuj("sqr(x)");
+    EXPECT_EQ(LiczbaPierwiastkow, 1);
+    ASSERT_EQ(z.kropki.size(), 1u);
+    EXPECT_EQ(z.kropki[0].first, 0);
+    EXPECT_EQ(z.odcinki, 0);  // the first sample, 0.2 higher, is too far
+    EXPECT_EQ(z.Pionowe(0), 0);
+    z = Rysuj("sqr(x)/4");
+    EXPECT_EQ(z.odcinki, 1);
+    EXPECT_EQ(TekstAsymptot.find("x=0"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace narvoA
