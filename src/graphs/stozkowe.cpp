@@ -29,6 +29,7 @@
 #include "graphs/stan_wykresu.h"
 #include "mainwindow/frmuklad.h"
 #include "mainwindow/kontrolki.h"
+#include "mainwindow/uslugi.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/napisy.h"
 #include "platform/plotno.h"
@@ -303,6 +304,7 @@ bool RysujOkragRownania(frmuklad& o, double& a, double& b, double& c)
         p.UstawKolorWypelnienia(kolor);
         p.Okrag(OkragX, OkragY, OkragR, kolor);
         PromienWielokata = OkragR;
+        if (NarzedzieOkrag && Zaznaczony(o.funkcje_rysowania)) ZaznaczOkregi();
         if (NarzedziePunkt || NarzedzieOdcinek) {
             p.UstawGruboscPiora(o.stan.RozmiarKropkiNorm);
             p.PunktRysuj(OkragX, OkragY, static_cast<long>(KolorRysowania));

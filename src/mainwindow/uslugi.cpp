@@ -7,6 +7,7 @@ void AnimacjaKrok(int) {}
 void PrzerysujWszystko() {}
 void RysujFigurePrzek() {}
 void funkcje_rysowania_Click() {}
+void ZaznaczOkregi() {}
 void KlawiszFunkcyjny(int, int) {}
 
 void wzor_teksty() {}

@@ -15,6 +15,8 @@ void OpiszPolaPunktu();
 void PrzerysujWszystko();
 void RysujFigurePrzek();
 void funkcje_rysowania_Click();
+// Marks every circle with its centre and rim points.
+void ZaznaczOkregi();
 // The function-key worker of the key rule (polygons, triples, grid, panels).
 void KlawiszFunkcyjny(int nr, int Shift);
 
