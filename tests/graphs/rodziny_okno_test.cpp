@@ -232,5 +232,23 @@ TEST_F(RodzinyOknoTest, TwoFamiliesAndAVerticalLineListTheirCommonPoints)
     EXPECT_NE(InStr(TekstWzoru, "=3      "), 0) << TekstWzoru;
 }
 
+TEST_F(RodzinyOknoTest, TypedFloorIsDrawnInStepsWithClosedEndsAndConnectors)
+{
+    okno->Text3->clear();
+    okno->Text3->setFocus();
+    QTest::keyClicks(okno->Text3, "int(x)");
+    QTest::keyClick(okno->Text3, Qt::Key_Return);
+    const Plotno& c = *okno->pic1;
+    bool lacznik = false;
+    for (double y = 0.1; y < 0.9 && !lacznik; y += 0.01)
+        lacznik = Narysowane(c, 1, y, static_cast<long>(KolorPolaczen));
+    EXPECT_TRUE(lacznik);
+    const long kolor = static_cast<long>(KolorWykresu2);
+    EXPECT_TRUE(Narysowane(c, 1.5, 1, kolor));
+    EXPECT_TRUE(Narysowane(c, -0.5, -1, kolor));
+    // No rising segment joins two steps.
+    EXPECT_FALSE(Narysowane(c, 1.5, 1.5, kolor));
+}
+
 }  // namespace
 }  // namespace narvoA
