@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainterPath>
+#include <QSaveFile>
 #include <cmath>
 #include <numbers>
 
@@ -224,7 +225,14 @@ bool Plotno::ZapiszBmp(const QString& sciezka) const
 {
     DopasujObrazy();
     ZakonczMalowanie();
-    return trwaly_.convertToFormat(QImage::Format_RGB888).save(sciezka, "BMP");
+    // Written whole or not at all: a failed write leaves an older file as it was.
+    QSaveFile plik(sciezka);
+    if (!plik.open(QIODevice::WriteOnly)) return false;
+    if (!trwaly_.convertToFormat(QImage::Format_RGB888).save(&plik, "BMP")) {
+        plik.cancelWriting();
+        return false;
+    }
+    return plik.commit();
 }
 
 // --- scale -------------------------------------------------------------------
