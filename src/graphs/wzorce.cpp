@@ -49,8 +49,8 @@ public:
             } else if (z_.mid(i_, 5) == QLatin1String("\\frac")) {
                 zamknijTekst();
                 i_ += 5;
-                Kawalek licznik = Grupa(rozmiar * 0.8);
-                Kawalek mianownik = Grupa(rozmiar * 0.8);
+                Kawalek licznik = Grupa(rozmiar * 0.7);
+                Kawalek mianownik = Grupa(rozmiar * 0.7);
                 czesci.push_back(Ulamek(std::move(licznik), std::move(mianownik), rozmiar));
             } else {
                 tekst += c;
@@ -74,9 +74,40 @@ private:
         return Tekst(jeden, rozmiar);
     }
 
+    // Letters that name a variable are set in italics, function names,
+    // digits and signs upright.
     static Kawalek Tekst(const QString& t, double rozmiar)
     {
-        const QFont f = Czcionka(rozmiar);
+        static const QStringList kFunkcje = {QStringLiteral("ctg"), QStringLiteral("log"), QStringLiteral("sin"),
+                                             QStringLiteral("cos"), QStringLiteral("tg")};
+        std::vector<Kawalek> czesci;
+        int i = 0;
+        while (i < t.size()) {
+            QString run;
+            bool kursywa = false;
+            for (const QString& f : kFunkcje)
+                if (t.mid(i, f.size()) == f) run = f;
+            if (run.isEmpty()) {
+                kursywa = t[i].isLetter();
+                while (i + run.size() < t.size() && t[i + run.size()].isLetter() == kursywa &&
+                       !(kursywa && run.size() == 1)) {
+                    bool funkcja = false;
+                    for (const QString& f : kFunkcje) funkcja = funkcja || t.mid(i + run.size(), f.size()) == f;
+                    if (funkcja) break;
+                    run += t[i + run.size()];
+                }
+                if (run.isEmpty()) run = t[i];
+            }
+            czesci.push_back(Napis(run, rozmiar, kursywa));
+            i += run.size();
+        }
+        return Obok(std::move(czesci));
+    }
+
+    static Kawalek Napis(const QString& t, double rozmiar, bool kursywa)
+    {
+        QFont f = Czcionka(rozmiar);
+        f.setItalic(kursywa);
         const QFontMetricsF m(f);
         Kawalek k;
         k.szerokosc = m.horizontalAdvance(t);
@@ -106,13 +137,13 @@ private:
         const double szerokosc = std::max(licznik.szerokosc, mianownik.szerokosc) + rozmiar * 0.3;
         Kawalek w;
         w.szerokosc = szerokosc;
-        w.gora = os + 1 + licznik.dol + licznik.gora;
-        w.dol = std::max(0.0, mianownik.gora + 1 - os) + mianownik.dol;
+        w.gora = os + 1 + licznik.dol * 0.5 + licznik.gora;
+        w.dol = std::max(0.0, mianownik.gora + 1 - os) + mianownik.dol * 0.5;
         auto l = std::make_shared<Kawalek>(std::move(licznik));
         auto m = std::make_shared<Kawalek>(std::move(mianownik));
         w.rysuj = [l, m, os, szerokosc, rozmiar](QPainter& p, double x, double y) {
             const double kreska = y - os;
-            l->rysuj(p, x + (szerokosc - l->szerokosc) / 2, kreska - 1 - l->dol);
+            l->rysuj(p, x + (szerokosc - l->szerokosc) / 2, kreska - 1 - l->dol * 0.5);
             m->rysuj(p, x + (szerokosc - m->szerokosc) / 2, kreska + 1 + m->gora);
             const QPen pioro = p.pen();
             QPen cienkie = pioro;
