@@ -1,7 +1,11 @@
 #include "mainwindow/plaszczyzna.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QColorDialog>
+#include <QMenu>
+#include <QTimer>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -258,6 +262,71 @@ TEST_F(PlaszczyznaTest, LineWidthOptionsSetThePen)
     okno.check_cienka->setChecked(true);
     pl.check_cienka_Click();
     EXPECT_EQ(GruboscPiora, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Runs `co` on the modal dialog once it is open.
+template <typename F>
+void GdyOtwarty(F co)
+{
+    auto* zegar = new QTimer(qApp);
+    QObject::connect(zegar, &QTimer::timeout, [zegar, co] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            zegar->stop();
+            zegar->deleteLater();
+            co(static_cast<QDialog*>(w));
+        }
+    });
+    zegar->start(10);
+}
+
+TEST_F(PlaszczyznaTest, ColourKeySetsBothPensAndCancelKeepsThem)
+{
+    const Kolor pioro = KolorRysowania, drugi = KolorDrugi;
+    GdyOtwarty([](QDialog* d) { d->reject(); });
+    pl.klawisz_kolor_Click();
+    EXPECT_EQ(KolorRysowania, pioro);
+    EXPECT_EQ(KolorDrugi, drugi);
+    GdyOtwarty([](QDialog* d) {
+        static_cast<QColorDialog*>(d)->setCurrentColor(Qt::red);
+        d->accept();
+    });
+    pl.klawisz_kolor_Click();
+    EXPECT_EQ(KolorRysowania, 0x0000FFu);
+    EXPECT_EQ(KolorDrugi, 0x0000FFu);
+}
+
+TEST_F(PlaszczyznaTest, AxesKeyLeavesABlankSheetWithTheGridAndBringsTheAxesBack)
+{
+    SiatkaLiniami = false;
+    pl.NowyUklad();
+    Plotno& p = *okno.pic1;
+    ASSERT_EQ(p.Punkt(-2.5, 0), static_cast<long>(KolorOsi));
+    pl.rib_pole_MouseDown(0, kPrzyciskLewy);
+    EXPECT_TRUE(pl.OsieWylaczone());
+    EXPECT_EQ(p.Punkt(-2.5, 0), static_cast<long>(KolorTla));
+    EXPECT_EQ(p.Punkt(-3, -2), static_cast<long>(KolorOsi));  // the grid stays
+    pl.rib_poleN_MouseDown(0, kPrzyciskLewy);
+    EXPECT_FALSE(pl.OsieWylaczone());
+    EXPECT_EQ(p.Punkt(-2.5, 0), static_cast<long>(KolorOsi));
+}
+
+TEST_F(PlaszczyznaTest, ModeMenusAndKeysAreLockedAndUnlockedTogether)
+{
+    pl.WlaczMenuTrybow(false);
+    pl.WlaczKlawiszeRownan(false);
+    EXPECT_FALSE(okno.rib_pole[0]->Wlaczony());
+    EXPECT_FALSE(okno.parametry->menuAction()->isEnabled());
+    EXPECT_FALSE(okno.pan->Wlaczony());
+    EXPECT_FALSE(okno.wybor->menuAction()->isEnabled());
+    pl.WlaczMenuTrybow(true);
+    pl.WlaczKlawiszeRownan(true);
+    EXPECT_TRUE(okno.rib_pole[6]->Wlaczony());
+    EXPECT_TRUE(okno.parametry->menuAction()->isEnabled());
+    EXPECT_TRUE(okno.pan->Wlaczony());
 }
 
 }  // namespace
