@@ -118,6 +118,7 @@ TEST_F(KlawiaturaTest, ExponentialDropsTheMinusOfItsBaseAndHasNoInverseOfBaseOne
     Wpisz(Pole(0), "1");
     Rysuj(Pole(0));
     EXPECT_TRUE(WzorBiezacy.empty());
+    EXPECT_NE(InStr(TekstWzoru, "Nie istnieje funkcja odwrotna."), 0) << TekstWzoru;
 }
 
 TEST_F(KlawiaturaTest, TwoCirclesListTheirCommonPointsExactly)
