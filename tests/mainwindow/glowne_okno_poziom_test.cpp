@@ -86,6 +86,28 @@ TEST_F(PoziomTest, MlodszeKlasyZapisujaDwaBajtyIZmieniajaMenuIKlawisze)
         EXPECT_EQ(okno->liceum_podsta[i]->isChecked(), i == 0);
 }
 
+// The view follows the level: R+ (first quadrant) for the younger classes,
+// the full plane R otherwise. The menu caption ends in "+" while R is shown.
+TEST_F(PoziomTest, WidokZaPoziomem)
+{
+    const auto koniec = [this] { return okno->uklady_wspolrzedne->text().back(); };
+    ZapiszParametry(2);
+    Otworz();
+    EXPECT_EQ(koniec(), 'R');
+    EXPECT_FALSE(okno->uklady_wspolrzedne->isChecked());
+    okno->liceum_podsta[0]->trigger();
+    EXPECT_EQ(koniec(), '+');
+    okno->liceum_podsta[1]->trigger();
+    EXPECT_EQ(koniec(), '+');
+    okno->liceum_podsta[2]->trigger();
+    EXPECT_EQ(koniec(), 'R');
+
+    ZapiszParametry(0);
+    Otworz();
+    EXPECT_EQ(koniec(), '+');
+    EXPECT_TRUE(okno->uklady_wspolrzedne->isChecked());
+}
+
 TEST_F(PoziomTest, NieudanyZapisPokazujeKomunikatIPoziomZostaje)
 {
     ASSERT_TRUE(QDir().mkpath(SciezkaParametrow()));  // a folder where the file should be
