@@ -15,9 +15,14 @@ protected:
     void SetUp() override
     {
         jezyk_ = Jezyk;
+        separator_ = SeparatorDziesietny;
         Sciezka.clear();
     }
-    void TearDown() override { Jezyk = jezyk_; }
+    void TearDown() override
+    {
+        Jezyk = jezyk_;
+        SeparatorDziesietny = separator_;
+    }
     void Inicjuj(const std::string& separator, int jezyk = 1)
     {
         Jezyk = jezyk;
@@ -25,6 +30,7 @@ protected:
     }
     StanOknaGlownego stan_;
     int jezyk_ = 1;
+    std::string separator_;
 };
 
 TEST_F(Tablice, TrygonometriaWartosciDokladneIZaokraglone)
