@@ -90,6 +90,7 @@ void frmuklad::UtworzMenu()
     uklady_wspolrzedne->setCheckable(true);
     przesun_wsp = Pozycja(parametry, "przesun_wsp");
     przesun_wsp->setCheckable(true);
+    Pozycja(parametry, "odswiezanie", -1, "&Autoredraw")->setCheckable(true);
     ZapWyk = Pozycja(parametry, "ZapWyk");
     ZapWyk->setCheckable(true);
     funkcje_rysowania = Pozycja(parametry, "funkcje_rysowania");

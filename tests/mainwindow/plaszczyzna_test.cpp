@@ -19,6 +19,7 @@
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/napisy.h"
 #include "platform/plotno.h"
+#include "platform/przycisk.h"
 
 using namespace narvoA;
 
@@ -327,6 +328,28 @@ TEST_F(PlaszczyznaTest, ModeMenusAndKeysAreLockedAndUnlockedTogether)
     EXPECT_TRUE(okno.rib_pole[6]->Wlaczony());
     EXPECT_TRUE(okno.parametry->menuAction()->isEnabled());
     EXPECT_TRUE(okno.pan->Wlaczony());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlaszczyznaTest, AutoredrawItemSwitchesTheKeptPictureAndItsIndicator)
+{
+    auto* pozycja = okno.findChild<QAction*>("odswiezanie");
+    ASSERT_NE(pozycja, nullptr);
+    okno.pic1->UstawAutoRedraw(false);
+    pl.odswiezanie_Click();
+    EXPECT_TRUE(okno.pic1->AutoRedraw());
+    EXPECT_TRUE(pozycja->isChecked());
+    EXPECT_TRUE(okno.a_wyw[3]->isHidden());
+    EXPECT_FALSE(okno.a_wyw3N->isHidden());
+    EXPECT_EQ(okno.pic1->Punkt(-2.5, 0), static_cast<long>(KolorOsi));  // the plane drawn again
+    pl.odswiezanie_Click();
+    EXPECT_FALSE(okno.pic1->AutoRedraw());
+    EXPECT_FALSE(pozycja->isChecked());
+    EXPECT_FALSE(okno.a_wyw[3]->isHidden());
+    EXPECT_TRUE(okno.a_wyw3N->isHidden());
 }
 
 }  // namespace
