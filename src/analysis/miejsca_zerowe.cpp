@@ -49,6 +49,21 @@ void ZapiszPunkt(int n, double x, double y)
 
 }  // namespace
 
+std::string FormulyTekstuWzoru(const std::string& tekst)
+{
+    auto linia = [&](size_t od) {
+        const size_t koniec = tekst.find("\r\n", od);
+        return tekst.substr(od, koniec == std::string::npos ? std::string::npos : koniec - od) + "\r\n";
+    };
+    if (tekst.empty()) return {};
+    std::string wynik = linia(0);
+    const std::string y = ZmiennaY + "=";
+    size_t p = tekst.find(y);
+    for (int i = 0; i < 2 && p != std::string::npos; ++i, p = tekst.find(y, p + 1))
+        if (p > 0) wynik += linia(p);
+    return wynik;
+}
+
 std::string FormatDwaMiejsca(double x)
 {
     double r = ZaokraglijParzyscie(x, 2);

@@ -1,5 +1,8 @@
 #include "mainwindow/uslugi.h"
 
+#include "analysis/miejsca_zerowe.h"
+#include "common/stan_rysunku.h"
+
 namespace narvoA {
 
 void AnimacjaKrok(int) {}
@@ -10,6 +13,10 @@ void funkcje_rysowania_Click() {}
 void ZaznaczOkregi() {}
 void KlawiszFunkcyjny(int, int) {}
 
-void wzor_teksty() {}
+void wzor_teksty()
+{
+    TekstWzoru = FormulyTekstuWzoru(TekstWzoru);
+    TekstAsymptot.clear();
+}
 
 }  // namespace narvoA

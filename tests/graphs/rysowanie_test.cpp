@@ -98,6 +98,10 @@ TEST_F(RysowanieTest, MiejscaZeroweWTekscieWzoru)
     Zlap(okno->rib_pole[1], true);
     Rysuj("sin(x)");
     EXPECT_EQ(TekstWzoru, "y=sin(x)\r\nx1=-pi\r\nx2=0\r\nx3=pi\r\n");
+    // A zoom lists the zeros of the redrawn graph again, once, over the
+    // wider view that its stored range follows.
+    okno->plaszczyzna().cmdzoom_out_Click();
+    EXPECT_EQ(TekstWzoru, "y=sin(x)\r\nx1=-2pi\r\nx2=-pi\r\nx3=0\r\nx4=pi\r\nx5=2pi\r\n");
     komunikaty.clear();
     okno->mnu_parametry_wzor->trigger();
     ASSERT_EQ(komunikaty.size(), 1u);
