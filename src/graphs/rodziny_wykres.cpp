@@ -225,12 +225,16 @@ void PrzecieciaRodziny(frmuklad& o, double krok)
     if (!zapamietana.empty()) WzorPoprzedni = zapamietana;
 }
 
-// The common points of two circles stay on the plane as dots and help
-// points, so that a redraw keeps them; a full list keeps what it has.
+// The marked common points of two circles stay on the plane as dots and
+// help points, so that a redraw keeps them; a full list keeps what it has.
 void ZachowajPunktyOkregow(const frmuklad& o)
 {
     if (!(OkragPierwszy == -1 && OkragDrugi == -1)) return;
+    const bool oznaczane = !Zaznaczony(o.wykres_statyk[1]) && !Zaznaczony(o.wykres_statyk[2]) &&
+                           !WzorBiezacy.empty() && !Zaznaczony(o.param[0]) && Wcisniety(o.rib_pole[2]);
+    if (!oznaczane) return;
     for (int i = 1; i <= std::min(NrPunktuWzoru, kMaksPunktowWzoru); ++i) {
+        if (PunktWykluczony("+" + FormatDwaMiejsca(PunktyWzoruX[i]))) continue;
         if (LiczbaKropek <= kMaksPunktow) {
             Punkt& k = Kropki[static_cast<std::size_t>(LiczbaKropek++)];
             k.x = PunktyWzoruX[i];

@@ -123,6 +123,8 @@ TEST_F(KlawiaturaTest, ExponentialDropsTheMinusOfItsBaseAndHasNoInverseOfBaseOne
 
 TEST_F(KlawiaturaTest, TwoCirclesListTheirCommonPointsExactly)
 {
+    okno->rib_pole[2]->UstawWcisniety(true);
+    LiczbaKropek = LiczbaPunktowPomocniczych = 0;
     Stozkowa(0);
     EXPECT_EQ(okno->stan.RodzajWykresu, 11);
     EXPECT_EQ(Napis(okno->dan[3]), "r=");
@@ -145,6 +147,9 @@ TEST_F(KlawiaturaTest, TwoCirclesListTheirCommonPointsExactly)
     EXPECT_EQ(ParametryPrzek[1][2], "0");
     EXPECT_EQ(ParametryPrzek[1][3], "-24");
     EXPECT_EQ(ParametryPrzek[3][1], "pi");
+    // The marked points stay for the redraw.
+    EXPECT_EQ(LiczbaKropek, 2);
+    EXPECT_EQ(LiczbaPunktowPomocniczych, 2);
 }
 
 TEST_F(KlawiaturaTest, ConcentricCirclesListNoPointAndMakeNoneUp)
