@@ -250,5 +250,25 @@ TEST_F(RodzinyOknoTest, TypedFloorIsDrawnInStepsWithClosedEndsAndConnectors)
     EXPECT_FALSE(Narysowane(c, 1.5, 1.5, kolor));
 }
 
+TEST_F(RodzinyOknoTest, CircleTakesTheStrokeJustDrawnAsItsRadius)
+{
+    Stozkowa(0);
+    for (KlawiszObrazkowy* k : okno->wypel)
+        if (k->JestWcisniety()) Nacisnij(k);
+    okno->pic1->Linia(0, 0, 2, 0, static_cast<long>(KolorRysowania));
+    RuchMyszy = 1;
+    LiczbaOdcinkow = LiczbaBokow = 1;
+    OdcinekX2 = 2;
+    OdcinekY2 = 0;
+    Ustaw(0, "0");
+    Ustaw(1, "0");
+    Wpisz(Pole(4), "2");
+    Rysuj(Pole(4));
+    EXPECT_EQ(RuchMyszy, 0);
+    EXPECT_EQ(LiczbaOdcinkow, 0);
+    EXPECT_EQ(LiczbaBokow, 0);
+    EXPECT_FALSE(Narysowane(*okno->pic1, 1.5, 0, static_cast<long>(KolorRysowania)));
+}
+
 }  // namespace
 }  // namespace narvoA

@@ -15,6 +15,7 @@
 #include "graphs/przeciecia_okregow.h"
 #include "graphs/rodziny_wartosci.h"
 #include "graphs/rodziny_wzory.h"
+#include "graphs/stozkowe.h"
 
 namespace narvoA {
 namespace {
@@ -303,6 +304,16 @@ TEST(PunktyWspolneOkregow, AreExactAndNeverMadeUp)
             EXPECT_TRUE(std::isfinite(w.X[i]) && std::isfinite(w.Y[i])) << p.opis;
         }
     }
+}
+
+TEST(StylWypelnieniaOkregu, FollowsTheFillKeyAndTheDashOption)
+{
+    EXPECT_EQ(StylWypelnieniaOkregu(true, false, false), 2);
+    EXPECT_EQ(StylWypelnieniaOkregu(false, true, false), 3);
+    EXPECT_EQ(StylWypelnieniaOkregu(false, false, false), 1);
+    EXPECT_EQ(StylWypelnieniaOkregu(false, false, true), 1);
+    EXPECT_EQ(StylWypelnieniaOkregu(true, false, true), 4);
+    EXPECT_EQ(StylWypelnieniaOkregu(false, true, true), 5);
 }
 
 }  // namespace
