@@ -82,15 +82,19 @@ void policz_dziedzine(std::string& txt2, bool& bladyk)
         BladWyrazenia();
         return;
     }
-    LiczbaCzesci = static_cast<int>(warunki.size());
-    if (LiczbaCzesci > 1) {
+    // The joint test runs before the pieces are counted: with more than one
+    // piece counted the engine skips a failing step instead of giving an
+    // undefined value, and an undefined condition is no overlap.
+    if (warunki.size() > 1) {
         std::string suma = SumaPrzeciec(warunki);
         if (CzesciNachodza(suma)) {
+            LiczbaCzesci = static_cast<int>(warunki.size());
             bladyk = true;
             WarunekDziedziny.clear();
             return;
         }
     }
+    LiczbaCzesci = static_cast<int>(warunki.size());
 
     WzorGotowy = false;
     WartoscX = DziedzinaRysowania.Lewy;

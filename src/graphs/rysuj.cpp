@@ -135,7 +135,10 @@ void Wykresy::cmdrysujf_Click()
             UstawNapis(o.Text3, Mid(t, static_cast<int>(przedrostek.size()) + 1));
     }
     GruboscPiora = Zaznaczony(o.check_gruba) ? s.GruboscLinii : 1;
-    if (Zaznaczony(o.wykres_statyk[1]) || Zaznaczony(o.wykres_statyk[2])) return;  // the charts draw themselves
+    if (Zaznaczony(o.wykres_statyk[1]) || Zaznaczony(o.wykres_statyk[2])) {
+        RysujWykresStatystyczny();
+        return;
+    }
 
     if (Wcisniety(o.fun_dowolna)) {
         s.RodzajWykresu = 0;

@@ -125,6 +125,7 @@ private:
     std::string WpisWektora(int Index, const std::string& tekst);
     void DefinicjeIZlozenie();
     void DefinicjeZbiorow();
+    void RysujWykresStatystyczny();
     void RysujWykresWzoru(const std::string& wzor, double& calkowita);
 
     frmuklad& okno_;

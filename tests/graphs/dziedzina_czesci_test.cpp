@@ -12,6 +12,7 @@ namespace {
 
 class CzesciTest : public ::testing::Test {
 protected:
+    void TearDown() override { RysowanieWykresu = false; }
     void SetUp() override
     {
         KrokX = 0.04;
@@ -20,6 +21,7 @@ protected:
         NrWierszaWykresu = -1;
         ZmiennaY = "y";
         BladPokazany = true;
+        RysowanieWykresu = true;  // as inside a draw request
         for (auto& w : TabelaWykresow)
             for (auto& k : w) k.clear();
     }
