@@ -191,6 +191,32 @@ TEST_F(PlotnoTest, MouseEventsArriveInPlaneUnits)
     EXPECT_NEAR(argumenty[3].toDouble(), 1.5, 0.03);
 }
 
+class LiczacePlotno : public Plotno {
+public:
+    int malowania = 0;
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        ++malowania;
+        Plotno::paintEvent(e);
+    }
+};
+
+TEST(PlotnoOdswiezanie, AThousandLinesReachTheScreenInOnePaint)
+{
+    LiczacePlotno plotno;
+    plotno.resize(300, 200);
+    plotno.UstawAutoRedraw(true);
+    plotno.show();
+    QCoreApplication::processEvents();
+    plotno.malowania = 0;
+    plotno.UstawSkale(-4, 3, 4, -3);
+    for (int i = 0; i < 1000; ++i) plotno.Linia(-4, -3 + i * 0.006, 4, 3, kNiebieski);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(plotno.malowania, 1);
+}
+
 TEST(PlotnoHiDpi, TheBackBufferFollowsThePixelRatio)
 {
     Plotno plotno;
