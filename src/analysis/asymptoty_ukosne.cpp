@@ -193,7 +193,14 @@ bool Zbliza(const Strona& st, const std::string& W, const std::string& zrodlo)
     if (z < 0 && (x == -1 || x == 0)) x = -2;
     double g = f(x), w0 = g;
     for (;;) {
-        w0 = f(x - z);
+        // An undefined value (a hole the walk runs into) is no value of the
+        // graph: the walk ends on the last defined one.
+        const Wynik2 v = Oblicz(W, 96, x - z);
+        if (!v.okreslona) {
+            w0 = g;
+            break;
+        }
+        w0 = v.v;
         if (w0 != g || (z > 0 ? x < 3 : x > -1)) break;
         g = w0;
         x -= z;
@@ -275,6 +282,14 @@ void AsymptotyUkosne(double krok, const WidokAsymptot& w, RysunekAsymptot& r)
         if (std::fabs(st->m) <= 0.01) st->m = 0;
     prawa.kandydat = std::fabs(prawa.m) < 30 && std::fabs(lewa.m) != 30 && prawa.m != kNieokreslonaN;
     lewa.kandydat = std::fabs(lewa.m) < 30 && std::fabs(prawa.m) != 30 && lewa.m != kNieokreslonaN;
+    // A piecewise sum is 0 outside its pieces: a side where the condition
+    // no longer holds has no graph to approach a line.
+    if (!WarunekDziedziny.empty())
+        for (Strona* st : {&prawa, &lewa}) {
+            WzorGotowyN = false;
+            if (Oblicz(WarunekDziedziny, 95, st->znak * 1e6).v != 1) st->kandydat = false;
+        }
+    WzorGotowyN = false;
     for (Strona* st : {&prawa, &lewa}) {
         st->m = Zaokr(st->m, 14);
         if (st->kandydat) Wyraz(*st, W, kb, w);

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <cmath>
 
 #include "common/stan_rysunku.h"
@@ -56,7 +57,11 @@ WidokDziedziny WidokOkna(frmuklad& o)
     return w;
 }
 
-frmuklad* Okno() { return GlowneOknoIstnieje() ? &GlowneOkno() : nullptr; }
+// The window whose boxes the routines serve: the one that created them last
+// (the program has one; each test window makes its own).
+QPointer<frmuklad> oknoPol;
+
+frmuklad* Okno() { return oknoPol.data(); }
 
 void CzytajPola(frmuklad& o, TekstyDziedziny& t)
 {
@@ -228,6 +233,7 @@ void text_dz_LostFocus(int Index)
 void UtworzPolaDziedziny(frmuklad& o)
 {
     if (!o.Panel3D2 || o.text_dz[0]) return;
+    oknoPol = &o;
     o.text_dz[0] = Nowe::Pole(o.Panel3D2, "text_dz", 0, 45, 870, 900, 330, "-4");
     o.text_dz[1] = Nowe::Pole(o.Panel3D2, "text_dz", 1, 960, 870, 420, 330, "<x<");
     o.text_dz[1]->setReadOnly(true);

@@ -232,7 +232,8 @@ TEST_F(AsymptotyTest, DziuraJednoOtwarteKolko)
     EXPECT_NEAR(z.kolka[0].x, 1, 1e-9);
     EXPECT_NEAR(z.kolka[0].y, 1, 1e-6);
     EXPECT_FALSE(z.kolka[0].pelne);
-    EXPECT_EQ(z.Pionowe(1), 0);
+    EXPECT_TRUE(z.linie.empty());
+    EXPECT_EQ(TekstAsymptot, "asymptoty:\r");
 }
 
 TEST_F(AsymptotyTest, RndBezZmian)
