@@ -58,7 +58,7 @@ int StalaEW(const std::string& w)
     for (int p = InStr(w, "e"); p > 0; p = InStr(w, "e", p + 1)) {
         const char przed = p > 1 ? w[static_cast<size_t>(p - 2)] : ' ';
         const char po = p < static_cast<int>(w.size()) ? w[static_cast<size_t>(p)] : ' ';
-        if ((Litera(przed) && przed != 'x') || (Litera(po) && po != 'x')) continue;
+        if (Mid(w, p, 3) == "exp" || (Litera(przed) && przed != 'x') || (Litera(po) && po != 'x')) continue;
         return p;
     }
     return 0;

@@ -202,7 +202,33 @@ INSTANTIATE_TEST_SUITE_P(
                       Przypadek{"tg(x)", "asymptoty:\rx=-(1/2)pi\rx=(1/2)pi\r"},
                       Przypadek{"(2x^2+1)/(x-1)", "asymptoty:\rx=1\ry=2x+2\r"},
                       Przypadek{"1/x+1", "asymptoty:\rx=0\ry=1\r"}, Przypadek{"1/x+e", "asymptoty:\rx=0\ry=e\r"},
-                      Przypadek{"2x+1", ""}, Przypadek{"x^2", ""}));
+                      Przypadek{"2x+1", ""}, Przypadek{"x^2", ""}, Przypadek{"3", ""},
+                      Przypadek{"2^x", "asymptoty:\ry=0\r"}, Przypadek{"1/sqr(x)", "asymptoty:\rx=0\ry=0\r"},
+                      Przypadek{"exp(x)+1", "asymptoty:\ry=1\r"}, Przypadek{"2ex", ""}));
+
+TEST_F(AsymptotyTest, LogarytmBezPoziomej)
+{
+    DziedzinaRysowania = {0, 4};
+    XStartu = 0;
+    Rysuj("ln(x)");
+    EXPECT_EQ(TekstAsymptot.find("y="), std::string::npos) << TekstAsymptot;
+    EXPECT_NE(TekstAsymptot.find("x=0\r"), std::string::npos) << TekstAsymptot;
+}
+
+TEST_F(AsymptotyTest, WykladniczaTylkoZLewej)
+{
+    Rysuj("2^x");
+    EXPECT_EQ(GranicaMinusNiesk, 0);
+    EXPECT_EQ(GranicaPlusNiesk, 99999);
+}
+
+TEST_F(AsymptotyTest, SkokDwaKolka)
+{
+    const Zapis z = Rysuj("(x^2-1)/(x-1)");
+    ASSERT_EQ(z.kolka.size(), 2u);
+    EXPECT_NEAR(z.kolka[0].y, 2.01, 1e-9);
+    EXPECT_NEAR(z.kolka[1].y, 1.99, 1e-9);
+}
 
 TEST_F(AsymptotyTest, JedenPrzezXDrugiRazNicNieDopisuje)
 {
