@@ -247,7 +247,7 @@ void Plaszczyzna::uklady_wspolrzedne_Click()
 {
     QAction* pozycja = okno_.uklady_wspolrzedne;
     QCheckBox* zakres = okno_.param[2];
-    auto* odPole = okno_.findChild<QLineEdit*>(QStringLiteral("text_dz(0)"));
+    QLineEdit* odPole = okno_.text_dz[0];
     if (UkladR()) {
         if (pozycja) UstawNapis(pozycja, NapisUkladuR());
         okno_.stan.UkladPelny = false;

@@ -111,6 +111,10 @@ TEST_F(PlaszczyznaTest, RPlusInTheEightRangeAndBack)
     EXPECT_EQ(pl.pd.y, Waluta(-1));
     EXPECT_EQ(Napis(okno.param[2]), "1");
     EXPECT_TRUE(DziedzinaOdUstalona);
+    if (QLineEdit* od = okno.text_dz[0]) {
+        EXPECT_EQ(Napis(od), "0");
+        EXPECT_TRUE(od->isReadOnly());
+    }
     EXPECT_FALSE(okno.stan.UkladPelny);
     pl.uklady_wspolrzedne_Click();
     EXPECT_TRUE(pl.UkladR());
