@@ -22,8 +22,13 @@ QMessageBox::Icon IkonaQt(IkonaKomunikatu ikona)
 
 void PokazOknoKomunikatu(const std::string& tekst, IkonaKomunikatu ikona, const std::string& tytul)
 {
-    QMessageBox okno(IkonaQt(ikona), NaUnicode(tytul.empty() ? kTytulProgramu : tytul), NaUnicode(tekst),
-                     QMessageBox::Ok, QApplication::activeWindow());
+    // A carriage return alone ends a line too, as the lists of the program
+    // write it (the asymptote lines of the W&zor text).
+    QString t = NaUnicode(tekst);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QMessageBox okno(IkonaQt(ikona), NaUnicode(tytul.empty() ? kTytulProgramu : tytul), t, QMessageBox::Ok,
+                     QApplication::activeWindow());
     okno.setObjectName("komunikat");
     okno.exec();
 }
