@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/dzialania.h"
+#include "engine/silnik.h"
 #include "engine/tekst.h"
 #include "engine/tokeny.h"
 
@@ -66,16 +67,18 @@ ProgramWzoru Dekoduj(const std::string& wzor, int start, bool glowny)
             break;
         }
         const bool pelne = licznik >= 0 && licznik < kOstatniaKomorka;
-        const auto rodzaj = static_cast<KrokProgramu::Rodzaj>((k.pelny ? 0 : 1) + (pelne ? 0 : 2));
         // Slot `licznik` is the previous step's result only when a step came
         // before; the first step's operands are all in the table.
         const bool poKroku = !p.kroki.empty();
-        p.kroki.push_back({static_cast<std::uint8_t>(k.dzialanie), static_cast<std::uint8_t>(k.lewy),
-                           static_cast<std::uint8_t>(k.prawy), static_cast<std::uint8_t>(pelne ? licznik + 1 : 0),
-                           rodzaj, poKroku && k.pelny && static_cast<int>(k.lewy) == licznik,
-                           poKroku && k.pelny && static_cast<int>(k.prawy) == licznik});
-        if (!pelne)
+        const auto kod = k.pelny ? KodKroku(k.dzialanie, poKroku && static_cast<int>(k.lewy) == licznik,
+                                            poKroku && static_cast<int>(k.prawy) == licznik)
+                                 : std::uint8_t{0};
+        p.kroki.push_back({kod, static_cast<std::uint8_t>(k.dzialanie), static_cast<std::uint8_t>(k.lewy),
+                           static_cast<std::uint8_t>(k.prawy)});
+        if (!pelne) {
+            p.przepelnienie = true;
             break;
+        }
         ++licznik;
         Przebuduj(t, k, licznik, glowny);
         if (++kroki >= kNajwiecejKrokow) {
@@ -90,7 +93,7 @@ ProgramWzoru Dekoduj(const std::string& wzor, int start, bool glowny)
         p.flagi = true;
         const KrokProgramu& o = p.kroki.back();
         p.ostatnie = o.dzialanie;
-        const bool pelny = o.rodzaj == KrokProgramu::Pelny;
+        const bool pelny = o.Pelny() && !p.przepelnienie;
         p.relacja = pelny && o.dzialanie >= dzialanie::WiekszeRowne && o.dzialanie <= dzialanie::Rozne;
         p.rownosc = pelny && o.dzialanie == dzialanie::Rowne;
         p.spojnik = pelny && o.dzialanie >= dzialanie::I && o.dzialanie <= dzialanie::Rownowaznosc;
@@ -126,68 +129,110 @@ const ProgramWzoru& Program(const std::string& wzor, int start, bool glowny)
 
 namespace {
 
-// Ends a run undefined at step k, as the reduction does.
+// Ends a run undefined at step i, as the reduction does.
 template <bool Glowny>
-[[gnu::noinline]] bool Nieokreslony(const ProgramWzoru& p, const KrokProgramu* k, double posredni, bool tylkoTekst)
+[[gnu::noinline]] bool Nieokreslony(const ProgramWzoru& p, size_t i, bool pelny, double posredni, bool tylkoTekst)
 {
-    UstawFlagi(k->dzialanie, k->rodzaj == KrokProgramu::Pelny || k->rodzaj == KrokProgramu::Przepelnienie);
+    UstawFlagi(p.kroki[i].dzialanie, pelny);
     WynikPosredni = posredni;
-    LicznikKomorek = p.start + static_cast<int>(k - p.kroki.data());
+    LicznikKomorek = p.start + static_cast<int>(i);
     OpublikujNieokreslone(Glowny, tylkoTekst);
     return false;
 }
 
-// The run with the error mode and the engine fixed, so that the compiler
-// drops their tests from every step. Most operands are the result of the
-// step just before; they are taken from a register, not read back.
+// The state of a run that the steps carry: kept in registers while the
+// steps are inlined into the run.
+struct Bieg {
+    double* w;
+    double* c;
+    unsigned cel;        // the slot of the current step's result
+    double poprzedni;    // the result of the step before
+    double posredni;     // the signed reading (WynikPosredni)
+    bool modul;
+    Skutek skutek;
+};
+
+// One step whose operands stand before it, with its operation, its operand
+// sources, the error mode and the engine fixed, so that the compiler drops
+// every test that does not concern it.
+template <bool Glowny, bool Lagodny, int Kod>
+[[gnu::always_inline]] inline bool Wykonany(Bieg& b, const KrokProgramu& k)
+{
+    constexpr int n = Kod / 4;
+    const double x = (Kod & 1) ? b.poprzedni : b.w[k.lewy];
+    const double y = (Kod & 2) ? b.poprzedni : b.w[k.prawy];
+    double wynik = 0, cien = 0;
+    bool zapiszCien = true;
+    b.skutek = Wykonaj(n, x, y, Glowny, Lagodny, b.modul, b.posredni, wynik, cien, zapiszCien);
+    if (b.skutek != Skutek::Wartosc) [[unlikely]]
+        return false;
+    b.w[b.cel] = wynik;
+    b.poprzedni = wynik;
+    if (zapiszCien)
+        b.c[b.cel] = cien;
+    return true;
+}
+
+// The last step when its result would need a slot beyond the table: it
+// still computes (rnd draws, the signed reading moves), then the run ends.
+template <bool Glowny, bool Lagodny>
+[[gnu::noinline]] bool Przepelniony(const ProgramWzoru& p, Bieg b)
+{
+    const size_t i = p.kroki.size() - 1;
+    const KrokProgramu& k = p.kroki[i];
+    if (!k.Pelny())
+        return Nieokreslony<Glowny>(p, i, false, b.posredni, false);
+    double wynik = 0, cien = 0;
+    bool zapiszCien = true;
+    const Skutek skutek =
+        Wykonaj(k.dzialanie, b.w[k.lewy], b.w[k.prawy], Glowny, Lagodny, b.modul, b.posredni, wynik, cien, zapiszCien);
+    return Nieokreslony<Glowny>(p, i, true, b.posredni, skutek == Skutek::NieokresloneRozmiar);
+}
+
+#define NARVO_KROK(kod)                                  \
+    case kod:                                            \
+        if (!Wykonany<Glowny, Lagodny, kod>(b, *k))      \
+            [[unlikely]] return Nieokreslony<Glowny>(p, i, true, b.posredni, b.skutek == Skutek::NieokresloneRozmiar); \
+        break;
+#define NARVO_DZIALANIE(n) NARVO_KROK(4 * (n)) NARVO_KROK(4 * (n) + 1) NARVO_KROK(4 * (n) + 2) NARVO_KROK(4 * (n) + 3)
+
+// The run. Each step's result goes into the next slot; a step that needs a
+// slot beyond the table can only be the last one and always ends the run.
 template <bool Glowny, bool Lagodny>
 [[gnu::always_inline]] inline bool UruchomW(const ProgramWzoru& p, const Silnik& s)
 {
-    double* const w = s.wartosci;
-    double* const c = s.cien;
-    bool modul = false;
-    double posredni = WynikPosredni;
-    double poprzedni = 0;
+    Bieg b{s.wartosci, s.cien, static_cast<unsigned>(p.start) + 1, 0.0, WynikPosredni, false, Skutek::Wartosc};
+    const size_t wPetli = p.kroki.size() - (p.przepelnienie ? 1 : 0);
     const KrokProgramu* k = p.kroki.data();
-    const KrokProgramu* const koniec = k + p.kroki.size();
-    for (; k != koniec; ++k) {
-        double wynik = 0, cien = 0;
-        bool zapiszCien = true;
-        if (k->rodzaj == KrokProgramu::Pelny) [[likely]] {
-            const double x = k->lewyPoprzedni ? poprzedni : w[k->lewy];
-            const double y = k->prawyPoprzedni ? poprzedni : w[k->prawy];
-            const Skutek skutek =
-                Wykonaj(k->dzialanie, x, y, Glowny, Lagodny, modul, posredni, wynik, cien, zapiszCien);
-            if (skutek != Skutek::Wartosc) [[unlikely]]
-                return Nieokreslony<Glowny>(p, k, posredni, skutek == Skutek::NieokresloneRozmiar);
-        } else {
-            if (k->rodzaj == KrokProgramu::Przepelnienie) {
-                const Skutek skutek = Wykonaj(k->dzialanie, w[k->lewy], w[k->prawy], Glowny, Lagodny, modul,
-                                              posredni, wynik, cien, zapiszCien);
-                return Nieokreslony<Glowny>(p, k, posredni, skutek == Skutek::NieokresloneRozmiar);
-            }
-            if (!Lagodny || k->rodzaj == KrokProgramu::BrakPrzepelnienie)
-                return Nieokreslony<Glowny>(p, k, posredni, false);
+    for (size_t i = 0; i < wPetli; ++i, ++k, ++b.cel) {
+        switch (k->kod) {
+        case 0:
+            if (!Lagodny)
+                return Nieokreslony<Glowny>(p, i, false, b.posredni, false);
+            b.w[b.cel] = b.c[b.cel] = b.poprzedni = 0;
+            break;
+            NARVO_DZIALANIE(1) NARVO_DZIALANIE(2) NARVO_DZIALANIE(3) NARVO_DZIALANIE(4) NARVO_DZIALANIE(5)
+            NARVO_DZIALANIE(6) NARVO_DZIALANIE(7) NARVO_DZIALANIE(8) NARVO_DZIALANIE(9) NARVO_DZIALANIE(10)
+            NARVO_DZIALANIE(11) NARVO_DZIALANIE(12) NARVO_DZIALANIE(13) NARVO_DZIALANIE(14) NARVO_DZIALANIE(15)
+            NARVO_DZIALANIE(16) NARVO_DZIALANIE(17) NARVO_DZIALANIE(18) NARVO_DZIALANIE(19) NARVO_DZIALANIE(20)
+            NARVO_DZIALANIE(21) NARVO_DZIALANIE(22) NARVO_DZIALANIE(23) NARVO_DZIALANIE(24) NARVO_DZIALANIE(25)
+        default: __builtin_unreachable();
         }
-        w[k->cel] = wynik;
-        poprzedni = wynik;
-        if (zapiszCien)
-            c[k->cel] = cien;
     }
+    if (p.przepelnienie) [[unlikely]]
+        return Przepelniony<Glowny, Lagodny>(p, b);  // by value, so that the run keeps its state in registers
     if (p.flagi) {
         WynikRelacja = p.relacja;
         WynikRownosc = p.rownosc;
         WynikSpojnik = p.spojnik;
     }
-    LicznikKomorek = p.start + static_cast<int>(p.kroki.size());
-    WynikPosredni = posredni;
-    OpublikujWartosc(Glowny, w[LicznikKomorek], modul, p.ostatnie);
+    LicznikKomorek = static_cast<int>(b.cel) - 1;
+    WynikPosredni = b.posredni;
+    OpublikujWartosc(Glowny, b.w[b.cel - 1], b.modul, p.ostatnie);
     return p.limit;
 }
-
-}  // namespace
-
-namespace {
+#undef NARVO_DZIALANIE
+#undef NARVO_KROK
 
 template <bool Glowny>
 [[gnu::always_inline]] inline bool UruchomSilnik(const ProgramWzoru& p, const Silnik& s)
@@ -204,31 +249,59 @@ bool Uruchom(const ProgramWzoru& p, const Silnik& s)
     return s.glowny ? UruchomSilnik<true>(p, s) : UruchomSilnik<false>(p, s);
 }
 
-bool ObliczProgramem(const SkompilowanyWzor& skompilowany, int zapis, bool glowny, bool zX, double x)
+namespace {
+
+// The program last run by each engine is still the stored string's while the
+// version and the slot count agree (a program decoded anew has version 0, and
+// the slot count of a program found here was checked when it was found).
+const ProgramWzoru* ostatni[2] = {nullptr, nullptr};
+
+[[gnu::noinline]] const ProgramWzoru* Znajdz(const SkompilowanyWzor& skompilowany, int zapis, bool glowny)
 {
     if (zapis < 0 || zapis > kOstatniaKomorka)
         throw BladWykonania("saved slot count outside the slot table");
-    const Silnik s = glowny ? SilnikGlowny() : SilnikN(NrWzoru);
-    // The program last run by this engine is still the stored string's while
-    // the version agrees; a program decoded anew starts with version 0.
-    static const ProgramWzoru* ostatni[2] = {nullptr, nullptr};
-    const ProgramWzoru*& biezacy = ostatni[glowny ? 1 : 0];
-    if (!biezacy || biezacy->wersja != skompilowany.Wersja() || biezacy->start != zapis) [[unlikely]] {
-        biezacy = &Program(skompilowany.str(), zapis, glowny);
-        biezacy->wersja = skompilowany.Wersja();
-    }
-    const ProgramWzoru& p = *biezacy;
+    const ProgramWzoru* p = &Program(skompilowany.str(), zapis, glowny);
+    p->wersja = skompilowany.Wersja();
+    ostatni[glowny ? 1 : 0] = p;
+    return p;
+}
+
+template <bool Glowny>
+[[gnu::always_inline]] inline bool ObliczW(const SkompilowanyWzor& skompilowany, int zapis, bool zX, double x)
+{
+    const ProgramWzoru* p = ostatni[Glowny ? 1 : 0];
+    if (!p || p->wersja != skompilowany.Wersja() || p->start != zapis) [[unlikely]]
+        p = Znajdz(skompilowany, zapis, Glowny);
+    const Silnik s = Glowny ? SilnikGlowny() : SilnikN(NrWzoru);
     LicznikKomorek = zapis;
     if (zX)
-        for (const auto k : p.slotyX)
+        for (const auto k : p->slotyX)
             s.wartosci[k] = s.cien[k] = x;
-    if (glowny) {
+    if (Glowny) {
         const auto y = static_cast<double>(WartoscY);
-        for (const auto k : p.slotyY)
+        for (const auto k : p->slotyY)
             s.wartosci[k] = s.cien[k] = y;
-        return UruchomSilnik<true>(p, s);
     }
-    return UruchomSilnik<false>(p, s);
+    return UruchomSilnik<Glowny>(*p, s);
+}
+
+}  // namespace
+
+bool ObliczProgramem(const SkompilowanyWzor& skompilowany, int zapis, bool glowny, bool zX, double x)
+{
+    return glowny ? ObliczW<true>(skompilowany, zapis, zX, x) : ObliczW<false>(skompilowany, zapis, zX, x);
+}
+
+void ObliczGlowny(std::string& wzor, double x)
+{
+    if (ObliczW<true>(WzorSkompilowany, LicznikKomorekZapis, true, x)) [[unlikely]]
+        wzor = "!";
+}
+
+void ObliczN(std::string& wzor, double x)
+{
+    if (ObliczW<false>(WzorSkompilowanyN, LicznikKomorekZapisN, true, x)) [[unlikely]]
+        wzor = "!";
 }
 
 }  // namespace narvoA::obliczanie

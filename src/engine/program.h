@@ -16,25 +16,28 @@ namespace narvoA::obliczanie {
 struct Silnik;
 
 struct KrokProgramu {
-    enum Rodzaj : std::uint8_t {
-        Pelny,             // both operands stand before the operation
-        BrakArgumentu,     // an operand is missing
-        Przepelnienie,     // its result would need a slot beyond the table
-        BrakPrzepelnienie  // both
-    };
+    // What the run dispatches on: for a step whose operands stand before it,
+    // the operation times 4 plus 1 when the left operand and 2 when the right
+    // one is the result of the step just before (taken from a register, not
+    // read back); 0 for a step whose operand is missing.
+    std::uint8_t kod;
     std::uint8_t dzialanie;
     std::uint8_t lewy, prawy;  // operand slots
-    std::uint8_t cel;          // result slot
-    Rodzaj rodzaj;
-    // The operand is the result of the step just before.
-    bool lewyPoprzedni, prawyPoprzedni;
+    bool Pelny() const { return kod != 0; }
 };
+constexpr std::uint8_t KodKroku(int dzialanie, bool lewyPoprzedni, bool prawyPoprzedni)
+{
+    return static_cast<std::uint8_t>(dzialanie * 4 + (lewyPoprzedni ? 1 : 0) + (prawyPoprzedni ? 2 : 0));
+}
 
 struct ProgramWzoru {
     std::string zrodlo;
     int start = 0;  // LicznikKomorek when the run starts
     bool glowny = true;
+    // The step of slot start + 1 + i is kroki[i]; with `przepelnienie` the
+    // last one would need a slot beyond the table.
     std::vector<KrokProgramu> kroki;
+    bool przepelnienie = false;
     // The run ends at the step limit ("!").
     bool limit = false;
     // What a run that completes leaves: the last operation and the kind of
@@ -57,5 +60,9 @@ bool Uruchom(const ProgramWzoru& p, const Silnik& s);
 // x (when zX) in the x slots and their shadows and, for the main
 // engine, y in the y slots; true when the text becomes "!".
 bool ObliczProgramem(const SkompilowanyWzor& skompilowany, int zapis, bool glowny, bool zX, double x);
+// The cached calls of WartoscFunkcji and WartoscFunkcjiN: the stored formula
+// of the engine at x; the text becomes "!" at the step limit.
+void ObliczGlowny(std::string& wzor, double x);
+void ObliczN(std::string& wzor, double x);
 
 }  // namespace narvoA::obliczanie

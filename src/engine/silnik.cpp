@@ -187,7 +187,7 @@ bool Kompiluj(std::string& wzor, const Pamiec& p)
     return true;
 }
 
-void Wartosc(std::string& wzor, const double* x, bool glowny)
+[[gnu::noinline]] void Wartosc(std::string& wzor, const double* x, bool glowny)
 {
     const Pamiec p = PamiecSilnika(glowny);
     if (!p.gotowy) {
@@ -215,21 +215,15 @@ std::optional<double> LiczbaZTekstu(std::string_view tekst)
 
 void WartoscFunkcji(std::string& wzor, double x)
 {
-    if (WzorGotowy && !ObliczanieKrokowe) [[likely]] {
-        if (obliczanie::ObliczProgramem(WzorSkompilowany, LicznikKomorekZapis, true, true, x)) [[unlikely]]
-            wzor = "!";
-        return;
-    }
+    if (WzorGotowy && !ObliczanieKrokowe) [[likely]]
+        return obliczanie::ObliczGlowny(wzor, x);
     Wartosc(wzor, &x, true);
 }
 
 void WartoscFunkcjiN(std::string& wzor, double x)
 {
-    if (WzorGotowyN && !ObliczanieKrokowe) [[likely]] {
-        if (obliczanie::ObliczProgramem(WzorSkompilowanyN, LicznikKomorekZapisN, false, true, x)) [[unlikely]]
-            wzor = "!";
-        return;
-    }
+    if (WzorGotowyN && !ObliczanieKrokowe) [[likely]]
+        return obliczanie::ObliczN(wzor, x);
     Wartosc(wzor, &x, false);
 }
 
