@@ -133,8 +133,8 @@ void UstawDziedzineTekst(int Index, TekstyDziedziny& t, const WidokDziedziny& w)
     }
     const double v = Wynik;
     if (Index == 0) {
-        if (v > w.lgx) {
-            DziedzinaRysowania.Lewy = NaSiatke(v, w.punktyNaJednostke);
+        if (const double naSiatce = NaSiatke(v, w.punktyNaJednostke); naSiatce > w.lgx) {
+            DziedzinaRysowania.Lewy = naSiatce;
         } else {
             DziedzinaRysowania.Lewy = w.lgx;
             pole = FormatOgolny(w.lgx);

@@ -47,6 +47,11 @@ TEST_F(DziedzinaPolaTest, GraniceZaWidokiemToKrawedzie)
     UstawDziedzineTekst(0, t, w);
     EXPECT_EQ(DziedzinaRysowania.Lewy, -4);
     EXPECT_EQ(t[0], "-4");
+    t[0] = "-3,99";  // snapped to -4: the view's edge
+    DziedzinaRysowania.Lewy = 0;
+    UstawDziedzineTekst(0, t, w);
+    EXPECT_EQ(DziedzinaRysowania.Lewy, -4);
+    EXPECT_EQ(t[0], "-4");
     t[2] = "9";
     UstawDziedzineTekst(2, t, w);
     EXPECT_EQ(DziedzinaRysowania.Prawy, 4);
