@@ -60,6 +60,8 @@ ProgramWzoru Dekoduj(const std::string& wzor, int start, bool glowny)
     // An operator token of an unknown number is found again and again
     // without progress until the step limit.
     bool nieznane = false;
+    int wykonane = 0, ostatni = 0;
+    bool pelnyOstatni = false;
     for (int kroki = 0; ZnajdzKrok(t, k);) {
         if (Argumenty(k.dzialanie) == 0) {
             p.limit = true;
@@ -67,18 +69,23 @@ ProgramWzoru Dekoduj(const std::string& wzor, int start, bool glowny)
             break;
         }
         const bool pelne = licznik >= 0 && licznik < kOstatniaKomorka;
+        const auto lewy = static_cast<std::uint8_t>(k.lewy), prawy = static_cast<std::uint8_t>(k.prawy);
+        ostatni = k.dzialanie;
+        ++wykonane;
+        if (!pelne) {
+            p.kroki.push_back({KrokProgramu::kPrzepelnienie, lewy, prawy,
+                               static_cast<std::uint8_t>(k.pelny ? k.dzialanie : 0)});
+            pelnyOstatni = false;
+            break;
+        }
         // Slot `licznik` is the previous step's result only when a step came
         // before; the first step's operands are all in the table.
         const bool poKroku = !p.kroki.empty();
         const auto kod = k.pelny ? KodKroku(k.dzialanie, poKroku && static_cast<int>(k.lewy) == licznik,
                                             poKroku && static_cast<int>(k.prawy) == licznik)
                                  : std::uint8_t{0};
-        p.kroki.push_back({kod, static_cast<std::uint8_t>(k.dzialanie), static_cast<std::uint8_t>(k.lewy),
-                           static_cast<std::uint8_t>(k.prawy)});
-        if (!pelne) {
-            p.przepelnienie = true;
-            break;
-        }
+        p.kroki.push_back({kod, lewy, prawy, static_cast<std::uint8_t>(licznik + 1)});
+        pelnyOstatni = k.pelny;
         ++licznik;
         Przebuduj(t, k, licznik, glowny);
         if (++kroki >= kNajwiecejKrokow) {
@@ -86,17 +93,16 @@ ProgramWzoru Dekoduj(const std::string& wzor, int start, bool glowny)
             break;
         }
     }
+    p.kroki.push_back({KrokProgramu::kKoniec, 0, 0, 0});
     if (nieznane) {
         p.ostatnie = k.dzialanie;
         p.flagi = true;
-    } else if (!p.kroki.empty()) {
+    } else if (wykonane > 0) {
         p.flagi = true;
-        const KrokProgramu& o = p.kroki.back();
-        p.ostatnie = o.dzialanie;
-        const bool pelny = o.Pelny() && !p.przepelnienie;
-        p.relacja = pelny && o.dzialanie >= dzialanie::WiekszeRowne && o.dzialanie <= dzialanie::Rozne;
-        p.rownosc = pelny && o.dzialanie == dzialanie::Rowne;
-        p.spojnik = pelny && o.dzialanie >= dzialanie::I && o.dzialanie <= dzialanie::Rownowaznosc;
+        p.ostatnie = ostatni;
+        p.relacja = pelnyOstatni && ostatni >= dzialanie::WiekszeRowne && ostatni <= dzialanie::Rozne;
+        p.rownosc = pelnyOstatni && ostatni == dzialanie::Rowne;
+        p.spojnik = pelnyOstatni && ostatni >= dzialanie::I && ostatni <= dzialanie::Rownowaznosc;
     }
     return p;
 }
@@ -129,13 +135,14 @@ const ProgramWzoru& Program(const std::string& wzor, int start, bool glowny)
 
 namespace {
 
-// Ends a run undefined at step i, as the reduction does.
+// Ends a run undefined at a step of operation n, with `licznik` slots given
+// out, as the reduction does.
 template <bool Glowny>
-[[gnu::noinline]] bool Nieokreslony(const ProgramWzoru& p, size_t i, bool pelny, double posredni, bool tylkoTekst)
+[[gnu::noinline]] bool Nieokreslony(int n, bool pelny, int licznik, double posredni, bool tylkoTekst)
 {
-    UstawFlagi(p.kroki[i].dzialanie, pelny);
+    UstawFlagi(n, pelny);
     WynikPosredni = posredni;
-    LicznikKomorek = p.start + static_cast<int>(i);
+    LicznikKomorek = licznik;
     OpublikujNieokreslone(Glowny, tylkoTekst);
     return false;
 }
@@ -145,9 +152,8 @@ template <bool Glowny>
 struct Bieg {
     double* w;
     double* c;
-    unsigned cel;        // the slot of the current step's result
-    double poprzedni;    // the result of the step before
-    double posredni;     // the signed reading (WynikPosredni)
+    double poprzedni;  // the result of the step before
+    double posredni;   // the signed reading (WynikPosredni)
     bool modul;
     Skutek skutek;
 };
@@ -166,70 +172,68 @@ template <bool Glowny, bool Lagodny, int Kod>
     b.skutek = Wykonaj(n, x, y, Glowny, Lagodny, b.modul, b.posredni, wynik, cien, zapiszCien);
     if (b.skutek != Skutek::Wartosc) [[unlikely]]
         return false;
-    b.w[b.cel] = wynik;
+    b.w[k.cel] = wynik;
     b.poprzedni = wynik;
     if (zapiszCien)
-        b.c[b.cel] = cien;
+        b.c[k.cel] = cien;
     return true;
 }
 
-// The last step when its result would need a slot beyond the table: it
-// still computes (rnd draws, the signed reading moves), then the run ends.
+// The step that needs a slot beyond the table: it still computes (rnd
+// draws, the signed reading moves), then the run ends with the table full.
 template <bool Glowny, bool Lagodny>
-[[gnu::noinline]] bool Przepelniony(const ProgramWzoru& p, Bieg b)
+[[gnu::noinline]] bool Przepelniony(const KrokProgramu& k, Bieg b)
 {
-    const size_t i = p.kroki.size() - 1;
-    const KrokProgramu& k = p.kroki[i];
-    if (!k.Pelny())
-        return Nieokreslony<Glowny>(p, i, false, b.posredni, false);
+    if (k.cel == 0)
+        return Nieokreslony<Glowny>(0, false, kOstatniaKomorka, b.posredni, false);
     double wynik = 0, cien = 0;
     bool zapiszCien = true;
     const Skutek skutek =
-        Wykonaj(k.dzialanie, b.w[k.lewy], b.w[k.prawy], Glowny, Lagodny, b.modul, b.posredni, wynik, cien, zapiszCien);
-    return Nieokreslony<Glowny>(p, i, true, b.posredni, skutek == Skutek::NieokresloneRozmiar);
+        Wykonaj(k.cel, b.w[k.lewy], b.w[k.prawy], Glowny, Lagodny, b.modul, b.posredni, wynik, cien, zapiszCien);
+    return Nieokreslony<Glowny>(k.cel, true, kOstatniaKomorka, b.posredni, skutek == Skutek::NieokresloneRozmiar);
 }
 
-#define NARVO_KROK(kod)                                  \
-    case kod:                                            \
-        if (!Wykonany<Glowny, Lagodny, kod>(b, *k))      \
-            [[unlikely]] return Nieokreslony<Glowny>(p, i, true, b.posredni, b.skutek == Skutek::NieokresloneRozmiar); \
+#define NARVO_KROK(kod)                                                                                          \
+    case (kod):                                                                                                  \
+        if (!Wykonany<Glowny, Lagodny, (kod)>(b, *k)) [[unlikely]]                                                 \
+            return Nieokreslony<Glowny>((kod) / 4, true, k->cel - 1, b.posredni, b.skutek == Skutek::NieokresloneRozmiar); \
         break;
 #define NARVO_DZIALANIE(n) NARVO_KROK(4 * (n)) NARVO_KROK(4 * (n) + 1) NARVO_KROK(4 * (n) + 2) NARVO_KROK(4 * (n) + 3)
 
-// The run. Each step's result goes into the next slot; a step that needs a
-// slot beyond the table can only be the last one and always ends the run.
+// The run: the steps up to kKoniec, each result into its slot.
 template <bool Glowny, bool Lagodny>
 [[gnu::always_inline]] inline bool UruchomW(const ProgramWzoru& p, const Silnik& s)
 {
-    Bieg b{s.wartosci, s.cien, static_cast<unsigned>(p.start) + 1, 0.0, WynikPosredni, false, Skutek::Wartosc};
-    const size_t wPetli = p.kroki.size() - (p.przepelnienie ? 1 : 0);
-    const KrokProgramu* k = p.kroki.data();
-    for (size_t i = 0; i < wPetli; ++i, ++k, ++b.cel) {
+    Bieg b{s.wartosci, s.cien, 0.0, WynikPosredni, false, Skutek::Wartosc};
+    for (const KrokProgramu* k = p.kroki.data();; ++k) {
         switch (k->kod) {
         case 0:
             if (!Lagodny)
-                return Nieokreslony<Glowny>(p, i, false, b.posredni, false);
-            b.w[b.cel] = b.c[b.cel] = b.poprzedni = 0;
+                return Nieokreslony<Glowny>(0, false, k->cel - 1, b.posredni, false);
+            b.w[k->cel] = b.c[k->cel] = b.poprzedni = 0;
             break;
             NARVO_DZIALANIE(1) NARVO_DZIALANIE(2) NARVO_DZIALANIE(3) NARVO_DZIALANIE(4) NARVO_DZIALANIE(5)
             NARVO_DZIALANIE(6) NARVO_DZIALANIE(7) NARVO_DZIALANIE(8) NARVO_DZIALANIE(9) NARVO_DZIALANIE(10)
             NARVO_DZIALANIE(11) NARVO_DZIALANIE(12) NARVO_DZIALANIE(13) NARVO_DZIALANIE(14) NARVO_DZIALANIE(15)
             NARVO_DZIALANIE(16) NARVO_DZIALANIE(17) NARVO_DZIALANIE(18) NARVO_DZIALANIE(19) NARVO_DZIALANIE(20)
             NARVO_DZIALANIE(21) NARVO_DZIALANIE(22) NARVO_DZIALANIE(23) NARVO_DZIALANIE(24) NARVO_DZIALANIE(25)
-        default: __builtin_unreachable();
+        case KrokProgramu::kPrzepelnienie:
+            // By value, so that the run keeps its state in registers.
+            return Przepelniony<Glowny, Lagodny>(*k, b);
+        default: {
+            if (p.flagi) {
+                WynikRelacja = p.relacja;
+                WynikRownosc = p.rownosc;
+                WynikSpojnik = p.spojnik;
+            }
+            const int licznik = p.start + static_cast<int>(k - p.kroki.data());
+            LicznikKomorek = licznik;
+            WynikPosredni = b.posredni;
+            OpublikujWartosc(Glowny, b.w[licznik], b.modul, p.ostatnie);
+            return p.limit;
+        }
         }
     }
-    if (p.przepelnienie) [[unlikely]]
-        return Przepelniony<Glowny, Lagodny>(p, b);  // by value, so that the run keeps its state in registers
-    if (p.flagi) {
-        WynikRelacja = p.relacja;
-        WynikRownosc = p.rownosc;
-        WynikSpojnik = p.spojnik;
-    }
-    LicznikKomorek = static_cast<int>(b.cel) - 1;
-    WynikPosredni = b.posredni;
-    OpublikujWartosc(Glowny, b.w[b.cel - 1], b.modul, p.ostatnie);
-    return p.limit;
 }
 #undef NARVO_DZIALANIE
 #undef NARVO_KROK

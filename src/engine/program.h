@@ -19,11 +19,17 @@ struct KrokProgramu {
     // What the run dispatches on: for a step whose operands stand before it,
     // the operation times 4 plus 1 when the left operand and 2 when the right
     // one is the result of the step just before (taken from a register, not
-    // read back); 0 for a step whose operand is missing.
+    // read back); 0 for a step whose operand is missing; kKoniec after the
+    // last step.
     std::uint8_t kod;
-    std::uint8_t dzialanie;
     std::uint8_t lewy, prawy;  // operand slots
-    bool Pelny() const { return kod != 0; }
+    // The result slot; for kPrzepelnienie the operation, or 0 when an operand
+    // is missing.
+    std::uint8_t cel;
+    // A step whose result would need a slot beyond the table: it can only be
+    // the last one, and it ends the run.
+    static constexpr std::uint8_t kPrzepelnienie = 26 * 4;
+    static constexpr std::uint8_t kKoniec = kPrzepelnienie + 1;
 };
 constexpr std::uint8_t KodKroku(int dzialanie, bool lewyPoprzedni, bool prawyPoprzedni)
 {
@@ -34,10 +40,8 @@ struct ProgramWzoru {
     std::string zrodlo;
     int start = 0;  // LicznikKomorek when the run starts
     bool glowny = true;
-    // The step of slot start + 1 + i is kroki[i]; with `przepelnienie` the
-    // last one would need a slot beyond the table.
+    // The steps in order, closed by kKoniec.
     std::vector<KrokProgramu> kroki;
-    bool przepelnienie = false;
     // The run ends at the step limit ("!").
     bool limit = false;
     // What a run that completes leaves: the last operation and the kind of

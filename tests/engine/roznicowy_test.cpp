@@ -214,6 +214,13 @@ TEST_F(Roznicowy, TheCompiledProgramReducesAsTheTokenStringDoes)
     Generator gen(7);
     std::vector<std::string> wzory = {"5DD\x7F", std::string("5DD\0", 4), "x+DD\x03", "DD\x10", "x*", "2*x*",
                                       "2*abs(x-1)", "abs(x)/x", "1/x", "(x>1)and(x<3)", "rnd(x)"};
+    // Long enough that the last steps find the slot table full.
+    for (const char* wyraz : {"x+", "abs(x)/", "rnd(x)*", "x/0+"}) {
+        std::string dlugi;
+        for (int i = 0; i < 140; ++i)
+            dlugi += wyraz;
+        wzory.push_back(dlugi + "1");
+    }
     for (int i = 0; i < 4000; ++i)
         wzory.push_back(gen.Wzor());
     int porownane = 0;
