@@ -182,6 +182,20 @@ TEST_F(AsymptotyTest, ZapisaneWyrazeniaLiczaSiePoPrzywroceniu)
     EXPECT_EQ(LiczbaWykluczonych, 2);
 }
 
+// More expressions than the twin engine has rows: the last excluded-point
+// ones are dropped, the relation keeps its boundary.
+TEST_F(AsymptotyTest, NadmiarWyrazenOdrzucony)
+{
+    std::string wzor;
+    for (int i = 0; i < 50; ++i) wzor += "1/sqr(x)+";  // two expressions each
+    Analizuj(wzor + "(x>1)");
+    EXPECT_TRUE(komunikaty.empty());
+    EXPECT_EQ(PunktyWykluczone.rfind("+0,00*", 0), 0u) << PunktyWykluczone;
+    EXPECT_EQ(LiczbaWykluczonych, 1);
+    EXPECT_EQ(LiczbaGranicznych, 1);
+    EXPECT_NEAR(PunktyGraniczneX[1], 1, 1e-9);
+}
+
 struct Przypadek {
     const char* wzor;
     const char* tekst;
