@@ -1,51 +1,20 @@
 #pragma once
-// A main window of its own for every test: Sciezka points at a temporary
-// program folder with img/parametr.dat, the instance lock lives in another
-// folder, and message boxes are recorded instead of shown.
-#include <gtest/gtest.h>
-
-#include <QByteArray>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
+// A main window of its own for every test, in a program folder of its own.
 #include <memory>
-#include <string>
-#include <vector>
 
-#include "common/narvoA.h"
-#include "engine/komunikat.h"
+#include "mainwindow/folder_programu.h"
 #include "mainwindow/frmuklad.h"
-#include "platform/instancja.h"
-#include "platform/strona_kodowa.h"
 
 namespace narvoA {
 
-class GlowneOknoTest : public ::testing::Test {
+class GlowneOknoTest : public TymczasowyFolderProgramu {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(folder_.isValid());
-        ASSERT_TRUE(QDir(folder_.path()).mkdir("img"));
-        Sciezka = ZUnicode(folder_.path()) + "/";
-        UstawFolderBlokady(blokady_.path());
-        Jezyk = 1;
-        OknoUstawione = 0;
-        poprzedni_ = UstawPokazywanieKomunikatu(
-            [this](const std::string& tekst, IkonaKomunikatu, const std::string&) { komunikaty.push_back(tekst); });
-    }
     void TearDown() override
     {
         okno.reset();
-        UstawFolderBlokady({});
-        UstawPokazywanieKomunikatu(poprzedni_);
+        TymczasowyFolderProgramu::TearDown();
     }
 
-    QString SciezkaParametrow() const { return folder_.path() + "/img/parametr.dat"; }
-    QByteArray Parametry() const
-    {
-        QFile f(SciezkaParametrow());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
     // A 92-byte settings file whose every byte differs, with the level at 61.
     void ZapiszParametry(int poziom)
     {
@@ -54,9 +23,7 @@ protected:
             tresc[i] = static_cast<char>(0x30 + i);
         tresc[60] = static_cast<char>(poziom);
         tresc[61] = 0;
-        QFile f(SciezkaParametrow());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(tresc);
+        TymczasowyFolderProgramu::ZapiszParametry(tresc);
     }
 
     // Loads the window as the start window does: load, size, show.
@@ -80,11 +47,6 @@ protected:
     }
 
     std::unique_ptr<frmuklad> okno;
-    std::vector<std::string> komunikaty;
-
-private:
-    QTemporaryDir folder_, blokady_;
-    PokazywanieKomunikatu poprzedni_;
 };
 
 }  // namespace narvoA
