@@ -60,6 +60,15 @@ T* Nowy(QWidget* rodzic, const char* nazwa, int indeks, double l, double t, doub
     return k;
 }
 
+template <typename T>
+T* ZNapisem(QWidget* rodzic, const char* nazwa, int indeks, double l, double t, double w, double h,
+            std::string_view napis)
+{
+    T* k = Nowy<T>(rodzic, nazwa, indeks, l, t, w, h);
+    UstawNapis(k, napis);
+    return k;
+}
+
 }  // namespace
 
 QFrame* Panel(QWidget* rodzic, const char* nazwa, double l, double t, double w, double h)
@@ -73,51 +82,41 @@ QFrame* Panel(QWidget* rodzic, const char* nazwa, double l, double t, double w, 
 
 QGroupBox* Ramka(QWidget* rodzic, const char* nazwa, std::string_view napis, double l, double t, double w, double h)
 {
-    auto* r = Nowy<QGroupBox>(rodzic, nazwa, -1, l, t, w, h);
+    auto* r = ZNapisem<QGroupBox>(rodzic, nazwa, -1, l, t, w, h, napis);
     r->setAutoFillBackground(true);
-    UstawNapis(r, napis);
     return r;
 }
 
 QLineEdit* Pole(QWidget* rodzic, const char* nazwa, int indeks, double l, double t, double w, double h,
                 std::string_view tekst)
 {
-    auto* p = Nowy<QLineEdit>(rodzic, nazwa, indeks, l, t, w, h);
+    auto* p = ZNapisem<QLineEdit>(rodzic, nazwa, indeks, l, t, w, h, tekst);
     p->setTextMargins(1, 0, 1, 0);
-    UstawNapis(p, tekst);
     return p;
 }
 
 QLabel* Etykieta(QWidget* rodzic, const char* nazwa, int indeks, double l, double t, double w, double h,
                  std::string_view napis)
 {
-    auto* e = Nowy<QLabel>(rodzic, nazwa, indeks, l, t, w, h);
-    UstawNapis(e, napis);
-    return e;
+    return ZNapisem<QLabel>(rodzic, nazwa, indeks, l, t, w, h, napis);
 }
 
 QCheckBox* Wybor(QWidget* rodzic, const char* nazwa, int indeks, double l, double t, double w, double h,
                  std::string_view napis)
 {
-    auto* c = Nowy<QCheckBox>(rodzic, nazwa, indeks, l, t, w, h);
-    UstawNapis(c, napis);
-    return c;
+    return ZNapisem<QCheckBox>(rodzic, nazwa, indeks, l, t, w, h, napis);
 }
 
 QRadioButton* Opcja(QWidget* rodzic, const char* nazwa, int indeks, double l, double t, double w, double h,
                     std::string_view napis)
 {
-    auto* o = Nowy<QRadioButton>(rodzic, nazwa, indeks, l, t, w, h);
-    UstawNapis(o, napis);
-    return o;
+    return ZNapisem<QRadioButton>(rodzic, nazwa, indeks, l, t, w, h, napis);
 }
 
 QPushButton* Polecenie(QWidget* rodzic, const char* nazwa, int indeks, double l, double t, double w, double h,
                        std::string_view napis)
 {
-    auto* b = Nowy<QPushButton>(rodzic, nazwa, indeks, l, t, w, h);
-    UstawNapis(b, napis);
-    return b;
+    return ZNapisem<QPushButton>(rodzic, nazwa, indeks, l, t, w, h, napis);
 }
 
 Przycisk* Guzik(QWidget* rodzic, const char* nazwa, int indeks, double l, double t, double w, double h,
