@@ -32,8 +32,9 @@ std::string NapisStopnie, NapisRadiany, NapisStopnieKrotki, NapisRadianyKrotki;
 
 namespace {
 
-// Exact texts of sin, cos, tg, ctg at k * pi / 12; nullptr: the value itself.
-constexpr const char* kDokladneTryg[25][4] = {
+// Exact texts of sin, cos, tg, ctg at k * pi / 12 for k 0..12; nullptr: the
+// value itself. Half a turn on, sin and cos change sign and tg, ctg repeat.
+constexpr const char* kDokladneTryg[13][4] = {
     {"0", "1", "0", "#"},
     {nullptr, nullptr, nullptr, nullptr},
     {nullptr, "sqr(3)/2", "sqr(3)/3", "sqr(3)"},
@@ -47,19 +48,14 @@ constexpr const char* kDokladneTryg[25][4] = {
     {nullptr, "-sqr(3)/2", "-sqr(3)/3", "-sqr(3)"},
     {nullptr, nullptr, nullptr, nullptr},
     {"0", "-1", "0", "#"},
-    {nullptr, nullptr, nullptr, nullptr},
-    {nullptr, "-sqr(3)/2", "sqr(3)/3", "sqr(3)"},
-    {"-sqr(2)/2", "-sqr(2)/2", "1", "1"},
-    {"-sqr(3)/2", nullptr, "sqr(3)", "sqr(3)/3"},
-    {nullptr, nullptr, nullptr, nullptr},
-    {"-1", "0", "#", "0"},
-    {nullptr, nullptr, nullptr, nullptr},
-    {"-sqr(3)/2", nullptr, "-sqr(3)", "-sqr(3)/3"},
-    {"-sqr(2)/2", "sqr(2)/2", "-1", "-1"},
-    {nullptr, "sqr(3)/2", "-sqr(3)/3", "-sqr(3)"},
-    {nullptr, nullptr, nullptr, nullptr},
-    {"0", "1", "0", "#"},
 };
+
+std::string Przeciwny(const std::string& t)
+{
+    if (t == "0")
+        return t;
+    return t[0] == '-' ? t.substr(1) : "-" + t;
+}
 
 std::string Zaokraglone(double x, int cyfry) { return FormatOgolny(ZaokraglijParzyscie(x, cyfry)); }
 
@@ -69,8 +65,14 @@ void WypelnijTablicaTryg()
         const double kat = k * Pi / 12;
         const double tg = std::tan(kat);
         const double wartosci[4] = {std::sin(kat), std::cos(kat), tg, 1 / tg};
-        for (int f = 0; f < 4; ++f)
-            TablicaTryg[f][k] = kDokladneTryg[k][f] ? kDokladneTryg[k][f] : Zaokraglone(wartosci[f], 6);
+        const bool drugaPolowa = k > 12;
+        for (int f = 0; f < 4; ++f) {
+            const char* dokladny = kDokladneTryg[drugaPolowa ? k - 12 : k][f];
+            if (!dokladny)
+                TablicaTryg[f][k] = Zaokraglone(wartosci[f], 6);
+            else
+                TablicaTryg[f][k] = drugaPolowa && f < 2 ? Przeciwny(dokladny) : dokladny;
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <tuple>
 
 #include "common/narvoA.h"
 #include "common/tablice.h"
@@ -46,6 +47,20 @@ TEST_F(Tablice, TrygonometriaWartosciDokladneIZaokraglone)
         EXPECT_EQ(TablicaTryg[f][k], "#") << f << "," << k;
     Inicjuj(".");
     EXPECT_EQ(TablicaTryg[0][1], "0.258819");
+}
+
+// Past a half turn sin and cos keep their exact texts with the other sign.
+TEST_F(Tablice, TrygonometriaDokladnaPoPolObrotu)
+{
+    Inicjuj(",");
+    const std::tuple<int, int, const char*> przypadki[] = {
+        {0, 18, "-1"},        {1, 18, "0"},         {3, 18, "0"},        {0, 14, "-0,5"},
+        {1, 14, "-sqr(3)/2"}, {2, 14, "sqr(3)/3"},  {3, 14, "sqr(3)"},   {0, 21, "-sqr(2)/2"},
+        {1, 21, "sqr(2)/2"},  {2, 21, "-1"},        {0, 24, "0"},        {1, 24, "1"},
+        {0, 20, "-sqr(3)/2"}, {1, 16, "-0,5"},      {1, 22, "sqr(3)/2"}, {2, 20, "-sqr(3)"},
+    };
+    for (auto [f, k, tekst] : przypadki)
+        EXPECT_EQ(TablicaTryg[f][k], tekst) << f << "," << k;
 }
 
 TEST_F(Tablice, ListyStalychZSeparatoremINazwami)
