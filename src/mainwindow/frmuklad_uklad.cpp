@@ -1,7 +1,7 @@
 // Form_Resize: the layout of the main window for the size the start window
 // gave it. Panels keep their design sizes; the canvas and the tables take
-// the rest. The full layout (block A) runs once per sizing by the start
-// window, the fonts (block C) once per run, blocks B and D every time.
+// the rest. The full layout runs once per sizing by the start window, the
+// fonts once per run, the rest every time.
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -64,6 +64,18 @@ void WysrodkujW(QWidget* w, const QWidget* wzgledem)
     UstawGore(w, (Wys(wzgledem) - Wys(w)) / 2);
 }
 
+// The formula faces' sizes and the line width: the full layout needs them
+// before the fonts are first set.
+void UstawRozmiaryWzorow(StanOknaGlownego& stan)
+{
+    RozmiarMini = 8.25f;
+    RozmiarSredni = 11;
+    RozmiarMaly = 9.75f;
+    RozmiarDuzy = 12;
+    RozmiarWielki = 14;
+    stan.GruboscLinii = 2;
+}
+
 // Divides a control's left or width by the window scale (small bracket).
 void PodzielLewo(QWidget* w, double s) { UstawLewo(w, Lewo(w) / s); }
 void PodzielSzer(QWidget* w, double s) { UstawSzer(w, Szer(w) / s); }
@@ -117,12 +129,7 @@ void frmuklad::BlokPelny()
     UstawNapis(epsilon, FormatOgolny(0.2));
     UstawNapis(promien, FormatOgolny(0.5));
 
-    RozmiarMini = 8.25f;
-    RozmiarSredni = 11;
-    RozmiarMaly = 9.75f;
-    RozmiarDuzy = 12;
-    RozmiarWielki = 14;
-    stan.GruboscLinii = 2;
+    UstawRozmiaryWzorow(stan);
 
     const double W = SzerokoscWnetrza();
     const double H = WysokoscWnetrza();
@@ -157,7 +164,7 @@ void frmuklad::BlokPelny()
     UkladPaneli();
 }
 
-// A8: the right-hand column beside the canvas and the formula bar below it.
+// The right-hand column beside the canvas and the formula bar below it.
 void frmuklad::UkladKolumnyIPlotna(double W, double H)
 {
     UstawLewo(Panel3D4, W - Szer(Panel3D4));
@@ -177,7 +184,7 @@ void frmuklad::UkladKolumnyIPlotna(double W, double H)
     UstawGore(info1, (Wys(pic1) - Wys(info1)) / 4);
 }
 
-// A8: the statistics tables, their headings and column widths.
+// The statistics tables, their headings and column widths.
 void frmuklad::UkladTabel()
 {
     for (Siatka* s : {Grid1, grid2}) {
@@ -203,7 +210,7 @@ void frmuklad::UkladTabel()
     UstawSzer(grid2, Szer(pic1) - Lewo(grid2) - 30);
 }
 
-// A10: the size brackets, chosen by the window's height.
+// The size brackets, chosen by the window's height.
 void frmuklad::UkladPrzedzialow()
 {
     const double S = SkalaOknaX;
@@ -272,7 +279,7 @@ void frmuklad::UkladKlawiszyBocznych(double start, double krok, int od, int kolu
     }
 }
 
-// A10, small bracket: the mapping panel shrinks back by the window scale.
+// Small bracket: the mapping panel shrinks back by the window scale.
 void frmuklad::UkladOdwzorowanMaly(double S)
 {
     RysujKropkiOdwzorowania(2 * stan.SkalaUkladuX, 3 * stan.SkalaUkladuY);
@@ -293,7 +300,7 @@ void frmuklad::UkladOdwzorowanMaly(double S)
     PodzielSzer(Pictur, S);
 }
 
-// A11: the panels over the canvas, the formula bar's boxes, the toolbox.
+// The panels over the canvas, the formula bar's boxes, the toolbox.
 void frmuklad::UkladPaneli()
 {
     const double S = SkalaOknaX;
@@ -372,7 +379,7 @@ void frmuklad::UkladPaneli()
     UstawLewo(info_usun, Lewo(Label1) + (Szer(Label1) - Szer(info_usun)) / 2);
 }
 
-// A11: the coefficient boxes widen by a quarter of the gain, each label
+// The coefficient boxes widen by a quarter of the gain, each label
 // right after the box before it.
 void frmuklad::UkladWspolczynnikow(double g)
 {
@@ -390,7 +397,6 @@ void frmuklad::UkladWspolczynnikow(double g)
     }
 }
 
-// Block B.
 void frmuklad::UkladZawsze()
 {
     UstawLewo(t_ot[0], 0);
@@ -410,15 +416,10 @@ void frmuklad::UkladZawsze()
     Umiesc(Text3_bis, Lewo(text2_bis) + Szer(text2_bis), Gora(Text3), Szer(Panel3D2) - 480 - 120, Wys(Text3_bis));
 }
 
-// Block C: the faces and sizes of the formula boxes, once per run.
+// The faces and sizes of the formula boxes, once per run.
 void frmuklad::UkladCzcionek()
 {
-    RozmiarMini = 8.25f;
-    RozmiarSredni = 11;
-    RozmiarMaly = 9.75f;
-    RozmiarDuzy = 12;
-    RozmiarWielki = 14;
-    stan.GruboscLinii = 2;
+    UstawRozmiaryWzorow(stan);
     CzcionkaWzorow = kCzcionkaGothic;
     CzcionkaLiter = CzcionkaWzorow;
     const QString wzory = QString::fromLatin1(CzcionkaWzorow.c_str());
@@ -438,7 +439,6 @@ void frmuklad::UkladCzcionek()
     cmdstart_Click();
 }
 
-// Block D.
 void frmuklad::UkladKoncowy()
 {
     UstawSzer(PanelTekst, Szer(Panel3D2));
