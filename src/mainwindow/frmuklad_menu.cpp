@@ -20,6 +20,12 @@ QAction* Pozycja(QMenu* menu, const char* nazwa, int indeks = -1, std::string_vi
     return a;
 }
 
+QAction* Zaznaczana(QAction* a)
+{
+    a->setCheckable(true);
+    return a;
+}
+
 QMenu* Podmenu(QWidget* rodzic, const char* nazwa, std::string_view napis = {})
 {
     auto* m = new QMenu(rodzic);
@@ -58,8 +64,7 @@ void frmuklad::UtworzMenu()
     bryly = Pozycja(cwiczenia, "bryly");
     pierwiastki = Pozycja(cwiczenia, "pierwiastki");
     rozw_rownan = Pozycja(cwiczenia, "rozw_rownan");
-    funkcje_wprowadzenie = Pozycja(cwiczenia, "funkcje_wprowadzenie");
-    funkcje_wprowadzenie->setCheckable(true);
+    funkcje_wprowadzenie = Zaznaczana(Pozycja(cwiczenia, "funkcje_wprowadzenie"));
     ciekawe = Podmenu(this, "ciekawe");
     cwiczenia->addMenu(ciekawe);
     rekurencja = Pozycja(ciekawe, "rekurencja");
@@ -86,29 +91,22 @@ void frmuklad::UtworzMenu()
 
     parametry = Podmenu(this, "parametry");
     menu->addMenu(parametry);
-    uklady_wspolrzedne = Pozycja(parametry, "uklady_wspolrzedne");
-    uklady_wspolrzedne->setCheckable(true);
-    przesun_wsp = Pozycja(parametry, "przesun_wsp");
-    przesun_wsp->setCheckable(true);
-    Pozycja(parametry, "odswiezanie", -1, "&Autoredraw")->setCheckable(true);
-    ZapWyk = Pozycja(parametry, "ZapWyk");
-    ZapWyk->setCheckable(true);
-    funkcje_rysowania = Pozycja(parametry, "funkcje_rysowania");
-    funkcje_rysowania->setCheckable(true);
+    uklady_wspolrzedne = Zaznaczana(Pozycja(parametry, "uklady_wspolrzedne"));
+    przesun_wsp = Zaznaczana(Pozycja(parametry, "przesun_wsp"));
+    Zaznaczana(Pozycja(parametry, "odswiezanie", -1, "&Autoredraw"));
+    ZapWyk = Zaznaczana(Pozycja(parametry, "ZapWyk"));
+    funkcje_rysowania = Zaznaczana(Pozycja(parametry, "funkcje_rysowania"));
     an = parametry->addSeparator();
     an->setObjectName("an");
-    animacja = Pozycja(parametry, "animacja");
-    animacja->setCheckable(true);
+    animacja = Zaznaczana(Pozycja(parametry, "animacja"));
     kat_pi6 = Pozycja(parametry, "kat_pi6");
     kat_pi12 = Pozycja(parametry, "kat_pi12");
     parametry->addSeparator();
     wykres_statyk[1] = Pozycja(parametry, "wykres_statyk", 1);
     wykres_statyk[2] = Pozycja(parametry, "wykres_statyk", 2);
     parametry->addSeparator();
-    for (int i = 0; i < 3; ++i) {
-        liceum_podsta[i] = Pozycja(parametry, "liceum_podsta", i);
-        liceum_podsta[i]->setCheckable(true);
-    }
+    for (int i = 0; i < 3; ++i)
+        liceum_podsta[i] = Zaznaczana(Pozycja(parametry, "liceum_podsta", i));
 
     mnu_parametry_wzor = PozycjaPaska(menu, "mnu_parametry_wzor");
     mnu_parametry_wzor->setEnabled(false);
@@ -119,14 +117,8 @@ void frmuklad::UtworzMenu()
     funkcje_wybor[21] = Pozycja(wybor, "funkcje_wybor", 21);
     wybor2 = Podmenu(this, "wybor2", "Demor&2");
     menu->addMenu(wybor2);
-    funkcje_wybor2[3] = Pozycja(wybor2, "funkcje_wybor2", 3);
-    funkcje_wybor2[4] = Pozycja(wybor2, "funkcje_wybor2", 4);
-    funkcje_wybor2[5] = Pozycja(wybor2, "funkcje_wybor2", 5);
-    funkcje_wybor2[11] = Pozycja(wybor2, "funkcje_wybor2", 11);
-    funkcje_wybor2[13] = Pozycja(wybor2, "funkcje_wybor2", 13);
-    funkcje_wybor2[14] = Pozycja(wybor2, "funkcje_wybor2", 14);
-    funkcje_wybor2[15] = Pozycja(wybor2, "funkcje_wybor2", 15);
-    funkcje_wybor2[16] = Pozycja(wybor2, "funkcje_wybor2", 16);
+    for (int i : {3, 4, 5, 11, 13, 14, 15, 16})
+        funkcje_wybor2[i] = Pozycja(wybor2, "funkcje_wybor2", i);
 
     pomocnik = PozycjaPaska(menu, "pomocnik");
     wyjscie = PozycjaPaska(menu, "wyjscie");
