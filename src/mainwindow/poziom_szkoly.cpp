@@ -30,6 +30,14 @@ constexpr Na kPodstawowe{false, true, true};
 void Pokaz(QAction* a, bool widoczny) { a->setVisible(widoczny); }
 void Pokaz(QMenu* m, bool widoczny) { m->menuAction()->setVisible(widoczny); }
 
+void PodniesKlawiszeFunkcji(frmuklad& f)
+{
+    for (KlawiszObrazkowy* k : f.row_klawisz)
+        k->Podnies();
+    for (int i = 1; i <= 10; ++i)
+        f.klawisz[i]->Podnies();
+}
+
 }  // namespace
 
 void frmuklad::liceum_podsta_Click(int Index)
@@ -50,10 +58,7 @@ void frmuklad::zmiany_liceum_podsta()
         statyk_koniec_Click();
     if (!fun_dowolna->JestWcisniety()) {
         fun_dowolna->Wcisnij();
-        for (KlawiszObrazkowy* k : row_klawisz)
-            k->Podnies();
-        for (int i = 1; i <= 10; ++i)
-            klawisz[i]->Podnies();
+        PodniesKlawiszeFunkcji(*this);
         otoczenie->Podnies();
         funDow();
     }
@@ -75,10 +80,7 @@ void frmuklad::zmiany_liceum_podsta()
     else if (poziom == Podsta && koniec == '+')
         uklady_wspolrzedne_Click();
 
-    for (KlawiszObrazkowy* k : row_klawisz)
-        k->Podnies();
-    for (int i = 1; i <= 10; ++i)
-        klawisz[i]->Podnies();
+    PodniesKlawiszeFunkcji(*this);
     push_przek->Podnies();
     pan->Podnies();
     if (litery->JestWcisniety())
