@@ -93,7 +93,7 @@ ProgramWzoru Dekoduj(const std::string& wzor, int start, bool glowny)
             break;
         }
     }
-    p.kroki.push_back({KrokProgramu::kKoniec, 0, 0, 0});
+    p.kroki.push_back({KrokProgramu::kKoniec, 0, 0, static_cast<std::uint8_t>(licznik)});
     if (nieznane) {
         p.ostatnie = k.dzialanie;
         p.flagi = true;
@@ -226,10 +226,9 @@ template <bool Glowny, bool Lagodny>
                 WynikRownosc = p.rownosc;
                 WynikSpojnik = p.spojnik;
             }
-            const int licznik = p.start + static_cast<int>(k - p.kroki.data());
-            LicznikKomorek = licznik;
+            LicznikKomorek = k->cel;
             WynikPosredni = b.posredni;
-            OpublikujWartosc(Glowny, b.w[licznik], b.modul, p.ostatnie);
+            OpublikujWartosc(Glowny, b.w[k->cel], b.modul, p.ostatnie);
             return p.limit;
         }
         }
@@ -277,11 +276,11 @@ template <bool Glowny>
     if (!p || p->wersja != skompilowany.Wersja() || p->start != zapis) [[unlikely]]
         p = Znajdz(skompilowany, zapis, Glowny);
     const Silnik s = Glowny ? SilnikGlowny() : SilnikN(NrWzoru);
-    LicznikKomorek = zapis;
+    // LicznikKomorek is left to the run: it sets it on every way out.
     if (zX)
         for (const auto k : p->slotyX)
             s.wartosci[k] = s.cien[k] = x;
-    if (Glowny) {
+    if (Glowny && !p->slotyY.empty()) {
         const auto y = static_cast<double>(WartoscY);
         for (const auto k : p->slotyY)
             s.wartosci[k] = s.cien[k] = y;

@@ -24,7 +24,7 @@ struct KrokProgramu {
     std::uint8_t kod;
     std::uint8_t lewy, prawy;  // operand slots
     // The result slot; for kPrzepelnienie the operation, or 0 when an operand
-    // is missing.
+    // is missing; for kKoniec the last slot given out.
     std::uint8_t cel;
     // A step whose result would need a slot beyond the table: it can only be
     // the last one, and it ends the run.

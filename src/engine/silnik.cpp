@@ -187,7 +187,7 @@ bool Kompiluj(std::string& wzor, const Pamiec& p)
     return true;
 }
 
-[[gnu::noinline]] void Wartosc(std::string& wzor, const double* x, bool glowny)
+void Wartosc(std::string& wzor, const double* x, bool glowny)
 {
     const Pamiec p = PamiecSilnika(glowny);
     if (!p.gotowy) {
@@ -198,6 +198,11 @@ bool Kompiluj(std::string& wzor, const Pamiec& p)
     }
     Oblicz(wzor, x, p);
 }
+
+// The calls that do not run the cached program (the first one after the
+// cache mark was cleared, and the step-by-step ones), kept apart so that the
+// cached calls need no stack frame.
+[[gnu::noinline]] void WartoscInnaDroga(std::string& wzor, double x, bool glowny) { Wartosc(wzor, &x, glowny); }
 
 std::optional<double> LiczbaZTekstu(std::string_view tekst)
 {
@@ -217,14 +222,14 @@ void WartoscFunkcji(std::string& wzor, double x)
 {
     if (WzorGotowy && !ObliczanieKrokowe) [[likely]]
         return obliczanie::ObliczGlowny(wzor, x);
-    Wartosc(wzor, &x, true);
+    WartoscInnaDroga(wzor, x, true);
 }
 
 void WartoscFunkcjiN(std::string& wzor, double x)
 {
     if (WzorGotowyN && !ObliczanieKrokowe) [[likely]]
         return obliczanie::ObliczN(wzor, x);
-    Wartosc(wzor, &x, false);
+    WartoscInnaDroga(wzor, x, false);
 }
 
 void WartoscFunkcji(std::string& wzor, std::string_view x)
