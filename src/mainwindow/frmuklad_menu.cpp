@@ -15,7 +15,7 @@ namespace {
 QAction* Pozycja(QMenu* menu, const char* nazwa, int indeks = -1, std::string_view napis = {})
 {
     QAction* a = menu->addAction(QString());
-    a->setObjectName(indeks < 0 ? QString::fromLatin1(nazwa) : NazwaElementu(nazwa, indeks));
+    a->setObjectName(NazwaKontrolki(nazwa, indeks));
     UstawNapis(a, napis);
     return a;
 }

@@ -47,15 +47,10 @@ namespace Nowe {
 namespace {
 
 template <typename T>
-T* Nazwany(T* k, const char* nazwa, int indeks)
-{
-    return indeks < 0 ? Nazwij(k, nazwa) : Nazwij(k, nazwa, indeks);
-}
-
-template <typename T>
 T* Nowy(QWidget* rodzic, const char* nazwa, int indeks, double l, double t, double w, double h)
 {
-    T* k = Nazwany(new T(rodzic), nazwa, indeks);
+    T* k = new T(rodzic);
+    k->setObjectName(NazwaKontrolki(nazwa, indeks));
     Umiesc(k, l, t, w, h);
     return k;
 }

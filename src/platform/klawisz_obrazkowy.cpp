@@ -59,13 +59,8 @@ void Obrazek::mouseReleaseEvent(QMouseEvent* e)
 KlawiszObrazkowy::KlawiszObrazkowy(QWidget* rodzic, const char* nazwa, const char* nazwaN, int indeks)
     : QObject(rodzic), podniesiony_(new Obrazek(rodzic)), wcisniety_(new Obrazek(rodzic))
 {
-    if (indeks >= 0) {
-        Nazwij(podniesiony_, nazwa, indeks);
-        Nazwij(wcisniety_, nazwaN, indeks);
-    } else {
-        Nazwij(podniesiony_, nazwa);
-        Nazwij(wcisniety_, nazwaN);
-    }
+    podniesiony_->setObjectName(NazwaKontrolki(nazwa, indeks));
+    wcisniety_->setObjectName(NazwaKontrolki(nazwaN, indeks));
     wcisniety_->hide();
     connect(podniesiony_, &Obrazek::MouseDown, this, [this](int b, int, double, double) { Nacisnieto(b); });
     connect(wcisniety_, &Obrazek::MouseDown, this, [this](int b, int, double, double) { Nacisnieto(b); });

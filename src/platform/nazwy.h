@@ -8,6 +8,8 @@ namespace narvoA {
 
 // "nazwa(indeks)": the name of an element of a control array.
 QString NazwaElementu(const char* nazwa, int indeks);
+// indeks < 0: a single control's own name, else NazwaElementu.
+QString NazwaKontrolki(const char* nazwa, int indeks);
 
 // Names the control and returns it, so it can be named where it is made.
 template <typename T>
