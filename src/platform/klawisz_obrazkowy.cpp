@@ -23,6 +23,20 @@ void RysujRamke(QPainter& p, const QRectF& r, bool wcisniety)
     p.drawLine(r.topRight(), r.bottomRight());
 }
 
+// A pressed key's picture sits one pixel lower and to the right.
+Rysunek Twarz(Rysunek r, bool wcisniety)
+{
+    return [r = std::move(r), wcisniety](QPainter& p, const QRectF& o) {
+        p.fillRect(o, wcisniety ? QColor(200, 214, 236) : QColor(236, 233, 216));
+        if (r) {
+            p.save();
+            r(p, wcisniety ? o.adjusted(4, 4, -2, -2) : o.adjusted(3, 3, -3, -3));
+            p.restore();
+        }
+        RysujRamke(p, o, wcisniety);
+    };
+}
+
 }  // namespace
 
 Obrazek::Obrazek(QWidget* parent) : QWidget(parent) {}
@@ -82,24 +96,8 @@ void KlawiszObrazkowy::Podnies()
 
 void KlawiszObrazkowy::UstawRysunek(Rysunek r)
 {
-    podniesiony_->UstawRysunek([r](QPainter& p, const QRectF& o) {
-        p.fillRect(o, QColor(236, 233, 216));
-        if (r) {
-            p.save();
-            r(p, o.adjusted(3, 3, -3, -3));
-            p.restore();
-        }
-        RysujRamke(p, o, false);
-    });
-    wcisniety_->UstawRysunek([r](QPainter& p, const QRectF& o) {
-        p.fillRect(o, QColor(200, 214, 236));
-        if (r) {
-            p.save();
-            r(p, o.adjusted(4, 4, -2, -2));
-            p.restore();
-        }
-        RysujRamke(p, o, true);
-    });
+    podniesiony_->UstawRysunek(Twarz(r, false));
+    wcisniety_->UstawRysunek(Twarz(r, true));
 }
 
 void KlawiszObrazkowy::UstawPodpowiedz(const QString& podpowiedz)
@@ -125,8 +123,6 @@ void KlawiszObrazkowy::UstawWidoczny(bool widoczny)
     const bool wcisniety = JestWcisniety();
     podniesiony_->setVisible(widoczny && !wcisniety);
     wcisniety_->setVisible(widoczny && wcisniety);
-    if (!widoczny && wcisniety)
-        podniesiony_->hide();
 }
 
 void KlawiszObrazkowy::UstawAkcje(std::function<void(bool)> akcja)
