@@ -48,17 +48,6 @@ QPainterPath Wykres(const QRectF& k, const std::function<double(double)>& f)
     return sciezka;
 }
 
-Rysunek WykresFunkcji(std::function<double(double)> f)
-{
-    return [f](QPainter& p, const QRectF& r) {
-        const QRectF k = Kwadrat(r);
-        Osie(p, k);
-        p.setPen(QPen(kKrzywa, 1.6));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(Wykres(k, f));
-    };
-}
-
 Rysunek KrzywaPlaska(std::function<void(QPainter&, const QRectF&)> rysuj)
 {
     return [rysuj](QPainter& p, const QRectF& r) {
@@ -68,6 +57,11 @@ Rysunek KrzywaPlaska(std::function<void(QPainter&, const QRectF&)> rysuj)
         p.setBrush(Qt::NoBrush);
         rysuj(p, k);
     };
+}
+
+Rysunek WykresFunkcji(std::function<double(double)> f)
+{
+    return KrzywaPlaska([f](QPainter& p, const QRectF& k) { p.drawPath(Wykres(k, f)); });
 }
 
 void Krzyzyk(QPainter& p, const QRectF& k, bool wlaczony)
@@ -268,22 +262,19 @@ Rysunek Boczny(int nr)
             Osie(p, k.adjusted(3, 3, -3, -3));
             break;
         case 3:
-        case 4:
-            if (nr == 3) {
-                Sciana(p, k.adjusted(2, 2, -6, -6));
-                Krzyzyk(p, k, false);
-            } else {
-                const double d = k.width() * 0.25;
-                const QRectF przod(k.left() + 2, k.top() + d, k.width() - d - 4, k.height() - d - 2);
-                p.setPen(QPen(QColor(30, 30, 120), 1.2));
-                p.drawRect(przod);
-                p.drawRect(przod.translated(d, -d));
-                p.drawLine(przod.topLeft(), przod.topLeft() + QPointF(d, -d));
-                p.drawLine(przod.topRight(), przod.topRight() + QPointF(d, -d));
-                p.drawLine(przod.bottomRight(), przod.bottomRight() + QPointF(d, -d));
-                p.drawLine(przod.bottomLeft(), przod.bottomLeft() + QPointF(d, -d));
-            }
+            Sciana(p, k.adjusted(2, 2, -6, -6));
+            Krzyzyk(p, k, false);
             break;
+        case 4: {
+            const double d = k.width() * 0.25;
+            const QRectF przod(k.left() + 2, k.top() + d, k.width() - d - 4, k.height() - d - 2);
+            p.setPen(QPen(QColor(30, 30, 120), 1.2));
+            p.drawRect(przod);
+            p.drawRect(przod.translated(d, -d));
+            for (const QPointF& rog : {przod.topLeft(), przod.topRight(), przod.bottomRight(), przod.bottomLeft()})
+                p.drawLine(rog, rog + QPointF(d, -d));
+            break;
+        }
         default:
             Przybory(p, k);
             Krzyzyk(p, k, false);
