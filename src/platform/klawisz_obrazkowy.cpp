@@ -80,18 +80,25 @@ KlawiszObrazkowy::KlawiszObrazkowy(QWidget* rodzic, const char* nazwa, const cha
     connect(wcisniety_, &Obrazek::MouseDown, this, [this](int b, int, double, double) { Nacisnieto(b); });
 }
 
+bool KlawiszObrazkowy::Ukryty() const
+{
+    return podniesiony_->isHidden() && wcisniety_->isHidden();
+}
+
 void KlawiszObrazkowy::Wcisnij()
 {
-    const bool widoczny = !podniesiony_->isHidden() || !wcisniety_->isHidden();
+    const bool widoczny = !Ukryty();
     podniesiony_->hide();
     wcisniety_->setVisible(widoczny);
+    wcisnietyUkryty_ = true;
 }
 
 void KlawiszObrazkowy::Podnies()
 {
-    const bool widoczny = !podniesiony_->isHidden() || !wcisniety_->isHidden();
+    const bool widoczny = !Ukryty();
     wcisniety_->hide();
     podniesiony_->setVisible(widoczny);
+    wcisnietyUkryty_ = false;
 }
 
 void KlawiszObrazkowy::UstawRysunek(Rysunek r)
@@ -120,7 +127,8 @@ void KlawiszObrazkowy::UstawWlaczony(bool wlaczony)
 
 void KlawiszObrazkowy::UstawWidoczny(bool widoczny)
 {
-    const bool wcisniety = JestWcisniety();
+    const bool wcisniety = Ukryty() ? wcisnietyUkryty_ : JestWcisniety();
+    wcisnietyUkryty_ = wcisniety;
     podniesiony_->setVisible(widoczny && !wcisniety);
     wcisniety_->setVisible(widoczny && wcisniety);
 }

@@ -53,7 +53,8 @@ public:
     void UstawPolozenie(const QRect& r);
     void UstawWlaczony(bool wlaczony);
     bool Wlaczony() const { return podniesiony_->isEnabled(); }
-    // Hides or shows the key in its current state.
+    // Hides or shows the key in its current state; a hidden key keeps the
+    // state it had, or was given while hidden, for when it is shown again.
     void UstawWidoczny(bool widoczny);
 
     // What a left-button press runs, after it has swapped the images;
@@ -62,9 +63,12 @@ public:
 
 private:
     void Nacisnieto(int przycisk);
+    bool Ukryty() const;
 
     Obrazek* podniesiony_;
     Obrazek* wcisniety_;
+    // With both images hidden their visibility tells nothing.
+    bool wcisnietyUkryty_ = false;
     std::function<void(bool)> akcja_;
 };
 

@@ -73,6 +73,31 @@ TEST(KlawiszObrazkowyTest, StanWWidocznosciObrazow)
     EXPECT_FALSE(k.Wcisniety()->isHidden());
 }
 
+// Hidden, both images are out of sight; shown again, the key is as it was
+// left, also when it was raised or pressed while hidden.
+TEST(KlawiszObrazkowyTest, UkrytyZachowujeStan)
+{
+    QWidget okno;
+    KlawiszObrazkowy k(&okno, "otoczenie", "otoczenieN");
+    k.UstawWidoczny(false);
+    k.UstawWidoczny(true);
+    EXPECT_FALSE(k.Podniesiony()->isHidden());
+    EXPECT_TRUE(k.Wcisniety()->isHidden());
+
+    k.UstawWidoczny(false);
+    k.Wcisnij();
+    EXPECT_TRUE(k.Wcisniety()->isHidden());
+    k.UstawWidoczny(true);
+    EXPECT_TRUE(k.JestWcisniety());
+    EXPECT_FALSE(k.Wcisniety()->isHidden());
+
+    k.UstawWidoczny(false);
+    k.Podnies();
+    k.UstawWidoczny(true);
+    EXPECT_FALSE(k.JestWcisniety());
+    EXPECT_FALSE(k.Podniesiony()->isHidden());
+}
+
 TEST(SiatkaTest, KomorkiISzerokosciWTwipach)
 {
     Siatka s(2, 5);
