@@ -70,7 +70,10 @@ inline int PorownajZaokraglone(double x, double y, int cyfry)
     // order; so two numbers further apart than twice that keep their order
     // and only close ones need rounding at all.
     const double jednostka = cyfry == 15 ? 1E-15 : (cyfry == 3 ? 1E-3 : std::pow(10.0, -cyfry));
-    const double margines = 2.0 * (jednostka + std::fmax(std::fabs(x), std::fabs(y)) * 1E-14);
+    // A plain larger-of rather than std::fmax, which is a library call: with
+    // a NaN the margin is NaN and the slow comparison decides, as it would.
+    const double ax = std::fabs(x), ay = std::fabs(y);
+    const double margines = 2.0 * (jednostka + (ax > ay ? ax : ay) * 1E-14);
     if (std::fabs(x - y) > margines)
         return x < y ? -1 : 1;
     return PorownajZaokraglonePowoli(x, y, cyfry);
