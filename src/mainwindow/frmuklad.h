@@ -223,9 +223,8 @@ private:
     void UtworzPanelBoczny();
     void UtworzNakladki();
     void UtworzPanelOdwzorowan();
-    void PolaczZdarzenia();
 
-    // Blocks of Form_Resize.
+    // The steps of Form_Resize.
     void BlokPelny();
     void UkladKolumnyIPlotna(double W, double H);
     void UkladTabel();
@@ -254,6 +253,8 @@ private:
     static std::string SeparatorPulpitu();
     // The level's prefix of the lesson texts; empty for an unknown level.
     static const char* PrefiksPoziomu(int poziom);
+    // The level's menus, buttons and keys.
+    void ZastosujPoziom(int poziom);
 
     // Size of the inner area (below the menu) in twips.
     double SzerokoscWnetrza() const;
@@ -265,7 +266,6 @@ private:
     void uklady_wspolrzedne_Click();
     void UstawUklad();
     void cmdstart_Click();
-    void ZastosujPoziom(int poziom);
     void funDow();
     void funDowN();
     void ZmianaLiter();
