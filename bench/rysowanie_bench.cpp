@@ -52,10 +52,13 @@ struct OknoRysowania {
     ~OknoRysowania() { UstawFolderBlokady({}); }
 };
 
+// Made on first use, destroyed before the application object goes.
+std::unique_ptr<OknoRysowania> okno;
+
 OknoRysowania& Okno()
 {
-    static OknoRysowania o;
-    return o;
+    if (!okno) okno = std::make_unique<OknoRysowania>();
+    return *okno;
 }
 
 const char* const kWzory[] = {"sin(x)*x", "1/x", "x^2 dla x<0 lub y=x dla x>=0"};
@@ -122,6 +125,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    okno.reset();
     benchmark::Shutdown();
     return 0;
 }
