@@ -154,10 +154,16 @@ QPainter& Plotno::Malarz()
         malarz_ = std::make_unique<QPainter>(&cel);
         celMalarza_ = &cel;
     }
-    malarz_->setRenderHint(QPainter::Antialiasing, false);
-    malarz_->setRenderHint(QPainter::TextAntialiasing, tryb_ == TrybRysowania::Kopiuj);
+    // Setting a state the painter already has still makes the engine redo
+    // its pen and transform set-up on the next primitive, so only changes go.
+    const QPainter::RenderHints wskazowki =
+        tryb_ == TrybRysowania::Kopiuj ? QPainter::TextAntialiasing : QPainter::RenderHints();
+    if ((malarz_->renderHints() & (QPainter::Antialiasing | QPainter::TextAntialiasing)) != wskazowki) {
+        malarz_->setRenderHint(QPainter::Antialiasing, false);
+        malarz_->setRenderHint(QPainter::TextAntialiasing, tryb_ == TrybRysowania::Kopiuj);
+    }
     UstawTrybMalarza(*malarz_);
-    malarz_->setTransform(t_);
+    if (malarz_->transform() != t_) malarz_->setTransform(t_);
     return *malarz_;
 }
 
@@ -289,15 +295,27 @@ void Plotno::UstawTrybMalarza(QPainter& p) const
 
 void Plotno::PrzygotujPioro(QPainter& p, long kolor)
 {
-    QPen pioro(KolorZWin(kolor < 0 ? kolorPiora_ : kolor));
+    const QColor barwa = KolorZWin(kolor < 0 ? kolorPiora_ : kolor);
     // A cosmetic width counts device pixels: widths are the program's screen
     // pixels, so they grow with the pixel ratio like everything else.
-    pioro.setCosmetic(true);
-    pioro.setWidthF(grubosc_ * devicePixelRatioF());
-    pioro.setStyle(StylPiora(styl_));
-    pioro.setCapStyle(grubosc_ > 1 ? Qt::RoundCap : Qt::SquareCap);
-    pioro.setJoinStyle(Qt::RoundJoin);
-    p.setPen(pioro);
+    const qreal szerokosc = grubosc_ * devicePixelRatioF();
+    const Qt::PenStyle styl = StylPiora(styl_);
+    const Qt::PenCapStyle konce = grubosc_ > 1 ? Qt::RoundCap : Qt::SquareCap;
+    // A run of lines in one pen keeps the pen the painter has: building a
+    // new one per line costs more than a short line.
+    const QPen& obecne = p.pen();
+    const bool takieSamo = obecne.isCosmetic() && obecne.style() == styl && obecne.widthF() == szerokosc &&
+                           obecne.capStyle() == konce && obecne.joinStyle() == Qt::RoundJoin &&
+                           obecne.brush().style() == Qt::SolidPattern && obecne.color() == barwa;
+    if (!takieSamo) {
+        QPen pioro(barwa);
+        pioro.setCosmetic(true);
+        pioro.setWidthF(szerokosc);
+        pioro.setStyle(styl);
+        pioro.setCapStyle(konce);
+        pioro.setJoinStyle(Qt::RoundJoin);
+        p.setPen(pioro);
+    }
     p.setBrush(Qt::NoBrush);
 }
 
