@@ -1,6 +1,7 @@
 #include "analysis/miejsca_zerowe.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include "common/stan_rysunku.h"
@@ -72,6 +73,27 @@ std::string FormatDwaMiejsca(double x)
     std::snprintf(bufor, sizeof bufor, "%.2f", r);
     std::string t = bufor;
     if (!SeparatorDziesietny.empty() && SeparatorDziesietny != ".") t = Replace(t, ".", SeparatorDziesietny);
+    return t;
+}
+
+std::string FormatDwaMiejsca(Waluta x)
+{
+    // Past twelve digits the text of x * 100 would lose its last cents.
+    const std::int64_t u = x.Jednostki();
+    if (u > 100'000'000'000'000 || u < -100'000'000'000'000) return FormatDwaMiejsca(x.Wartosc());
+    // Hundredths with the half to even, as ZaokraglijParzyscie decides on
+    // the decimal text of x * 100.
+    constexpr std::int64_t kNaSetna = Waluta::kSkala / 100;
+    std::int64_t setne = u / kNaSetna;
+    std::int64_t reszta = u % kNaSetna;
+    if (reszta < 0) reszta += kNaSetna, --setne;
+    if (2 * reszta > kNaSetna || (2 * reszta == kNaSetna && setne % 2 != 0)) ++setne;
+    std::string t = setne < 0 ? "-" : "";
+    const std::int64_t m = setne < 0 ? -setne : setne;
+    t += std::to_string(m / 100);
+    t += SeparatorDziesietny.empty() ? "." : SeparatorDziesietny;
+    t += static_cast<char>('0' + m / 10 % 10);
+    t += static_cast<char>('0' + m % 10);
     return t;
 }
 

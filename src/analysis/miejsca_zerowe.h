@@ -56,6 +56,10 @@ std::string FormulyTekstuWzoru(const std::string& tekst);
 
 // x in the format 0.00 (two decimals always, the locale's separator).
 std::string FormatDwaMiejsca(double x);
+// The same text for a plot sample, from its fixed-point units: the plot loops
+// look every sample up in the point lists, and printing a double there costs
+// more than the sample's evaluation.
+std::string FormatDwaMiejsca(Waluta x);
 // Whether the x text occurs among the excluded points.
 bool PunktWykluczony(const std::string& tekstX);
 

@@ -52,10 +52,15 @@ bool PostacPierwiastka(const std::string& wzor)
 const std::string kOkreslony, kNieokreslony = "#";
 
 // x written as the plot loops look it up in the point lists: "+" and x in
-// the format 0.00.
-std::string KluczPunktu(double x) { return "+" + FormatDwaMiejsca(x); }
+// the format 0.00 (a sample's from its fixed-point units).
+template <class Liczba>
+std::string KluczPunktu(Liczba x)
+{
+    return "+" + FormatDwaMiejsca(x);
+}
 
-bool NaLiscie(const std::string& lista, double x) { return !lista.empty() && InStr(lista, KluczPunktu(x)) > 0; }
+bool NaLiscie(const std::string& lista, const std::string& klucz) { return !lista.empty() && InStr(lista, klucz) > 0; }
+bool NaLiscie(const std::string& lista, Waluta x) { return !lista.empty() && NaLiscie(lista, KluczPunktu(x)); }
 
 }  // namespace
 
@@ -148,8 +153,9 @@ void Wykresy::PetlaWzoru(double krok)
                 PunktyWykresuTekst[n - 1][0] = TekstX(x);
                 PunktyWykresuTekst[n - 1][1] = tekst;
             }
-            const bool granica = NaLiscie(graniczne, x);
-            const bool naLiscie = granica || NaLiscie(wykluczone, x);
+            const std::string klucz = graniczne.empty() && wykluczone.empty() ? std::string() : KluczPunktu(x);
+            const bool granica = NaLiscie(graniczne, klucz);
+            const bool naLiscie = granica || NaLiscie(wykluczone, klucz);
             const bool skok = graniczne.empty() && LiczbaPierwiastkow == LiczbaWykluczonych && LiczbaWykluczonych != 0 &&
                               std::fabs(Wynik - PoprzednieY) >= 1e10;
             const bool uzyty = okreslony && (!naLiscie || skok) && (o.stan.UkladPelny || Wynik >= 0);

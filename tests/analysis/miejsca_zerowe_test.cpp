@@ -75,6 +75,29 @@ TEST_F(MiejscaZeroweTest, NazwyMiejscZerowych)
     for (const auto& p : przypadki) EXPECT_EQ(NazwaMiejscaZerowego(p.z), p.nazwa) << p.z;
 }
 
+// A plot sample's text from its fixed-point units is the text of its value:
+// halves to even on both sides of zero, no "-0,00", both separators, and the
+// far ends where the value is printed instead.
+TEST_F(MiejscaZeroweTest, ProbkaDwaMiejscaJakLiczba)
+{
+    const std::string separatorPrzed = SeparatorDziesietny;
+    for (const char* separator : {",", "."}) {
+        SeparatorDziesietny = separator;
+        auto sprawdz = [](std::int64_t u) {
+            const Waluta x = Waluta::ZJednostek(u);
+            ASSERT_EQ(FormatDwaMiejsca(x), FormatDwaMiejsca(x.Wartosc())) << u;
+        };
+        for (std::int64_t u = -300'000; u <= 300'000; u += 7) sprawdz(u);
+        for (std::int64_t u : {0LL, 50LL, -50LL, 150LL, -150LL, 49LL, -49LL, 51LL, -51LL, 250LL, -250LL, 9'999'950LL,
+                               -9'999'950LL, 123'456'789'012'350LL, 99'999'999'999'950LL, -100'000'000'000'000LL,
+                               100'000'000'000'001LL})
+            sprawdz(u);
+    }
+    EXPECT_EQ(FormatDwaMiejsca(Waluta::ZJednostek(-50)), "0.00");
+    EXPECT_EQ(FormatDwaMiejsca(Waluta::ZJednostek(-150)), "-0.02");
+    SeparatorDziesietny = separatorPrzed;
+}
+
 TEST_F(MiejscaZeroweTest, DwaWykresyDajaPunktWspolny)
 {
     WzorPoprzedni = "x";
