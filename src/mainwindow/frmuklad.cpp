@@ -141,6 +141,7 @@ void frmuklad::Form_Load()
     UstawKoloryDomyslne();
     KolorOsi = static_cast<Kolor>(pic1->KolorWypelnienia());
     KolorPolaczen = KolorOsi;
+    KolorOsiDomyslny = KolorOsi;
     KolorTlaPol = static_cast<Kolor>(KolorDoWin(Text3->palette().color(QPalette::Base)));
     KolorTekstuPol = static_cast<Kolor>(KolorDoWin(Text3->palette().color(QPalette::Text)));
 
@@ -152,10 +153,6 @@ void frmuklad::Form_Load()
         liceum_podsta[*poziom]->setChecked(true);
         PoziomSzkoly = PrefiksPoziomu(*poziom);
     }
-    KolorWykresu1 = KolorRysowania;
-    KolorWykresu2 = KolorDrugi;
-    KolorTlaDomyslny = KolorTla;
-    KolorOsiDomyslny = KolorOsi;
 
     pic1->UstawKolorTla(static_cast<long>(KolorTla));
     pic1->UstawKolorWypelnienia(static_cast<long>(KolorTla));
