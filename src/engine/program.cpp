@@ -199,6 +199,18 @@ template <bool Glowny, bool Lagodny>
             return Nieokreslony<Glowny>((kod) / 4, true, k->cel - 1, b.posredni, b.skutek == Skutek::NieokresloneRozmiar); \
         break;
 #define NARVO_DZIALANIE(n) NARVO_KROK(4 * (n)) NARVO_KROK(4 * (n) + 1) NARVO_KROK(4 * (n) + 2) NARVO_KROK(4 * (n) + 3)
+// Every code up to 255 has a label, so that the dispatch needs no range test.
+#define NARVO_KONIEC10(n)                                                                                        \
+    case (n):                                                                                                    \
+    case (n) + 1:                                                                                                \
+    case (n) + 2:                                                                                                \
+    case (n) + 3:                                                                                                \
+    case (n) + 4:                                                                                                \
+    case (n) + 5:                                                                                                \
+    case (n) + 6:                                                                                                \
+    case (n) + 7:                                                                                                \
+    case (n) + 8:                                                                                                \
+    case (n) + 9:
 
 // The run: the steps up to kKoniec, each result into its slot.
 template <bool Glowny, bool Lagodny>
@@ -220,7 +232,11 @@ template <bool Glowny, bool Lagodny>
         case KrokProgramu::kPrzepelnienie:
             // By value, so that the run keeps its state in registers.
             return Przepelniony<Glowny, Lagodny>(*k, b);
-        default: {
+        static_assert(KrokProgramu::kKoniec == 105);
+            NARVO_KONIEC10(105) NARVO_KONIEC10(115) NARVO_KONIEC10(125) NARVO_KONIEC10(135) NARVO_KONIEC10(145)
+            NARVO_KONIEC10(155) NARVO_KONIEC10(165) NARVO_KONIEC10(175) NARVO_KONIEC10(185) NARVO_KONIEC10(195)
+            NARVO_KONIEC10(205) NARVO_KONIEC10(215) NARVO_KONIEC10(225) NARVO_KONIEC10(235) NARVO_KONIEC10(245)
+        case 255: {
             if (p.flagi) {
                 WynikRelacja = p.relacja;
                 WynikRownosc = p.rownosc;
@@ -234,6 +250,7 @@ template <bool Glowny, bool Lagodny>
         }
     }
 }
+#undef NARVO_KONIEC10
 #undef NARVO_DZIALANIE
 #undef NARVO_KROK
 
