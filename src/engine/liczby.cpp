@@ -77,7 +77,7 @@ std::string FormatOgolny(double x, std::string_view separator)
             wynik += separator;
             wynik += cyfry.substr(1);
         }
-        char w[8];
+        char w[16];
         std::snprintf(w, sizeof w, "E%c%02d", wykladnik < 0 ? '-' : '+', std::abs(wykladnik));
         wynik += w;
     } else if (wykladnik < 0) {
