@@ -73,6 +73,8 @@ void Siatka::UstawRowHeight(int wiersz, double twipy)
 
 void Siatka::UstawColAlignment(int kolumna, int wyrownanie)
 {
+    if (kolumna < 0 || kolumna >= columnCount())
+        return;
     for (int w = 0; w < rowCount(); ++w) {
         if (!item(w, kolumna))
             UstawTextMatrix(w, kolumna, "");

@@ -110,5 +110,15 @@ TEST(SiatkaTest, KomorkiISzerokosciWTwipach)
     EXPECT_NEAR(s.ColWidth(2), 1500, 15);
 }
 
+TEST(SiatkaTest, WyrownanieKolumnyPozaTabelaOdrzucone)
+{
+    Siatka s(2, 3);
+    s.UstawColAlignment(3, Siatka::Srodek);
+    s.UstawColAlignment(-1, Siatka::Srodek);
+    s.UstawColAlignment(1, Siatka::Srodek);
+    EXPECT_EQ(s.item(1, 1)->textAlignment(), static_cast<int>(Qt::AlignCenter));
+    EXPECT_EQ(s.columnCount(), 3);
+}
+
 }  // namespace
 }  // namespace narvoA
