@@ -22,6 +22,9 @@ unsigned char Kod(char c) { return static_cast<unsigned char>(c); }
 
 bool Cyfra(char c) { return std::isdigit(Kod(c)) != 0; }
 
+// A letter of Windows-1250: one with a case.
+bool Litera(char c) { return MalaLitera(Kod(c)) != WielkaLitera(Kod(c)); }
+
 // The character next to a name that makes the name a use of a variable.
 bool OddzielaNazwe(char c) { return Kod(c) == Znak::Kropka || Kod(c) < 65; }
 
@@ -119,9 +122,8 @@ double WartoscLiczby(std::string_view tekstLiczby)
 bool JestNazwa(std::string_view tekst)
 {
     static const std::regex kWywolanie("(SIN|COS|CTG|TG|ABS|INT|SQR|EXP|LOG|LN)[0-9]");
-    const auto litera = [](char c) { return MalaLitera(Kod(c)) != WielkaLitera(Kod(c)); };
-    return !tekst.empty() && litera(tekst[0]) &&
-           std::all_of(tekst.begin(), tekst.end(), [&](char c) { return litera(c) || Cyfra(c); }) &&
+    return !tekst.empty() && Litera(tekst[0]) &&
+           std::all_of(tekst.begin(), tekst.end(), [](char c) { return Litera(c) || Cyfra(c); }) &&
            !std::regex_search(std::string(tekst), kWywolanie);
 }
 
@@ -135,14 +137,13 @@ bool WystapienieSieLiczy(std::string_view tekst, int p, int dlugosc)
 
 void StalaEWMalych(std::string& w, int od)
 {
-    const auto litera = [](char c) { return MalaLitera(Kod(c)) != WielkaLitera(Kod(c)); };
     for (size_t i = static_cast<size_t>(std::max(od, 1) - 1); i < w.size(); ++i) {
         if (w[i] != 'E')
             continue;
         const char przed = i > 0 ? w[i - 1] : ' ';
         const char po = i + 1 < w.size() ? w[i + 1] : ' ';
         const bool wykladnik = Cyfra(przed) && (po == '+' || po == '-');
-        if (!litera(przed) && !litera(po) && !Cyfra(po) && !wykladnik)
+        if (!Litera(przed) && !Litera(po) && !Cyfra(po) && !wykladnik)
             w[i] = 'e';
     }
 }
