@@ -41,12 +41,10 @@ void UporzadkujLinieKalkulatora(LinieKalkulatoraTablica& pola, LinieKalkulatoraT
         linie[static_cast<size_t>(i)] = pole;
         if (!czcionkaGotycka)
             continue;
-        std::string znaki = pole;
-        znaki = ZamienDoSkutku(znaki, "pi", Kod(Znak::Pi));
-        znaki = ZamienDoSkutku(znaki, "<>", Kod(Znak::Rozne));
-        znaki = ZamienDoSkutku(znaki, "<=", Kod(Znak::MniejszeRowne));
-        znaki = ZamienDoSkutku(znaki, ">=", Kod(Znak::WiekszeRowne));
-        pole = znaki;
+        pole = ZamienDoSkutku(pole, "pi", Kod(Znak::Pi));
+        pole = ZamienDoSkutku(pole, "<>", Kod(Znak::Rozne));
+        pole = ZamienDoSkutku(pole, "<=", Kod(Znak::MniejszeRowne));
+        pole = ZamienDoSkutku(pole, ">=", Kod(Znak::WiekszeRowne));
     }
 }
 
