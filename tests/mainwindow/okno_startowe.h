@@ -1,5 +1,5 @@
 #pragma once
-// The start-up's tests begin with no main window and a window-sized screen.
+// The start-up's tests begin with no main window and not in full screen.
 #include <QByteArray>
 #include <QFile>
 
