@@ -298,7 +298,9 @@ void Plotno::PrzygotujPioro(QPainter& p, long kolor)
     const QColor barwa = KolorZWin(kolor < 0 ? kolorPiora_ : kolor);
     // A cosmetic width counts device pixels: widths are the program's screen
     // pixels, so they grow with the pixel ratio like everything else.
-    const qreal szerokosc = grubosc_ * devicePixelRatioF();
+    // The target image was just matched to the widget's pixel ratio and is
+    // far cheaper to ask than the widget.
+    const qreal szerokosc = grubosc_ * (celMalarza_ ? celMalarza_->devicePixelRatio() : devicePixelRatioF());
     const Qt::PenStyle styl = StylPiora(styl_);
     const Qt::PenCapStyle konce = grubosc_ > 1 ? Qt::RoundCap : Qt::SquareCap;
     // A run of lines in one pen keeps the pen the painter has: building a
