@@ -152,7 +152,7 @@ template <bool Glowny>
 struct Bieg {
     double* w;
     double* c;
-    double poprzedni;  // the result of the step before
+    double poprzedni;  // the value of the last slot given out
     double posredni;   // the signed reading (WynikPosredni)
     bool modul;
     Skutek skutek;
@@ -216,7 +216,9 @@ template <bool Glowny, bool Lagodny>
 template <bool Glowny, bool Lagodny>
 [[gnu::always_inline]] inline bool UruchomW(const ProgramWzoru& p, const Silnik& s)
 {
-    Bieg b{s.wartosci, s.cien, 0.0, WynikPosredni, false, Skutek::Wartosc};
+    // `poprzedni` starts as the value of a program without steps, so that it
+    // always holds the value of the last slot given out.
+    Bieg b{s.wartosci, s.cien, s.wartosci[p.start], WynikPosredni, false, Skutek::Wartosc};
     for (const KrokProgramu* k = p.kroki.data();; ++k) {
         switch (k->kod) {
         case 0:
@@ -244,7 +246,7 @@ template <bool Glowny, bool Lagodny>
             }
             LicznikKomorek = k->cel;
             WynikPosredni = b.posredni;
-            OpublikujWartosc(Glowny, b.w[k->cel], b.modul, p.ostatnie);
+            OpublikujWartosc(Glowny, b.poprzedni, b.modul, p.ostatnie);
             return p.limit;
         }
         }
