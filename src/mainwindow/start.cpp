@@ -124,17 +124,19 @@ void start::Image1_Click()
 
 void start::Jezyki_MouseDown(int Button, int, double, double)
 {
-    if (Button != kLewyMyszy)
-        return;
-    PokazFlage(false);
-    jez();
+    if (Button == kLewyMyszy)
+        ZmienJezyk(false);
 }
 
 void start::JezykiE_MouseDown(int Button, int, double, double)
 {
-    if (Button != kLewyMyszy)
-        return;
-    PokazFlage(true);
+    if (Button == kLewyMyszy)
+        ZmienJezyk(true);
+}
+
+void start::ZmienJezyk(bool polski)
+{
+    PokazFlage(polski);
     jez();
 }
 

@@ -34,6 +34,8 @@ private:
     void Jezyki_MouseDown(int Button, int Shift, double X, double Y);
     void JezykiE_MouseDown(int Button, int Shift, double X, double Y);
     void PokazFlage(bool polska);
+    // A click on a flag shows the other one and stores its language.
+    void ZmienJezyk(bool polski);
 
     bool zamkniete_ = false;
 };
