@@ -64,6 +64,19 @@ Rysunek WykresFunkcji(std::function<double(double)> f)
     return KrzywaPlaska([f](QPainter& p, const QRectF& k) { p.drawPath(Wykres(k, f)); });
 }
 
+// A curve x = f(y) through 21 points y = i / dzielnik (i -10..10), y scaled
+// by the height over `skalaY`.
+QPainterPath PoY(const QRectF& k, double dzielnik, double skalaY, const std::function<double(double)>& f)
+{
+    QPainterPath s;
+    for (int i = -10; i <= 10; ++i) {
+        const double y = i / dzielnik, x = f(y);
+        const QPointF t(k.center().x() + x * k.width() / 2, k.center().y() - y * k.height() / skalaY);
+        i == -10 ? s.moveTo(t) : s.lineTo(t);
+    }
+    return s;
+}
+
 void Krzyzyk(QPainter& p, const QRectF& k, bool wlaczony)
 {
     const QRectF m(k.right() - k.width() * 0.4, k.bottom() - k.height() * 0.4, k.width() * 0.38, k.height() * 0.38);
@@ -145,25 +158,12 @@ Rysunek Stozkowa(int nr)
         });
     case 2:
         return KrzywaPlaska([](QPainter& p, const QRectF& k) {
-            QPainterPath s;
-            for (int i = -10; i <= 10; ++i) {
-                const double y = i / 10.0, x = y * y * 0.9 - 0.05;
-                const QPointF t(k.center().x() + x * k.width() / 2, k.center().y() - y * k.height() / 2.2);
-                i == -10 ? s.moveTo(t) : s.lineTo(t);
-            }
-            p.drawPath(s);
+            p.drawPath(PoY(k, 10.0, 2.2, [](double y) { return y * y * 0.9 - 0.05; }));
         });
     default:
         return KrzywaPlaska([](QPainter& p, const QRectF& k) {
-            for (int strona : {-1, 1}) {
-                QPainterPath s;
-                for (int i = -10; i <= 10; ++i) {
-                    const double y = i / 11.0, x = strona * std::sqrt(0.09 + y * y * 0.6);
-                    const QPointF t(k.center().x() + x * k.width() / 2, k.center().y() - y * k.height() / 2);
-                    i == -10 ? s.moveTo(t) : s.lineTo(t);
-                }
-                p.drawPath(s);
-            }
+            for (int strona : {-1, 1})
+                p.drawPath(PoY(k, 11.0, 2, [strona](double y) { return strona * std::sqrt(0.09 + y * y * 0.6); }));
         });
     }
 }
