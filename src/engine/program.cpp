@@ -93,6 +93,8 @@ ProgramWzoru Dekoduj(const std::string& wzor, int start, bool glowny)
             break;
         }
     }
+    if (!p.kroki.empty() && p.kroki.back().kod != 0 && p.kroki.back().kod != KrokProgramu::kPrzepelnienie)
+        p.kroki.back().kod += KrokProgramu::kOstatni;
     p.kroki.push_back({KrokProgramu::kKoniec, 0, 0, static_cast<std::uint8_t>(licznik)});
     if (nieznane) {
         p.ostatnie = k.dzialanie;
@@ -198,7 +200,13 @@ template <bool Glowny, bool Lagodny>
         if (!Wykonany<Glowny, Lagodny, (kod)>(b, *k)) [[unlikely]]                                                 \
             return Nieokreslony<Glowny>((kod) / 4, true, k->cel - 1, b.posredni, b.skutek == Skutek::NieokresloneRozmiar); \
         break;
-#define NARVO_DZIALANIE(n) NARVO_KROK(4 * (n)) NARVO_KROK(4 * (n) + 1) NARVO_KROK(4 * (n) + 2) NARVO_KROK(4 * (n) + 3)
+#define NARVO_OSTATNI(kod)                                                                                       \
+    case (kod) + KrokProgramu::kOstatni:                                                                         \
+        if (!Wykonany<Glowny, Lagodny, (kod)>(b, *k)) [[unlikely]]                                                 \
+            return Nieokreslony<Glowny>((kod) / 4, true, k->cel - 1, b.posredni, b.skutek == Skutek::NieokresloneRozmiar); \
+        goto koniec;
+#define NARVO_KROKI(kod) NARVO_KROK(kod) NARVO_OSTATNI(kod)
+#define NARVO_DZIALANIE(n) NARVO_KROKI(4 * (n)) NARVO_KROKI(4 * (n) + 1) NARVO_KROKI(4 * (n) + 2) NARVO_KROKI(4 * (n) + 3)
 // Every code up to 255 has a label, so that the dispatch needs no range test.
 #define NARVO_KONIEC10(n)                                                                                        \
     case (n):                                                                                                    \
@@ -219,7 +227,8 @@ template <bool Glowny, bool Lagodny>
     // `poprzedni` starts as the value of a program without steps, so that it
     // always holds the value of the last slot given out.
     Bieg b{s.wartosci, s.cien, s.wartosci[p.start], WynikPosredni, false, Skutek::Wartosc};
-    for (const KrokProgramu* k = p.kroki.data();; ++k) {
+    const KrokProgramu* k = p.kroki.data();
+    for (;; ++k) {
         switch (k->kod) {
         case 0:
             if (!Lagodny)
@@ -234,26 +243,33 @@ template <bool Glowny, bool Lagodny>
         case KrokProgramu::kPrzepelnienie:
             // By value, so that the run keeps its state in registers.
             return Przepelniony<Glowny, Lagodny>(*k, b);
-        static_assert(KrokProgramu::kKoniec == 105);
-            NARVO_KONIEC10(105) NARVO_KONIEC10(115) NARVO_KONIEC10(125) NARVO_KONIEC10(135) NARVO_KONIEC10(145)
-            NARVO_KONIEC10(155) NARVO_KONIEC10(165) NARVO_KONIEC10(175) NARVO_KONIEC10(185) NARVO_KONIEC10(195)
-            NARVO_KONIEC10(205) NARVO_KONIEC10(215) NARVO_KONIEC10(225) NARVO_KONIEC10(235) NARVO_KONIEC10(245)
-        case 255: {
-            if (p.flagi) {
-                WynikRelacja = p.relacja;
-                WynikRownosc = p.rownosc;
-                WynikSpojnik = p.spojnik;
-            }
-            LicznikKomorek = k->cel;
-            WynikPosredni = b.posredni;
-            OpublikujWartosc(Glowny, b.poprzedni, b.modul, p.ostatnie);
-            return p.limit;
-        }
+        static_assert(KrokProgramu::kKoniec == 209);
+            NARVO_KONIEC10(209) NARVO_KONIEC10(219) NARVO_KONIEC10(229) NARVO_KONIEC10(239)
+        case 249:
+        case 250:
+        case 251:
+        case 252:
+        case 253:
+        case 254:
+        case 255:
+            goto koniec;
         }
     }
+koniec:
+    if (p.flagi) {
+        WynikRelacja = p.relacja;
+        WynikRownosc = p.rownosc;
+        WynikSpojnik = p.spojnik;
+    }
+    LicznikKomorek = k->cel;
+    WynikPosredni = b.posredni;
+    OpublikujWartosc(Glowny, b.poprzedni, b.modul, p.ostatnie);
+    return p.limit;
 }
 #undef NARVO_KONIEC10
 #undef NARVO_DZIALANIE
+#undef NARVO_KROKI
+#undef NARVO_OSTATNI
 #undef NARVO_KROK
 
 template <bool Glowny>

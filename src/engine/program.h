@@ -28,7 +28,11 @@ struct KrokProgramu {
     std::uint8_t cel;
     // A step whose result would need a slot beyond the table: it can only be
     // the last one, and it ends the run.
-    static constexpr std::uint8_t kPrzepelnienie = 26 * 4;
+    // A step whose operands stand before it and that ends a run which runs
+    // to its end has kOstatni added: the run publishes without dispatching
+    // kKoniec.
+    static constexpr std::uint8_t kOstatni = 26 * 4;
+    static constexpr std::uint8_t kPrzepelnienie = 2 * kOstatni;
     static constexpr std::uint8_t kKoniec = kPrzepelnienie + 1;
 };
 constexpr std::uint8_t KodKroku(int dzialanie, bool lewyPoprzedni, bool prawyPoprzedni)
