@@ -3,6 +3,7 @@
 #include "engine/tekst.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -58,8 +59,9 @@ std::string FormatOgolny(double x, std::string_view separator)
     if (x == 0.0)
         return "0";
     char bufor[40];
-    std::snprintf(bufor, sizeof bufor, "%.14e", x);  // 15 significant digits
-    std::string t(bufor);
+    // 15 significant digits; to_chars gives the text of printf's %.14e, faster.
+    const auto koniec = std::to_chars(bufor, bufor + sizeof bufor, x, std::chars_format::scientific, 14).ptr;
+    std::string t(bufor, koniec);
     const auto e = t.find('e');
     int wykladnik = std::atoi(t.c_str() + e + 1);
     std::string mantysa = t.substr(0, e);
