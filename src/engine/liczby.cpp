@@ -110,8 +110,9 @@ double ZaokraglijParzyscie(double x, int cyfry)
     // Decide the half from the decimal text of the number, so that 2.675 to
     // two decimals behaves as the pupil reads it, not as its binary value.
     char bufor[64];
-    std::snprintf(bufor, sizeof bufor, "%.15g", y);
-    const double czytane = std::strtod(bufor, nullptr);
+    const auto koniec = std::to_chars(bufor, bufor + sizeof bufor, y, std::chars_format::general, 15).ptr;
+    double czytane = y;
+    std::from_chars(bufor, koniec, czytane);
     const double dolna = std::floor(czytane);
     const double reszta = czytane - dolna;
     double wynik;
