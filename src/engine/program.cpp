@@ -93,7 +93,9 @@ ProgramWzoru Dekoduj(const std::string& wzor, int start, bool glowny)
             break;
         }
     }
-    if (!p.kroki.empty() && p.kroki.back().kod != 0 && p.kroki.back().kod != KrokProgramu::kPrzepelnienie)
+    // An unknown operation ends at the step limit too, with flags of its own.
+    if (!p.limit && !p.kroki.empty() && p.kroki.back().kod != 0 &&
+        p.kroki.back().kod != KrokProgramu::kPrzepelnienie)
         p.kroki.back().kod += KrokProgramu::kOstatni;
     p.kroki.push_back({KrokProgramu::kKoniec, 0, 0, static_cast<std::uint8_t>(licznik)});
     if (nieznane) {
@@ -140,10 +142,9 @@ namespace {
 // Ends a run undefined at a step of operation n, with `licznik` slots given
 // out, as the reduction does.
 template <bool Glowny>
-[[gnu::noinline]] bool Nieokreslony(int n, bool pelny, int licznik, double posredni, bool tylkoTekst)
+[[gnu::noinline]] bool Nieokreslony(int n, bool pelny, int licznik, bool tylkoTekst)
 {
     UstawFlagi(n, pelny);
-    WynikPosredni = posredni;
     LicznikKomorek = licznik;
     OpublikujNieokreslone(Glowny, tylkoTekst);
     return false;
@@ -155,7 +156,6 @@ struct Bieg {
     double* w;
     double* c;
     double poprzedni;  // the value of the last slot given out
-    double posredni;   // the signed reading (WynikPosredni)
     bool modul;
     Skutek skutek;
 };
@@ -171,7 +171,8 @@ template <bool Glowny, bool Lagodny, int Kod>
     const double y = (Kod & 2) ? b.poprzedni : b.w[k.prawy];
     double wynik = 0, cien = 0;
     bool zapiszCien = true;
-    b.skutek = Wykonaj(n, x, y, Glowny, Lagodny, b.modul, b.posredni, wynik, cien, zapiszCien);
+    // The signed reading goes straight into WynikPosredni, as in the reduction.
+    b.skutek = Wykonaj(n, x, y, Glowny, Lagodny, b.modul, WynikPosredni, wynik, cien, zapiszCien);
     if (b.skutek != Skutek::Wartosc) [[unlikely]]
         return false;
     b.w[k.cel] = wynik;
@@ -187,24 +188,34 @@ template <bool Glowny, bool Lagodny>
 [[gnu::noinline]] bool Przepelniony(const KrokProgramu& k, Bieg b)
 {
     if (k.cel == 0)
-        return Nieokreslony<Glowny>(0, false, kOstatniaKomorka, b.posredni, false);
+        return Nieokreslony<Glowny>(0, false, kOstatniaKomorka, false);
     double wynik = 0, cien = 0;
     bool zapiszCien = true;
     const Skutek skutek =
-        Wykonaj(k.cel, b.w[k.lewy], b.w[k.prawy], Glowny, Lagodny, b.modul, b.posredni, wynik, cien, zapiszCien);
-    return Nieokreslony<Glowny>(k.cel, true, kOstatniaKomorka, b.posredni, skutek == Skutek::NieokresloneRozmiar);
+        Wykonaj(k.cel, b.w[k.lewy], b.w[k.prawy], Glowny, Lagodny, b.modul, WynikPosredni, wynik, cien, zapiszCien);
+    return Nieokreslony<Glowny>(k.cel, true, kOstatniaKomorka, skutek == Skutek::NieokresloneRozmiar);
 }
 
 #define NARVO_KROK(kod)                                                                                          \
     case (kod):                                                                                                  \
         if (!Wykonany<Glowny, Lagodny, (kod)>(b, *k)) [[unlikely]]                                                 \
-            return Nieokreslony<Glowny>((kod) / 4, true, k->cel - 1, b.posredni, b.skutek == Skutek::NieokresloneRozmiar); \
+            return Nieokreslony<Glowny>((kod) / 4, true, k->cel - 1, b.skutek == Skutek::NieokresloneRozmiar); \
         break;
+// What a run that ends with a completed step of operation N leaves.
+template <bool Glowny, int N>
+[[gnu::always_inline]] inline bool Zakonczony(const Bieg& b, int licznik)
+{
+    UstawFlagi(N, true);
+    LicznikKomorek = licznik;
+    OpublikujWartosc(Glowny, b.poprzedni, b.modul, N);
+    return false;
+}
+
 #define NARVO_OSTATNI(kod)                                                                                       \
     case (kod) + KrokProgramu::kOstatni:                                                                         \
         if (!Wykonany<Glowny, Lagodny, (kod)>(b, *k)) [[unlikely]]                                                 \
-            return Nieokreslony<Glowny>((kod) / 4, true, k->cel - 1, b.posredni, b.skutek == Skutek::NieokresloneRozmiar); \
-        goto koniec;
+            return Nieokreslony<Glowny>((kod) / 4, true, k->cel - 1, b.skutek == Skutek::NieokresloneRozmiar); \
+        return Zakonczony<Glowny, (kod) / 4>(b, k->cel);
 #define NARVO_KROKI(kod) NARVO_KROK(kod) NARVO_OSTATNI(kod)
 #define NARVO_DZIALANIE(n) NARVO_KROKI(4 * (n)) NARVO_KROKI(4 * (n) + 1) NARVO_KROKI(4 * (n) + 2) NARVO_KROKI(4 * (n) + 3)
 // Every code up to 255 has a label, so that the dispatch needs no range test.
@@ -226,13 +237,13 @@ template <bool Glowny, bool Lagodny>
 {
     // `poprzedni` starts as the value of a program without steps, so that it
     // always holds the value of the last slot given out.
-    Bieg b{s.wartosci, s.cien, s.wartosci[p.start], WynikPosredni, false, Skutek::Wartosc};
+    Bieg b{s.wartosci, s.cien, s.wartosci[p.start], false, Skutek::Wartosc};
     const KrokProgramu* k = p.kroki.data();
     for (;; ++k) {
         switch (k->kod) {
         case 0:
             if (!Lagodny)
-                return Nieokreslony<Glowny>(0, false, k->cel - 1, b.posredni, false);
+                return Nieokreslony<Glowny>(0, false, k->cel - 1, false);
             b.w[k->cel] = b.c[k->cel] = b.poprzedni = 0;
             break;
             NARVO_DZIALANIE(1) NARVO_DZIALANIE(2) NARVO_DZIALANIE(3) NARVO_DZIALANIE(4) NARVO_DZIALANIE(5)
@@ -262,7 +273,6 @@ koniec:
         WynikSpojnik = p.spojnik;
     }
     LicznikKomorek = k->cel;
-    WynikPosredni = b.posredni;
     OpublikujWartosc(Glowny, b.poprzedni, b.modul, p.ostatnie);
     return p.limit;
 }

@@ -28,9 +28,9 @@ struct KrokProgramu {
     std::uint8_t cel;
     // A step whose result would need a slot beyond the table: it can only be
     // the last one, and it ends the run.
-    // A step whose operands stand before it and that ends a run which runs
-    // to its end has kOstatni added: the run publishes without dispatching
-    // kKoniec.
+    // The last step of a program that runs to its end with a completed step
+    // (no step limit, no unknown operation) has kOstatni added when its
+    // operands stand before it: the run publishes without dispatching kKoniec.
     static constexpr std::uint8_t kOstatni = 26 * 4;
     static constexpr std::uint8_t kPrzepelnienie = 2 * kOstatni;
     static constexpr std::uint8_t kKoniec = kPrzepelnienie + 1;
