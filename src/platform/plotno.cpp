@@ -189,7 +189,12 @@ void Plotno::UstawAutoRedraw(bool wlacz)
 {
     if (wlacz == autoRedraw_) return;
     ZakonczMalowanie();
-    if (!wlacz) ekran_ = trwaly_.copy();
+    // Either way the picture on the screen stays: switching on keeps what was
+    // drawn while it was off, switching off starts the screen copy from it.
+    if (wlacz)
+        trwaly_ = ekran_.copy();
+    else
+        ekran_ = trwaly_.copy();
     autoRedraw_ = wlacz;
     ZglosZmiane();
 }

@@ -138,6 +138,19 @@ TEST_F(PlotnoTest, ClearWithoutTheKeptPictureGoesBackToIt)
     EXPECT_EQ(plotno.ObrazTrwaly().pixelColor(200, 225), Qt::white);
 }
 
+// A box shown over the canvas switches the kept picture on for its time; the
+// drawing made while it was off must survive the switch and the switch back.
+TEST_F(PlotnoTest, SwitchingTheKeptPictureOnAndOffKeepsWhatIsShown)
+{
+    plotno.UstawAutoRedraw(false);
+    plotno.UstawKolorPiora(kCzerwony);
+    plotno.Linia(-3, -1, 3, -1);
+    plotno.UstawAutoRedraw(true);
+    EXPECT_EQ(plotno.Punkt(0, -1), kCzerwony);
+    plotno.UstawAutoRedraw(false);
+    EXPECT_EQ(plotno.Punkt(0, -1), kCzerwony);
+}
+
 TEST_F(PlotnoTest, ResizeWithoutTheKeptPictureAsksForARedraw)
 {
     plotno.show();
