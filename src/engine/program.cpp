@@ -142,9 +142,10 @@ namespace {
 // Ends a run undefined at a step of operation n, with `licznik` slots given
 // out, as the reduction does.
 template <bool Glowny>
-[[gnu::noinline]] bool Nieokreslony(int n, bool pelny, int licznik, bool tylkoTekst)
+[[gnu::noinline]] bool Nieokreslony(int n, bool pelny, int licznik, double posredni, bool tylkoTekst)
 {
     UstawFlagi(n, pelny);
+    WynikPosredni = posredni;
     LicznikKomorek = licznik;
     OpublikujNieokreslone(Glowny, tylkoTekst);
     return false;
@@ -156,6 +157,9 @@ struct Bieg {
     double* w;
     double* c;
     double poprzedni;  // the value of the last slot given out
+    // The signed reading, published at the end: kept apart from WynikPosredni
+    // so that the steps' stores to the slot tables need not be ordered with it.
+    double posredni;
     bool modul;
     Skutek skutek;
 };
@@ -171,8 +175,7 @@ template <bool Glowny, bool Lagodny, int Kod>
     const double y = (Kod & 2) ? b.poprzedni : b.w[k.prawy];
     double wynik = 0, cien = 0;
     bool zapiszCien = true;
-    // The signed reading goes straight into WynikPosredni, as in the reduction.
-    b.skutek = Wykonaj(n, x, y, Glowny, Lagodny, b.modul, WynikPosredni, wynik, cien, zapiszCien);
+    b.skutek = Wykonaj(n, x, y, Glowny, Lagodny, b.modul, b.posredni, wynik, cien, zapiszCien);
     if (b.skutek != Skutek::Wartosc) [[unlikely]]
         return false;
     b.w[k.cel] = wynik;
@@ -188,18 +191,18 @@ template <bool Glowny, bool Lagodny>
 [[gnu::noinline]] bool Przepelniony(const KrokProgramu& k, Bieg b)
 {
     if (k.cel == 0)
-        return Nieokreslony<Glowny>(0, false, kOstatniaKomorka, false);
+        return Nieokreslony<Glowny>(0, false, kOstatniaKomorka, b.posredni, false);
     double wynik = 0, cien = 0;
     bool zapiszCien = true;
     const Skutek skutek =
-        Wykonaj(k.cel, b.w[k.lewy], b.w[k.prawy], Glowny, Lagodny, b.modul, WynikPosredni, wynik, cien, zapiszCien);
-    return Nieokreslony<Glowny>(k.cel, true, kOstatniaKomorka, skutek == Skutek::NieokresloneRozmiar);
+        Wykonaj(k.cel, b.w[k.lewy], b.w[k.prawy], Glowny, Lagodny, b.modul, b.posredni, wynik, cien, zapiszCien);
+    return Nieokreslony<Glowny>(k.cel, true, kOstatniaKomorka, b.posredni, skutek == Skutek::NieokresloneRozmiar);
 }
 
 #define NARVO_KROK(kod)                                                                                          \
     case (kod):                                                                                                  \
         if (!Wykonany<Glowny, Lagodny, (kod)>(b, *k)) [[unlikely]]                                                 \
-            return Nieokreslony<Glowny>((kod) / 4, true, k->cel - 1, b.skutek == Skutek::NieokresloneRozmiar); \
+            return Nieokreslony<Glowny>((kod) / 4, true, k->cel - 1, b.posredni, b.skutek == Skutek::NieokresloneRozmiar); \
         break;
 // What a run that ends with a completed step of operation N leaves.
 template <bool Glowny, int N>
@@ -207,6 +210,7 @@ template <bool Glowny, int N>
 {
     UstawFlagi(N, true);
     LicznikKomorek = licznik;
+    WynikPosredni = b.posredni;
     OpublikujWartosc(Glowny, b.poprzedni, b.modul, N);
     return false;
 }
@@ -214,7 +218,7 @@ template <bool Glowny, int N>
 #define NARVO_OSTATNI(kod)                                                                                       \
     case (kod) + KrokProgramu::kOstatni:                                                                         \
         if (!Wykonany<Glowny, Lagodny, (kod)>(b, *k)) [[unlikely]]                                                 \
-            return Nieokreslony<Glowny>((kod) / 4, true, k->cel - 1, b.skutek == Skutek::NieokresloneRozmiar); \
+            return Nieokreslony<Glowny>((kod) / 4, true, k->cel - 1, b.posredni, b.skutek == Skutek::NieokresloneRozmiar); \
         return Zakonczony<Glowny, (kod) / 4>(b, k->cel);
 #define NARVO_KROKI(kod) NARVO_KROK(kod) NARVO_OSTATNI(kod)
 #define NARVO_DZIALANIE(n) NARVO_KROKI(4 * (n)) NARVO_KROKI(4 * (n) + 1) NARVO_KROKI(4 * (n) + 2) NARVO_KROKI(4 * (n) + 3)
@@ -237,13 +241,13 @@ template <bool Glowny, bool Lagodny>
 {
     // `poprzedni` starts as the value of a program without steps, so that it
     // always holds the value of the last slot given out.
-    Bieg b{s.wartosci, s.cien, s.wartosci[p.start], false, Skutek::Wartosc};
+    Bieg b{s.wartosci, s.cien, s.wartosci[p.start], WynikPosredni, false, Skutek::Wartosc};
     const KrokProgramu* k = p.kroki.data();
     for (;; ++k) {
         switch (k->kod) {
         case 0:
             if (!Lagodny)
-                return Nieokreslony<Glowny>(0, false, k->cel - 1, false);
+                return Nieokreslony<Glowny>(0, false, k->cel - 1, b.posredni, false);
             b.w[k->cel] = b.c[k->cel] = b.poprzedni = 0;
             break;
             NARVO_DZIALANIE(1) NARVO_DZIALANIE(2) NARVO_DZIALANIE(3) NARVO_DZIALANIE(4) NARVO_DZIALANIE(5)
@@ -273,6 +277,7 @@ koniec:
         WynikSpojnik = p.spojnik;
     }
     LicznikKomorek = k->cel;
+    WynikPosredni = b.posredni;
     OpublikujWartosc(Glowny, b.poprzedni, b.modul, p.ostatnie);
     return p.limit;
 }
