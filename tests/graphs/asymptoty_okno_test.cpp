@@ -12,7 +12,7 @@
 #include "common/stan_rysunku.h"
 #include "engine/tekst.h"
 #include "graphs/dziedzina_pola.h"
-#include "mainwindow/glowne_okno.h"
+#include "okno_rysowania.h"
 #include "mainwindow/plaszczyzna.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/napisy.h"
@@ -22,41 +22,9 @@
 namespace narvoA {
 namespace {
 
-class AsymptotyOknoTest : public GlowneOknoTest {
+class AsymptotyOknoTest : public OknoRysowaniaTest {
 protected:
-    void SetUp() override
-    {
-        GlowneOknoTest::SetUp();
-        Otworz();
-        QApplication::processEvents();
-        okno->plaszczyzna().cmdstart_Click();
-        for (int i : {1, 2})
-            if (okno->rib_pole[i]) okno->rib_pole[i]->UstawWcisniety(false);
-    }
-    void Rysuj(const QString& wzor)
-    {
-        okno->Text3->clear();
-        okno->Text3->setFocus();
-        QTest::keyClicks(okno->Text3, wzor);
-        QTest::mouseClick(okno->cmdrysujf, Qt::LeftButton);
-    }
-    long KolorWykresu() const
-    {
-        return static_cast<long>(okno->param[3]->isChecked() ? KolorWykresu1 : KolorWykresu2);
-    }
     long Kolor(double x, double y) const { return okno->pic1->Punkt(x, y); }
-    // The colour at (x, y) or one pixel beside it.
-    bool Blisko(double x, double y, long kolor) const
-    {
-        const Plotno& c = *okno->pic1;
-        const QPointF p = c.NaPiksele(x, y);
-        for (int dx = -1; dx <= 1; ++dx)
-            for (int dy = -1; dy <= 1; ++dy) {
-                const QPointF q = c.NaJednostki(p + QPointF(dx, dy));
-                if (c.Punkt(q.x(), q.y()) == kolor) return true;
-            }
-        return false;
-    }
     // The graph's colour anywhere on the column x between y1 and y2.
     bool KreskaPionowa(double x, double y1, double y2) const
     {

@@ -15,7 +15,7 @@
 #include "common/stan_rysunku.h"
 #include "engine/zmienne.h"
 #include "graphs/wykresy.h"
-#include "mainwindow/glowne_okno.h"
+#include "okno_rysowania.h"
 #include "mainwindow/plaszczyzna.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/napisy.h"
@@ -27,44 +27,11 @@ namespace {
 
 const std::string kSep = "------------------------------\r\n";
 
-class RysowanieTest : public GlowneOknoTest {
+class RysowanieTest : public OknoRysowaniaTest {
 protected:
-    void SetUp() override
-    {
-        GlowneOknoTest::SetUp();
-        Otworz();
-        QApplication::processEvents();
-        okno->plaszczyzna().cmdstart_Click();
-        Zlap(okno->rib_pole[1], false);
-        Zlap(okno->rib_pole[2], false);
-    }
     static void Zlap(KlawiszObrazkowy* k, bool wcisniety)
     {
         if (k) k->UstawWcisniety(wcisniety);
-    }
-    // Types the text into the y= box as a user does, then clicks the draw key.
-    void Rysuj(const QString& wzor)
-    {
-        okno->Text3->clear();
-        okno->Text3->setFocus();
-        QTest::keyClicks(okno->Text3, wzor);
-        QTest::mouseClick(okno->cmdrysujf, Qt::LeftButton);
-    }
-    long KolorPiora() const
-    {
-        return static_cast<long>(okno->param[3]->isChecked() ? KolorWykresu1 : KolorWykresu2);
-    }
-    // The pen colour at (x, y) or one pixel beside it.
-    bool Narysowane(double x, double y, long kolor) const
-    {
-        const QPointF p = okno->pic1->NaPiksele(x, y);
-        const Plotno& c = *okno->pic1;
-        for (int dx = -1; dx <= 1; ++dx)
-            for (int dy = -1; dy <= 1; ++dy) {
-                const QPointF q = c.NaJednostki(p + QPointF(dx, dy));
-                if (c.Punkt(q.x(), q.y()) == kolor) return true;
-            }
-        return false;
     }
     QImage Obraz() const { return okno->pic1->Obraz().copy(); }
 };
@@ -81,10 +48,10 @@ TEST_F(RysowanieTest, ZlyWzorPokazujeKomunikatRazINicNieRysuje)
 
 TEST_F(RysowanieTest, PrzedrostekYZnikaZPola)
 {
-    const long kolor = KolorPiora();
+    const long kolor = KolorWykresu();
     Rysuj("y=x^2");
     EXPECT_EQ(Napis(okno->Text3), "x^2");
-    EXPECT_TRUE(Narysowane(1.3, 1.69, kolor));
+    EXPECT_TRUE(Blisko(1.3, 1.69, kolor));
     EXPECT_TRUE(komunikaty.empty());
 }
 
@@ -110,13 +77,13 @@ TEST_F(RysowanieTest, MiejscaZeroweWTekscieWzoru)
 
 TEST_F(RysowanieTest, CzesciRysujaSieTylkoTamGdzieIchWarunki)
 {
-    const long kolor = KolorPiora();
+    const long kolor = KolorWykresu();
     Rysuj("y=x^2 dla x<0 lub y=x dla x>=0");
     EXPECT_TRUE(komunikaty.empty());
-    EXPECT_TRUE(Narysowane(-1.3, 1.69, kolor));
-    EXPECT_TRUE(Narysowane(1.3, 1.3, kolor));
-    EXPECT_FALSE(Narysowane(-1.3, -1.3, kolor));
-    EXPECT_FALSE(Narysowane(1.3, 1.69, kolor));
+    EXPECT_TRUE(Blisko(-1.3, 1.69, kolor));
+    EXPECT_TRUE(Blisko(1.3, 1.3, kolor));
+    EXPECT_FALSE(Blisko(-1.3, -1.3, kolor));
+    EXPECT_FALSE(Blisko(1.3, 1.69, kolor));
     EXPECT_FALSE(WarunekDziedziny.empty());
 }
 
@@ -131,16 +98,16 @@ TEST_F(RysowanieTest, NachodzaceCzesciDajaKomunikatINicNieRysuja)
 
 TEST_F(RysowanieTest, TabelaTrzymaTrzyWykresyAZoomRysujeJePonownie)
 {
-    const long kolor = KolorPiora();
+    const long kolor = KolorWykresu();
     for (const char* w : {"x", "2x", "3x", "4x"}) Rysuj(w);
     EXPECT_EQ(TabelaWykresow[0][17], "x");
     EXPECT_EQ(TabelaWykresow[1][17], "2x");
     EXPECT_EQ(TabelaWykresow[2][17], "4x");
     okno->plaszczyzna().cmdzoom_out_Click();
-    EXPECT_TRUE(Narysowane(0.7, 0.7, kolor));
-    EXPECT_TRUE(Narysowane(0.7, 1.4, kolor));
-    EXPECT_TRUE(Narysowane(0.7, 2.8, kolor));
-    EXPECT_FALSE(Narysowane(0.7, 2.1, kolor));
+    EXPECT_TRUE(Blisko(0.7, 0.7, kolor));
+    EXPECT_TRUE(Blisko(0.7, 1.4, kolor));
+    EXPECT_TRUE(Blisko(0.7, 2.8, kolor));
+    EXPECT_FALSE(Blisko(0.7, 2.1, kolor));
 }
 
 TEST_F(RysowanieTest, TenSamWzorRejestrujeSieRaz)
