@@ -42,7 +42,7 @@ constexpr std::uint8_t KodKroku(int dzialanie, bool lewyPoprzedni, bool prawyPop
 
 struct ProgramWzoru {
     std::string zrodlo;
-    int start = 0;  // LicznikKomorek when the run starts
+    int start = -1;  // LicznikKomorek when the run starts; none until decoded
     bool glowny = true;
     // The steps in order, closed by kKoniec.
     std::vector<KrokProgramu> kroki;

@@ -1,5 +1,6 @@
 // Inputs no pupil should type: however long or odd, a formula ends as a
 // value, "#" or "!", within the slot tables and without hanging.
+#include <cstdlib>
 #include <random>
 
 #include "engine/tekst.h"
@@ -20,6 +21,7 @@ std::string Powtorz(const std::string& s, int n)
 std::vector<std::string> ZleDane()
 {
     std::vector<std::string> w = {
+        "", "  ", "!!O",
         Powtorz("(", 5000) + "x" + Powtorz(")", 5000),
         Powtorz("(", 5000),
         Powtorz(")", 5000),
@@ -129,6 +131,27 @@ TEST_F(ZleDaneTest, CallerErrorsAreRunTimeFailuresNotOverruns)
     LicznikKomorekZapisN = 300;
     std::string w = "x";
     EXPECT_THROW(WartoscFunkcjiN(w, 1), BladWykonania);
+}
+
+// A text that normalises to nothing, as the first formula of a run: the
+// programs kept by the fast path must not pass for its decoded program before
+// anything was decoded. A fresh process gives the first formula of a run.
+TEST(PierwszyWzorTest, AnEmptyFirstFormulaIsEvaluatedNotCrashed)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            for (const char* t : {"", "  ", "!!O"}) {
+                std::string w = t;
+                WzorGotowy = false;
+                WartoscFunkcji(w, 1.0);
+                std::string n = t;
+                WzorGotowyN = false;
+                WartoscFunkcjiN(n, 1.0);
+            }
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
