@@ -27,6 +27,7 @@
 #include "geometry/geometria.h"
 #include "graphs/wykresy.h"
 #include "mainwindow/kalkulator_panel.h"
+#include "mainwindow/okno_wzoru_glowne.h"
 #include "mainwindow/plaszczyzna.h"
 #include "mainwindow/plik_parametrow.h"
 #include "mainwindow/tworzenie.h"
@@ -105,6 +106,7 @@ frmuklad::frmuklad(QWidget* parent)
         KontrolkiKalkulatora{info_tekst2, cmd_oblicz, info_usun, katyw, ZapWyk}, stan);
     wykresy_ = std::make_unique<Wykresy>(*this);
     wykresy_->PolaczZdarzenia();
+    oknoWzoru_ = std::make_unique<OknoWzoruGlowne>(Text3, Text3_bis);
 }
 
 frmuklad::~frmuklad() = default;

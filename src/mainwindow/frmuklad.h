@@ -29,6 +29,7 @@ class Analiza;
 class Geometria;
 class KlawiszObrazkowy;
 class Obrazek;
+class OknoWzoruGlowne;
 class Plaszczyzna;
 class Wykresy;
 class Plotno;
@@ -280,6 +281,7 @@ private:
     std::unique_ptr<Plaszczyzna> plaszczyzna_;
     std::unique_ptr<KalkulatorPanel> kalkulator_;
     std::unique_ptr<Wykresy> wykresy_;
+    std::unique_ptr<OknoWzoruGlowne> oknoWzoru_;
 };
 
 // The program's one main window. The first use creates and loads it, as the
