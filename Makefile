@@ -4,7 +4,7 @@ BUILD  ?= build
 JOBS   ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all setup configure build run test bench fuzz screenshot clean
+.PHONY: all setup configure build run test bench fuzz clean
 
 all: build
 
