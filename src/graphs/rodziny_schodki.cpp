@@ -128,6 +128,19 @@ struct ZapisanyWzorN {
     }
 };
 
+// Both step plots begin alike: the intersection key off, dots and connectors
+// in the pen colour, a step of 1 with the whole-number option.
+Schodki ZacznijSchodki(frmuklad& o, Plotno& p)
+{
+    Wcisnij(o.rib_pole[2], false);
+    Wlacz(o.rib_pole[2], false);
+    const bool calkowite = Zaznaczony(o.Check[4]);
+    WykresNarysowany = true;
+    PunktyWTabeli = 0;
+    return Schodki{p, std::max(1, static_cast<int>(GruboscPiora)), static_cast<long>(KolorRysowania),
+                   static_cast<long>(KolorRysowania), Waluta(calkowite ? 1.0 : KrokX), std::clamp(IndeksWykresu, 0, 1)};
+}
+
 }  // namespace
 
 void RysujWykresTypowej(frmuklad& o, double& poprzCalk)
@@ -137,13 +150,8 @@ void RysujWykresTypowej(frmuklad& o, double& poprzCalk)
     KolorRysowania = Zaznaczony(o.param[3]) ? KolorWykresu1 : KolorDrugi;
     p.UstawKolorPiora(static_cast<long>(KolorRysowania));
     Wcisnij(o.rib_pole[1], false);
-    Wcisnij(o.rib_pole[2], false);
-    Wlacz(o.rib_pole[2], false);
+    Schodki s = ZacznijSchodki(o, p);
     const bool calkowite = Zaznaczony(o.Check[4]);
-    Schodki s{p, std::max(1, static_cast<int>(GruboscPiora)), static_cast<long>(KolorRysowania),
-              static_cast<long>(KolorRysowania), Waluta(calkowite ? 1.0 : KrokX), std::clamp(IndeksWykresu, 0, 1)};
-    WykresNarysowany = true;
-    PunktyWTabeli = 0;
     const bool abs = Zaznaczony(o.Check[0]), calk = Zaznaczony(o.Check[2]);
     const bool rozrzut = Zaznaczony(o.param[0]);
     const int rodzaj = o.stan.RodzajWykresu;
@@ -231,13 +239,7 @@ void Wykresy::RysujWykresWzoru(const std::string& wzor, double& calkowita)
     std::string blizniak = Replace(Replace(Replace(WzorBiezacy, "int", ""), "[", "("), "]", ")");
     ZapisanyWzorN ciagly, warunek;
     ciagly.Skompiluj(blizniak, 1);
-    Wcisnij(o.rib_pole[2], false);
-    Wlacz(o.rib_pole[2], false);
-    const bool calkowite = Zaznaczony(o.Check[4]);
-    Schodki s{p, std::max(1, static_cast<int>(GruboscPiora)), static_cast<long>(KolorRysowania),
-              static_cast<long>(KolorRysowania), Waluta(calkowite ? 1.0 : KrokX), std::clamp(IndeksWykresu, 0, 1)};
-    WykresNarysowany = true;
-    PunktyWTabeli = 0;
+    Schodki s = ZacznijSchodki(o, p);
     Waluta x = WartoscX;
     Waluta poprzedniX = x;
     const Waluta prawy(DziedzinaRysowania.Prawy);

@@ -1,3 +1,4 @@
+#include "platform/gdy_otwarty.h"
 #include "mainwindow/plaszczyzna.h"
 
 #include <QAction>
@@ -272,21 +273,6 @@ TEST_F(PlaszczyznaTest, LineWidthOptionsSetThePen)
 }  // namespace
 
 namespace {
-
-// Runs `co` on the modal dialog once it is open.
-template <typename F>
-void GdyOtwarty(F co)
-{
-    auto* zegar = new QTimer(qApp);
-    QObject::connect(zegar, &QTimer::timeout, [zegar, co] {
-        if (QWidget* w = QApplication::activeModalWidget()) {
-            zegar->stop();
-            zegar->deleteLater();
-            co(static_cast<QDialog*>(w));
-        }
-    });
-    zegar->start(10);
-}
 
 TEST_F(PlaszczyznaTest, ColourKeySetsBothPensAndCancelKeepsThem)
 {

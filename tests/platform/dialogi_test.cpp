@@ -6,24 +6,11 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "platform/gdy_otwarty.h"
+
 using namespace narvoA;
 
 namespace {
-
-// Runs `co` on the modal dialog once it is open.
-template <typename F>
-void GdyOtwarty(F co)
-{
-    auto* zegar = new QTimer(qApp);
-    QObject::connect(zegar, &QTimer::timeout, [zegar, co] {
-        if (QWidget* w = QApplication::activeModalWidget()) {
-            zegar->stop();
-            zegar->deleteLater();
-            co(w);
-        }
-    });
-    zegar->start(10);
-}
 
 TEST(DialogiPlikow, FilterGetsAFinalSeparatorAndNulsInPlace)
 {
@@ -49,17 +36,17 @@ TEST(DialogiPlikow, ReturnedNameIsCutAtItsNulAndTrimmed)
 TEST(DialogiPlikow, CancelGivesTheEmptyText)
 {
     std::string filtr = "Tekst|*.txt";
-    GdyOtwarty([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+    GdyOtwarty([](QDialog* d) { d->reject(); });
     EXPECT_EQ(DialogOtworz(nullptr, filtr, "Otw\xF3rz", "/tmp", std::string(254, ' ')), "");
-    GdyOtwarty([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+    GdyOtwarty([](QDialog* d) { d->reject(); });
     EXPECT_EQ(DialogZapisz(nullptr, filtr, "Zapisz", "/tmp", "a.txt"), "");
 }
 
 TEST(WybierzKolor, CancelGivesMinusOneAndPureRedGives255)
 {
-    GdyOtwarty([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+    GdyOtwarty([](QDialog* d) { d->reject(); });
     EXPECT_EQ(WybierzKolor(), -1);
-    GdyOtwarty([](QWidget* w) {
+    GdyOtwarty([](QDialog* w) {
         auto* d = static_cast<QColorDialog*>(w);
         d->setCurrentColor(Qt::red);
         d->accept();
