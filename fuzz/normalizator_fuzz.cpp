@@ -54,11 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     using namespace narvoA;
     if (rozmiar == 0)
         return 0;
-    static OknoWzoruProste okno;
-    UstawOknoWzoru(&okno);
-    std::string wzor(reinterpret_cast<const char*>(dane + 1), rozmiar - 1);
-    UstawTryb(dane[0], okno, wzor);
-    UstawZiarnoLosowe(dane[0]);
+    std::string wzor = WzorZWejscia(dane, rozmiar);
 
     const std::string wpisany = wzor;
     NormalizujWzor(wzor);

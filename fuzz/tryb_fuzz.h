@@ -2,10 +2,12 @@
 // The window state of a fuzz input: its first byte's bits choose set mode,
 // the expanded connectives, which box is shown and holds the formula, the
 // decimal separator, the error mark and the language.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "engine/liczby.h"
+#include "engine/losowe.h"
 #include "engine/okno_wzoru.h"
 #include "engine/zmienne.h"
 
@@ -24,4 +26,17 @@ inline void UstawTryb(std::uint8_t tryb, narvoA::OknoWzoruProste& okno, const st
     // Every run from the same random state, so that a finding repeats.
     UzyteLosowe.clear();
     SkalaUkladu = 1;
+}
+
+// The formula of a fuzz input: its bytes after the first, with the window
+// state and the random seed that the first byte chooses.
+inline std::string WzorZWejscia(const std::uint8_t* dane, std::size_t rozmiar)
+{
+    using namespace narvoA;
+    static OknoWzoruProste okno;
+    UstawOknoWzoru(&okno);
+    std::string wzor(reinterpret_cast<const char*>(dane + 1), rozmiar - 1);
+    UstawTryb(dane[0], okno, wzor);
+    UstawZiarnoLosowe(dane[0]);
+    return wzor;
 }
