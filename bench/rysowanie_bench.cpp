@@ -47,7 +47,7 @@ struct OknoRysowania {
         okno->tlumacz();
         okno->show();
         QApplication::processEvents();
-        if (okno->scrol2) okno->scrol2->setValue(0);
+        if (okno->oknoTekstu.scrol2) okno->oknoTekstu.scrol2->setValue(0);
     }
     ~OknoRysowania() { UstawFolderBlokady({}); }
 };
@@ -91,14 +91,14 @@ void BM_RysowanieWzoru(benchmark::State& state)
     const bool najdrobniej = state.range(1) != 0;
     o.okno->plaszczyzna().cmdstart_Click();
     if (najdrobniej) o.okno->plaszczyzna().cmdZoom_in_Click();
-    UstawNapis(o.okno->Text3, kWzory[state.range(0)]);
+    UstawNapis(o.okno->pasek.Text3, kWzory[state.range(0)]);
     double rysowanie = 0, silnik = 0;
     int probki = 0;
     for (auto _ : state) {
         // A new drawing each time: the table and the plane start empty.
         state.PauseTiming();
         o.okno->plaszczyzna().ZerujStanRysunku();
-        UstawNapis(o.okno->Text3, kWzory[state.range(0)]);
+        UstawNapis(o.okno->pasek.Text3, kWzory[state.range(0)]);
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         o.okno->wykresy().cmdrysujf_Click();

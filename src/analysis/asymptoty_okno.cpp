@@ -83,12 +83,12 @@ void Analiza::RysujAsymptoty(const std::string& wzor, double krok)
     w.pdx = p.SkalaLewo() + p.SkalaSzerokosc();
     w.lgy = p.SkalaGora();
     w.pdy = p.SkalaGora() + p.SkalaWysokosc();
-    w.calkowite = kontrolki::Zaznaczony(o.Check[4]);
+    w.calkowite = kontrolki::Zaznaczony(o.kolumnaPrawa.Check[4]);
     w.czescCalkowita = CzescCalkowita;
     RysunekNaPlotnie rysunek(p);
     PoliczAsymptoty(wzor, krok, w, rysunek);
     // The raised image of the letters key shown: the Latin letters keep their font.
-    const bool litery = o.litery && !o.litery->JestWcisniety();
+    const bool litery = o.kolumnaPrawa.litery && !o.kolumnaPrawa.litery->JestWcisniety();
     if (!litery && p.Czcionka() != "Symbolb") {
         p.UstawCzcionke("Symbolb");
         p.UstawPogrubienie(true);

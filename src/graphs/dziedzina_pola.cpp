@@ -66,13 +66,13 @@ frmuklad* Okno() { return oknoPol.data(); }
 void CzytajPola(frmuklad& o, TekstyDziedziny& t)
 {
     for (int i = 0; i < 3; ++i)
-        if (o.text_dz[static_cast<size_t>(i)]) t[i] = Napis(o.text_dz[static_cast<size_t>(i)]);
+        if (o.pasek.text_dz[static_cast<size_t>(i)]) t[i] = Napis(o.pasek.text_dz[static_cast<size_t>(i)]);
 }
 
 void PiszPola(frmuklad& o, const TekstyDziedziny& t)
 {
     for (int i : {0, 2})
-        if (QLineEdit* p = o.text_dz[static_cast<size_t>(i)]; p && Napis(p) != t[i]) UstawNapis(p, t[i]);
+        if (QLineEdit* p = o.pasek.text_dz[static_cast<size_t>(i)]; p && Napis(p) != t[i]) UstawNapis(p, t[i]);
 }
 
 // Typed keys of a domain box: the handler maps each one (0 swallows it);
@@ -213,7 +213,7 @@ void przedzialek_Click()
     PrzedzialekTekst(t, WidokOkna(*o));
     PiszPola(*o, t);
     for (int i : {0, 2})
-        if (QLineEdit* p = o->text_dz[static_cast<size_t>(i)]) p->selectAll();
+        if (QLineEdit* p = o->pasek.text_dz[static_cast<size_t>(i)]) p->selectAll();
 }
 
 void text_dz_KeyPress(int Index, int& KeyAscii)
@@ -232,15 +232,15 @@ void text_dz_LostFocus(int Index)
 
 void UtworzPolaDziedziny(frmuklad& o)
 {
-    if (!o.Panel3D2 || o.text_dz[0]) return;
+    if (!o.pasek.Panel3D2 || o.pasek.text_dz[0]) return;
     oknoPol = &o;
-    o.text_dz[0] = Nowe::Pole(o.Panel3D2, "text_dz", 0, 45, 870, 900, 330, "-4");
-    o.text_dz[1] = Nowe::Pole(o.Panel3D2, "text_dz", 1, 960, 870, 420, 330, "<x<");
-    o.text_dz[1]->setReadOnly(true);
-    o.text_dz[1]->setAlignment(Qt::AlignCenter);
-    o.text_dz[2] = Nowe::Pole(o.Panel3D2, "text_dz", 2, 1395, 870, 900, 330, "4");
-    for (int i : {0, 2}) new FiltrPolaDziedziny(o.text_dz[static_cast<size_t>(i)], i);
-    if (o.przedzialek) QObject::connect(o.przedzialek, &Przycisk::Click, o.przedzialek, [] { przedzialek_Click(); });
+    o.pasek.text_dz[0] = Nowe::Pole(o.pasek.Panel3D2, "text_dz", 0, 45, 870, 900, 330, "-4");
+    o.pasek.text_dz[1] = Nowe::Pole(o.pasek.Panel3D2, "text_dz", 1, 960, 870, 420, 330, "<x<");
+    o.pasek.text_dz[1]->setReadOnly(true);
+    o.pasek.text_dz[1]->setAlignment(Qt::AlignCenter);
+    o.pasek.text_dz[2] = Nowe::Pole(o.pasek.Panel3D2, "text_dz", 2, 1395, 870, 900, 330, "4");
+    for (int i : {0, 2}) new FiltrPolaDziedziny(o.pasek.text_dz[static_cast<size_t>(i)], i);
+    if (o.pasek.przedzialek) QObject::connect(o.pasek.przedzialek, &Przycisk::Click, o.pasek.przedzialek, [] { przedzialek_Click(); });
 }
 
 double LewyWidoku()

@@ -60,60 +60,60 @@ constexpr UkladRodziny kKwadratowaOgolna{{"a=", "b=", "c="}, 3, 16};
 
 KlawiszObrazkowy* Klawisz(frmuklad& o, int i)
 {
-    return i >= 1 && i <= 10 ? o.klawisz[static_cast<std::size_t>(i)] : nullptr;
+    return i >= 1 && i <= 10 ? o.pasek.klawisz[static_cast<std::size_t>(i)] : nullptr;
 }
 
 bool KlawiszWcisniety(frmuklad& o, int i) { return Wcisniety(Klawisz(o, i)); }
 
 void PodniesInneKlawisze(frmuklad& o, int wyjatek)
 {
-    for (KlawiszObrazkowy* k : o.row_klawisz) Wcisnij(k, false);
+    for (KlawiszObrazkowy* k : o.pasek.row_klawisz) Wcisnij(k, false);
     for (int j = 1; j <= 10; ++j)
         if (j != wyjatek) Wcisnij(Klawisz(o, j), false);
-    Wcisnij(o.fun_dowolna, false);
-    Wcisnij(o.otoczenie, false);
+    Wcisnij(o.pasek.fun_dowolna, false);
+    Wcisnij(o.pasek.otoczenie, false);
 }
 
 // Steps shared by the press and the release of a family key.
 void PrzygotujPanel(frmuklad& o, int i)
 {
-    if (!Widoczny(o.Text3)) {
+    if (!Widoczny(o.pasek.Text3)) {
         KlawiszFunkcyjny(12, 0);
-        if (o.Text2) UstawNapis(o.Text2, ZmiennaY + "=");
+        if (o.pasek.Text2) UstawNapis(o.pasek.Text2, ZmiennaY + "=");
     }
-    Pokaz(o.Text5, false);
-    Pokaz(o.Text4, false);
-    if (o.PanelTekst) o.PanelTekst->clear();
+    Pokaz(o.pasek.Text5, false);
+    Pokaz(o.pasek.Text4, false);
+    if (o.pasek.PanelTekst) o.pasek.PanelTekst->clear();
     RuchKat = RuchX2 = RuchY1 = RuchY2 = 0;
     NrPunktuNaKrzywej = 0;
     const bool info = i == 1 && KlawiszWcisniety(o, 1);
-    Pokaz(o.InfoLiniowa, info);
-    if (!info) Pokaz(o.InfoLinia, false);
+    Pokaz(o.pasek.InfoLiniowa, info);
+    if (!info) Pokaz(o.panelDefinicji.InfoLinia, false);
 }
 
 void PokazPolaPunktu(frmuklad& o, bool widoczne)
 {
     for (int i = 0; i < 2; ++i) {
-        Pokaz(o.t0_row[static_cast<std::size_t>(i)], widoczne);
-        Pokaz(o.t_row[static_cast<std::size_t>(i)], widoczne);
+        Pokaz(o.pasek.t0_row[static_cast<std::size_t>(i)], widoczne);
+        Pokaz(o.pasek.t_row[static_cast<std::size_t>(i)], widoczne);
     }
 }
 
 void UkryjPolaWspolczynnikow(frmuklad& o)
 {
-    for (QLineEdit* p : o.danie) Pokaz(p, false);
-    for (int i = 1; i <= 4; ++i) Pokaz(o.dan[static_cast<std::size_t>(i)], false);
-    Pokaz(o.Panel3D1, false);
-    for (QLineEdit* p : o.danie_rp) Pokaz(p, false);
+    for (QLineEdit* p : o.pasek.danie) Pokaz(p, false);
+    for (int i = 1; i <= 4; ++i) Pokaz(o.pasek.dan[static_cast<std::size_t>(i)], false);
+    Pokaz(o.pasek.Panel3D1, false);
+    for (QLineEdit* p : o.pasek.danie_rp) Pokaz(p, false);
 }
 
 // Base 0 and base 1 are never offered to the exponential and the logarithm.
 void PoprawPodstawe(frmuklad& o, int rodzaj)
 {
     if (rodzaj != 5 && rodzaj != 6) return;
-    const std::string t = o.danie[0] ? Napis(o.danie[0]) : "";
+    const std::string t = o.pasek.danie[0] ? Napis(o.pasek.danie[0]) : "";
     if (t.empty() || t == "0" || (rodzaj == 6 && t == "1")) {
-        if (o.danie[0]) UstawNapis(o.danie[0], "2");
+        if (o.pasek.danie[0]) UstawNapis(o.pasek.danie[0], "2");
         TekstyWspolczynnikow[rodzaj][0] = "2";
     }
 }
@@ -127,25 +127,25 @@ void klawisz_MouseDown(frmuklad& o, int Index, int Button, int Shift)
         PodniesInneKlawisze(o, Index);
     }
     PrzygotujPanel(o, Index);
-    Pokaz(o.scrol2, KlawiszWcisniety(o, Index));
+    Pokaz(o.oknoTekstu.scrol2, KlawiszWcisniety(o, Index));
     Klawisze(o, Index, Shift);
-    UstawNapis(o.Text1, PoJezyku("Lewy Alt + strza\xB3ki (punkt na krzywej)\r\n"
+    UstawNapis(o.oknoTekstu.Text1, PoJezyku("Lewy Alt + strza\xB3ki (punkt na krzywej)\r\n"
                                  "Prawy Alt + strza\xB3ki (styczna do krzywej)\r\n"
                                  "Ctrl + strza\xB3ki (przesuwanie uk\xB3" "adu)\r\n",
                                  "Left Alt and arrows (the point on the curve)\r\n"
                                  "Right Alt and arrows (tangent to the curve)\r\n"
                                  "Ctrl and arrow (shift system)\r\n"));
-    UstawNapis(o.teksty, "tekst (+)");
+    UstawNapis(o.menus.teksty, "tekst (+)");
 }
 
 void klawiszN_MouseDown(frmuklad& o, int Index, int Button, int Shift)
 {
     if (Button != kPrzyciskLewy) return;
-    UstawNapis(o.teksty, "Tekst");
-    UstawNapis(o.Text1, "");
+    UstawNapis(o.menus.teksty, "Tekst");
+    UstawNapis(o.oknoTekstu.Text1, "");
     Wcisnij(Klawisz(o, Index), false);
     PrzygotujPanel(o, Index);
-    Pokaz(o.scrol2, false);
+    Pokaz(o.oknoTekstu.scrol2, false);
     Klawisze(o, Index, Shift);
 }
 
@@ -154,48 +154,48 @@ namespace {
 // Steps 1 to 6 of Klawisze: the family and its boxes.
 void UstawRodzine(frmuklad& o, int index, int shift, bool etykietaA)
 {
-    Wcisnij(o.row_param, false);
-    Wcisnij(o.row_biegun, false);
+    Wcisnij(o.pasek.row_param, false);
+    Wcisnij(o.pasek.row_biegun, false);
     o.stan.KodRodzaju = std::to_string(index);
     o.stan.RodzajWykresu = index;
-    for (int i = 1; i <= 16; ++i) Pokaz(o.dania[static_cast<std::size_t>(i)], false);
+    for (int i = 1; i <= 16; ++i) Pokaz(o.pasek.dania[static_cast<std::size_t>(i)], false);
     LiniowaOgolna = shift == kCtrl && index == 1;
     KwadratowaOgolna = shift == kCtrl && index == 2;
     if (KwadratowaOgolna) {
-        Pokaz(o.danie[4], false);
-        Pokaz(o.dan[4], false);
+        Pokaz(o.pasek.danie[4], false);
+        Pokaz(o.pasek.dan[4], false);
     }
     if (index >= 0 && index <= 16)
         for (int i = 0; i < 4; ++i)
-            if (o.danie[static_cast<std::size_t>(i)])
-                UstawNapis(o.danie[static_cast<std::size_t>(i)], TekstyWspolczynnikow[index][i]);
-    Pokaz(o.Panel3D1, true);
-    if (etykietaA) UstawNapis(o.dan[1], "a=");
+            if (o.pasek.danie[static_cast<std::size_t>(i)])
+                UstawNapis(o.pasek.danie[static_cast<std::size_t>(i)], TekstyWspolczynnikow[index][i]);
+    Pokaz(o.pasek.Panel3D1, true);
+    if (etykietaA) UstawNapis(o.pasek.dan[1], "a=");
     UstawParametryTypu(o, index);
 }
 
 // Steps 7 to 10: the point boxes or the coefficient boxes by the key's state.
 void DokonczPanel(frmuklad& o, int index)
 {
-    if (o.stan.RodzajWykresu != 26) Pokaz(o.scrol, false);
+    if (o.stan.RodzajWykresu != 26) Pokaz(o.oknoTekstu.scrol, false);
     // During the trigonometric animation the family keys are momentary.
-    if (Zaznaczony(o.animacja) && Wcisniety(o.rib_pole[0]))
+    if (Zaznaczony(o.menus.animacja) && Wcisniety(o.kolumnaPrawa.rib_pole[0]))
         Wcisnij(Klawisz(o, o.stan.RodzajWykresu), false);
-    else if (Widoczny(o.danie_rp[0]))
-        Fokus(o.danie_rp[0]);
+    else if (Widoczny(o.pasek.danie_rp[0]))
+        Fokus(o.pasek.danie_rp[0]);
     if (!KlawiszWcisniety(o, index)) {
         UkryjPolaWspolczynnikow(o);
         PokazPolaPunktu(o, true);
         OpiszPolaPunktu(o);
-        if (IndeksWykresu >= 0 && !Zaznaczony(o.animacja) && !Wcisniety(o.pan)) {
-            Zaznacz(o.check_wektor, true);
-            Fokus(o.t_row[0]);
+        if (IndeksWykresu >= 0 && !Zaznaczony(o.menus.animacja) && !Wcisniety(o.kolumnaPrawa.pan)) {
+            Zaznacz(o.narzedzia.check_wektor, true);
+            Fokus(o.pasek.t_row[0]);
         }
     } else {
         PokazPolaPunktu(o, false);
-        Fokus(o.danie[0]);
+        Fokus(o.pasek.danie[0]);
     }
-    for (QLineEdit* p : {o.Text2, o.Text3, o.text2_bis, o.Text3_bis}) Pokaz(p, false);
+    for (QLineEdit* p : {o.pasek.Text2, o.pasek.Text3, o.pasek.text2_bis, o.pasek.Text3_bis}) Pokaz(p, false);
 }
 
 }  // namespace
@@ -214,15 +214,15 @@ void KlawiszeMouseUp(frmuklad& o, int index, int button, int shift)
     }
     const int biezacy = o.stan.RodzajWykresu;
     const bool trygonometryczny = (index >= 7 && index <= 10) || (biezacy >= 7 && biezacy <= 10);
-    if (Zaznaczony(o.animacja) &&
-        ((Wcisniety(o.rib_pole[0]) && index == biezacy) || (index != biezacy && trygonometryczny))) {
+    if (Zaznaczony(o.menus.animacja) &&
+        ((Wcisniety(o.kolumnaPrawa.rib_pole[0]) && index == biezacy) || (index != biezacy && trygonometryczny))) {
         o.stan.RodzajWykresu = index;
         o.plaszczyzna().NowyUklad();
-        if (Wcisniety(o.rib_pole[0])) {
+        if (Wcisniety(o.kolumnaPrawa.rib_pole[0])) {
             const bool wcisniety = KlawiszWcisniety(o, index);
-            Pokaz(o.t0_row[1], wcisniety);
-            Pokaz(o.t_row[1], wcisniety);
-            Fokus(o.t_row[0]);
+            Pokaz(o.pasek.t0_row[1], wcisniety);
+            Pokaz(o.pasek.t_row[1], wcisniety);
+            Fokus(o.pasek.t_row[0]);
             return;
         }
     }
@@ -233,36 +233,36 @@ void KlawiszeMouseUp(frmuklad& o, int index, int button, int shift)
 void UstawParametryTypu(frmuklad& o, int rodzaj)
 {
     for (int i = 0; i < 3; ++i) {
-        Pokaz(o.t0_row[static_cast<std::size_t>(i)], false);
-        Pokaz(o.t_row[static_cast<std::size_t>(i)], false);
-        Pokaz(o.danie_rp[static_cast<std::size_t>(i)], false);
+        Pokaz(o.pasek.t0_row[static_cast<std::size_t>(i)], false);
+        Pokaz(o.pasek.t_row[static_cast<std::size_t>(i)], false);
+        Pokaz(o.pasek.danie_rp[static_cast<std::size_t>(i)], false);
     }
-    for (QLineEdit* p : o.td_rowd) Pokaz(p, false);
-    Pokaz(o.td_rowdd, false);
-    Pokaz(o.danie[4], false);
+    for (QLineEdit* p : o.pasek.td_rowd) Pokaz(p, false);
+    Pokaz(o.pasek.td_rowdd, false);
+    Pokaz(o.pasek.danie[4], false);
     if (rodzaj < 1 || rodzaj > 10) return;
 
     const bool ogolna = (rodzaj == 1 && LiniowaOgolna) || (rodzaj == 2 && KwadratowaOgolna);
     const UkladRodziny& u = !ogolna ? kUklady[rodzaj] : rodzaj == 1 ? kProstaOgolna : kKwadratowaOgolna;
     for (int i = 0; i < 4; ++i) {
         const bool uzyty = i < u.pola;
-        QLineEdit* etykieta = o.dan[static_cast<std::size_t>(i + 1)];
+        QLineEdit* etykieta = o.pasek.dan[static_cast<std::size_t>(i + 1)];
         if (uzyty) UstawNapis(etykieta, u.etykiety[i]);
         Pokaz(etykieta, uzyty);
-        Pokaz(o.danie[static_cast<std::size_t>(i)], uzyty && !ogolna);
+        Pokaz(o.pasek.danie[static_cast<std::size_t>(i)], uzyty && !ogolna);
     }
     NrWzorca = u.wzorzec != 0 ? u.wzorzec : rodzaj;
-    Pokaz(o.dania[static_cast<std::size_t>(NrWzorca)], true);
+    Pokaz(o.pasek.dania[static_cast<std::size_t>(NrWzorca)], true);
     if (ogolna) {
         const int forma = rodzaj;
         for (int i = 0; i < 3; ++i) {
-            QLineEdit* p = o.danie_rp[static_cast<std::size_t>(i)];
+            QLineEdit* p = o.pasek.danie_rp[static_cast<std::size_t>(i)];
             UstawNapis(p, TekstyWspOgolnych[forma][i]);
             Pokaz(p, true);
         }
-        Fokus(o.danie_rp[0]);
+        Fokus(o.pasek.danie_rp[0]);
     } else if (rodzaj == 1) {
-        for (int i = 0; i < 2; ++i) UstawNapis(o.danie[static_cast<std::size_t>(i)], TekstyWspolczynnikow[1][i]);
+        for (int i = 0; i < 2; ++i) UstawNapis(o.pasek.danie[static_cast<std::size_t>(i)], TekstyWspolczynnikow[1][i]);
     }
     PoprawPodstawe(o, rodzaj);
     NrLekcji = NrWzorca;
@@ -270,16 +270,16 @@ void UstawParametryTypu(frmuklad& o, int rodzaj)
 
 void klawiszeZamknij(frmuklad& o)
 {
-    Wcisnij(o.fun_dowolna, true);
-    for (KlawiszObrazkowy* k : o.row_klawisz) Wcisnij(k, false);
+    Wcisnij(o.pasek.fun_dowolna, true);
+    for (KlawiszObrazkowy* k : o.pasek.row_klawisz) Wcisnij(k, false);
     for (int i = 1; i <= 10; ++i) Wcisnij(Klawisz(o, i), false);
-    Wcisnij(o.otoczenie, false);
+    Wcisnij(o.pasek.otoczenie, false);
     o.wykresy().funDow();
 }
 
 void danie_GotFocus(frmuklad& o, int Index)
 {
-    Pokaz(o.Text5, false);
+    Pokaz(o.pasek.Text5, false);
     NrPolaWspolczynnika = Index;
 }
 
@@ -287,7 +287,7 @@ void danie_LostFocus(frmuklad& o, int Index)
 {
     const int rodzaj = o.stan.RodzajWykresu;
     if (rodzaj < 0 || rodzaj > 16 || Index < 0 || Index > 4) return;
-    TekstyWspolczynnikow[rodzaj][Index] = Napis(o.danie[static_cast<std::size_t>(Index)]);
+    TekstyWspolczynnikow[rodzaj][Index] = Napis(o.pasek.danie[static_cast<std::size_t>(Index)]);
 }
 
 void danie_rp_LostFocus(frmuklad& o, int Index)
@@ -296,7 +296,7 @@ void danie_rp_LostFocus(frmuklad& o, int Index)
     const int forma = o.stan.RodzajWykresu;
     // Only the line and the quadratic have a general form.
     if (forma < 1 || forma > 2 || Index < 0 || Index > 2) return;
-    TekstyWspOgolnych[forma][Index] = Napis(o.danie_rp[static_cast<std::size_t>(Index)]);
+    TekstyWspOgolnych[forma][Index] = Napis(o.pasek.danie_rp[static_cast<std::size_t>(Index)]);
 }
 
 namespace {
@@ -323,19 +323,19 @@ void KlawiszPolaWspolczynnika(frmuklad& o, QLineEdit* pole, int& KeyAscii, const
 
 void danie_KeyPress(frmuklad& o, int Index, int& KeyAscii)
 {
-    KlawiszPolaWspolczynnika(o, o.danie[static_cast<std::size_t>(Index)], KeyAscii,
+    KlawiszPolaWspolczynnika(o, o.pasek.danie[static_cast<std::size_t>(Index)], KeyAscii,
                              [&o, Index] { danie_LostFocus(o, Index); });
 }
 
 void danie_rp_KeyPress(frmuklad& o, int Index, int& KeyAscii)
 {
-    KlawiszPolaWspolczynnika(o, o.danie_rp[static_cast<std::size_t>(Index)], KeyAscii,
+    KlawiszPolaWspolczynnika(o, o.pasek.danie_rp[static_cast<std::size_t>(Index)], KeyAscii,
                              [&o, Index] { danie_rp_LostFocus(o, Index); });
 }
 
 void dan_Click(frmuklad& o, int Index)
 {
-    if (Index >= 1 && Index <= 4) Fokus(o.danie[static_cast<std::size_t>(Index - 1)]);
+    if (Index >= 1 && Index <= 4) Fokus(o.pasek.danie[static_cast<std::size_t>(Index - 1)]);
 }
 
 }  // namespace narvoA

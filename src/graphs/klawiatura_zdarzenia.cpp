@@ -92,21 +92,21 @@ void PrzyNacisnieciu(frmuklad& o, Obrazek* obraz, F f)
 void PolaczKlawiature(frmuklad& o)
 {
     for (int i = 1; i <= 16; ++i)
-        if (Obrazek* wzorzec = o.dania[static_cast<std::size_t>(i)]) wzorzec->UstawRysunek(WzorzecRodziny(i));
+        if (Obrazek* wzorzec = o.pasek.dania[static_cast<std::size_t>(i)]) wzorzec->UstawRysunek(WzorzecRodziny(i));
     for (int i = 1; i <= 10; ++i) {
-        KlawiszObrazkowy* k = o.klawisz[static_cast<std::size_t>(i)];
+        KlawiszObrazkowy* k = o.pasek.klawisz[static_cast<std::size_t>(i)];
         if (!k) continue;
         PrzyNacisnieciu(o, k->Podniesiony(), [&o, i](int b, int s) { klawisz_MouseDown(o, i, b, s); });
         PrzyNacisnieciu(o, k->Wcisniety(), [&o, i](int b, int s) { klawiszN_MouseDown(o, i, b, s); });
     }
     for (int i = 0; i < 4; ++i) {
-        KlawiszObrazkowy* k = o.row_klawisz[static_cast<std::size_t>(i)];
+        KlawiszObrazkowy* k = o.pasek.row_klawisz[static_cast<std::size_t>(i)];
         if (!k) continue;
         PrzyNacisnieciu(o, k->Podniesiony(), [&o, i](int b, int) { row_klawisz_MouseDown(o, i, b); });
         PrzyNacisnieciu(o, k->Wcisniety(), [&o, i](int b, int) { row_klawiszN_MouseDown(o, i, b); });
     }
     for (int i = 0; i < 2; ++i) {
-        KlawiszObrazkowy* k = o.wypel[static_cast<std::size_t>(i)];
+        KlawiszObrazkowy* k = o.pasek.wypel[static_cast<std::size_t>(i)];
         if (!k) continue;
         PrzyNacisnieciu(o, k->Podniesiony(), [&o, i](int b, int) {
             if (b != kPrzyciskLewy) return;
@@ -118,26 +118,26 @@ void PolaczKlawiature(frmuklad& o)
         });
     }
     for (int i = 0; i <= 4; ++i) {
-        QLineEdit* p = o.danie[static_cast<std::size_t>(i)];
+        QLineEdit* p = o.pasek.danie[static_cast<std::size_t>(i)];
         if (!p) continue;
         new FiltrPola(p, {[&o, i] { danie_GotFocus(o, i); }, [&o, i] { danie_LostFocus(o, i); }, {},
                           [&o, i](int& k) { danie_KeyPress(o, i, k); }});
     }
     for (int i = 0; i < 3; ++i) {
-        QLineEdit* p = o.danie_rp[static_cast<std::size_t>(i)];
+        QLineEdit* p = o.pasek.danie_rp[static_cast<std::size_t>(i)];
         if (!p) continue;
         new FiltrPola(p, {{}, [&o, i] { danie_rp_LostFocus(o, i); }, {}, [&o, i](int& k) { danie_rp_KeyPress(o, i, k); }});
     }
     for (int i = 1; i <= 4; ++i) {
-        QLineEdit* p = o.dan[static_cast<std::size_t>(i)];
+        QLineEdit* p = o.pasek.dan[static_cast<std::size_t>(i)];
         if (p) new FiltrPola(p, {{}, {}, [&o, i] { dan_Click(o, i); }, {}});
     }
-    if (o.InfoLiniowa) QObject::connect(o.InfoLiniowa, &QPushButton::clicked, &o, [&o] { InfoLiniowa_Click(o); });
+    if (o.pasek.InfoLiniowa) QObject::connect(o.pasek.InfoLiniowa, &QPushButton::clicked, &o, [&o] { InfoLiniowa_Click(o); });
     // A check box's handler runs whenever its value changes, also from code.
     for (int i = 0; i < 5; ++i)
-        if (QCheckBox* c = o.Check[static_cast<std::size_t>(i)])
+        if (QCheckBox* c = o.kolumnaPrawa.Check[static_cast<std::size_t>(i)])
             QObject::connect(c, &QCheckBox::toggled, &o, [&o, i] { Check_Click(o, i); });
-    if (o.wymie) QObject::connect(o.wymie, &Przycisk::Click, &o, [&o] { wymie_Click(o); });
+    if (o.pasek.wymie) QObject::connect(o.pasek.wymie, &Przycisk::Click, &o, [&o] { wymie_Click(o); });
 }
 
 }  // namespace narvoA

@@ -21,23 +21,23 @@ int CalkowitePrzedSiatka = 0;
 
 void Check_Click(frmuklad& o, int Index)
 {
-    const bool zaznaczony = Index >= 0 && Index <= 4 && Zaznaczony(o.Check[static_cast<std::size_t>(Index)]);
-    const std::string tekst = o.Text3 ? Napis(o.Text3) : "";
-    const bool jestWzor = Widoczny(o.Text3) && !tekst.empty();
+    const bool zaznaczony = Index >= 0 && Index <= 4 && Zaznaczony(o.kolumnaPrawa.Check[static_cast<std::size_t>(Index)]);
+    const std::string tekst = o.pasek.Text3 ? Napis(o.pasek.Text3) : "";
+    const bool jestWzor = Widoczny(o.pasek.Text3) && !tekst.empty();
     switch (Index) {
     case 0:
-        if (zaznaczony && jestWzor && o.stan.RodzajWykresu == 0) UstawNapis(o.Text3, "|" + tekst + "|");
+        if (zaznaczony && jestWzor && o.stan.RodzajWykresu == 0) UstawNapis(o.pasek.Text3, "|" + tekst + "|");
         break;
     case 2:
-        if (zaznaczony && jestWzor) UstawNapis(o.Text3, "[" + tekst + "]");
+        if (zaznaczony && jestWzor) UstawNapis(o.pasek.Text3, "[" + tekst + "]");
         break;
     case 3:
         if (LiczbaBokow < 0) LiczbaBokow = 0;
-        if (!Zaznaczony(o.funkcje_rysowania))
-            UstawNapis(o.Check[3], std::string(PoJezyku("rys(", "dra(")) + std::to_string(LiczbaBokow) + ")");
+        if (!Zaznaczony(o.menus.funkcje_rysowania))
+            UstawNapis(o.kolumnaPrawa.Check[3], std::string(PoJezyku("rys(", "dra(")) + std::to_string(LiczbaBokow) + ")");
         break;
     case 4:
-        if (!zaznaczony) Zaznacz(o.param[0], false);
+        if (!zaznaczony) Zaznacz(o.kolumnaPrawa.param[0], false);
         break;
     default:
         break;
@@ -47,22 +47,22 @@ void Check_Click(frmuklad& o, int Index)
 
 void wymie_Click(frmuklad& o)
 {
-    if (!SiatkaLiniami) CalkowitePrzedSiatka = Zaznaczony(o.Check[4]) ? 1 : 0;
+    if (!SiatkaLiniami) CalkowitePrzedSiatka = Zaznaczony(o.kolumnaPrawa.Check[4]) ? 1 : 0;
     KlawiszFunkcyjny(11, 0);
-    if (CalkowitePrzedSiatka != 1 && !SiatkaLiniami) Zaznacz(o.Check[4], false);
+    if (CalkowitePrzedSiatka != 1 && !SiatkaLiniami) Zaznacz(o.kolumnaPrawa.Check[4], false);
 }
 
 void wypel_MouseDown(frmuklad& o, int Index)
 {
     if (Index < 0 || Index > 1) return;
-    Wcisnij(o.wypel[static_cast<std::size_t>(Index)], true);
-    Wcisnij(o.wypel[static_cast<std::size_t>(1 - Index)], false);
+    Wcisnij(o.pasek.wypel[static_cast<std::size_t>(Index)], true);
+    Wcisnij(o.pasek.wypel[static_cast<std::size_t>(1 - Index)], false);
 }
 
 void wypelN_MouseDown(frmuklad& o, int Index)
 {
     if (Index < 0 || Index > 1) return;
-    Wcisnij(o.wypel[static_cast<std::size_t>(Index)], false);
+    Wcisnij(o.pasek.wypel[static_cast<std::size_t>(Index)], false);
 }
 
 void wypel_MouseUp(frmuklad& o, int Index)

@@ -46,12 +46,12 @@ void Wykresy::PowtorzTabele()
     frmuklad& o = okno_;
     StanOknaGlownego& s = o.stan;
     const int r = s.RodzajWykresu;
-    if (NumerDemo < 0 || TabelaWykresow[0][kolumna::Rodzaj].empty() || Zaznaczony(o.animacja) || r == 26 || r == 27 ||
+    if (NumerDemo < 0 || TabelaWykresow[0][kolumna::Rodzaj].empty() || Zaznaczony(o.menus.animacja) || r == 26 || r == 27 ||
         (r >= 12 && r <= 14))
         return;
     PrzerysowanieWykresow = true;
     const int ostatni = OstatniWierszWykresow();
-    if (!WzorRelacja && !TrybZbiorow && ostatni <= 1) Wlacz(o.mnu_parametry_wzor, true);
+    if (!WzorRelacja && !TrybZbiorow && ostatni <= 1) Wlacz(o.menus.mnu_parametry_wzor, true);
     const ObszarWidoku v = Obszar();
     bool trybOstatniego = false;
     for (int i = 0; i <= ostatni; ++i) {
@@ -63,15 +63,15 @@ void Wykresy::PowtorzTabele()
             LiniowaOgolna = NrWzorca == 15;
             KwadratowaOgolna = NrWzorca == 16;
         }
-        Wcisnij(o.wypel[0], !d.Wypel0);
-        Wcisnij(o.wypel[1], !d.Wypel1);
-        Zaznacz(o.Check[0], d.Abs != 0);
-        Zaznacz(o.Check[2], d.Int != 0);
-        Zaznacz(o.Check[1], d.Odwrotna != 0);
-        Zaznacz(o.Check[4], d.Calkowite != 0);
-        Zaznacz(o.param[3], d.KolorK != 0);
+        Wcisnij(o.pasek.wypel[0], !d.Wypel0);
+        Wcisnij(o.pasek.wypel[1], !d.Wypel1);
+        Zaznacz(o.kolumnaPrawa.Check[0], d.Abs != 0);
+        Zaznacz(o.kolumnaPrawa.Check[2], d.Int != 0);
+        Zaznacz(o.kolumnaPrawa.Check[1], d.Odwrotna != 0);
+        Zaznacz(o.kolumnaPrawa.Check[4], d.Calkowite != 0);
+        Zaznacz(o.kolumnaPrawa.param[3], d.KolorK != 0);
         GruboscPiora = LogicznyZTekstu(d.Cienka, true) ? 1 : s.GruboscLinii;
-        Zaznacz(o.param[0], d.Kropki != 0);
+        Zaznacz(o.kolumnaPrawa.param[0], d.Kropki != 0);
         ParA = d.Par[0], ParB = d.Par[1], ParC = d.Par[2], ParD = d.Par[3];
         const double jednostka = SkalaUkladu * MnoznikZakresu;
         std::string promien = TabelaWykresow[i][kolumna::Promien];
@@ -115,7 +115,7 @@ void Wykresy::PunktyWzoru(const std::string& yrazy, double skok_x)
         WartoscFunkcjiN(w, WartoscX);
     }
     const int slot = std::clamp(IndeksWykresu, 0, 1);
-    const bool punkt = Zaznaczony(o.Check[4]) || DziedzinaRysowania.Lewy == DziedzinaRysowania.Prawy;
+    const bool punkt = Zaznaczony(o.kolumnaPrawa.Check[4]) || DziedzinaRysowania.Lewy == DziedzinaRysowania.Prawy;
     const Waluta krok(skok_x);
     if (krok <= Waluta(0)) return;
     std::string wzor, warunek;
@@ -142,7 +142,7 @@ void Wykresy::PunktyWzoru(const std::string& yrazy, double skok_x)
         }
         if (!p) continue;
         p->UstawGruboscPiora(punkt ? o.stan.RozmiarKropki : static_cast<int>(GruboscPiora) + 2);
-        if (o.scrol2 && o.scrol2->value() > 0) Sleep(o.scrol2->value() / 500);
+        if (o.oknoTekstu.scrol2 && o.oknoTekstu.scrol2->value() > 0) Sleep(o.oknoTekstu.scrol2->value() / 500);
         if (!(WynikTekst == "#")) p->PunktRysuj(WartoscX, Wynik, static_cast<long>(KolorRysowania));
     }
     LiczbaPunktowWykresu = std::min(n, kMaksPunktowWykresu);

@@ -45,14 +45,14 @@ void RysujProstaPrzezPunkt(frmuklad& o, int n)
     c.Linia(x1, y1, x2, y2, static_cast<long>(KolorRysowania));
     c.UstawStylLinii(StylLinii::Ciagla);
 
-    if (o.stan.RodzajWykresu != 1 || Zaznaczony(o.Check[0]) || Zaznaczony(o.Check[2])) return;
+    if (o.stan.RodzajWykresu != 1 || Zaznaczony(o.kolumnaPrawa.Check[0]) || Zaznaczony(o.kolumnaPrawa.Check[2])) return;
     const float vx = o.stan.WektorVx, vy = o.stan.WektorVy;
     // (x2, y2) is the right end of the drawn piece.
     TekstyWspOgolnych[1][0] = KrotkaLiczba(-vy, 2);
     TekstyWspOgolnych[1][1] = KrotkaLiczba(vx, 2);
     TekstyWspOgolnych[1][2] = KrotkaLiczba(vy * x2 - vx * y2, 2);
     if (pionowa && !LiniowaOgolna) {
-        UstawNapis(o.danie[0], "#");
+        UstawNapis(o.pasek.danie[0], "#");
         TekstyWspolczynnikow[1][0] = "#";
         PokazKomunikat(PoJezyku("Ta prosta nie jest wykresem funkcji.", "This is not a simple function of the graph."),
                        IkonaKomunikatu::Informacja);
@@ -63,34 +63,34 @@ void RysujProstaPrzezPunkt(frmuklad& o, int n)
         TekstyWspolczynnikow[1][1] = KrotkaLiczba(p.y2 - p.x2 * m, 2);
     }
     if (!LiniowaOgolna) {
-        for (int i = 0; i < 2; ++i) UstawNapis(o.danie[static_cast<std::size_t>(i)], TekstyWspolczynnikow[1][i]);
+        for (int i = 0; i < 2; ++i) UstawNapis(o.pasek.danie[static_cast<std::size_t>(i)], TekstyWspolczynnikow[1][i]);
     } else {
-        for (int i = 0; i < 3; ++i) UstawNapis(o.danie_rp[static_cast<std::size_t>(i)], TekstyWspOgolnych[1][i]);
+        for (int i = 0; i < 3; ++i) UstawNapis(o.pasek.danie_rp[static_cast<std::size_t>(i)], TekstyWspOgolnych[1][i]);
     }
 }
 
 void OpiszPolaPunktu(frmuklad& o)
 {
-    if (!Widoczny(o.t0_row[0])) return;
-    const bool parametrycznyWcisniety = Wcisniety(o.row_param);
-    const bool biegunowyWcisniety = Wcisniety(o.row_biegun);
+    if (!Widoczny(o.pasek.t0_row[0])) return;
+    const bool parametrycznyWcisniety = Wcisniety(o.pasek.row_param);
+    const bool biegunowyWcisniety = Wcisniety(o.pasek.row_biegun);
     const auto wpisz = [&o](int tryb) {
-        for (int i = 0; i < 2; ++i) UstawNapis(o.t_row[static_cast<std::size_t>(i)], TekstyXY[tryb][i]);
+        for (int i = 0; i < 2; ++i) UstawNapis(o.pasek.t_row[static_cast<std::size_t>(i)], TekstyXY[tryb][i]);
     };
-    if (!parametrycznyWcisniety && !biegunowyWcisniety && Zaznaczony(o.check_wektor)) {
-        UstawNapis(o.t0_row[0], "V" + Zmienna + "=");
-        UstawNapis(o.t0_row[1], "V" + ZmiennaY + "=");
+    if (!parametrycznyWcisniety && !biegunowyWcisniety && Zaznaczony(o.narzedzia.check_wektor)) {
+        UstawNapis(o.pasek.t0_row[0], "V" + Zmienna + "=");
+        UstawNapis(o.pasek.t0_row[1], "V" + ZmiennaY + "=");
         wpisz(1);
         return;
     }
     if (biegunowyWcisniety) return;
     if (parametrycznyWcisniety)
         wpisz(2);
-    else if (Zaznaczony(o.check_odcinek))
+    else if (Zaznaczony(o.narzedzia.check_odcinek))
         wpisz(0);
-    Fokus(o.t_row[0]);
-    UstawNapis(o.t0_row[0], Zmienna + "=");
-    UstawNapis(o.t0_row[1], ZmiennaY + "=");
+    Fokus(o.pasek.t_row[0]);
+    UstawNapis(o.pasek.t0_row[0], Zmienna + "=");
+    UstawNapis(o.pasek.t0_row[1], ZmiennaY + "=");
 }
 
 void OpiszPolaPunktu()
@@ -130,21 +130,21 @@ const char* const kInfoPrzeksztalcen =
 
 void InfoLiniowa_Click(frmuklad& o)
 {
-    if (Widoczny(o.InfoLinia)) {
-        Pokaz(o.InfoLinia, false);
+    if (Widoczny(o.panelDefinicji.InfoLinia)) {
+        Pokaz(o.panelDefinicji.InfoLinia, false);
     } else {
         std::string tekst;
         if (o.stan.RodzajWykresu == 1) {
             tekst = kInfoProstej;
-        } else if (!Wcisniety(o.push_przek)) {
+        } else if (!Wcisniety(o.kolumnaPrawa.push_przek)) {
             bool stozkowa = false;
-            for (KlawiszObrazkowy* k : o.row_klawisz) stozkowa = stozkowa || Wcisniety(k);
+            for (KlawiszObrazkowy* k : o.pasek.row_klawisz) stozkowa = stozkowa || Wcisniety(k);
             if (stozkowa) tekst = kInfoKrzywych;
         } else {
             tekst = kInfoPrzeksztalcen;
         }
-        UstawNapis(o.InfoLinia, tekst);
-        Pokaz(o.InfoLinia, true);
+        UstawNapis(o.panelDefinicji.InfoLinia, tekst);
+        Pokaz(o.panelDefinicji.InfoLinia, true);
     }
     if (o.pic1) o.pic1->setFocus();
 }

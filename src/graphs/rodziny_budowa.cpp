@@ -81,11 +81,11 @@ void WzorWykladniczy(frmuklad& o, int K, double& a, bool odwrotna)
     std::string& T = TekstRownania;
     const std::string& x = Zmienna;
     const std::string& y = ZmiennaY;
-    std::string tekst = o.danie[0] ? Napis(o.danie[0]) : TekstyWspolczynnikow[K][0];
+    std::string tekst = o.pasek.danie[0] ? Napis(o.pasek.danie[0]) : TekstyWspolczynnikow[K][0];
     if (a < 0) {
         a = std::fabs(a);
         if (!tekst.empty()) tekst.erase(0, 1);
-        if (o.danie[0]) UstawNapis(o.danie[0], tekst);
+        if (o.pasek.danie[0]) UstawNapis(o.pasek.danie[0], tekst);
         TekstyWspolczynnikow[K][0] = tekst;
     }
     const bool jakWpisana = static_cast<float>(a) == static_cast<float>(Val(tekst));
@@ -119,19 +119,19 @@ bool WzorOkregu(frmuklad& o, double a, double b, double& c)
 {
     std::string& r = TekstyWspolczynnikow[11][4];
     r = MaleLitery(r);
-    if (o.danie[4]) UstawNapis(o.danie[4], MaleLitery(Napis(o.danie[4])));
+    if (o.pasek.danie[4]) UstawNapis(o.pasek.danie[4], MaleLitery(Napis(o.pasek.danie[4])));
     WzorBiezacy.clear();
     WzorGotowy = false;
     std::string wzor = r;
     WartoscFunkcji(wzor, 10.0);
     if (wzor == "!") {
-        Fokus(o.danie[4]);
+        Fokus(o.pasek.danie[4]);
         BladWspolczynnika = -1;
         return false;
     }
     if (WynikTekst == "#") {
         PokazBladWyrazenia();
-        Fokus(o.danie[4]);
+        Fokus(o.pasek.danie[4]);
         return false;
     }
     c = static_cast<float>(Wynik);
@@ -169,10 +169,10 @@ void Wykresy::BudujWzorRodziny(int K, double& a, double& b, double& c, double& d
                     return;
                 }
                 t = MaleLitery(t);
-                if (o.danie[i]) UstawNapis(o.danie[i], MaleLitery(Napis(o.danie[i])));
+                if (o.pasek.danie[i]) UstawNapis(o.pasek.danie[i], MaleLitery(Napis(o.pasek.danie[i])));
                 float w = 0;
                 if (!Wspolczynnik(t, w)) {
-                    Fokus(o.danie[i]);
+                    Fokus(o.pasek.danie[i]);
                     BladWspolczynnika = -1;
                     return;
                 }
@@ -184,7 +184,7 @@ void Wykresy::BudujWzorRodziny(int K, double& a, double& b, double& c, double& d
         std::string& T = TekstRownania;
         const std::string& x = Zmienna;
         const std::string& y = ZmiennaY;
-        const bool odwrotna = Zaznaczony(o.Check[1]);
+        const bool odwrotna = Zaznaczony(o.kolumnaPrawa.Check[1]);
         KontekstWzorow k = KontekstZOkna(o);
         bool zTekstu = false;
         const char* const nazwy[4] = {"sin(", "cos(", "tg(", "ctg("};
@@ -223,7 +223,7 @@ void Wykresy::BudujWzorRodziny(int K, double& a, double& b, double& c, double& d
                 zTekstu = true;
             } else {
                 // The inverse sine and cosine are drawn from their values.
-                if (K <= 8 && Zaznaczony(o.Check[2])) Zaznacz(o.Check[2], false);
+                if (K <= 8 && Zaznaczony(o.kolumnaPrawa.Check[2])) Zaznacz(o.kolumnaPrawa.Check[2], false);
                 WzorKlawisza7do10Odwr(a, b, c, d, odwrotne[K - 7], T);
                 zTekstu = K >= 9;
                 if (K <= 8) WzorBiezacy.clear();
@@ -278,16 +278,16 @@ void Wykresy::WzorZeWspolczynnikow(int rodzaj, double& A, double& B, double& C)
     try {
         for (czytane = 0; czytane < 3; ++czytane) {
             float w = 0;
-            if (!Wspolczynnik(o.danie_rp[czytane] ? Napis(o.danie_rp[czytane]) : "", w)) {
+            if (!Wspolczynnik(o.pasek.danie_rp[czytane] ? Napis(o.pasek.danie_rp[czytane]) : "", w)) {
                 PokazBladWyrazenia();
-                Fokus(o.danie_rp[czytane]);
+                Fokus(o.pasek.danie_rp[czytane]);
                 BladWspolczynnika = -1;
                 return;
             }
             *wspolczynniki[czytane] = w;
         }
         czytane = 2;
-        const bool odwrotna = Zaznaczony(o.Check[1]);
+        const bool odwrotna = Zaznaczony(o.kolumnaPrawa.Check[1]);
         KontekstWzorow k = KontekstZOkna(o);
         std::string& T = TekstRownania;
         double wyswietlane[3] = {A, B, C};
@@ -338,7 +338,7 @@ void Wykresy::WzorZeWspolczynnikow(int rodzaj, double& A, double& B, double& C)
             UstalWzor();
     } catch (const std::exception&) {
         PokazBladWyrazenia();
-        Fokus(o.danie_rp[static_cast<std::size_t>(std::min(czytane, 2))]);
+        Fokus(o.pasek.danie_rp[static_cast<std::size_t>(std::min(czytane, 2))]);
         BladWspolczynnika = -1;
     }
 }

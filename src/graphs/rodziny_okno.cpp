@@ -16,17 +16,17 @@ using namespace kontrolki;
 KontekstWzorow KontekstZOkna(frmuklad& o)
 {
     KontekstWzorow k{o.stan};
-    k.Abs = Zaznaczony(o.Check[0]);
-    k.Odwrotna = Zaznaczony(o.Check[1]);
-    k.Int = Zaznaczony(o.Check[2]);
-    k.Calkowite = Zaznaczony(o.Check[4]);
+    k.Abs = Zaznaczony(o.kolumnaPrawa.Check[0]);
+    k.Odwrotna = Zaznaczony(o.kolumnaPrawa.Check[1]);
+    k.Int = Zaznaczony(o.kolumnaPrawa.Check[2]);
+    k.Calkowite = Zaznaczony(o.kolumnaPrawa.Check[4]);
     if (const Plotno* p = o.pic1) {
         k.LgX = p->SkalaLewo();
         k.LgY = p->SkalaGora();
         k.PdX = p->SkalaLewo() + p->SkalaSzerokosc();
         k.PdY = p->SkalaGora() + p->SkalaWysokosc();
     }
-    k.Styl = Zaznaczony(o.styl) ? 1 : 0;
+    k.Styl = Zaznaczony(o.kolumnaPrawa.styl) ? 1 : 0;
     return k;
 }
 
@@ -40,7 +40,7 @@ ParametryRodziny ParametryZOkna(frmuklad& o)
     p.D = static_cast<float>(ParD);
     p.LiniowaOgolna = LiniowaOgolna;
     p.KwadratowaOgolna = KwadratowaOgolna;
-    p.Odwrotna = Zaznaczony(o.Check[1]);
+    p.Odwrotna = Zaznaczony(o.kolumnaPrawa.Check[1]);
     p.KrokX = KrokX;
     return p;
 }

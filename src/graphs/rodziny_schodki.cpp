@@ -132,9 +132,9 @@ struct ZapisanyWzorN {
 // in the pen colour, a step of 1 with the whole-number option.
 Schodki ZacznijSchodki(frmuklad& o, Plotno& p)
 {
-    Wcisnij(o.rib_pole[2], false);
-    Wlacz(o.rib_pole[2], false);
-    const bool calkowite = Zaznaczony(o.Check[4]);
+    Wcisnij(o.kolumnaPrawa.rib_pole[2], false);
+    Wlacz(o.kolumnaPrawa.rib_pole[2], false);
+    const bool calkowite = Zaznaczony(o.kolumnaPrawa.Check[4]);
     WykresNarysowany = true;
     PunktyWTabeli = 0;
     return Schodki{p, std::max(1, static_cast<int>(GruboscPiora)), static_cast<long>(KolorRysowania),
@@ -147,15 +147,15 @@ void RysujWykresTypowej(frmuklad& o, double& poprzCalk)
 {
     if (!o.pic1) return;
     Plotno& p = *o.pic1;
-    KolorRysowania = Zaznaczony(o.param[3]) ? KolorWykresu1 : KolorDrugi;
+    KolorRysowania = Zaznaczony(o.kolumnaPrawa.param[3]) ? KolorWykresu1 : KolorDrugi;
     p.UstawKolorPiora(static_cast<long>(KolorRysowania));
-    Wcisnij(o.rib_pole[1], false);
+    Wcisnij(o.kolumnaPrawa.rib_pole[1], false);
     Schodki s = ZacznijSchodki(o, p);
-    const bool calkowite = Zaznaczony(o.Check[4]);
-    const bool abs = Zaznaczony(o.Check[0]), calk = Zaznaczony(o.Check[2]);
-    const bool rozrzut = Zaznaczony(o.param[0]);
+    const bool calkowite = Zaznaczony(o.kolumnaPrawa.Check[4]);
+    const bool abs = Zaznaczony(o.kolumnaPrawa.Check[0]), calk = Zaznaczony(o.kolumnaPrawa.Check[2]);
+    const bool rozrzut = Zaznaczony(o.kolumnaPrawa.param[0]);
     const int rodzaj = o.stan.RodzajWykresu;
-    const bool lukOdwrotny = (rodzaj == 7 || rodzaj == 8) && Zaznaczony(o.Check[1]);
+    const bool lukOdwrotny = (rodzaj == 7 || rodzaj == 8) && Zaznaczony(o.kolumnaPrawa.Check[1]);
     const ParametryRodziny par = ParametryZOkna(o);
     // The family's value at x without the floor, with "abs" applied.
     const auto ciagla = [&](Waluta x, double& y) {
@@ -233,7 +233,7 @@ void Wykresy::RysujWykresWzoru(const std::string& wzor, double& calkowita)
     if (!o.pic1) return;
     Plotno& p = *o.pic1;
     const ObszarWidoku widok = Obszar();
-    KolorRysowania = Zaznaczony(o.param[3]) ? KolorWykresu1 : KolorWykresu2;
+    KolorRysowania = Zaznaczony(o.kolumnaPrawa.param[3]) ? KolorWykresu1 : KolorWykresu2;
     p.UstawKolorPiora(static_cast<long>(KolorRysowania));
     // The continuous twin: the formula without its integer parts.
     std::string blizniak = Replace(Replace(Replace(WzorBiezacy, "int", ""), "[", "("), "]", ")");

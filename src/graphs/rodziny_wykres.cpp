@@ -53,8 +53,8 @@ bool RysujStozkowa(frmuklad& o, const ObszarWidoku& v)
 {
     Plotno& p = *o.pic1;
     const int rodzaj = o.stan.RodzajWykresu;
-    for (int i : {0, 1, 2}) Zaznacz(o.Check[static_cast<std::size_t>(i)], false);
-    Zaznacz(o.param[0], false);
+    for (int i : {0, 1, 2}) Zaznacz(o.kolumnaPrawa.Check[static_cast<std::size_t>(i)], false);
+    Zaznacz(o.kolumnaPrawa.param[0], false);
     p.UstawKolorWypelnienia(static_cast<long>(KolorRysowania));
     double czynnik = 1;
     if (SkalaUkladu > 4) {
@@ -141,7 +141,7 @@ void PunktyDwochOkregow(frmuklad& o)
         PunktyWzoruY[i + 1] = static_cast<float>(w.Y[i]);
     }
     if (w.Liczba == 0) return;
-    if (DopiszPunktyWzoru() > 0) Wlacz(o.mnu_parametry_wzor, true);
+    if (DopiszPunktyWzoru() > 0) Wlacz(o.menus.mnu_parametry_wzor, true);
     const double x1 = w.X[0], y1 = w.Y[0];
     const double x2 = w.X[w.Liczba - 1], y2 = w.Y[w.Liczba - 1];
     PunktBazowyX = static_cast<float>(x1);
@@ -157,8 +157,8 @@ void PunktyDwochOkregow(frmuklad& o)
     ParamPrzekC = y1 * (x2 - x1) - x1 * (y2 - y1);
     TekstyXY[1][0] = KrotkaLiczba(-(y2 - y1), 2);
     TekstyXY[1][1] = KrotkaLiczba(x2 - x1, 2);
-    if (Napis(o.t0_row[0]).substr(0, 1) == "V" && Zaznaczony(o.check_wektor))
-        for (int i = 0; i < 2; ++i) UstawNapis(o.t_row[static_cast<std::size_t>(i)], TekstyXY[1][i]);
+    if (Napis(o.pasek.t0_row[0]).substr(0, 1) == "V" && Zaznaczony(o.narzedzia.check_wektor))
+        for (int i = 0; i < 2; ++i) UstawNapis(o.pasek.t_row[static_cast<std::size_t>(i)], TekstyXY[1][i]);
     // The transformations panel offers the symmetry about the common chord
     // (a·x + b·y = c as a stroke from point 1 to point 2 marks it), and the
     // half turn and the homothety by -1 about its midpoint.
@@ -189,7 +189,7 @@ void PrzecieciaRodziny(frmuklad& o, double krok)
     if (!DrugiWykres && IndeksWykresu == 0 && !ProstaPionowa) PionowaPierwsza = 0;
     const bool dwaOkregi = LiczbaWzorowPrzeciec == 4;
     const bool przeciecia = dwaOkregi || (rodzaj != 18 && !WzorPoprzedni.empty() && !WzorRelacja && DrugiWykres &&
-                                          Wcisniety(o.rib_pole[2]) && !ZawieraInt);
+                                          Wcisniety(o.kolumnaPrawa.rib_pole[2]) && !ZawieraInt);
     if (!przeciecia) return;
     if (dwaOkregi && NrPunktuWzoru == 0) {
         PunktyDwochOkregow(o);
@@ -214,13 +214,13 @@ void PrzecieciaRodziny(frmuklad& o, double krok)
             std::string roznica = (k > 2 ? "-" : "") + WzorPoprzedni + "-(" + WzorBiezacy + ")";
             std::string wzor = WzorBiezacy;
             TekstRownania = WzorPoprzedni + "=" + WzorBiezacy;
-            if (SzukajMiejscZerowych(roznica, wzor, krok) > 0) Wlacz(o.mnu_parametry_wzor, true);
+            if (SzukajMiejscZerowych(roznica, wzor, krok) > 0) Wlacz(o.menus.mnu_parametry_wzor, true);
             continue;
         }
         const bool zPoprzedniego = poprzedniaPionowa && (!biezacaPionowa || PionowaPierwsza == -1);
         const double x0 = XPionowej(zPoprzedniego ? WzorPoprzedni : WzorBiezacy);
         if (LiczbaWzorowPrzeciec > 1 && (x0 < OkragX - OkragR || x0 > OkragX + OkragR)) break;
-        if (DopiszPunktWzoru(zPoprzedniego ? WzorBiezacy : WzorPoprzedni, x0)) Wlacz(o.mnu_parametry_wzor, true);
+        if (DopiszPunktWzoru(zPoprzedniego ? WzorBiezacy : WzorPoprzedni, x0)) Wlacz(o.menus.mnu_parametry_wzor, true);
     }
     if (!zapamietana.empty()) WzorPoprzedni = zapamietana;
 }
@@ -230,8 +230,8 @@ void PrzecieciaRodziny(frmuklad& o, double krok)
 void ZachowajPunktyOkregow(const frmuklad& o)
 {
     if (!(OkragPierwszy == -1 && OkragDrugi == -1)) return;
-    const bool oznaczane = !Zaznaczony(o.wykres_statyk[1]) && !Zaznaczony(o.wykres_statyk[2]) &&
-                           !WzorBiezacy.empty() && !Zaznaczony(o.param[0]) && Wcisniety(o.rib_pole[2]);
+    const bool oznaczane = !Zaznaczony(o.menus.wykres_statyk[1]) && !Zaznaczony(o.menus.wykres_statyk[2]) &&
+                           !WzorBiezacy.empty() && !Zaznaczony(o.kolumnaPrawa.param[0]) && Wcisniety(o.kolumnaPrawa.rib_pole[2]);
     if (!oznaczane) return;
     for (int i = 1; i <= std::min(NrPunktuWzoru, kMaksPunktowWzoru); ++i) {
         if (PunktWykluczony("+" + FormatDwaMiejsca(PunktyWzoruX[i]))) continue;
@@ -262,7 +262,7 @@ void Wykresy::RysujRodzine(double krok)
         if (!RysujStozkowa(o, v)) return;
     } else {
         JestWykres = true;
-        if (!Wcisniety(o.pan) && rodzaj < 11) Wlacz(o.stycz_ny, true);
+        if (!Wcisniety(o.kolumnaPrawa.pan) && rodzaj < 11) Wlacz(o.kolumnaPrawa.stycz_ny, true);
         if (SkokiCalkowite || CzescCalkowita != 0) {
             double calkowita = std::floor(WartoscX.Wartosc());
             if (!WzorBiezacy.empty())
@@ -286,7 +286,7 @@ void Wykresy::PetlaRodziny(double krok, const ObszarWidoku& v)
     WykresNarysowany = true;
     LiczbaWzorowPrzeciec = std::min(LiczbaWzorowPrzeciec, 2);
     OkragDrugi = 0;
-    if (Zaznaczony(o.Check[2])) WzorBiezacy.clear();
+    if (Zaznaczony(o.kolumnaPrawa.Check[2])) WzorBiezacy.clear();
     const bool pionowa = LiniowaOgolna && ParB == 0;
     Waluta x = WartoscX;
     Waluta koniec(DziedzinaRysowania.Prawy);
@@ -301,8 +301,8 @@ void Wykresy::PetlaRodziny(double krok, const ObszarWidoku& v)
         }
     }
     p.UstawKolorPiora(static_cast<long>(KolorRysowania));
-    const bool kropki = Zaznaczony(o.param[0]);
-    const bool calkowite = Zaznaczony(o.Check[4]);
+    const bool kropki = Zaznaczony(o.kolumnaPrawa.param[0]);
+    const bool calkowite = Zaznaczony(o.kolumnaPrawa.Check[4]);
     int w = static_cast<int>(kropki ? o.stan.GruboscLinii : GruboscPiora);
     Waluta s(krok);
     if (calkowite) {
@@ -311,12 +311,12 @@ void Wykresy::PetlaRodziny(double krok, const ObszarWidoku& v)
         x = Waluta(std::trunc(x.Wartosc()));
     }
     if (kropki) {
-        Wcisnij(o.rib_pole[1], false);
-        Wcisnij(o.rib_pole[2], false);
+        Wcisnij(o.kolumnaPrawa.rib_pole[1], false);
+        Wcisnij(o.kolumnaPrawa.rib_pole[2], false);
     }
-    const bool szukajZer = !WzorBiezacy.empty() && Wcisniety(o.rib_pole[1]) && !kropki;
-    const Kolor kolorZer = Zaznaczony(o.param[3]) ? KolorWykresu1 : KolorDrugi;
-    const int opoznienie = o.scrol2 ? static_cast<int>(std::lround(o.scrol2->value() / 600.0)) : 0;
+    const bool szukajZer = !WzorBiezacy.empty() && Wcisniety(o.kolumnaPrawa.rib_pole[1]) && !kropki;
+    const Kolor kolorZer = Zaznaczony(o.kolumnaPrawa.param[3]) ? KolorWykresu1 : KolorDrugi;
+    const int opoznienie = o.oknoTekstu.scrol2 ? static_cast<int>(std::lround(o.oknoTekstu.scrol2->value() / 600.0)) : 0;
     const int slot = std::clamp(IndeksWykresu, 0, 1);
     const double x0 = ParA != 0 ? -ParC / ParA : 0;
     Waluta poprzedniX(PoprzednieX);
@@ -341,7 +341,7 @@ void Wykresy::PetlaRodziny(double krok, const ObszarWidoku& v)
                 Wynik = kBrakWartosci;
                 PoprzednieY = static_cast<float>(kBrakWartosci);
             } else {
-                if (Zaznaczony(o.Check[0])) Wynik = std::fabs(Wynik);
+                if (Zaznaczony(o.kolumnaPrawa.Check[0])) Wynik = std::fabs(Wynik);
                 WynikTekst.UstawLiczbe(Wynik);
             }
             if (n - 1 <= kMaksPunktowWykresu) {

@@ -78,7 +78,7 @@ ObszarWidoku Wykresy::Obszar() const
 
 void Wykresy::WrocFokus()
 {
-    if (!Fokus(okno_.Text3)) Fokus(okno_.Text3_bis);
+    if (!Fokus(okno_.pasek.Text3)) Fokus(okno_.pasek.Text3_bis);
 }
 
 // --- the draw command ----------------------------------------------------------
@@ -88,88 +88,88 @@ void Wykresy::cmdrysujf_Click()
     if (rysuje_) return;
     frmuklad& o = okno_;
     StanOknaGlownego& s = o.stan;
-    if (NrLekcji == 56 && !Widoczny(o.info_panel)) NrLekcji = 0;
-    if (Zaznaczony(o.funkcje_rysowania)) return;
+    if (NrLekcji == 56 && !Widoczny(o.panelDefinicji.info_panel)) NrLekcji = 0;
+    if (Zaznaczony(o.menus.funkcje_rysowania)) return;
     PrzerysowanieWykresow = false;
-    Pokaz(o.Text5, false);
+    Pokaz(o.pasek.Text5, false);
 
-    if (Widoczny(o.info_tekst[0])) {
-        const std::string wzor = Trim(Napis(o.Text3));
+    if (Widoczny(o.panelDefinicji.info_tekst[0])) {
+        const std::string wzor = Trim(Napis(o.pasek.Text3));
         for (int i = 0; i <= 2; ++i)
-            if (Left(Napis(o.info_tekst[i]), static_cast<int>(wzor.size())) == wzor) {
+            if (Left(Napis(o.panelDefinicji.info_tekst[i]), static_cast<int>(wzor.size())) == wzor) {
                 NrLiniiDefinicji = i;
                 break;
             }
     }
-    if (Widoczny(o.info_tekst[3])) {
+    if (Widoczny(o.panelDefinicji.info_tekst[3])) {
         for (int i = 3; i <= 5; ++i) {
-            const std::string t = Trim(Napis(o.info_tekst[i]));
+            const std::string t = Trim(Napis(o.panelDefinicji.info_tekst[i]));
             const int r = InStrRev(t, "=");
-            if (r >= 2 && Left(t, r - 1) == Mid(t, r + 1)) UstawNapis(o.info_tekst[i], Left(t, r - 1));
+            if (r >= 2 && Left(t, r - 1) == Mid(t, r + 1)) UstawNapis(o.panelDefinicji.info_tekst[i], Left(t, r - 1));
         }
     }
 
     NrPunktuNaKrzywej = 0;
-    for (QLineEdit* pole : {o.Text3, o.Text3_bis}) {
+    for (QLineEdit* pole : {o.pasek.Text3, o.pasek.Text3_bis}) {
         if (!pole) continue;
         std::string t = Napis(pole);
         t.erase(0, t.find_first_not_of(' ') == std::string::npos ? t.size() : t.find_first_not_of(' '));
         UstawNapis(pole, t);
     }
     BladPokazany = false;
-    if (o.Text2 && o.Text3) {
-        QPalette p = o.Text2->palette();
-        p.setColor(QPalette::Text, s.EtykietaYWidoczna ? o.Text3->palette().color(QPalette::Text)
+    if (o.pasek.Text2 && o.pasek.Text3) {
+        QPalette p = o.pasek.Text2->palette();
+        p.setColor(QPalette::Text, s.EtykietaYWidoczna ? o.pasek.Text3->palette().color(QPalette::Text)
                                                        : p.color(QPalette::Base));
-        o.Text2->setPalette(p);
+        o.pasek.Text2->setPalette(p);
     }
-    if (Widoczny(o.info_tekst[0]) && InStr(Napis(o.info_tekst[0]), "w stop") > 0) UstawNapis(o.info_tekst[0], "");
+    if (Widoczny(o.panelDefinicji.info_tekst[0]) && InStr(Napis(o.panelDefinicji.info_tekst[0]), "w stop") > 0) UstawNapis(o.panelDefinicji.info_tekst[0], "");
 
     // A leading "y=" goes, except from a piecewise text with English words.
-    if (o.Text3) {
-        const std::string t = Napis(o.Text3);
+    if (o.pasek.Text3) {
+        const std::string t = Napis(o.pasek.Text3);
         const std::string przedrostek = ZmiennaY + "=";
         const bool dla = InStr(t, "dla") > 0 || InStr(t, "gdy") > 0;
         const bool angielskie = InStr(t, "for") > 0 || InStr(t, "if") > 0;
         if (Left(t, static_cast<int>(przedrostek.size())) == przedrostek && !(dla && angielskie))
-            UstawNapis(o.Text3, Mid(t, static_cast<int>(przedrostek.size()) + 1));
+            UstawNapis(o.pasek.Text3, Mid(t, static_cast<int>(przedrostek.size()) + 1));
     }
-    GruboscPiora = Zaznaczony(o.check_gruba) ? s.GruboscLinii : 1;
-    if (Zaznaczony(o.wykres_statyk[1]) || Zaznaczony(o.wykres_statyk[2])) {
+    GruboscPiora = Zaznaczony(o.kolumnaPrawa.check_gruba) ? s.GruboscLinii : 1;
+    if (Zaznaczony(o.menus.wykres_statyk[1]) || Zaznaczony(o.menus.wykres_statyk[2])) {
         RysujWykresStatystyczny();
         return;
     }
 
-    if (Wcisniety(o.fun_dowolna)) {
+    if (Wcisniety(o.pasek.fun_dowolna)) {
         s.RodzajWykresu = 0;
         s.KodRodzaju = "0";
     }
     for (int i = 1; i <= 10; ++i)
-        if (Wcisniety(o.klawisz[i])) {
+        if (Wcisniety(o.pasek.klawisz[i])) {
             s.RodzajWykresu = i;
             s.KodRodzaju = std::to_string(i);
         }
     if (s.RodzajWykresu != 11 && NumerDemo != 22 && !(NumerDemo >= 34 && NumerDemo <= 44)) NumerDemo = s.RodzajWykresu;
-    const bool opcjaK = Zaznaczony(o.param[3]);
+    const bool opcjaK = Zaznaczony(o.kolumnaPrawa.param[3]);
 
     for (;;) {
-        if (Zaznaczony(o.animacja)) {
-            for (int i = 0; i <= 2; ++i) Zaznacz(o.Check[i], false);
+        if (Zaznaczony(o.menus.animacja)) {
+            for (int i = 0; i <= 2; ++i) Zaznacz(o.kolumnaPrawa.Check[i], false);
             if (s.RodzajWykresu >= 7 && s.RodzajWykresu <= 10) {
                 const char* teksty[4] = {"1", "1", "0", "0"};
                 for (int i = 0; i < 4; ++i) {
-                    UstawNapis(o.danie[i], teksty[i]);
+                    UstawNapis(o.pasek.danie[i], teksty[i]);
                     TekstyWspolczynnikow[s.RodzajWykresu][i] = teksty[i];
                 }
             }
-            if (Wcisniety(o.rib_pole[0])) return;
+            if (Wcisniety(o.kolumnaPrawa.rib_pole[0])) return;
         }
         const int r = s.RodzajWykresu;
-        const bool wpis = !Widoczny(o.Panel_przek) && Widoczny(o.t_row[0]) &&
-                          (r < 26 || (r == 26 && !Wcisniety(o.row_param)) || (r == 27 && !Wcisniety(o.row_biegun)));
+        const bool wpis = !Widoczny(o.boczny.Panel_przek) && Widoczny(o.pasek.t_row[0]) &&
+                          (r < 26 || (r == 26 && !Wcisniety(o.pasek.row_param)) || (r == 27 && !Wcisniety(o.pasek.row_biegun)));
         if (!wpis) break;
-        if (Napis(o.t_row[0]).empty() || Napis(o.t_row[1]).empty()) return;
-        const std::string wynik = WpisWektora(1, Napis(o.t_row[0]));
+        if (Napis(o.pasek.t_row[0]).empty() || Napis(o.pasek.t_row[1]).empty()) return;
+        const std::string wynik = WpisWektora(1, Napis(o.pasek.t_row[0]));
         Fokus(o.pic1);
         if (wynik.empty()) return;
         if (RysujPonownie) {
@@ -177,13 +177,13 @@ void Wykresy::cmdrysujf_Click()
             continue;
         }
         if (!WykresPrzesuniety) {
-            Zaznacz(o.param[3], opcjaK);
+            Zaznacz(o.kolumnaPrawa.param[3], opcjaK);
             return;
         }
-        Zaznacz(o.param[3], !Zaznaczony(o.param[3]));
+        Zaznacz(o.kolumnaPrawa.param[3], !Zaznaczony(o.kolumnaPrawa.param[3]));
     }
 
-    if (LiniowaOgolna) Zaznacz(o.Check[1], false);
+    if (LiniowaOgolna) Zaznacz(o.kolumnaPrawa.Check[1], false);
     ZmianaObiektow = -1;
     LiczbaBokow = 0;
     FiguraDomknieta = 0;
@@ -194,26 +194,26 @@ void Wykresy::cmdrysujf_Click()
     PunktyWTabeli = 0;
     for (auto& wiersz : PunktyWykresuTekst) wiersz[0].clear(), wiersz[1].clear();
     LiczbaPunktowWykresu = 0;
-    const bool standardowy = !Wcisniety(o.pan);
-    if (o.stycz_ny) {
-        if ((o.row_pow && !o.row_pow->isEnabled()) || (s.RodzajWykresu > 14 && s.RodzajWykresu < 100))
-            o.stycz_ny->setEnabled(false);
+    const bool standardowy = !Wcisniety(o.kolumnaPrawa.pan);
+    if (o.kolumnaPrawa.stycz_ny) {
+        if ((o.pasek.row_pow && !o.pasek.row_pow->isEnabled()) || (s.RodzajWykresu > 14 && s.RodzajWykresu < 100))
+            o.kolumnaPrawa.stycz_ny->setEnabled(false);
         else if (standardowy)
-            o.stycz_ny->setEnabled(true);
+            o.kolumnaPrawa.stycz_ny->setEnabled(true);
     }
-    Wlacz(o.cmdwart, standardowy);
-    Wlacz(o.cmdmonoton, standardowy);
+    Wlacz(o.kolumnaPrawa.cmdwart, standardowy);
+    Wlacz(o.kolumnaPrawa.cmdmonoton, standardowy);
     WzorGotowy = false;
     WzorGotowyN = false;
     StycznaIstnieje = 0;
 
-    if (Widoczny(o.Panel_przek) && s.RodzajWykresu != 11) {
-        if (o.Text3) o.Text3->clear();
+    if (Widoczny(o.boczny.Panel_przek) && s.RodzajWykresu != 11) {
+        if (o.pasek.Text3) o.pasek.Text3->clear();
         StycznaIstnieje = 0;
         RysujFigurePrzek();
         Fokus(o.pic1);
-        if (WykresPrzesuniety) Zaznacz(o.param[3], !Zaznaczony(o.param[3]));
-        else Zaznacz(o.param[3], opcjaK);
+        if (WykresPrzesuniety) Zaznacz(o.kolumnaPrawa.param[3], !Zaznaczony(o.kolumnaPrawa.param[3]));
+        else Zaznacz(o.kolumnaPrawa.param[3], opcjaK);
         return;
     }
     {
@@ -250,30 +250,30 @@ bool Wykresy::UstawPoczatek(double& krok)
     frmuklad& o = okno_;
     StanOknaGlownego& s = o.stan;
     RysowanieWykresu = true;
-    if (o.Text3_bis && Napis(o.Text3_bis) == "Z=Z") UstawNapis(o.Text3_bis, "Z");
+    if (o.pasek.Text3_bis && Napis(o.pasek.Text3_bis) == "Z=Z") UstawNapis(o.pasek.Text3_bis, "Z");
     std::string t;
-    if (CzcionkaWzorow == "Gothic" && o.Text3) {
-        t = ZnakiWyswietlania(Napis(o.Text3));
-        UstawNapis(o.Text3, t);
+    if (CzcionkaWzorow == "Gothic" && o.pasek.Text3) {
+        t = ZnakiWyswietlania(Napis(o.pasek.Text3));
+        UstawNapis(o.pasek.Text3, t);
     }
-    if (Zaznaczony(o.Check[2]) && s.RodzajWykresu == 0 && InStr(t, "[") == 0 && InStr(MaleLitery(t), "int") == 0)
-        Zaznacz(o.Check[2], false);
+    if (Zaznaczony(o.kolumnaPrawa.Check[2]) && s.RodzajWykresu == 0 && InStr(t, "[") == 0 && InStr(MaleLitery(t), "int") == 0)
+        Zaznacz(o.kolumnaPrawa.Check[2], false);
     // A truth text that the program appended goes; a formula that merely
     // ends in (1) or (0), such as x+sin(1), keeps its end.
     const bool prawdaNaKoncu = (!SlowoPrawda.empty() && Right(t, static_cast<int>(SlowoPrawda.size())) == SlowoPrawda) ||
                                (!SlowoFalsz.empty() && Right(t, static_cast<int>(SlowoFalsz.size())) == SlowoFalsz);
     const int doUciecia = static_cast<int>(SlowoPrawda.size()) + 2;
     if (prawdaNaKoncu && static_cast<int>(t.size()) > doUciecia)
-        UstawNapis(o.Text3, Left(t, static_cast<int>(t.size()) - doUciecia));
+        UstawNapis(o.pasek.Text3, Left(t, static_cast<int>(t.size()) - doUciecia));
     XStartu = DziedzinaRysowania.Lewy;
-    if (IndeksWykresu == -1 && Zaznaczony(o.Check[1]) && (s.RodzajWykresu == 7 || s.RodzajWykresu == 8))
+    if (IndeksWykresu == -1 && Zaznaczony(o.kolumnaPrawa.Check[1]) && (s.RodzajWykresu == 7 || s.RodzajWykresu == 8))
         IndeksWykresu = 0;
-    if (InStr(WzorPoprzedni, "m") > 0) Wcisnij(o.rib_pole[2], false);
-    KolorRysowania = Zaznaczony(o.param[3]) ? KolorWykresu1 : KolorWykresu2;
+    if (InStr(WzorPoprzedni, "m") > 0) Wcisnij(o.kolumnaPrawa.rib_pole[2], false);
+    KolorRysowania = Zaznaczony(o.kolumnaPrawa.param[3]) ? KolorWykresu1 : KolorWykresu2;
     if (o.pic1) o.pic1->UstawKolorPiora(KolorRysowania);
     PionowaDruga = 0;
     LiczbaPunktowWzoru = 0;
-    kropkiPrzed_ = Zaznaczony(o.param[0]);
+    kropkiPrzed_ = Zaznaczony(o.kolumnaPrawa.param[0]);
     gruboscPrzed_ = GruboscPiora;
     SkokiCalkowite = false;
     CzescCalkowita = 0;
@@ -284,14 +284,14 @@ bool Wykresy::UstawPoczatek(double& krok)
     }
     UstawZiarnoLosowe(static_cast<std::uint32_t>(std::time(nullptr)));
     WartoscX = DziedzinaRysowania.Lewy;
-    if (Zaznaczony(o.Check[4])) WartoscX = std::floor(WartoscX.Wartosc());
-    if (Zaznaczony(o.Check[2])) CzescCalkowita = 1;
+    if (Zaznaczony(o.kolumnaPrawa.Check[4])) WartoscX = std::floor(WartoscX.Wartosc());
+    if (Zaznaczony(o.kolumnaPrawa.Check[2])) CzescCalkowita = 1;
     KrokZeSkali(SkalaUkladu, KrokX, KrokiNaJednostke);
     krok = KrokX;
-    ArgumentyCalkowite = Zaznaczony(o.Check[4]);
+    ArgumentyCalkowite = Zaznaczony(o.kolumnaPrawa.Check[4]);
     if (ArgumentyCalkowite) {
         krok = 1;
-        Zaznacz(o.param[0], true);
+        Zaznacz(o.kolumnaPrawa.param[0], true);
         WartoscX = std::floor(WartoscX.Wartosc());
     }
     return true;
@@ -300,7 +300,7 @@ bool Wykresy::UstawPoczatek(double& krok)
 void Wykresy::Zarejestruj()
 {
     frmuklad& o = okno_;
-    const std::string tekstPola = Napis(Widoczny(o.Text3) ? o.Text3 : o.Text3_bis);
+    const std::string tekstPola = Napis(Widoczny(o.pasek.Text3) ? o.pasek.Text3 : o.pasek.Text3_bis);
     const bool nowy = WzorBiezacy != WzorOstatni || (KodFokusuWzoru >= 7 && KodFokusuWzoru <= 9) ||
                       (TrybZbiorow && tekstPola != TekstOstatniegoWpisu);
     if (!nowy) return;
@@ -309,22 +309,22 @@ void Wykresy::Zarejestruj()
     WierszWykresu d;
     d.Rodzaj = o.stan.RodzajWykresu;
     d.NrWzorca = NrWzorca;
-    d.Abs = Wartosc01(o.Check[0]);
-    d.Int = Wartosc01(o.Check[2]);
-    d.Odwrotna = Wartosc01(o.Check[1]);
-    d.Calkowite = Wartosc01(o.Check[4]);
-    d.KolorK = Wartosc01(o.param[3]);
-    d.Cienka = DziedzinaRysowania.Lewy != DziedzinaRysowania.Prawy ? TekstLogiczny(Zaznaczony(o.check_cienka))
+    d.Abs = Wartosc01(o.kolumnaPrawa.Check[0]);
+    d.Int = Wartosc01(o.kolumnaPrawa.Check[2]);
+    d.Odwrotna = Wartosc01(o.kolumnaPrawa.Check[1]);
+    d.Calkowite = Wartosc01(o.kolumnaPrawa.Check[4]);
+    d.KolorK = Wartosc01(o.kolumnaPrawa.param[3]);
+    d.Cienka = DziedzinaRysowania.Lewy != DziedzinaRysowania.Prawy ? TekstLogiczny(Zaznaczony(o.kolumnaPrawa.check_cienka))
                                                                      : std::to_string(o.stan.RozmiarKropki);
-    d.Kropki = Wartosc01(o.param[0]);
+    d.Kropki = Wartosc01(o.kolumnaPrawa.param[0]);
     d.TrybZbiorow = TrybZbiorow;
     d.Par[0] = ParA, d.Par[1] = ParB, d.Par[2] = ParC, d.Par[3] = ParD;
     d.Wzor = WzorBiezacy;
     d.Od = KomorkaKonca(DziedzinaRysowania.Lewy, v.xmin, "lg.x");
     d.Do = KomorkaKonca(DziedzinaRysowania.Prawy, v.xmax, "pd.x");
-    if ((WzorRelacja || TrybZbiorow) && o.stan.PierwszyWypel) Wcisnij(o.wypel[0], wiersz == 2);
-    d.Wypel0 = !Wcisniety(o.wypel[0]);
-    d.Wypel1 = !Wcisniety(o.wypel[1]);
+    if ((WzorRelacja || TrybZbiorow) && o.stan.PierwszyWypel) Wcisnij(o.pasek.wypel[0], wiersz == 2);
+    d.Wypel0 = !Wcisniety(o.pasek.wypel[0]);
+    d.Wypel1 = !Wcisniety(o.pasek.wypel[1]);
     ZapiszWiersz(wiersz, d);
 }
 
@@ -336,8 +336,8 @@ void Wykresy::WyborSlotu()
         WzorOstatni = WzorBiezacy;
         return;
     }
-    const bool pokazane = Widoczny(o.Text3) || Widoczny(o.Text3_bis);
-    const std::string tekstPola = Napis(Widoczny(o.Text3) ? o.Text3 : o.Text3_bis);
+    const bool pokazane = Widoczny(o.pasek.Text3) || Widoczny(o.pasek.Text3_bis);
+    const std::string tekstPola = Napis(Widoczny(o.pasek.Text3) ? o.pasek.Text3 : o.pasek.Text3_bis);
     const bool nowy = WzorBiezacy != WzorOstatni || (TrybZbiorow && tekstPola != TekstOstatniegoWpisu);
     if (!(WzorRelacja || TrybZbiorow) || !nowy || !pokazane || PrzerysowanieWykresow) return;
     const double jednostka = SkalaUkladu * MnoznikZakresu;
@@ -371,33 +371,33 @@ void Wykresy::RysujWykresBezStrazy()
             BudujWzorRodziny(rodzaj, ParA, ParB, ParC, ParD);
         if (BladDanej == -1) return;
         if (WzorBiezacy.empty()) {
-            Wcisnij(o.rib_pole[1], false);
-            Wcisnij(o.rib_pole[2], false);
+            Wcisnij(o.kolumnaPrawa.rib_pole[1], false);
+            Wcisnij(o.kolumnaPrawa.rib_pole[2], false);
         }
         if (BladWspolczynnika == -1) {
             BladWspolczynnika = 0;
             return;
         }
-        if (!Zaznaczony(o.Check[2])) CzescCalkowita = 0;
+        if (!Zaznaczony(o.kolumnaPrawa.Check[2])) CzescCalkowita = 0;
     } else if (!Tlumacz(krok)) {
         if (o.pic1) o.pic1->UstawGruboscPiora(static_cast<int>(GruboscPiora));
         return;
     }
     if (!PrzerysowanieWykresow) Zarejestruj();
     WyborSlotu();
-    if (Zaznaczony(o.Check[1])) {
+    if (Zaznaczony(o.kolumnaPrawa.Check[1])) {
         KolorRysowania = KolorRysowania == KolorWykresu1 ? KolorWykresu2 : KolorWykresu1;
         s.WektorVx = s.WektorVy = 1;
     }
-    if (Zaznaczony(o.Check[0])) Wynik = std::fabs(Wynik);
+    if (Zaznaczony(o.kolumnaPrawa.Check[0])) Wynik = std::fabs(Wynik);
     PoprzednieX = static_cast<float>(WartoscX.Wartosc());
     if (!AnalizaWToku) LiczbaPunktowWykresu = 0;
 
-    if (Wcisniety(o.row_param) && rodzaj != 11) {
+    if (Wcisniety(o.pasek.row_param) && rodzaj != 11) {
         RysujKrzywaParametryczna(krok);
         return;
     }
-    if (Wcisniety(o.row_biegun) && rodzaj != 11) {
+    if (Wcisniety(o.pasek.row_biegun) && rodzaj != 11) {
         RysujKrzywaBiegunowa(krok);
         return;
     }
@@ -412,7 +412,7 @@ void Wykresy::ZakonczRysowanie(double krok)
 {
     frmuklad& o = okno_;
     const int rodzaj = o.stan.RodzajWykresu;
-    Zaznacz(o.param[0], kropkiPrzed_);
+    Zaznacz(o.kolumnaPrawa.param[0], kropkiPrzed_);
     NrPunktuWzoru = 0;
     SkokiCalkowite = false;
     GruboscPiora = gruboscPrzed_;
@@ -427,7 +427,7 @@ void Wykresy::ZakonczRysowanie(double krok)
         o.analiza().RysujAsymptoty(WzorBiezacy, krok);
     GruboscPiora = gruboscPrzed_;
     if (o.pic1) o.pic1->UstawGruboscPiora(static_cast<int>(GruboscPiora));
-    const bool zPierwszego = Zaznaczony(o.param[1]);
+    const bool zPierwszego = Zaznaczony(o.kolumnaPrawa.param[1]);
     KolorRysowania = zPierwszego ? KolorWykresu1 : KolorWykresu2;
     KolorDrugi = zPierwszego ? KolorWykresu2 : KolorWykresu1;
 }

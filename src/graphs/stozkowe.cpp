@@ -70,88 +70,88 @@ std::string TekstDoPola(const std::string& t)
 void row_klawisz_MouseDown(frmuklad& o, int Index, int Button)
 {
     if (Button != kPrzyciskLewy || Index < 0 || Index > 3) return;
-    for (int i = 0; i < 4; ++i) Wcisnij(o.row_klawisz[static_cast<std::size_t>(i)], i == Index);
-    for (int i = 1; i <= 10; ++i) Wcisnij(o.klawisz[static_cast<std::size_t>(i)], false);
-    for (KlawiszObrazkowy* k : {o.fun_dowolna, o.otoczenie, o.row_param, o.row_biegun}) Wcisnij(k, false);
+    for (int i = 0; i < 4; ++i) Wcisnij(o.pasek.row_klawisz[static_cast<std::size_t>(i)], i == Index);
+    for (int i = 1; i <= 10; ++i) Wcisnij(o.pasek.klawisz[static_cast<std::size_t>(i)], false);
+    for (KlawiszObrazkowy* k : {o.pasek.fun_dowolna, o.pasek.otoczenie, o.pasek.row_param, o.pasek.row_biegun}) Wcisnij(k, false);
     RowKlawisz(o, Index);
-    UstawNapis(o.Text1, PoJezyku("Alt + strza\xB3ki (punkt na krzywej)\r\nCtrl + strza\xB3ki (przesuwanie uk\xB3" "adu)\r\n",
+    UstawNapis(o.oknoTekstu.Text1, PoJezyku("Alt + strza\xB3ki (punkt na krzywej)\r\nCtrl + strza\xB3ki (przesuwanie uk\xB3" "adu)\r\n",
                                  "Alt and arrows (the point on the curve)\r\nCtrl and arrow (shift system)\r\n"));
-    UstawNapis(o.teksty, "tekst (+)");
+    UstawNapis(o.menus.teksty, "tekst (+)");
 }
 
 void row_klawiszN_MouseDown(frmuklad& o, int Index, int Button)
 {
     if (Button != kPrzyciskLewy || Index < 0 || Index > 3) return;
-    Wcisnij(o.row_klawisz[static_cast<std::size_t>(Index)], false);
+    Wcisnij(o.pasek.row_klawisz[static_cast<std::size_t>(Index)], false);
     RowKlawisz(o, Index);
 }
 
 void RowKlawisz(frmuklad& o, int index)
 {
     if (index < 0 || index > 3) return;
-    const bool wcisniety = Wcisniety(o.row_klawisz[static_cast<std::size_t>(index)]);
+    const bool wcisniety = Wcisniety(o.pasek.row_klawisz[static_cast<std::size_t>(index)]);
     const int rodzaj = 11 + index;
-    Pokaz(o.InfoLiniowa, wcisniety);
-    if (!wcisniety) Pokaz(o.InfoLinia, false);
-    Pokaz(o.scrol, false);
-    Pokaz(o.Text5, false);
-    Pokaz(o.Text4, false);
-    if (o.PanelTekst && !Widoczny(o.Panel_przek)) o.PanelTekst->clear();
+    Pokaz(o.pasek.InfoLiniowa, wcisniety);
+    if (!wcisniety) Pokaz(o.panelDefinicji.InfoLinia, false);
+    Pokaz(o.oknoTekstu.scrol, false);
+    Pokaz(o.pasek.Text5, false);
+    Pokaz(o.pasek.Text4, false);
+    if (o.pasek.PanelTekst && !Widoczny(o.boczny.Panel_przek)) o.pasek.PanelTekst->clear();
     RuchKat = RuchX2 = RuchY1 = RuchY2 = 0;
     LiniowaOgolna = KwadratowaOgolna = false;
-    if (NrWzorca > 0 && NrWzorca <= 16) Pokaz(o.dania[static_cast<std::size_t>(NrWzorca)], false);
+    if (NrWzorca > 0 && NrWzorca <= 16) Pokaz(o.pasek.dania[static_cast<std::size_t>(NrWzorca)], false);
     // Conics have no inverse.
-    Zaznacz(o.Check[1], false);
-    for (QLineEdit* p : {o.Text2, o.Text3, o.text2_bis, o.Text3_bis}) Pokaz(p, false);
+    Zaznacz(o.kolumnaPrawa.Check[1], false);
+    for (QLineEdit* p : {o.pasek.Text2, o.pasek.Text3, o.pasek.text2_bis, o.pasek.Text3_bis}) Pokaz(p, false);
     for (int i = 0; i < 3; ++i) {
-        Pokaz(o.t0_row[static_cast<std::size_t>(i)], false);
-        Pokaz(o.t_row[static_cast<std::size_t>(i)], false);
-        Pokaz(o.danie_rp[static_cast<std::size_t>(i)], false);
+        Pokaz(o.pasek.t0_row[static_cast<std::size_t>(i)], false);
+        Pokaz(o.pasek.t_row[static_cast<std::size_t>(i)], false);
+        Pokaz(o.pasek.danie_rp[static_cast<std::size_t>(i)], false);
     }
-    for (QLineEdit* p : o.td_rowd) Pokaz(p, false);
-    Pokaz(o.td_rowdd, false);
-    for (int i = 0; i <= 4; ++i) UstawNapis(o.danie[static_cast<std::size_t>(i)], TekstDoPola(TekstyWspolczynnikow[rodzaj][i]));
+    for (QLineEdit* p : o.pasek.td_rowd) Pokaz(p, false);
+    Pokaz(o.pasek.td_rowdd, false);
+    for (int i = 0; i <= 4; ++i) UstawNapis(o.pasek.danie[static_cast<std::size_t>(i)], TekstDoPola(TekstyWspolczynnikow[rodzaj][i]));
 
     if (wcisniety) {
         const UkladStozkowej& u = kStozkowe[index];
         if (rodzaj == 11 || rodzaj == 12)
-            for (KlawiszObrazkowy* k : o.wypel) Wcisnij(k, false);
+            for (KlawiszObrazkowy* k : o.pasek.wypel) Wcisnij(k, false);
         // The radius box takes the place beside the third label.
-        if (rodzaj == 11 && o.danie[4] && o.danie[2]) o.danie[4]->setGeometry(o.danie[2]->geometry());
-        for (int i = 0; i <= 4; ++i) Pokaz(o.danie[static_cast<std::size_t>(i)], false);
-        for (int i = 1; i <= 4; ++i) Pokaz(o.dan[static_cast<std::size_t>(i)], i <= u.liczba);
+        if (rodzaj == 11 && o.pasek.danie[4] && o.pasek.danie[2]) o.pasek.danie[4]->setGeometry(o.pasek.danie[2]->geometry());
+        for (int i = 0; i <= 4; ++i) Pokaz(o.pasek.danie[static_cast<std::size_t>(i)], false);
+        for (int i = 1; i <= 4; ++i) Pokaz(o.pasek.dan[static_cast<std::size_t>(i)], i <= u.liczba);
         for (int i = 0; i < u.liczba; ++i) {
-            UstawNapis(o.dan[static_cast<std::size_t>(i + 1)], u.etykiety[i]);
-            QLineEdit* pole = o.danie[static_cast<std::size_t>(u.pola[i])];
+            UstawNapis(o.pasek.dan[static_cast<std::size_t>(i + 1)], u.etykiety[i]);
+            QLineEdit* pole = o.pasek.danie[static_cast<std::size_t>(u.pola[i])];
             Pokaz(pole, true);
             if (pole && Napis(pole).empty()) {
                 UstawNapis(pole, u.domyslne[i]);
                 TekstyWspolczynnikow[rodzaj][u.pola[i]] = u.domyslne[i];
             }
         }
-        Pokaz(o.dania[static_cast<std::size_t>(rodzaj)], true);
+        Pokaz(o.pasek.dania[static_cast<std::size_t>(rodzaj)], true);
         NrWzorca = rodzaj;
         o.stan.KodRodzaju = std::to_string(rodzaj);
         o.stan.RodzajWykresu = rodzaj;
         for (int i = 0; i < 2; ++i) {
-            Pokaz(o.t0_row[static_cast<std::size_t>(i)], false);
-            Pokaz(o.t_row[static_cast<std::size_t>(i)], false);
+            Pokaz(o.pasek.t0_row[static_cast<std::size_t>(i)], false);
+            Pokaz(o.pasek.t_row[static_cast<std::size_t>(i)], false);
         }
-        Pokaz(o.Panel3D1, true);
+        Pokaz(o.pasek.Panel3D1, true);
         if (NrPolaWspolczynnika >= 0 && NrPolaWspolczynnika <= 4)
-            Fokus(o.danie[static_cast<std::size_t>(NrPolaWspolczynnika)]);
+            Fokus(o.pasek.danie[static_cast<std::size_t>(NrPolaWspolczynnika)]);
         NrLekcji = o.stan.RodzajWykresu;
         return;
     }
-    for (QLineEdit* p : o.danie) Pokaz(p, false);
-    Pokaz(o.Panel3D1, false);
-    for (int i = 1; i <= 4; ++i) Pokaz(o.dan[static_cast<std::size_t>(i)], false);
-    if (Widoczny(o.Panel_przek)) {
+    for (QLineEdit* p : o.pasek.danie) Pokaz(p, false);
+    Pokaz(o.pasek.Panel3D1, false);
+    for (int i = 1; i <= 4; ++i) Pokaz(o.pasek.dan[static_cast<std::size_t>(i)], false);
+    if (Widoczny(o.boczny.Panel_przek)) {
         for (int i = 0; i < 2; ++i) {
-            Pokaz(o.t0_row[static_cast<std::size_t>(i)], true);
-            Pokaz(o.t_row[static_cast<std::size_t>(i)], true);
+            Pokaz(o.pasek.t0_row[static_cast<std::size_t>(i)], true);
+            Pokaz(o.pasek.t_row[static_cast<std::size_t>(i)], true);
         }
-        if (o.stan.RodzajWykresu == 11 && !Zaznaczony(o.animacja)) Zaznacz(o.check_wektor, true);
+        if (o.stan.RodzajWykresu == 11 && !Zaznaczony(o.menus.animacja)) Zaznacz(o.narzedzia.check_wektor, true);
         OpiszPolaPunktu(o);
         NrLekcji = o.stan.RodzajWykresu;
     } else {
@@ -193,7 +193,7 @@ namespace {
 // plane; the hyperbola is also drawn from them, branch by branch.
 void PunktyStozkowej(frmuklad& o, Plotno& c, int rodzaj, double a, double b, long kolor)
 {
-    const bool tabele = !Zaznaczony(o.wykres_statyk[1]) && !Zaznaczony(o.wykres_statyk[2]);
+    const bool tabele = !Zaznaczony(o.menus.wykres_statyk[1]) && !Zaznaczony(o.menus.wykres_statyk[2]);
     const float krok = static_cast<float>(Pi / 60);
     int j = 0;
     bool podniesione = true;
@@ -267,7 +267,7 @@ bool RysujOkragRownania(frmuklad& o, double& a, double& b, double& c)
     if (!o.pic1) return false;
     Plotno& p = *o.pic1;
     const int rodzaj = o.stan.RodzajWykresu;
-    const long kolor = static_cast<long>(Zaznaczony(o.param[3]) ? KolorWykresu1 : KolorWykresu2);
+    const long kolor = static_cast<long>(Zaznaczony(o.kolumnaPrawa.param[3]) ? KolorWykresu1 : KolorWykresu2);
     const long pioro = p.KolorPiora();
     const int bazowa = std::max(1, static_cast<int>(GruboscPiora));
     p.UstawStylWypelnienia(StylWypelnienia::Przezroczyste);
@@ -278,8 +278,8 @@ bool RysujOkragRownania(frmuklad& o, double& a, double& b, double& c)
         return false;
     }
     if (!(WykresPrzesuniety && (JestWykres || OkragPierwszy == -1))) OkragR = static_cast<float>(c);
-    const bool kreskowana = Zaznaczony(o.styl);
-    const bool poziomy = Wcisniety(o.wypel[0]), pionowy = Wcisniety(o.wypel[1]);
+    const bool kreskowana = Zaznaczony(o.kolumnaPrawa.styl);
+    const bool poziomy = Wcisniety(o.pasek.wypel[0]), pionowy = Wcisniety(o.pasek.wypel[1]);
     int wypelnienie = 1;
     if (rodzaj == 11 || rodzaj == 12) wypelnienie = StylWypelnieniaOkregu(poziomy, pionowy, kreskowana);
     p.UstawStylWypelnienia(static_cast<StylWypelnienia>(wypelnienie));
@@ -293,18 +293,18 @@ bool RysujOkragRownania(frmuklad& o, double& a, double& b, double& c)
         PoprzednieX = static_cast<float>(a);
         PoprzednieY = 0;
     } else if (rodzaj == 11) {
-        if (RuchMyszy == 1 && !Zaznaczony(o.check_wektor) && !Zaznaczony(o.funkcje_rysowania))
+        if (RuchMyszy == 1 && !Zaznaczony(o.narzedzia.check_wektor) && !Zaznaczony(o.menus.funkcje_rysowania))
             ZetrzyjPromien(p, a, b, kolor, bazowa);
         OkragX = static_cast<float>(a);
         OkragY = static_cast<float>(b);
-        if (Zaznaczony(o.Check[3])) p.PunktRysuj(a, b, kolor);
+        if (Zaznaczony(o.kolumnaPrawa.Check[3])) p.PunktRysuj(a, b, kolor);
         DodajOkragRownania(OkragX, OkragY, OkragR, wypelnienie, styl, static_cast<Kolor>(kolor));
         p.UstawStylLinii(static_cast<StylLinii>(styl));
         p.UstawGruboscPiora(szerokosc);
         p.UstawKolorWypelnienia(kolor);
         p.Okrag(OkragX, OkragY, OkragR, kolor);
         PromienWielokata = OkragR;
-        if (NarzedzieOkrag && Zaznaczony(o.funkcje_rysowania)) ZaznaczOkregi();
+        if (NarzedzieOkrag && Zaznaczony(o.menus.funkcje_rysowania)) ZaznaczOkregi();
         if (NarzedziePunkt || NarzedzieOdcinek) {
             p.UstawGruboscPiora(o.stan.RozmiarKropkiNorm);
             p.PunktRysuj(OkragX, OkragY, static_cast<long>(KolorRysowania));

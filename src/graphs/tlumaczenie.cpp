@@ -49,8 +49,8 @@ int SumaPozycji(frmuklad& o, std::initializer_list<const char*> teksty)
 {
     int suma = 0;
     for (int i = 0; i <= 2; ++i) {
-        if (!o.info_tekst[i]) continue;
-        const std::string linia = Napis(o.info_tekst[i]);
+        if (!o.panelDefinicji.info_tekst[i]) continue;
+        const std::string linia = Napis(o.panelDefinicji.info_tekst[i]);
         for (const char* t : teksty) suma += InStr(linia, t);
     }
     return suma;
@@ -70,10 +70,10 @@ bool Wykresy::Tlumacz(double krok)
 {
     frmuklad& o = okno_;
     if (o.stan.RodzajWykresu != 0) return true;
-    const bool poleY = Widoczny(o.Text3);
+    const bool poleY = Widoczny(o.pasek.Text3);
     std::string szukany;
     if (!PrzerysowanieWykresow) {
-        WzorBiezacy = Trim(Napis(poleY ? o.Text3 : o.Text3_bis));
+        WzorBiezacy = Trim(Napis(poleY ? o.pasek.Text3 : o.pasek.Text3_bis));
         PrzebiegWyswietlania1(WzorBiezacy);
         if (TrybZbiorow) {
             DefinicjeZbiorow();
@@ -89,19 +89,19 @@ bool Wykresy::Tlumacz(double krok)
             case KsztaltWzoru::Czesci: {
                 if (!WzorBiezacy.empty() && WzorBiezacy[0] == '=') {
                     WzorBiezacy.erase(0, 1);
-                    if (o.Text3) UstawNapis(o.Text3, Mid(Napis(o.Text3), 2));
+                    if (o.pasek.Text3) UstawNapis(o.pasek.Text3, Mid(Napis(o.pasek.Text3), 2));
                 }
                 if (Left(WzorBiezacy, static_cast<int>(ZmiennaY.size())) != ZmiennaY)
                     WzorBiezacy = ZmiennaY + "=" + WzorBiezacy;
                 else
-                    UkryjEtykiete(o.Text2);
+                    UkryjEtykiete(o.pasek.Text2);
                 UjednolicDla(WzorBiezacy);
                 bool nakladanie = false;
                 policz_dziedzine(WzorBiezacy, nakladanie);
                 if (nakladanie) {
                     PokazKomunikat(PoJezyku("Dziedziny funkcji maj\xB9 cz\xEA\x9C\xE6 wsp\xF3ln\xB9. Popraw.",
                                             "Areas of functions have a common part. Correct."));
-                    Fokus(o.Text3);
+                    Fokus(o.pasek.Text3);
                     return false;
                 }
                 if (WzorBiezacy == "!") {
@@ -109,10 +109,10 @@ bool Wykresy::Tlumacz(double krok)
                     return false;
                 }
                 for (int i : {1, 2}) {
-                    Wcisnij(o.rib_pole[i], false);
-                    Wlacz(o.rib_pole[i], false);
+                    Wcisnij(o.kolumnaPrawa.rib_pole[i], false);
+                    Wlacz(o.kolumnaPrawa.rib_pole[i], false);
                 }
-                Wlacz(o.row_pow, false);
+                Wlacz(o.pasek.row_pow, false);
                 ZlozCzesci(WzorBiezacy, ZmiennaY);
                 break;
             }
@@ -128,7 +128,7 @@ bool Wykresy::Tlumacz(double krok)
             }
             if (!WzorBiezacy.empty()) AnalizujKopie();
             if (!WzorZWarunkiem) {
-                const std::string t3 = Napis(o.Text3);
+                const std::string t3 = Napis(o.pasek.Text3);
                 const int rowny = InStr(t3, "=");
                 TekstRownania = Left(t3, static_cast<int>(ZmiennaY.size())) == ZmiennaY && rowny > 0 ? Mid(t3, rowny + 1)
                                                                                                      : t3;
@@ -154,7 +154,7 @@ bool Wykresy::Tlumacz(double krok)
     }
     WynikTekst = "#";
     WzorGotowy = false;
-    const bool calkowite = Zaznaczony(o.Check[4]);
+    const bool calkowite = Zaznaczony(o.kolumnaPrawa.Check[4]);
     const double skok = calkowite ? 0.5 : 10 * krok;
     if (TrybZbiorow) {
         WartoscFunkcji(szukany, WartoscX);
@@ -198,12 +198,12 @@ bool Wykresy::Tlumacz(double krok)
         WartoscFunkcji(kopia, XStartu);
     }
     CzescCalkowita += InStr(WzorBiezacy, "int") + InStr(WzorBiezacy, "[");
-    if (InStr(WzorBiezacy, "rnd") > 0) Zaznacz(o.param[0], true);
+    if (InStr(WzorBiezacy, "rnd") > 0) Zaznacz(o.kolumnaPrawa.param[0], true);
     WartoscX = DziedzinaRysowania.Lewy;
     if (calkowite) WartoscX = std::floor(WartoscX.Wartosc());
-    if (poleY && !TrybZbiorow) UstawNapis(o.Text2, WzorRelacja || WzorZdanie ? std::string() : ZmiennaY + "=");
+    if (poleY && !TrybZbiorow) UstawNapis(o.pasek.Text2, WzorRelacja || WzorZdanie ? std::string() : ZmiennaY + "=");
     PoprzednieY = static_cast<float>(Wynik);
-    Zaznacz(o.Check[1], false);
+    Zaznacz(o.kolumnaPrawa.Check[1], false);
     return true;
 }
 

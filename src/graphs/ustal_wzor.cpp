@@ -75,7 +75,7 @@ void Wykresy::UstalWzor()
     const int rodzaj = o.stan.RodzajWykresu;
     if (rodzaj != 0 && PrzerysowanieWykresow) {
         TekstWzoru.clear();
-        Wlacz(o.mnu_parametry_wzor, false);
+        Wlacz(o.menus.mnu_parametry_wzor, false);
     }
     TekstRownania = Replace(TekstRownania, Z(Znak::Pi), "pi");
     TekstRownania = Replace(TekstRownania, Z(Znak::MniejszeRowne), "<=");
@@ -90,11 +90,11 @@ void Wykresy::UstalWzor()
         const bool maInt = InStr(glowa, "int") > 0 || InStr(glowa, "[") > 0;
         ZawieraInt = maInt;
         if (rodzaj == 0) {
-            if (!maAbs) Zaznacz(o.Check[0], false);
+            if (!maAbs) Zaznacz(o.kolumnaPrawa.Check[0], false);
             if (maInt) {
                 SkokiCalkowite = true;
             } else {
-                Zaznacz(o.Check[2], false);
+                Zaznacz(o.kolumnaPrawa.Check[2], false);
                 ZawieraInt = false;
             }
             // Evaluated once for its side effects: the display copy and the
@@ -106,32 +106,32 @@ void Wykresy::UstalWzor()
             WzorOpisWykresu = WzorOpis;
             if (WynikRelacja) WzorRelacja = true;
         } else {
-            if (Zaznaczony(o.Check[2]) && !maInt) {
+            if (Zaznaczony(o.kolumnaPrawa.Check[2]) && !maInt) {
                 if (LiniowaOgolna) {
-                    Zaznacz(o.Check[2], false);
+                    Zaznacz(o.kolumnaPrawa.Check[2], false);
                     ZawieraInt = false;
                 } else {
                     Owin(TekstRownania, n, "int", "[", "]");
                 }
             }
-            if (Zaznaczony(o.Check[0]) && !maAbs) {
+            if (Zaznaczony(o.kolumnaPrawa.Check[0]) && !maAbs) {
                 if (LiniowaOgolna)
-                    Zaznacz(o.Check[0], false);
+                    Zaznacz(o.kolumnaPrawa.Check[0], false);
                 else
                     Owin(TekstRownania, n, "abs", "|", "|");
             }
-            ZawieraInt = maInt || Zaznaczony(o.Check[2]);
-            if (!Zaznaczony(o.Check[2]) && Left(TekstRownania, n + 4) == ZmiennaY + "=int") Zaznacz(o.Check[2], true);
+            ZawieraInt = maInt || Zaznaczony(o.kolumnaPrawa.Check[2]);
+            if (!Zaznaczony(o.kolumnaPrawa.Check[2]) && Left(TekstRownania, n + 4) == ZmiennaY + "=int") Zaznacz(o.kolumnaPrawa.Check[2], true);
         }
         if (InStr(TekstRownania, "int(", 3) > 0 || InStr(TekstRownania, "[") > 0) SkokiCalkowite = true;
     }
     if (!TekstWzoru.empty() && !TekstRownania.empty()) {
-        Wlacz(o.mnu_parametry_wzor, true);
+        Wlacz(o.menus.mnu_parametry_wzor, true);
     } else {
-        Wlacz(o.mnu_parametry_wzor, false);
-        if (rodzaj == 5 && Zaznaczony(o.Check[1])) {
+        Wlacz(o.menus.mnu_parametry_wzor, false);
+        if (rodzaj == 5 && Zaznaczony(o.kolumnaPrawa.Check[1])) {
             LogarytmPrzezLn(5, n);
-        } else if (rodzaj == 6 && !Zaznaczony(o.Check[1])) {
+        } else if (rodzaj == 6 && !Zaznaczony(o.kolumnaPrawa.Check[1])) {
             LogarytmPrzezLn(6, n);
         } else {
             WzorFunkcji = Mid(TekstRownania, n + 2);
@@ -140,7 +140,7 @@ void Wykresy::UstalWzor()
                 if (WzorRelacja && TrybZbiorow) {
                     TekstRownania.clear();
                     TekstWzoru.clear();
-                    Wlacz(o.mnu_parametry_wzor, false);
+                    Wlacz(o.menus.mnu_parametry_wzor, false);
                 }
             } else {
                 WzorOpisWykresu = WzorBiezacy;
@@ -153,13 +153,13 @@ void Wykresy::UstalWzor()
             const bool arc = Left(TekstRownania, n + 4) == ZmiennaY + "=arc";
             TekstWzoru += (arc ? std::string() : ZmiennaY + "=") + TekstRownania + "\r\n";
         }
-        Wlacz(o.mnu_parametry_wzor, true);
+        Wlacz(o.menus.mnu_parametry_wzor, true);
     } else if (zwykly && rodzaj != 5 && rodzaj != 6) {
         if (InStr(TekstWzoru, TekstRownania) == 0) TekstWzoru += TekstRownania + "\r\n";
-        Wlacz(o.mnu_parametry_wzor, true);
+        Wlacz(o.menus.mnu_parametry_wzor, true);
     } else if (rodzaj == 5 || rodzaj == 6) {
         if (InStr(TekstWzoru, WzorBiezacy) == 0) TekstWzoru += ZmiennaY + "=" + WzorBiezacy + "\r\n";
-        Wlacz(o.mnu_parametry_wzor, true);
+        Wlacz(o.menus.mnu_parametry_wzor, true);
     }
     TekstWzoru = Replace(TekstWzoru, "log", "ln");
 }

@@ -80,14 +80,14 @@ void Wykresy::RysujWzor(double krok)
     OkragDrugi = 0;
     LiczbaWzorowPrzeciec = std::min(LiczbaWzorowPrzeciec, 2);
     if (WzorZdanie) WzorRelacja = true;
-    if (WzorRelacja) Zaznacz(o.param[0], true);
-    if (Zaznaczony(o.param[0]) || DziedzinaRysowania.Lewy == DziedzinaRysowania.Prawy) {
+    if (WzorRelacja) Zaznacz(o.kolumnaPrawa.param[0], true);
+    if (Zaznaczony(o.kolumnaPrawa.param[0]) || DziedzinaRysowania.Lewy == DziedzinaRysowania.Prawy) {
         if (!PrzerysowanieWykresow && WzorRelacja) WzorBiezacy = kopiaRelacji_;
         o.analiza().AnalizaPrzebiegu(WzorBiezacy);
         if (TrybZbiorow) {
             const int w = OstatniWierszWykresow();
             TabelaWykresow[w][kolumna::Wzor] = WzorBiezacy;
-            TabelaWykresow[w][kolumna::KolorK] = Zaznaczony(o.param[3]) ? "1" : "0";
+            TabelaWykresow[w][kolumna::KolorK] = Zaznaczony(o.kolumnaPrawa.param[3]) ? "1" : "0";
         }
     } else if (SkokiCalkowite || CzescCalkowita > 0) {
         double calkowita = std::floor(WartoscX.Wartosc());
@@ -107,18 +107,18 @@ void Wykresy::PetlaWzoru(double krok)
     if (!p) return;
     const ObszarWidoku v = Obszar();
     p->UstawKolorPiora(KolorRysowania);
-    if (InStr(Napis(o.Text3), "m") > 0 || InStr(WzorPoprzedni, "m") > 0) Wcisnij(o.rib_pole[2], false);
+    if (InStr(Napis(o.pasek.Text3), "m") > 0 || InStr(WzorPoprzedni, "m") > 0) Wcisnij(o.kolumnaPrawa.rib_pole[2], false);
     p->UstawStylLinii(StylLinii::Ciagla);
-    const Kolor kolorZer = Zaznaczony(o.param[3]) ? KolorWykresu1 : KolorDrugi;
+    const Kolor kolorZer = Zaznaczony(o.kolumnaPrawa.param[3]) ? KolorWykresu1 : KolorDrugi;
     const std::string& graniczne = JestWykres && DrugiWykres ? GraniczneDrugi : GranicznePierwszy;
     const std::string& wykluczone = JestWykres && DrugiWykres ? WykluczoneDrugi : WykluczonePierwszy;
     const int slot = std::clamp(IndeksWykresu, 0, 1);
     const Waluta s(krok);
     const Waluta lewy(DziedzinaRysowania.Lewy);
     const Waluta prawy(DziedzinaRysowania.Prawy);
-    const bool szukajZer = !WzorBiezacy.empty() && Wcisniety(o.rib_pole[1]);
+    const bool szukajZer = !WzorBiezacy.empty() && Wcisniety(o.kolumnaPrawa.rib_pole[1]);
     const bool pierwiastek = PostacPierwiastka(WzorBiezacy);
-    const int opoznienie = o.scrol2 ? static_cast<int>(std::lround(o.scrol2->value() / 600.0)) : 0;
+    const int opoznienie = o.oknoTekstu.scrol2 ? static_cast<int>(std::lround(o.oknoTekstu.scrol2->value() / 600.0)) : 0;
 
     Waluta x = lewy;
     Waluta poprzedniX = x;  // the last drawn x, compared in fixed point
@@ -228,7 +228,7 @@ void Wykresy::ZnajdzZeroWPetli(double x, double krok, bool& wSerii, int& licznik
         p->UstawGruboscPiora(grubosc);
     }
     DopiszMiejsceZerowe(++licznikZer, NazwaMiejscaZerowego(z));
-    Wlacz(o.mnu_parametry_wzor, true);
+    Wlacz(o.menus.mnu_parametry_wzor, true);
 }
 
 void Wykresy::PrzecieciaWzoru(double krok)
@@ -238,19 +238,19 @@ void Wykresy::PrzecieciaWzoru(double krok)
     if (rodzaj != 18 && !WzorRelacja && !DrugiWykres && IndeksWykresu == 0) WzorPoprzedni = WzorBiezacy;
     if (!WzorPoprzedni.empty() && WzorBiezacy == WzorPoprzedni) DrugiWykres = false;
     const bool przeciecia = rodzaj != 18 && !WzorPoprzedni.empty() && !WzorRelacja && DrugiWykres &&
-                            Wcisniety(o.rib_pole[2]) && !ZawieraInt;
+                            Wcisniety(o.kolumnaPrawa.rib_pole[2]) && !ZawieraInt;
     if (przeciecia) {
         const double s = ArgumentyCalkowite ? 1 : krok;
         for (int k = 1; k <= std::max(1, LiczbaWzorowPrzeciec); ++k) {
             if (ProstaPionowa) {
                 std::string liczba = Replace(WzorPoprzedni, ",", ".");
                 if (Left(liczba, 4) == "abs(") liczba = Mid(liczba, 5);
-                if (DopiszPunktWzoru(WzorBiezacy, Val(liczba))) Wlacz(o.mnu_parametry_wzor, true);
+                if (DopiszPunktWzoru(WzorBiezacy, Val(liczba))) Wlacz(o.menus.mnu_parametry_wzor, true);
             } else {
                 std::string roznica = WzorPoprzedni + "-(" + WzorBiezacy + ")";
                 std::string wzor = WzorBiezacy;
                 TekstRownania = WzorPoprzedni + "=" + WzorBiezacy;
-                if (SzukajMiejscZerowych(roznica, wzor, s) > 0) Wlacz(o.mnu_parametry_wzor, true);
+                if (SzukajMiejscZerowych(roznica, wzor, s) > 0) Wlacz(o.menus.mnu_parametry_wzor, true);
             }
         }
     }
@@ -267,14 +267,14 @@ void Wykresy::OznaczPunkty(double krok)
 {
     frmuklad& o = okno_;
     Plotno* p = o.pic1;
-    if (!p || Zaznaczony(o.wykres_statyk[1]) || Zaznaczony(o.wykres_statyk[2]) || WzorBiezacy.empty() ||
-        Zaznaczony(o.param[0]) || NrPunktuWzoru < 1 || !Wcisniety(o.rib_pole[2]))
+    if (!p || Zaznaczony(o.menus.wykres_statyk[1]) || Zaznaczony(o.menus.wykres_statyk[2]) || WzorBiezacy.empty() ||
+        Zaznaczony(o.kolumnaPrawa.param[0]) || NrPunktuWzoru < 1 || !Wcisniety(o.kolumnaPrawa.rib_pole[2]))
         return;
     const ObszarWidoku v = Obszar();
     const double rozmiar = p->RozmiarCzcionki();
     p->UstawCzcionke(CzcionkaLiter);
     p->UstawRozmiarCzcionki(RozmiarSredni);
-    const long kolor = static_cast<long>(Zaznaczony(o.param[3]) ? KolorWykresu1 : KolorDrugi);
+    const long kolor = static_cast<long>(Zaznaczony(o.kolumnaPrawa.param[3]) ? KolorWykresu1 : KolorDrugi);
     const double mnoznik = 4 * SkalaUkladu <= 2 ? 2 : 1;  // the two finest steps
     const double u = mnoznik * SkalaUkladu * krok;
     const int ile = std::min(NrPunktuWzoru, kMaksPunktowWzoru);
@@ -283,7 +283,7 @@ void Wykresy::OznaczPunkty(double krok)
         if (PunktWykluczony(KluczPunktu(x))) continue;
         p->UstawGruboscPiora(o.stan.RozmiarKropki);
         p->PunktRysuj(x, y, kolor);
-        if (!Wcisniety(o.rib_pole[0])) {
+        if (!Wcisniety(o.kolumnaPrawa.rib_pole[0])) {
             p->UstawGruboscPiora(1);
             p->UstawStylLinii(StylLinii::Kropkowana);
             p->Linia(x, y, 0, y, kolor);
@@ -295,7 +295,7 @@ void Wykresy::OznaczPunkty(double krok)
         else if (xl >= v.xmax) xl = v.xmax - 28 * u;
         if (yl <= v.ymin) yl = v.ymin + 12 * u;
         else if (yl >= v.ymax) yl = v.ymax - 4 * u;
-        if (!Zaznaczony(o.Check[3]) && NrPunktuWzoru <= 8) {
+        if (!Zaznaczony(o.kolumnaPrawa.Check[3]) && NrPunktuWzoru <= 8) {
             p->UstawBiezace(xl, yl);
             p->UstawKolorPiora(kolor);
             p->Pisz(" (" + FormatOgolny(ZaokraglijParzyscie(x, 2)) + " ; " + FormatOgolny(ZaokraglijParzyscie(y, 2)) +

@@ -84,10 +84,10 @@ private:
 // The definition line whose text begins with the typed formula.
 void SzukajLiniiDefinicji(frmuklad& o)
 {
-    const std::string wzor = Trim(Napis(o.Text3));
+    const std::string wzor = Trim(Napis(o.pasek.Text3));
     for (int i = 0; i <= 2; ++i) {
-        if (!o.info_tekst[i]) continue;
-        if (Left(Napis(o.info_tekst[i]), static_cast<int>(wzor.size())) == wzor) {
+        if (!o.panelDefinicji.info_tekst[i]) continue;
+        if (Left(Napis(o.panelDefinicji.info_tekst[i]), static_cast<int>(wzor.size())) == wzor) {
             NrLiniiDefinicji = i;
             return;
         }
@@ -102,18 +102,18 @@ Wykresy::~Wykresy() = default;
 void Wykresy::PolaczZdarzenia()
 {
     frmuklad& o = okno_;
-    if (o.cmdrysujf) QObject::connect(o.cmdrysujf, &Przycisk::Click, o.cmdrysujf, [this] { cmdrysujf_Click(); });
-    if (o.Text3 && !filtrY_)
+    if (o.kolumnaPrawa.cmdrysujf) QObject::connect(o.kolumnaPrawa.cmdrysujf, &Przycisk::Click, o.kolumnaPrawa.cmdrysujf, [this] { cmdrysujf_Click(); });
+    if (o.pasek.Text3 && !filtrY_)
         filtrY_ = new FiltrPolaWzoru(
-            o.Text3, [this](int& k) { Text3_KeyPress(k); }, [this] { Text3_GotFocus(); }, nullptr);
-    if (o.Text3_bis && !filtrW_)
+            o.pasek.Text3, [this](int& k) { Text3_KeyPress(k); }, [this] { Text3_GotFocus(); }, nullptr);
+    if (o.pasek.Text3_bis && !filtrW_)
         filtrW_ = new FiltrPolaWzoru(
-            o.Text3_bis, [this](int& k) { Text3_bis_KeyPress(k); }, nullptr, [this] { Text3_bis_LostFocus(); });
-    if (o.mnu_parametry_wzor)
-        QObject::connect(o.mnu_parametry_wzor, &QAction::triggered, o.mnu_parametry_wzor,
+            o.pasek.Text3_bis, [this](int& k) { Text3_bis_KeyPress(k); }, nullptr, [this] { Text3_bis_LostFocus(); });
+    if (o.menus.mnu_parametry_wzor)
+        QObject::connect(o.menus.mnu_parametry_wzor, &QAction::triggered, o.menus.mnu_parametry_wzor,
                          [&o] { o.analiza().mnu_parametry_wzor_Click(); });
-    if (o.fun_dowolna)
-        o.fun_dowolna->UstawAkcje([this](bool wcisniety) {
+    if (o.pasek.fun_dowolna)
+        o.pasek.fun_dowolna->UstawAkcje([this](bool wcisniety) {
             // The action runs after the images were swapped.
             wcisniety ? fun_dowolna_MouseDown(1) : Fun_dowolnaN_MouseDown(1);
         });
@@ -126,23 +126,23 @@ void Wykresy::fun_dowolna_MouseDown(int Button)
 {
     if (Button != 1) return;
     frmuklad& o = okno_;
-    Wcisnij(o.fun_dowolna, true);
-    for (KlawiszObrazkowy* k : o.row_klawisz) Wcisnij(k, false);
-    for (int i = 1; i <= 10; ++i) Wcisnij(o.klawisz[i], false);
-    Wcisnij(o.otoczenie, false);
+    Wcisnij(o.pasek.fun_dowolna, true);
+    for (KlawiszObrazkowy* k : o.pasek.row_klawisz) Wcisnij(k, false);
+    for (int i = 1; i <= 10; ++i) Wcisnij(o.pasek.klawisz[i], false);
+    Wcisnij(o.pasek.otoczenie, false);
     funDow();
-    if (o.teksty) UstawNapis(o.teksty, "Tekst");
-    if (o.Text1) o.Text1->clear();
+    if (o.menus.teksty) UstawNapis(o.menus.teksty, "Tekst");
+    if (o.oknoTekstu.Text1) o.oknoTekstu.Text1->clear();
 }
 
 void Wykresy::Fun_dowolnaN_MouseDown(int Button)
 {
     if (Button != 1) return;
     frmuklad& o = okno_;
-    Wcisnij(o.fun_dowolna, false);
+    Wcisnij(o.pasek.fun_dowolna, false);
     funDowN();
-    if (o.teksty) UstawNapis(o.teksty, "Tekst");
-    if (o.Text1) o.Text1->clear();
+    if (o.menus.teksty) UstawNapis(o.menus.teksty, "Tekst");
+    if (o.oknoTekstu.Text1) o.oknoTekstu.Text1->clear();
 }
 
 namespace {
@@ -150,33 +150,33 @@ namespace {
 // Steps 2 to 4 of the layout, shared by funDow and funDowN.
 void UlozPanelWzoru(frmuklad& o, bool zFunDow)
 {
-    if (Wcisniety(o.fun_dowolna)) {
-        Pokaz(o.scrol2, true);
-        for (QLineEdit* p : o.danie) Pokaz(p, false);
-        for (int i = 1; i <= 4; ++i) Pokaz(o.dan[i], false);
-        Pokaz(o.Panel3D1, false);
-        Pokaz(o.Text2, true);
-        Pokaz(o.Text3, true);
-        Fokus(o.Text3);
-        Pokaz(o.text2_bis, false);
-        Pokaz(o.Text3_bis, false);
-        if (NrWzorca >= 1 && NrWzorca <= 16) Pokaz(o.dania[NrWzorca], false);
+    if (Wcisniety(o.pasek.fun_dowolna)) {
+        Pokaz(o.oknoTekstu.scrol2, true);
+        for (QLineEdit* p : o.pasek.danie) Pokaz(p, false);
+        for (int i = 1; i <= 4; ++i) Pokaz(o.pasek.dan[i], false);
+        Pokaz(o.pasek.Panel3D1, false);
+        Pokaz(o.pasek.Text2, true);
+        Pokaz(o.pasek.Text3, true);
+        Fokus(o.pasek.Text3);
+        Pokaz(o.pasek.text2_bis, false);
+        Pokaz(o.pasek.Text3_bis, false);
+        if (NrWzorca >= 1 && NrWzorca <= 16) Pokaz(o.pasek.dania[NrWzorca], false);
         o.stan.RodzajWykresu = 0;
         o.stan.KodRodzaju = "0";
         NrWzorca = 0;
         return;
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{o.text2_bis, o.Text3_bis, o.scrol2, o.Text2, o.Text3, o.pan_ot})
+    for (QWidget* w : std::initializer_list<QWidget*>{o.pasek.text2_bis, o.pasek.Text3_bis, o.oknoTekstu.scrol2, o.pasek.Text2, o.pasek.Text3, o.pasek.pan_ot})
         Pokaz(w, false);
     for (int i = 0; i <= 1; ++i) {
-        Pokaz(o.t0_row[i], true);
-        Pokaz(o.t_row[i], true);
+        Pokaz(o.pasek.t0_row[i], true);
+        Pokaz(o.pasek.t_row[i], true);
     }
     OpiszPolaPunktu(o);
-    if (IndeksWykresu >= 0 && !Wcisniety(o.pan) && (zFunDow || !Zaznaczony(o.funkcje_rysowania))) {
-        Zaznacz(o.check_wektor, true);
+    if (IndeksWykresu >= 0 && !Wcisniety(o.kolumnaPrawa.pan) && (zFunDow || !Zaznaczony(o.menus.funkcje_rysowania))) {
+        Zaznacz(o.narzedzia.check_wektor, true);
         if (!DrugiWykres) WzorFunkcji = WzorBiezacy;
-        Fokus(o.t_row[0]);
+        Fokus(o.pasek.t_row[0]);
     }
 }
 
@@ -187,27 +187,27 @@ void Wykresy::funDow()
     // Leaving the parametric or the polar mode belongs to their panels; the
     // keys are only raised here until those panels exist.
     frmuklad& o = okno_;
-    if (Wcisniety(o.row_param))
-        Wcisnij(o.row_param, false);
-    else if (Wcisniety(o.row_biegun))
-        Wcisnij(o.row_biegun, false);
+    if (Wcisniety(o.pasek.row_param))
+        Wcisnij(o.pasek.row_param, false);
+    else if (Wcisniety(o.pasek.row_biegun))
+        Wcisnij(o.pasek.row_biegun, false);
     UlozPanelWzoru(o, true);
 }
 
 void Wykresy::funDowN()
 {
     frmuklad& o = okno_;
-    if (o.PanelTekst) o.PanelTekst->clear();
-    Pokaz(o.scrol, false);
-    Pokaz(o.InfoLiniowa, false);
+    if (o.pasek.PanelTekst) o.pasek.PanelTekst->clear();
+    Pokaz(o.oknoTekstu.scrol, false);
+    Pokaz(o.pasek.InfoLiniowa, false);
     for (int i = 0; i <= 2; ++i) {
-        Pokaz(o.t0_row[i], false);
-        Pokaz(o.t_row[i], false);
-        Pokaz(o.danie_rp[i], false);
+        Pokaz(o.pasek.t0_row[i], false);
+        Pokaz(o.pasek.t_row[i], false);
+        Pokaz(o.pasek.danie_rp[i], false);
     }
-    for (QLineEdit* p : o.td_rowd) Pokaz(p, false);
-    Pokaz(o.td_rowdd, false);
-    Pokaz(o.Text4, false);
+    for (QLineEdit* p : o.pasek.td_rowd) Pokaz(p, false);
+    Pokaz(o.pasek.td_rowdd, false);
+    Pokaz(o.pasek.Text4, false);
     LiniowaOgolna = false;
     KwadratowaOgolna = false;
     UlozPanelWzoru(o, false);
@@ -222,7 +222,7 @@ void Wykresy::Text3_KeyPress(int& KeyAscii)
     TrybZbiorow = false;
     if (KeyAscii != 13) return;
     KeyAscii = 0;
-    if (Napis(okno_.Text3).empty()) return;
+    if (Napis(okno_.pasek.Text3).empty()) return;
     SzukajLiniiDefinicji(okno_);
     cmdrysujf_Click();
 }
@@ -232,9 +232,9 @@ void Wykresy::Text3_bis_KeyPress(int& KeyAscii)
     if (KeyAscii == 13) {
         KeyAscii = 0;
         TrybZbiorow = true;
-        const std::string tekst = Napis(okno_.Text3_bis);
+        const std::string tekst = Napis(okno_.pasek.Text3_bis);
         if (tekst.empty()) return;
-        if (tekst == "Z=Z") UstawNapis(okno_.Text3_bis, "Z");
+        if (tekst == "Z=Z") UstawNapis(okno_.pasek.Text3_bis, "Z");
         cmdrysujf_Click();
         return;
     }
@@ -248,34 +248,34 @@ void Wykresy::Text3_bis_LostFocus()
 {
     // The W= box keeps a set named by its first letter: A=Z becomes A.
     frmuklad& o = okno_;
-    if (!o.Text3_bis) return;
-    std::string tekst = Napis(o.Text3_bis);
-    if (o.Text3_bis->font().family() != QString::fromStdString(CzcionkaWzorow)) {
+    if (!o.pasek.Text3_bis) return;
+    std::string tekst = Napis(o.pasek.Text3_bis);
+    if (o.pasek.Text3_bis->font().family() != QString::fromStdString(CzcionkaWzorow)) {
         UsunPodwojneZnakiZbiorow(tekst);
-        UstawNapis(o.Text3_bis, tekst);
+        UstawNapis(o.pasek.Text3_bis, tekst);
     }
     if (tekst.empty()) return;
     const char ostatni = tekst.back();
     if (ostatni == 'Z' || (ostatni == 'N' && !ZbiorUciety)) {
         ZbiorUciety = true;
         const int rowny = InStr(tekst, "=");
-        if (rowny >= 2) UstawNapis(o.Text3_bis, Left(tekst, rowny - 1));
+        if (rowny >= 2) UstawNapis(o.pasek.Text3_bis, Left(tekst, rowny - 1));
     }
 }
 
 void Wykresy::Text2_Click()
 {
     frmuklad& o = okno_;
-    if (!o.Text2 || !o.Text3) return;
-    QPalette p = o.Text2->palette();
+    if (!o.pasek.Text2 || !o.pasek.Text3) return;
+    QPalette p = o.pasek.Text2->palette();
     if (p.color(QPalette::Text) == p.color(QPalette::Base)) {
-        p.setColor(QPalette::Text, o.Text3->palette().color(QPalette::Text));
+        p.setColor(QPalette::Text, o.pasek.Text3->palette().color(QPalette::Text));
         o.stan.EtykietaYWidoczna = true;
     } else {
         p.setColor(QPalette::Text, p.color(QPalette::Base));
         o.stan.EtykietaYWidoczna = false;
     }
-    o.Text2->setPalette(p);
+    o.pasek.Text2->setPalette(p);
     Fokus(o.pic1);
 }
 

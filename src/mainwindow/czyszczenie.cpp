@@ -141,73 +141,73 @@ void Plaszczyzna::PrzywrocZmiennaY()
     if (ZmiennaY == "y" || NrLekcji == 53) return;
     ZmiennaY = "y";
     const double dlugosc = static_cast<double>(ZmiennaY.size());
-    UstawTekst(okno_.Text2, "y=");
-    const double panel = Szerokosc(okno_.Panel3D2);
-    UstawPoziomo(okno_.Text2, Lewy(okno_.Text2), 140 * dlugosc + 140);
-    const double poText2 = Lewy(okno_.Text2) + Szerokosc(okno_.Text2);
-    UstawPoziomo(okno_.Text3, poText2, panel - poText2 - 130);
-    UstawPoziomo(okno_.t0_row[1], Lewy(okno_.t0_row[1]), 140 * dlugosc + 280);
-    const double poEtykiecie = Lewy(okno_.t0_row[1]) + Szerokosc(okno_.t0_row[1]);
-    UstawPoziomo(okno_.t_row[1], poEtykiecie,
-                 panel - Szerokosc(okno_.t0_row[0]) - Szerokosc(okno_.t_row[0]) -
-                     Szerokosc(okno_.t0_row[1]) - 150);
-    if (okno_.Grid1) okno_.Grid1->UstawColWidth(0, 80 * dlugosc + 160);
+    UstawTekst(okno_.pasek.Text2, "y=");
+    const double panel = Szerokosc(okno_.pasek.Panel3D2);
+    UstawPoziomo(okno_.pasek.Text2, Lewy(okno_.pasek.Text2), 140 * dlugosc + 140);
+    const double poText2 = Lewy(okno_.pasek.Text2) + Szerokosc(okno_.pasek.Text2);
+    UstawPoziomo(okno_.pasek.Text3, poText2, panel - poText2 - 130);
+    UstawPoziomo(okno_.pasek.t0_row[1], Lewy(okno_.pasek.t0_row[1]), 140 * dlugosc + 280);
+    const double poEtykiecie = Lewy(okno_.pasek.t0_row[1]) + Szerokosc(okno_.pasek.t0_row[1]);
+    UstawPoziomo(okno_.pasek.t_row[1], poEtykiecie,
+                 panel - Szerokosc(okno_.pasek.t0_row[0]) - Szerokosc(okno_.pasek.t_row[0]) -
+                     Szerokosc(okno_.pasek.t0_row[1]) - 150);
+    if (okno_.tabeleStatystyki.Grid1) okno_.tabeleStatystyki.Grid1->UstawColWidth(0, 80 * dlugosc + 160);
     OpiszPolaPunktu();
 }
 
 void Plaszczyzna::ZerujStanKlawiszy()
 {
     if (UkladStandardowy()) {
-        Wlacz(okno_.rib_pole[1], true);
-        Wlacz(okno_.rib_pole[2], true);
-        Wlacz(okno_.row_pow, true);
+        Wlacz(okno_.kolumnaPrawa.rib_pole[1], true);
+        Wlacz(okno_.kolumnaPrawa.rib_pole[2], true);
+        Wlacz(okno_.pasek.row_pow, true);
     }
-    Wlacz(okno_.Grid1, true);
+    Wlacz(okno_.tabeleStatystyki.Grid1, true);
     Wlacz(Nazwany(okno_, QStringLiteral("rezerwa2")), true);
     TekstWzoru.clear();
-    Wlacz(okno_.mnu_parametry_wzor, false);
+    Wlacz(okno_.menus.mnu_parametry_wzor, false);
     KodFokusu = 0;
     PoprzedniPunktTabeliX = PoprzedniPunktTabeliY = PunktTabeliX = PunktTabeliY = 0;
     PunktyWTabeli = 0;
-    Pokaz(okno_.panel_otocz, false);
+    Pokaz(okno_.boczny.panel_otocz, false);
     OtoczenieAktywne = false;
-    Wcisnij(okno_.otoczenie, false);
+    Wcisnij(okno_.pasek.otoczenie, false);
     AnimacjaPoczatek = true;
     if (Plotno* p = Plotno_()) p->UstawTrybRysowania(TrybRysowania::Kopiuj);
 
     const std::string n = std::to_string(LiczbaBokow);
-    if (okno_.Check[3]) UstawNapis(okno_.Check[3], PoJezyku("rys(", "dra(") + n + ")");
-    if (okno_.rys_przek) UstawNapis(okno_.rys_przek, PoJezyku("rys (", "dra (") + n + ")");
+    if (okno_.kolumnaPrawa.Check[3]) UstawNapis(okno_.kolumnaPrawa.Check[3], PoJezyku("rys(", "dra(") + n + ")");
+    if (okno_.boczny.rys_przek) UstawNapis(okno_.boczny.rys_przek, PoJezyku("rys (", "dra (") + n + ")");
 }
 
 void Plaszczyzna::OdswiezPolaWzorow()
 {
     if (PanelPrzekWidoczny()) return;
-    if (Widoczny(okno_.Text3) && okno_.Text3->text().isEmpty()) {
-        Pokaz(okno_.Text2, true);
-        UstawTekst(okno_.Text2, ZmiennaY + "=");
-        KopiujKolorTekstu(okno_.Text3, okno_.Text2);
-        Pokaz(okno_.text2_bis, false);
-        Pokaz(okno_.Text3_bis, false);
+    if (Widoczny(okno_.pasek.Text3) && okno_.pasek.Text3->text().isEmpty()) {
+        Pokaz(okno_.pasek.Text2, true);
+        UstawTekst(okno_.pasek.Text2, ZmiennaY + "=");
+        KopiujKolorTekstu(okno_.pasek.Text3, okno_.pasek.Text2);
+        Pokaz(okno_.pasek.text2_bis, false);
+        Pokaz(okno_.pasek.Text3_bis, false);
     }
-    if (!Widoczny(okno_.Text3) && Widoczny(okno_.Text3_bis)) Pokaz(okno_.text2_bis, true);
-    KopiujKolorTekstu(okno_.Text3_bis, okno_.text2_bis);
+    if (!Widoczny(okno_.pasek.Text3) && Widoczny(okno_.pasek.Text3_bis)) Pokaz(okno_.pasek.text2_bis, true);
+    KopiujKolorTekstu(okno_.pasek.Text3_bis, okno_.pasek.text2_bis);
 }
 
 void Plaszczyzna::ZerujTabele()
 {
     if (WykresStatystyczny()) return;
-    for (Siatka* tabela : {okno_.Grid1, okno_.grid2}) {
+    for (Siatka* tabela : {okno_.tabeleStatystyki.Grid1, okno_.tabeleStatystyki.grid2}) {
         if (!tabela) continue;
         for (int w = 0; w < tabela->Rows(); ++w)
             for (int k = 0; k < tabela->Cols(); ++k) tabela->UstawTextMatrix(w, k, "");
     }
-    if (Siatka* g = okno_.grid2; g && g->Rows() > 1 && g->Cols() > 1) {
+    if (Siatka* g = okno_.tabeleStatystyki.grid2; g && g->Rows() > 1 && g->Cols() > 1) {
         g->UstawTextMatrix(0, 0, "Vx");
         g->UstawTextMatrix(1, 0, "Vy");
         g->setCurrentCell(g->currentRow() < 0 ? 0 : g->currentRow(), 1);
     }
-    if (Siatka* g = okno_.Grid1; g && g->Rows() > 1 && g->Cols() > 1) {
+    if (Siatka* g = okno_.tabeleStatystyki.Grid1; g && g->Rows() > 1 && g->Cols() > 1) {
         g->UstawTextMatrix(0, 0, Zmienna);
         g->UstawTextMatrix(1, 0, ZmiennaY);
         g->setCurrentCell(g->currentRow() < 0 ? 0 : g->currentRow(), 1);
@@ -225,7 +225,7 @@ void Plaszczyzna::ZerujStanRysunku()
     NrNapisu = 0;
 
     if (!(okno_.stan.RodzajWykresu == 26 && NrLekcji == 56)) {
-        Pokaz(okno_.scrol, false);
+        Pokaz(okno_.oknoTekstu.scrol, false);
         FunkcjeTrygonometryczne = false;
         WarunekDziedziny.clear();
     }
@@ -255,7 +255,7 @@ void Plaszczyzna::cmdstart_Click()
     Odcinki.fill({});
     LiczbaOkregow = 0;
 
-    if (Widoczny(o.przybornik)) {
+    if (Widoczny(o.narzedzia.przybornik)) {
         // The first pressed tool key (its picture hidden) sets its tool again.
         auto wcisniety = [&](const char* nazwa) {
             QWidget* w = Nazwany(o, QString::fromLatin1(nazwa));
@@ -271,39 +271,39 @@ void Plaszczyzna::cmdstart_Click()
             NarzedzieProsta = -1;
     }
 
-    if (Zaznaczony(o.param[3])) {
-        UstawKolorNapisu(o.param[3], KolorWykresu1);
+    if (Zaznaczony(o.kolumnaPrawa.param[3])) {
+        UstawKolorNapisu(o.kolumnaPrawa.param[3], KolorWykresu1);
         KolorRysowania = KolorWykresu1;
     } else {
-        UstawKolorNapisu(o.param[3], KolorWykresu2);
+        UstawKolorNapisu(o.kolumnaPrawa.param[3], KolorWykresu2);
         KolorDrugi = KolorWykresu2;
         KolorRysowania = KolorWykresu2;
     }
 
-    Wlacz(o.info_panel, true);
+    Wlacz(o.panelDefinicji.info_panel, true);
     NapisRozpoczety = 0;
     PoCofnieciu = false;
     ZbiorUciety = false;
     TekstAsymptot.clear();
     LiczbaCzesci = 0;
     WzorZWarunkiem = false;
-    Pokaz(o.wymie, Zaznaczony(o.liceum_podsta[0]));
+    Pokaz(o.pasek.wymie, Zaznaczony(o.menus.liceum_podsta[0]));
 
     for (int i = 17; i <= 40; ++i)
-        if (i <= 25 || i >= 29) Wlacz(o.funkcje_wybor[static_cast<std::size_t>(i)], false);
+        if (i <= 25 || i >= 29) Wlacz(o.menus.funkcje_wybor[static_cast<std::size_t>(i)], false);
 
-    UstawTekst(o.DlugoscOdcinka, "");
+    UstawTekst(o.narzedzia.DlugoscOdcinka, "");
     PulaLiter = kWszystkieLitery;
 
-    if (o.wybor && !o.wybor->menuAction()->isEnabled() && o.otoczenie && !o.otoczenie->Wlaczony() &&
-        o.fun_dowolna && o.fun_dowolna->Wlaczony()) {
+    if (o.menus.wybor && !o.menus.wybor->menuAction()->isEnabled() && o.pasek.otoczenie && !o.pasek.otoczenie->Wlaczony() &&
+        o.pasek.fun_dowolna && o.pasek.fun_dowolna->Wlaczony()) {
         WlaczKlawiszeRownan(true);
         WlaczMenuTrybow(true);
     }
 
     if (NrLekcji < 30 || NrLekcji > 32) {
-        Wcisnij(o.wypel[0], true);
-        Wcisnij(o.wypel[1], true);
+        Wcisnij(o.pasek.wypel[0], true);
+        Wcisnij(o.pasek.wypel[1], true);
     }
 
     o.unsetCursor();
@@ -313,24 +313,24 @@ void Plaszczyzna::cmdstart_Click()
     ZerujStanRysunku();
 
     if (NrLekcji == 56) {
-        if (!Widoczny(o.info_panel))
+        if (!Widoczny(o.panelDefinicji.info_panel))
             NrLekcji = Parametryczny() ? 26 : 0;
         else if (Parametryczny())
-            Pokaz(o.scrol, true);
+            Pokaz(o.oknoTekstu.scrol, true);
     }
 
-    if (o.Text2 && Napis(o.Text2) != ZmiennaY + "=" && stan.PierwszyWypel) Wcisnij(o.wypel[0], true);
+    if (o.pasek.Text2 && Napis(o.pasek.Text2) != ZmiennaY + "=" && stan.PierwszyWypel) Wcisnij(o.pasek.wypel[0], true);
 
-    Pokaz(o.przerwa0, false);
-    Pokaz(o.Text5, false);
-    Pokaz(o.pan_ot, false);
+    Pokaz(o.odwzorowania.przerwa0, false);
+    Pokaz(o.pasek.Text5, false);
+    Pokaz(o.pasek.pan_ot, false);
     for (auto& wiersz : TabelaWykresow)
         for (auto& komorka : wiersz) komorka.clear();
     PrzerysowanieWykresow = false;
 
-    if (o.Text1 && o.FrameTekst1)
-        o.Text1->resize(o.FrameTekst1->width() - TwipyNaPiksele(120),
-                        o.FrameTekst1->height() - TwipyNaPiksele(140));
+    if (o.oknoTekstu.Text1 && o.oknoTekstu.FrameTekst1)
+        o.oknoTekstu.Text1->resize(o.oknoTekstu.FrameTekst1->width() - TwipyNaPiksele(120),
+                        o.oknoTekstu.FrameTekst1->height() - TwipyNaPiksele(140));
 
     LiczbaDanych = 0;
     MaksDanych = 0;
@@ -359,28 +359,28 @@ void Plaszczyzna::UstawPoCzyszczeniu()
             p->UstawObrazTla(QImage());
             p->UstawKolorTla(KolorTla);
         }
-        Wlacz(o.Check[3], true);
-        Wlacz(o.cmdZoom_in, true);
-        Wlacz(o.cmdzoom_out, true);
-        Wlacz(o.rib_pole[0], true);
+        Wlacz(o.kolumnaPrawa.Check[3], true);
+        Wlacz(o.kolumnaPrawa.cmdZoom_in, true);
+        Wlacz(o.kolumnaPrawa.cmdzoom_out, true);
+        Wlacz(o.kolumnaPrawa.rib_pole[0], true);
         ObrazWczytany = false;
     }
 
-    KolorPomocniczy = Zaznaczony(o.param[3]) ? KolorDrugi : KolorRysowania;
-    Wlacz(o.cmdrysujf, true);
+    KolorPomocniczy = Zaznaczony(o.kolumnaPrawa.param[3]) ? KolorDrugi : KolorRysowania;
+    Wlacz(o.kolumnaPrawa.cmdrysujf, true);
     Wlacz(p, true);
 
     const bool statystyka = WykresStatystyczny();
     if (!statystyka) {
-        Wlacz(o.cmdZoom_in, true);
-        Wlacz(o.cmdzoom_out, true);
+        Wlacz(o.kolumnaPrawa.cmdZoom_in, true);
+        Wlacz(o.kolumnaPrawa.cmdzoom_out, true);
         for (int i = 0; i < 6; ++i) Pokaz(Nazwany(o, NazwaElementu("przeksztalcenie", i)), true);
         if (AnimacjaWylaczona && OsieWylaczone()) {
             const int rodzaj = stan.RodzajWykresu;
-            if (rodzaj >= 1 && rodzaj < static_cast<int>(o.klawisz.size()) && (rodzaj < 7 || rodzaj > 10))
-                Wcisnij(o.klawisz[static_cast<std::size_t>(rodzaj)], false);
-            Pokaz(o.t0_row[1], false);
-            Pokaz(o.t_row[1], false);
+            if (rodzaj >= 1 && rodzaj < static_cast<int>(o.pasek.klawisz.size()) && (rodzaj < 7 || rodzaj > 10))
+                Wcisnij(o.pasek.klawisz[static_cast<std::size_t>(rodzaj)], false);
+            Pokaz(o.pasek.t0_row[1], false);
+            Pokaz(o.pasek.t_row[1], false);
             stan.RodzajWykresu = -1;
         }
     }
@@ -413,27 +413,27 @@ void Plaszczyzna::UstawPoCzyszczeniu()
 
     if (!PanelPrzekWidoczny()) {
         const int rodzaj = stan.RodzajWykresu;
-        if (!stan.EkranPrzygotowany && stan.KodRodzaju == "0" && !Widoczny(o.Text2) &&
+        if (!stan.EkranPrzygotowany && stan.KodRodzaju == "0" && !Widoczny(o.pasek.Text2) &&
             !Parametryczny() && !Biegunowy()) {
             stan.EkranPrzygotowany = true;
-            Wcisnij(o.klawisz[1], false);
+            Wcisnij(o.pasek.klawisz[1], false);
         } else if (!FrameWidoczny()) {
-            if (rodzaj >= 1 && rodzaj <= 14 && Widoczny(o.danie[0])) Fokus(o.danie[0]);
-            if (Biegunowy()) Fokus(o.t_row[2]);
-            if (Parametryczny() || Widoczny(o.t_row[0])) Fokus(o.t_row[0]);
+            if (rodzaj >= 1 && rodzaj <= 14 && Widoczny(o.pasek.danie[0])) Fokus(o.pasek.danie[0]);
+            if (Biegunowy()) Fokus(o.pasek.t_row[2]);
+            if (Parametryczny() || Widoczny(o.pasek.t_row[0])) Fokus(o.pasek.t_row[0]);
         }
-        if (!Fokus(o.Text3)) Fokus(o.Text3_bis);
+        if (!Fokus(o.pasek.Text3)) Fokus(o.pasek.Text3_bis);
     }
 
     if (PanelPrzekWidoczny()) {
         Fokus(p);
-    } else if (!FrameWidoczny() && UkladStandardowy() && !Wcisniety(o.fun_dowolna) &&
+    } else if (!FrameWidoczny() && UkladStandardowy() && !Wcisniety(o.pasek.fun_dowolna) &&
                stan.RodzajWykresu == 0) {
         for (int i = 0; i < 2; ++i) {
-            Pokaz(o.t0_row[static_cast<std::size_t>(i)], true);
-            Pokaz(o.t_row[static_cast<std::size_t>(i)], true);
+            Pokaz(o.pasek.t0_row[static_cast<std::size_t>(i)], true);
+            Pokaz(o.pasek.t_row[static_cast<std::size_t>(i)], true);
         }
-        Fokus(o.t_row[0]);
+        Fokus(o.pasek.t_row[0]);
     }
 
     const bool trwaly = p && p->AutoRedraw();
@@ -446,21 +446,21 @@ void Plaszczyzna::UstawPoCzyszczeniu()
         CzyscUklad();
     }
 
-    if (Widoczny(o.przybornik)) {
-        for (auto* k : o.row_klawisz) Wlacz(k, false);
-        for (int i = 1; i <= 10; ++i) Wlacz(o.klawisz[static_cast<std::size_t>(i)], false);
-        Wlacz(o.rezerwa, false);
-        Wlacz(o.row_biegun, false);
-        Wlacz(o.row_param, false);
-        Wlacz(o.otoczenie, false);
-        Wlacz(o.push_przek, false);
-        Wlacz(o.poch_info, false);
-        Wlacz(o.pan, false);
-        Wlacz(o.wybor, false);
-        Wlacz(o.wybor2, false);
-        Zaznacz(o.check_wektor, false);
-        Wlacz(o.check_wektor, false);
-        Zaznacz(o.check_odcinek, true);
+    if (Widoczny(o.narzedzia.przybornik)) {
+        for (auto* k : o.pasek.row_klawisz) Wlacz(k, false);
+        for (int i = 1; i <= 10; ++i) Wlacz(o.pasek.klawisz[static_cast<std::size_t>(i)], false);
+        Wlacz(o.kolumnaPrawa.rezerwa, false);
+        Wlacz(o.pasek.row_biegun, false);
+        Wlacz(o.pasek.row_param, false);
+        Wlacz(o.pasek.otoczenie, false);
+        Wlacz(o.kolumnaPrawa.push_przek, false);
+        Wlacz(o.kolumnaPrawa.poch_info, false);
+        Wlacz(o.kolumnaPrawa.pan, false);
+        Wlacz(o.menus.wybor, false);
+        Wlacz(o.menus.wybor2, false);
+        Zaznacz(o.narzedzia.check_wektor, false);
+        Wlacz(o.narzedzia.check_wektor, false);
+        Zaznacz(o.narzedzia.check_odcinek, true);
     }
 }
 

@@ -90,23 +90,23 @@ frmuklad::frmuklad(QWidget* parent)
     UtworzPrawaKolumne();
     UtworzPanelBoczny();
     NapisyProjektu();
-    for (QWidget* w : std::initializer_list<QWidget*>{Frame2, Frame6, FrameTekst1, info1, mis, scrol, scrol2,
-                                                      przybornik, Framep, Grid1, grid2})
+    for (QWidget* w : std::initializer_list<QWidget*>{kalk.Frame2, panelDefinicji.Frame6, oknoTekstu.FrameTekst1, info1, mis, oknoTekstu.scrol, oknoTekstu.scrol2,
+                                                      narzedzia.przybornik, odwzorowania.Framep, tabeleStatystyki.Grid1, tabeleStatystyki.grid2})
         w->raise();
 
     pic1->UstawKolorWypelnienia(static_cast<long>(kKolorOsiProjektu));
-    Text3->setPalette(PaletaPola(kKolorTlaPolProjektu, kKolorTekstuPolProjektu, Text3->palette()));
+    pasek.Text3->setPalette(PaletaPola(kKolorTlaPolProjektu, kKolorTekstuPolProjektu, pasek.Text3->palette()));
     QPalette boczne = obszar_->palette();
     boczne.setColor(QPalette::Window, KolorZWin(kKolorPaneli));
-    Panel_przek->setPalette(boczne);
+    boczny.Panel_przek->setPalette(boczne);
 
     plaszczyzna_ = std::make_unique<Plaszczyzna>(*this);
     plaszczyzna_->PolaczZdarzenia();
     kalkulator_ = std::make_unique<KalkulatorPanel>(
-        KontrolkiKalkulatora{info_tekst2, cmd_oblicz, info_usun, katyw, ZapWyk}, stan);
+        KontrolkiKalkulatora{kalk.info_tekst2, kalk.cmd_oblicz, kalk.info_usun, kalk.katyw, menus.ZapWyk}, stan);
     wykresy_ = std::make_unique<Wykresy>(*this);
     wykresy_->PolaczZdarzenia();
-    oknoWzoru_ = std::make_unique<OknoWzoruGlowne>(Text3, Text3_bis);
+    oknoWzoru_ = std::make_unique<OknoWzoruGlowne>(pasek.Text3, pasek.Text3_bis);
 }
 
 frmuklad::~frmuklad() = default;
@@ -131,28 +131,28 @@ void frmuklad::Form_Load()
     NapisyStale();
     pokazy_->gromadka();
     UstawZiarnoLosowe(static_cast<std::uint32_t>(QTime::currentTime().msecsSinceStartOfDay()));
-    UstawLewo(txt_polecenie, Lewo(Pictur));
+    UstawLewo(odwzorowania.txt_polecenie, Lewo(odwzorowania.Pictur));
 
     UstawNapisyPionowe(stan);
-    UstawNapis(ext3[1], stan.NapisPrzeciwdziedzina);
-    UstawNapis(ext3[0], stan.NapisDziedzina);
+    UstawNapis(odwzorowania.ext3[1], stan.NapisPrzeciwdziedzina);
+    UstawNapis(odwzorowania.ext3[0], stan.NapisDziedzina);
     const char* definicje[3] = {"a = 1", "b = 0", "c = 0"};
     for (int i = 0; i < 3; ++i)
-        UstawNapis(info_tekst[i], definicje[i]);
+        UstawNapis(panelDefinicji.info_tekst[i], definicje[i]);
 
     UstawKoloryDomyslne();
     KolorOsi = static_cast<Kolor>(pic1->KolorWypelnienia());
     KolorPolaczen = KolorOsi;
     KolorOsiDomyslny = KolorOsi;
-    KolorTlaPol = static_cast<Kolor>(KolorDoWin(Text3->palette().color(QPalette::Base)));
-    KolorTekstuPol = static_cast<Kolor>(KolorDoWin(Text3->palette().color(QPalette::Text)));
+    KolorTlaPol = static_cast<Kolor>(KolorDoWin(pasek.Text3->palette().color(QPalette::Base)));
+    KolorTekstuPol = static_cast<Kolor>(KolorDoWin(pasek.Text3->palette().color(QPalette::Text)));
 
     const std::optional<int> poziom = PlikParametrow::CzytajPoziomSzkoly();
-    for (QAction* a : liceum_podsta)
+    for (QAction* a : menus.liceum_podsta)
         a->setChecked(false);
     PoziomSzkoly.clear();
     if (poziom && *poziom >= 0 && *poziom <= 2) {
-        liceum_podsta[*poziom]->setChecked(true);
+        menus.liceum_podsta[*poziom]->setChecked(true);
         PoziomSzkoly = PrefiksPoziomu(*poziom);
     }
 
@@ -164,31 +164,31 @@ void frmuklad::Form_Load()
     TekstUkryty = Trim(TekstUkrytyOdkodowany());
 
     for (int i = 0; i < 6; ++i) {
-        info_tekst[i]->setVisible(i < 3);
-        QFont f = info_tekst[i]->font();
+        panelDefinicji.info_tekst[i]->setVisible(i < 3);
+        QFont f = panelDefinicji.info_tekst[i]->font();
         f.setBold(i < 3);
-        info_tekst[i]->setFont(f);
+        panelDefinicji.info_tekst[i]->setFont(f);
     }
-    klawisz_kolor->setEnabled(false);
+    kolumnaPrawa.klawisz_kolor->setEnabled(false);
     pic1->setFocus();
 }
 
 // Every edit box of the window takes the colours of the formula boxes.
 void frmuklad::UstawKoloryPol()
 {
-    std::vector<QWidget*> pola = {Text2, Text3, Text4, text2_bis, Text3_bis};
-    for (auto* tablica : {&t0_row, &t_row, &danie_rp})
+    std::vector<QWidget*> pola = {pasek.Text2, pasek.Text3, pasek.Text4, pasek.text2_bis, pasek.Text3_bis};
+    for (auto* tablica : {&pasek.t0_row, &pasek.t_row, &pasek.danie_rp})
         pola.insert(pola.end(), tablica->begin(), tablica->end());
-    pola.insert(pola.end(), t_ot.begin(), t_ot.end());
-    pola.insert(pola.end(), dan.begin() + 1, dan.end());
-    pola.insert(pola.end(), danie.begin(), danie.end());
-    pola.insert(pola.end(), info_tekst.begin(), info_tekst.end());
-    pola.insert(pola.end(), info_tekst2.begin(), info_tekst2.end());
+    pola.insert(pola.end(), pasek.t_ot.begin(), pasek.t_ot.end());
+    pola.insert(pola.end(), pasek.dan.begin() + 1, pasek.dan.end());
+    pola.insert(pola.end(), pasek.danie.begin(), pasek.danie.end());
+    pola.insert(pola.end(), panelDefinicji.info_tekst.begin(), panelDefinicji.info_tekst.end());
+    pola.insert(pola.end(), kalk.info_tekst2.begin(), kalk.info_tekst2.end());
     for (QWidget* w : pola)
         w->setPalette(PaletaPola(KolorTlaPol, KolorTekstuPol, w->palette()));
-    QPalette p = pan_ot->palette();
+    QPalette p = pasek.pan_ot->palette();
     p.setColor(QPalette::Window, KolorZWin(KolorTlaPol));
-    pan_ot->setPalette(p);
+    pasek.pan_ot->setPalette(p);
 }
 
 // The captions that the tables and defaults fix once: limit boxes, the
@@ -197,15 +197,15 @@ void frmuklad::NapisyStale()
 {
     const std::string granica = {static_cast<char>(180), static_cast<char>(215)};
     const std::string nieskonczonosc(1, static_cast<char>(Znak::Nieskonczonosc));
-    UstawNapis(granica_minus, granica + "-" + nieskonczonosc);
-    UstawNapis(granica_plus, granica + "+" + nieskonczonosc);
-    UstawNapis(funkcje_wybor2[11], "f(x) " + std::string(1, static_cast<char>(Znak::Zlozenie)) + " g(x)");
+    UstawNapis(boczny.granica_minus, granica + "-" + nieskonczonosc);
+    UstawNapis(boczny.granica_plus, granica + "+" + nieskonczonosc);
+    UstawNapis(menus.funkcje_wybor2[11], "f(x) " + std::string(1, static_cast<char>(Znak::Zlozenie)) + " g(x)");
     const std::string kreska(1, static_cast<char>(163));
-    UstawNapis(td_rowdd, kreska + "T" + kreska);
-    UstawNapis(td_rowd[1], "2p");
-    UstawNapis(przerwa0, NapisDalej);
-    UstawNapis(sprawdzenie, PoJezyku("Sprawd\x9F.", "Check."));
-    katyw->UstawNapis(NapisStopnie);
+    UstawNapis(pasek.td_rowdd, kreska + "T" + kreska);
+    UstawNapis(pasek.td_rowd[1], "2p");
+    UstawNapis(odwzorowania.przerwa0, NapisDalej);
+    UstawNapis(odwzorowania.sprawdzenie, PoJezyku("Sprawd\x9F.", "Check."));
+    kalk.katyw->UstawNapis(NapisStopnie);
 }
 
 std::string frmuklad::SeparatorPulpitu()
@@ -246,11 +246,11 @@ void frmuklad::paintEvent(QPaintEvent* e)
 void frmuklad::Form_Activate()
 {
     setWindowTitle(kTytul);
-    if (!Panel_przek->isHidden()) {
-        for (QLineEdit* p : danie)
+    if (!boczny.Panel_przek->isHidden()) {
+        for (QLineEdit* p : pasek.danie)
             p->hide();
         for (int i = 1; i <= 4; ++i)
-            dan[i]->hide();
+            pasek.dan[i]->hide();
     }
 }
 

@@ -39,99 +39,99 @@ Rysunek Linia(double grubosc, Qt::PenStyle styl = Qt::SolidLine)
 
 void frmuklad::UtworzPrawaKolumne()
 {
-    Panel3D4 = Nowe::Panel(obszar_, "Panel3D4", 8040, 0, 1560, 1980);
-    cmdrysujf = Nowe::Guzik(Panel3D4, "cmdrysujf", -1, Kolumna(0), Wiersz(0), kKlawisz, kKlawisz, "", Obrazki::Rysuj());
-    cmdstart = Nowe::Guzik(Panel3D4, "cmdstart", -1, Kolumna(1), Wiersz(0), kKlawisz, kKlawisz, "", Obrazki::Czysc());
-    cmdZoom_in = Nowe::Guzik(Panel3D4, "cmdZoom_in", -1, Kolumna(2), Wiersz(0), kKlawisz, kKlawisz, "",
+    kolumnaPrawa.Panel3D4 = Nowe::Panel(obszar_, "Panel3D4", 8040, 0, 1560, 1980);
+    kolumnaPrawa.cmdrysujf = Nowe::Guzik(kolumnaPrawa.Panel3D4, "cmdrysujf", -1, Kolumna(0), Wiersz(0), kKlawisz, kKlawisz, "", Obrazki::Rysuj());
+    kolumnaPrawa.cmdstart = Nowe::Guzik(kolumnaPrawa.Panel3D4, "cmdstart", -1, Kolumna(1), Wiersz(0), kKlawisz, kKlawisz, "", Obrazki::Czysc());
+    kolumnaPrawa.cmdZoom_in = Nowe::Guzik(kolumnaPrawa.Panel3D4, "cmdZoom_in", -1, Kolumna(2), Wiersz(0), kKlawisz, kKlawisz, "",
                              Obrazki::Lupa(true));
-    cmdzoom_out = Nowe::Guzik(Panel3D4, "cmdzoom_out", -1, Kolumna(3), Wiersz(0), kKlawisz, kKlawisz, "",
+    kolumnaPrawa.cmdzoom_out = Nowe::Guzik(kolumnaPrawa.Panel3D4, "cmdzoom_out", -1, Kolumna(3), Wiersz(0), kKlawisz, kKlawisz, "",
                               Obrazki::Lupa(false));
-    pan = Nowe::Klawisz(Panel3D4, "pan", "panN", -1, Kolumna(0), Wiersz(1), kKlawisz, kKlawisz,
+    kolumnaPrawa.pan = Nowe::Klawisz(kolumnaPrawa.Panel3D4, "pan", "panN", -1, Kolumna(0), Wiersz(1), kKlawisz, kKlawisz,
                         Obrazki::Napis(QStringLiteral("St"), 0.5));
-    pan->Wcisniety()->UstawRysunek([](QPainter& p, const QRectF& r) {
+    kolumnaPrawa.pan->Wcisniety()->UstawRysunek([](QPainter& p, const QRectF& r) {
         p.fillRect(r, QColor(200, 214, 236));
         Obrazki::Napis(QStringLiteral("Un"), 0.5)(p, r.adjusted(1, 1, 1, 1));
     });
     for (int i = 0; i < 7; ++i)
-        rib_pole[i] = Nowe::Klawisz(Panel3D4, "rib_pole", "rib_poleN", i, Kolumna((i + 5) % 4), Wiersz((i + 5) / 4),
+        kolumnaPrawa.rib_pole[i] = Nowe::Klawisz(kolumnaPrawa.Panel3D4, "rib_pole", "rib_poleN", i, Kolumna((i + 5) % 4), Wiersz((i + 5) / 4),
                                     kKlawisz, kKlawisz, Obrazki::TrybPola(i));
-    litery = Nowe::Klawisz(Panel3D4, "litery", "literyN", -1, Kolumna(0), Wiersz(3), kKlawisz, kKlawisz,
+    kolumnaPrawa.litery = Nowe::Klawisz(kolumnaPrawa.Panel3D4, "litery", "literyN", -1, Kolumna(0), Wiersz(3), kKlawisz, kKlawisz,
                            Obrazki::Napis(QStringLiteral("Aa"), 0.5));
-    rezerwa = Nowe::Klawisz(Panel3D4, "rezerwa", "rezerwaN", -1, Kolumna(1), Wiersz(3), kKlawisz, kKlawisz,
+    kolumnaPrawa.rezerwa = Nowe::Klawisz(kolumnaPrawa.Panel3D4, "rezerwa", "rezerwaN", -1, Kolumna(1), Wiersz(3), kKlawisz, kKlawisz,
                             Obrazki::Statystyka());
-    push_przek = Nowe::Klawisz(Panel3D4, "push_przek", "push_przekN", -1, Kolumna(2), Wiersz(3), kKlawisz, kKlawisz,
+    kolumnaPrawa.push_przek = Nowe::Klawisz(kolumnaPrawa.Panel3D4, "push_przek", "push_przekN", -1, Kolumna(2), Wiersz(3), kKlawisz, kKlawisz,
                                Obrazki::Przeksztalcenie());
-    cmdwart = Nowe::Guzik(Panel3D4, "cmdwart", -1, Kolumna(0), Wiersz(4), kKlawisz, kKlawisz, "",
+    kolumnaPrawa.cmdwart = Nowe::Guzik(kolumnaPrawa.Panel3D4, "cmdwart", -1, Kolumna(0), Wiersz(4), kKlawisz, kKlawisz, "",
                           Obrazki::Napis(QStringLiteral("f(a)"), 0.38));
-    cmdmonoton = Nowe::Guzik(Panel3D4, "cmdmonoton", -1, Kolumna(1), Wiersz(4), kKlawisz, kKlawisz, "",
+    kolumnaPrawa.cmdmonoton = Nowe::Guzik(kolumnaPrawa.Panel3D4, "cmdmonoton", -1, Kolumna(1), Wiersz(4), kKlawisz, kKlawisz, "",
                              Obrazki::Monotonicznosc());
-    stycz_ny = Nowe::Guzik(Panel3D4, "stycz_ny", -1, Kolumna(2), Wiersz(4), kKlawisz, kKlawisz, "", Obrazki::Styczna());
-    poch_info = Nowe::Guzik(Panel3D4, "poch_info", -1, Kolumna(3), Wiersz(4), kKlawisz, kKlawisz, "",
+    kolumnaPrawa.stycz_ny = Nowe::Guzik(kolumnaPrawa.Panel3D4, "stycz_ny", -1, Kolumna(2), Wiersz(4), kKlawisz, kKlawisz, "", Obrazki::Styczna());
+    kolumnaPrawa.poch_info = Nowe::Guzik(kolumnaPrawa.Panel3D4, "poch_info", -1, Kolumna(3), Wiersz(4), kKlawisz, kKlawisz, "",
                             Obrazki::Napis(QStringLiteral("f\u2032"), 0.5));
 
-    pnlFunkcjeSpecjalne = Nowe::Panel(obszar_, "pnlFunkcjeSpecjalne", 8040, 1980, 1560, 900);
+    kolumnaPrawa.pnlFunkcjeSpecjalne = Nowe::Panel(obszar_, "pnlFunkcjeSpecjalne", 8040, 1980, 1560, 900);
     // Check(1), (3) and (4) change with the language.
     const char* opcje[5] = {"abs", "", "int", "", ""};
     for (int i = 0; i < 5; ++i)
-        Check[i] = Nowe::Wybor(pnlFunkcjeSpecjalne, "Check", i, i % 2 ? 735 : 45, 45 + (i / 2) * 285,
+        kolumnaPrawa.Check[i] = Nowe::Wybor(kolumnaPrawa.pnlFunkcjeSpecjalne, "Check", i, i % 2 ? 735 : 45, 45 + (i / 2) * 285,
                                i % 2 ? 810 : 675, 255, opcje[i]);
-    pole_f = Nowe::Guzik(pnlFunkcjeSpecjalne, "pole_f", -1, 840, 600, 480, 270, "");
+    kolumnaPrawa.pole_f = Nowe::Guzik(kolumnaPrawa.pnlFunkcjeSpecjalne, "pole_f", -1, 840, 600, 480, 270, "");
 
-    pnlopcje = Nowe::Panel(obszar_, "pnlopcje", 8040, 2880, 1560, 1230);
+    kolumnaPrawa.pnlopcje = Nowe::Panel(obszar_, "pnlopcje", 8040, 2880, 1560, 1230);
     // param(1) and (3) change with the language.
     const char* parametr[4] = {"::", "", "4", ""};
     for (int i = 0; i < 4; ++i)
-        param[i] = Nowe::Wybor(pnlopcje, "param", i, 60 + (i % 2) * 750, 45 + (i / 2) * 285, 720, 255, parametr[i]);
-    check_cienka = Nowe::Opcja(pnlopcje, "check_cienka", -1, 60, 615, 720, 255, "");
-    IkonaOpcji(check_cienka, Linia(1));
-    check_gruba = Nowe::Opcja(pnlopcje, "check_gruba", -1, 810, 615, 720, 255, "");
-    IkonaOpcji(check_gruba, Linia(3));
-    check_cienka->setChecked(true);
-    styl = Nowe::Wybor(pnlopcje, "styl", -1, 60, 900, 720, 255, "");
-    IkonaOpcji(styl, Linia(1.5, Qt::DashLine));
-    klawisz_kolor = Nowe::Guzik(pnlopcje, "klawisz_kolor", -1, 840, 885, 480, 300, "", Obrazki::Kolory());
+        kolumnaPrawa.param[i] = Nowe::Wybor(kolumnaPrawa.pnlopcje, "param", i, 60 + (i % 2) * 750, 45 + (i / 2) * 285, 720, 255, parametr[i]);
+    kolumnaPrawa.check_cienka = Nowe::Opcja(kolumnaPrawa.pnlopcje, "check_cienka", -1, 60, 615, 720, 255, "");
+    IkonaOpcji(kolumnaPrawa.check_cienka, Linia(1));
+    kolumnaPrawa.check_gruba = Nowe::Opcja(kolumnaPrawa.pnlopcje, "check_gruba", -1, 810, 615, 720, 255, "");
+    IkonaOpcji(kolumnaPrawa.check_gruba, Linia(3));
+    kolumnaPrawa.check_cienka->setChecked(true);
+    kolumnaPrawa.styl = Nowe::Wybor(kolumnaPrawa.pnlopcje, "styl", -1, 60, 900, 720, 255, "");
+    IkonaOpcji(kolumnaPrawa.styl, Linia(1.5, Qt::DashLine));
+    kolumnaPrawa.klawisz_kolor = Nowe::Guzik(kolumnaPrawa.pnlopcje, "klawisz_kolor", -1, 840, 885, 480, 300, "", Obrazki::Kolory());
 }
 
 void frmuklad::UtworzPanelBoczny()
 {
-    obok2 = Nowe::Panel(obszar_, "obok2", 8040, 4130, 1560, 2500);
+    boczny.obok2 = Nowe::Panel(obszar_, "obok2", 8040, 4130, 1560, 2500);
     for (int i = 0; i < 6; ++i)
-        a_wyw[i] = Nowe::Guzik(obok2, "a_wyw", i, 330, 60 + i * 400, 900, 360, "", Obrazki::Boczny(i));
-    a_wyw3N = Nowe::Guzik(obok2, "a_wyw3N", -1, 330, 60 + 3 * 400, 900, 360, "", Obrazki::BocznyWlaczony(3));
-    a_wyw5N = Nowe::Guzik(obok2, "a_wyw5N", -1, 330, 60 + 5 * 400, 900, 360, "", Obrazki::BocznyWlaczony(5));
-    for (QWidget* w : std::initializer_list<QWidget*>{a_wyw[4], a_wyw[5], a_wyw3N, a_wyw5N, obok2})
+        boczny.a_wyw[i] = Nowe::Guzik(boczny.obok2, "a_wyw", i, 330, 60 + i * 400, 900, 360, "", Obrazki::Boczny(i));
+    boczny.a_wyw3N = Nowe::Guzik(boczny.obok2, "a_wyw3N", -1, 330, 60 + 3 * 400, 900, 360, "", Obrazki::BocznyWlaczony(3));
+    boczny.a_wyw5N = Nowe::Guzik(boczny.obok2, "a_wyw5N", -1, 330, 60 + 5 * 400, 900, 360, "", Obrazki::BocznyWlaczony(5));
+    for (QWidget* w : std::initializer_list<QWidget*>{boczny.a_wyw[4], boczny.a_wyw[5], boczny.a_wyw3N, boczny.a_wyw5N, boczny.obok2})
         w->hide();
 
-    statyk_panel = Nowe::Panel(obok2, "statyk_panel", -10, 900, 1580, 1500);
-    statyk_op[0] = Nowe::Opcja(statyk_panel, "statyk_op", 0, 60, 60, 1400, 255, "");
-    statyk_text[0] = Nowe::Pole(statyk_panel, "statyk_text", 0, 60, 360, 900, 285);
-    statyk_text[2] = Nowe::Pole(statyk_panel, "statyk_text", 2, 990, 360, 480, 285, "1");
-    statyk_text[1] = Nowe::Pole(statyk_panel, "statyk_text", 1, 60, 690, 900, 285);
-    statyk_text[3] = Nowe::Pole(statyk_panel, "statyk_text", 3, 990, 690, 480, 285, "0");
-    statyk_srednia = Nowe::Polecenie(statyk_panel, "statyk_srednia", -1, 60, 1050, 600, 330, "");
-    Alto = Nowe::Klawisz(statyk_panel, "Alto", "AltoN", -1, 810, 1035, kKlawisz, kKlawisz,
+    boczny.statyk_panel = Nowe::Panel(boczny.obok2, "statyk_panel", -10, 900, 1580, 1500);
+    boczny.statyk_op[0] = Nowe::Opcja(boczny.statyk_panel, "statyk_op", 0, 60, 60, 1400, 255, "");
+    boczny.statyk_text[0] = Nowe::Pole(boczny.statyk_panel, "statyk_text", 0, 60, 360, 900, 285);
+    boczny.statyk_text[2] = Nowe::Pole(boczny.statyk_panel, "statyk_text", 2, 990, 360, 480, 285, "1");
+    boczny.statyk_text[1] = Nowe::Pole(boczny.statyk_panel, "statyk_text", 1, 60, 690, 900, 285);
+    boczny.statyk_text[3] = Nowe::Pole(boczny.statyk_panel, "statyk_text", 3, 990, 690, 480, 285, "0");
+    boczny.statyk_srednia = Nowe::Polecenie(boczny.statyk_panel, "statyk_srednia", -1, 60, 1050, 600, 330, "");
+    boczny.Alto = Nowe::Klawisz(boczny.statyk_panel, "Alto", "AltoN", -1, 810, 1035, kKlawisz, kKlawisz,
                          Obrazki::Napis(QStringLiteral("A"), 0.55));
 
-    calka_pan = Nowe::Panel(obok2, "calka_pan", -10, 900, 1580, 1200);
+    boczny.calka_pan = Nowe::Panel(boczny.obok2, "calka_pan", -10, 900, 1580, 1200);
     for (int i = 0; i < 3; ++i)
-        calka[i] = Nowe::Pole(calka_pan, "calka", i, 60, 60 + i * 345, 1440, 300);
+        boczny.calka[i] = Nowe::Pole(boczny.calka_pan, "calka", i, 60, 60 + i * 345, 1440, 300);
 
-    Panel_przek = Nowe::Panel(obok2, "Panel_przek", -10, 900, 1580, 900);
-    rys_przek = Nowe::Wybor(Panel_przek, "rys_przek", -1, 60, 60, 1400, 255, "");
-    stop_rad = Nowe::Wybor(Panel_przek, "stop_rad", -1, 60, 360, 1400, 255, "");
+    boczny.Panel_przek = Nowe::Panel(boczny.obok2, "Panel_przek", -10, 900, 1580, 900);
+    boczny.rys_przek = Nowe::Wybor(boczny.Panel_przek, "rys_przek", -1, 60, 60, 1400, 255, "");
+    boczny.stop_rad = Nowe::Wybor(boczny.Panel_przek, "stop_rad", -1, 60, 360, 1400, 255, "");
 
-    panel_otocz = Nowe::Panel(obok2, "panel_otocz", -10, -10, 1580, 2100);
-    eps_name = Nowe::Pole(panel_otocz, "eps_name", -1, 60, 60, 360, 300, "e=");
-    epsilon = Nowe::Pole(panel_otocz, "epsilon", -1, 420, 60, 700, 300);
-    eps_pokaz = Nowe::Wybor(panel_otocz, "eps_pokaz", -1, 1140, 60, 420, 300, "");
-    otocz_prom = Nowe::Pole(panel_otocz, "otocz_prom", -1, 60, 420, 360, 300, "d=");
-    promien = Nowe::Pole(panel_otocz, "promien", -1, 420, 420, 700, 300);
-    otocz_pokaz = Nowe::Wybor(panel_otocz, "otocz_pokaz", -1, 1140, 420, 420, 300, "");
-    granica_minus = Nowe::Wybor(panel_otocz, "granica_minus", -1, 60, 840, 1400, 300, "");
-    granica_plus = Nowe::Wybor(panel_otocz, "granica_plus", -1, 60, 1170, 1400, 300, "");
-    granica_l = Nowe::Opcja(panel_otocz, "granica_l", -1, 60, 1530, 700, 300, "gl");
-    granica_p = Nowe::Opcja(panel_otocz, "granica_p", -1, 780, 1530, 700, 300, "");
-    for (QWidget* w : std::initializer_list<QWidget*>{statyk_panel, calka_pan, Panel_przek, panel_otocz})
+    boczny.panel_otocz = Nowe::Panel(boczny.obok2, "panel_otocz", -10, -10, 1580, 2100);
+    boczny.eps_name = Nowe::Pole(boczny.panel_otocz, "eps_name", -1, 60, 60, 360, 300, "e=");
+    boczny.epsilon = Nowe::Pole(boczny.panel_otocz, "epsilon", -1, 420, 60, 700, 300);
+    boczny.eps_pokaz = Nowe::Wybor(boczny.panel_otocz, "eps_pokaz", -1, 1140, 60, 420, 300, "");
+    boczny.otocz_prom = Nowe::Pole(boczny.panel_otocz, "otocz_prom", -1, 60, 420, 360, 300, "d=");
+    boczny.promien = Nowe::Pole(boczny.panel_otocz, "promien", -1, 420, 420, 700, 300);
+    boczny.otocz_pokaz = Nowe::Wybor(boczny.panel_otocz, "otocz_pokaz", -1, 1140, 420, 420, 300, "");
+    boczny.granica_minus = Nowe::Wybor(boczny.panel_otocz, "granica_minus", -1, 60, 840, 1400, 300, "");
+    boczny.granica_plus = Nowe::Wybor(boczny.panel_otocz, "granica_plus", -1, 60, 1170, 1400, 300, "");
+    boczny.granica_l = Nowe::Opcja(boczny.panel_otocz, "granica_l", -1, 60, 1530, 700, 300, "gl");
+    boczny.granica_p = Nowe::Opcja(boczny.panel_otocz, "granica_p", -1, 780, 1530, 700, 300, "");
+    for (QWidget* w : std::initializer_list<QWidget*>{boczny.statyk_panel, boczny.calka_pan, boczny.Panel_przek, boczny.panel_otocz})
         w->hide();
 }
 

@@ -46,85 +46,85 @@ QAction* PozycjaPaska(QMenuBar* pasek, const char* nazwa)
 
 void frmuklad::UtworzMenu()
 {
-    menu = new QMenuBar(this);
-    menu->setObjectName("menu");
+    menus.menu = new QMenuBar(this);
+    menus.menu->setObjectName("menu");
 
-    cwiczenia = Podmenu(this, "cwiczenia");
-    menu->addMenu(cwiczenia);
-    ulameczki = Pozycja(cwiczenia, "ulameczki");
-    calkowite = Pozycja(cwiczenia, "calkowite");
-    wlasnosci_dzialan = Pozycja(cwiczenia, "wlasnosci_dzialan");
-    uklady_liczenia = Pozycja(cwiczenia, "uklady_liczenia");
-    Rozklady = Pozycja(cwiczenia, "Rozklady");
-    liczby_pierwsze = Pozycja(cwiczenia, "liczby_pierwsze");
-    przyblizenia = Pozycja(cwiczenia, "przyblizenia");
-    TabMnoz = Pozycja(cwiczenia, "TabMnoz");
-    tw_pitagorasa = Pozycja(cwiczenia, "tw_pitagorasa", -1, "&Twierdzenie Pitagorasa");
-    dlugosc_okregu = Pozycja(cwiczenia, "dlugosc_okregu");
-    bryly = Pozycja(cwiczenia, "bryly");
-    pierwiastki = Pozycja(cwiczenia, "pierwiastki");
-    rozw_rownan = Pozycja(cwiczenia, "rozw_rownan");
-    funkcje_wprowadzenie = Zaznaczana(Pozycja(cwiczenia, "funkcje_wprowadzenie"));
-    ciekawe = Podmenu(this, "ciekawe");
-    cwiczenia->addMenu(ciekawe);
-    rekurencja = Pozycja(ciekawe, "rekurencja");
-    zapispol = Pozycja(ciekawe, "zapispol");
-    liczbapi = Pozycja(ciekawe, "liczbapi");
-    meta = Pozycja(ciekawe, "meta");
-    gauss = Pozycja(ciekawe, "gauss");
-    losowanie = Pozycja(ciekawe, "losowanie");
-    zima = Pozycja(ciekawe, "zima");
-    dzial_na_zbiorach = Pozycja(ciekawe, "dzial_na_zbiorach");
-    labirynt = Pozycja(ciekawe, "labirynt");
+    menus.cwiczenia = Podmenu(this, "cwiczenia");
+    menus.menu->addMenu(menus.cwiczenia);
+    menus.ulameczki = Pozycja(menus.cwiczenia, "ulameczki");
+    menus.calkowite = Pozycja(menus.cwiczenia, "calkowite");
+    menus.wlasnosci_dzialan = Pozycja(menus.cwiczenia, "wlasnosci_dzialan");
+    menus.uklady_liczenia = Pozycja(menus.cwiczenia, "uklady_liczenia");
+    menus.Rozklady = Pozycja(menus.cwiczenia, "Rozklady");
+    menus.liczby_pierwsze = Pozycja(menus.cwiczenia, "liczby_pierwsze");
+    menus.przyblizenia = Pozycja(menus.cwiczenia, "przyblizenia");
+    menus.TabMnoz = Pozycja(menus.cwiczenia, "TabMnoz");
+    menus.tw_pitagorasa = Pozycja(menus.cwiczenia, "tw_pitagorasa", -1, "&Twierdzenie Pitagorasa");
+    menus.dlugosc_okregu = Pozycja(menus.cwiczenia, "dlugosc_okregu");
+    menus.bryly = Pozycja(menus.cwiczenia, "bryly");
+    menus.pierwiastki = Pozycja(menus.cwiczenia, "pierwiastki");
+    menus.rozw_rownan = Pozycja(menus.cwiczenia, "rozw_rownan");
+    menus.funkcje_wprowadzenie = Zaznaczana(Pozycja(menus.cwiczenia, "funkcje_wprowadzenie"));
+    menus.ciekawe = Podmenu(this, "ciekawe");
+    menus.cwiczenia->addMenu(menus.ciekawe);
+    menus.rekurencja = Pozycja(menus.ciekawe, "rekurencja");
+    menus.zapispol = Pozycja(menus.ciekawe, "zapispol");
+    menus.liczbapi = Pozycja(menus.ciekawe, "liczbapi");
+    menus.meta = Pozycja(menus.ciekawe, "meta");
+    menus.gauss = Pozycja(menus.ciekawe, "gauss");
+    menus.losowanie = Pozycja(menus.ciekawe, "losowanie");
+    menus.zima = Pozycja(menus.ciekawe, "zima");
+    menus.dzial_na_zbiorach = Pozycja(menus.ciekawe, "dzial_na_zbiorach");
+    menus.labirynt = Pozycja(menus.ciekawe, "labirynt");
 
-    zbiory = Podmenu(this, "zbiory");
-    menu->addMenu(zbiory);
-    zapodtext[0] = Pozycja(zbiory, "zapodtext", 0);
-    zapodtext[1] = Pozycja(zbiory, "zapodtext", 1);
-    zbiory->addSeparator();
-    ZapisOdczytWektor[0] = Pozycja(zbiory, "ZapisOdczytWektor", 0);
-    ZapisOdczytWektor[1] = Pozycja(zbiory, "ZapisOdczytWektor", 1);
-    zapisodczytobraz[0] = Pozycja(zbiory, "zapisodczytobraz", 0);
-    zbiory->addSeparator();
-    zapisodczyttabeli[0] = Pozycja(zbiory, "zapisodczyttabeli", 0);
-    zapisodczyttabeli[1] = Pozycja(zbiory, "zapisodczyttabeli", 1);
+    menus.zbiory = Podmenu(this, "zbiory");
+    menus.menu->addMenu(menus.zbiory);
+    menus.zapodtext[0] = Pozycja(menus.zbiory, "zapodtext", 0);
+    menus.zapodtext[1] = Pozycja(menus.zbiory, "zapodtext", 1);
+    menus.zbiory->addSeparator();
+    menus.ZapisOdczytWektor[0] = Pozycja(menus.zbiory, "ZapisOdczytWektor", 0);
+    menus.ZapisOdczytWektor[1] = Pozycja(menus.zbiory, "ZapisOdczytWektor", 1);
+    menus.zapisodczytobraz[0] = Pozycja(menus.zbiory, "zapisodczytobraz", 0);
+    menus.zbiory->addSeparator();
+    menus.zapisodczyttabeli[0] = Pozycja(menus.zbiory, "zapisodczyttabeli", 0);
+    menus.zapisodczyttabeli[1] = Pozycja(menus.zbiory, "zapisodczyttabeli", 1);
 
-    parametry = Podmenu(this, "parametry");
-    menu->addMenu(parametry);
-    uklady_wspolrzedne = Zaznaczana(Pozycja(parametry, "uklady_wspolrzedne"));
-    przesun_wsp = Zaznaczana(Pozycja(parametry, "przesun_wsp"));
-    Zaznaczana(Pozycja(parametry, "odswiezanie", -1, "&Autoredraw"));
-    ZapWyk = Zaznaczana(Pozycja(parametry, "ZapWyk"));
-    funkcje_rysowania = Zaznaczana(Pozycja(parametry, "funkcje_rysowania"));
-    an = parametry->addSeparator();
-    an->setObjectName("an");
-    animacja = Zaznaczana(Pozycja(parametry, "animacja"));
-    kat_pi6 = Pozycja(parametry, "kat_pi6");
-    kat_pi12 = Pozycja(parametry, "kat_pi12");
-    parametry->addSeparator();
-    wykres_statyk[1] = Pozycja(parametry, "wykres_statyk", 1);
-    wykres_statyk[2] = Pozycja(parametry, "wykres_statyk", 2);
-    parametry->addSeparator();
+    menus.parametry = Podmenu(this, "parametry");
+    menus.menu->addMenu(menus.parametry);
+    menus.uklady_wspolrzedne = Zaznaczana(Pozycja(menus.parametry, "uklady_wspolrzedne"));
+    menus.przesun_wsp = Zaznaczana(Pozycja(menus.parametry, "przesun_wsp"));
+    Zaznaczana(Pozycja(menus.parametry, "odswiezanie", -1, "&Autoredraw"));
+    menus.ZapWyk = Zaznaczana(Pozycja(menus.parametry, "ZapWyk"));
+    menus.funkcje_rysowania = Zaznaczana(Pozycja(menus.parametry, "funkcje_rysowania"));
+    menus.an = menus.parametry->addSeparator();
+    menus.an->setObjectName("an");
+    menus.animacja = Zaznaczana(Pozycja(menus.parametry, "animacja"));
+    menus.kat_pi6 = Pozycja(menus.parametry, "kat_pi6");
+    menus.kat_pi12 = Pozycja(menus.parametry, "kat_pi12");
+    menus.parametry->addSeparator();
+    menus.wykres_statyk[1] = Pozycja(menus.parametry, "wykres_statyk", 1);
+    menus.wykres_statyk[2] = Pozycja(menus.parametry, "wykres_statyk", 2);
+    menus.parametry->addSeparator();
     for (int i = 0; i < 3; ++i)
-        liceum_podsta[i] = Zaznaczana(Pozycja(parametry, "liceum_podsta", i));
+        menus.liceum_podsta[i] = Zaznaczana(Pozycja(menus.parametry, "liceum_podsta", i));
 
-    mnu_parametry_wzor = PozycjaPaska(menu, "mnu_parametry_wzor");
-    mnu_parametry_wzor->setEnabled(false);
-    teksty = PozycjaPaska(menu, "teksty");
+    menus.mnu_parametry_wzor = PozycjaPaska(menus.menu, "mnu_parametry_wzor");
+    menus.mnu_parametry_wzor->setEnabled(false);
+    menus.teksty = PozycjaPaska(menus.menu, "teksty");
 
-    wybor = Podmenu(this, "wybor", "Demo&1");
-    menu->addMenu(wybor);
-    funkcje_wybor[21] = Pozycja(wybor, "funkcje_wybor", 21);
-    wybor2 = Podmenu(this, "wybor2", "Demor&2");
-    menu->addMenu(wybor2);
+    menus.wybor = Podmenu(this, "wybor", "Demo&1");
+    menus.menu->addMenu(menus.wybor);
+    menus.funkcje_wybor[21] = Pozycja(menus.wybor, "funkcje_wybor", 21);
+    menus.wybor2 = Podmenu(this, "wybor2", "Demor&2");
+    menus.menu->addMenu(menus.wybor2);
     for (int i : {3, 4, 5, 11, 13, 14, 15, 16})
-        funkcje_wybor2[i] = Pozycja(wybor2, "funkcje_wybor2", i);
+        menus.funkcje_wybor2[i] = Pozycja(menus.wybor2, "funkcje_wybor2", i);
 
-    pomocnik = PozycjaPaska(menu, "pomocnik");
-    wyjscie = PozycjaPaska(menu, "wyjscie");
-    connect(wyjscie, &QAction::triggered, this, &frmuklad::wyjscie_Click);
+    menus.pomocnik = PozycjaPaska(menus.menu, "pomocnik");
+    menus.wyjscie = PozycjaPaska(menus.menu, "wyjscie");
+    connect(menus.wyjscie, &QAction::triggered, this, &frmuklad::wyjscie_Click);
     for (int i = 0; i < 3; ++i)
-        connect(liceum_podsta[i], &QAction::triggered, this, [this, i] { liceum_podsta_Click(i); });
+        connect(menus.liceum_podsta[i], &QAction::triggered, this, [this, i] { liceum_podsta_Click(i); });
 }
 
 }  // namespace narvoA

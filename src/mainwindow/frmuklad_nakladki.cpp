@@ -31,10 +31,10 @@ void frmuklad::UtworzNakladki()
     info1->setWordWrap(true);
     info1->setAutoFillBackground(true);
 
-    Frame2 = Nowe::Ramka(obszar_, "Frame2", "", 4140, 50, 3900, 2600);
-    info_panel2 = Nowe::Panel(Frame2, "info_panel2", 0, -20, 3900, 2600);
-    Label1 = Nowe::Etykieta(info_panel2, "Label1", -1, 20, 60, 3820, 255);
-    Label1->setAlignment(Qt::AlignCenter);
+    kalk.Frame2 = Nowe::Ramka(obszar_, "Frame2", "", 4140, 50, 3900, 2600);
+    kalk.info_panel2 = Nowe::Panel(kalk.Frame2, "info_panel2", 0, -20, 3900, 2600);
+    kalk.Label1 = Nowe::Etykieta(kalk.info_panel2, "Label1", -1, 20, 60, 3820, 255);
+    kalk.Label1->setAlignment(Qt::AlignCenter);
     for (int i = 0; i < 10; ++i) {
         double lewo = 40, gora = 0, szer = 1200;
         if (i < 6) {
@@ -48,106 +48,106 @@ void frmuklad::UtworzNakladki()
             gora = 1440 + (i - 8) * 360;
             szer = 3820;
         }
-        info_tekst2[i] = Nowe::Pole(info_panel2, "info_tekst2", i, lewo, gora, szer, 330);
+        kalk.info_tekst2[i] = Nowe::Pole(kalk.info_panel2, "info_tekst2", i, lewo, gora, szer, 330);
     }
-    cmd_oblicz = Nowe::Guzik(info_panel2, "cmd_oblicz", -1, 70, 2180, 900, 330, "");
-    info_usun = Nowe::Guzik(info_panel2, "info_usun", -1, 1630, 2180, 600, 330, "");
-    katyw = Nowe::Guzik(info_panel2, "katyw", -1, 2300, 2180, 1500, 330, "");
+    kalk.cmd_oblicz = Nowe::Guzik(kalk.info_panel2, "cmd_oblicz", -1, 70, 2180, 900, 330, "");
+    kalk.info_usun = Nowe::Guzik(kalk.info_panel2, "info_usun", -1, 1630, 2180, 600, 330, "");
+    kalk.katyw = Nowe::Guzik(kalk.info_panel2, "katyw", -1, 2300, 2180, 1500, 330, "");
 
-    Frame6 = Nowe::Ramka(obszar_, "Frame6", "", 10, 50, 3900, 1155);
-    info_panel = Nowe::Panel(Frame6, "info_panel", 0, -30, 3900, 1155);
+    panelDefinicji.Frame6 = Nowe::Ramka(obszar_, "Frame6", "", 10, 50, 3900, 1155);
+    panelDefinicji.info_panel = Nowe::Panel(panelDefinicji.Frame6, "info_panel", 0, -30, 3900, 1155);
     for (int i = 0; i < 6; ++i)
-        info_tekst[i] = Nowe::Pole(info_panel, "info_tekst", i, 40, 90 + (i % 3) * 345, 3820, 330);
-    InfoLinia = Nowe::Pole(info_panel, "InfoLinia", -1, 0, 0, 3895, 1150);
-    InfoLinia->hide();
+        panelDefinicji.info_tekst[i] = Nowe::Pole(panelDefinicji.info_panel, "info_tekst", i, 40, 90 + (i % 3) * 345, 3820, 330);
+    panelDefinicji.InfoLinia = Nowe::Pole(panelDefinicji.info_panel, "InfoLinia", -1, 0, 0, 3895, 1150);
+    panelDefinicji.InfoLinia->hide();
 
-    FrameTekst1 = Nowe::Ramka(obszar_, "FrameTekst1", "", 10, -90, 2680, 2430);
-    Text1 = new QPlainTextEdit(FrameTekst1);
-    Text1->setObjectName("Text1");
-    Umiesc(Text1, 100, 120, 2560, 2290);
+    oknoTekstu.FrameTekst1 = Nowe::Ramka(obszar_, "FrameTekst1", "", 10, -90, 2680, 2430);
+    oknoTekstu.Text1 = new QPlainTextEdit(oknoTekstu.FrameTekst1);
+    oknoTekstu.Text1->setObjectName("Text1");
+    Umiesc(oknoTekstu.Text1, 100, 120, 2560, 2290);
 
-    scrol = new QScrollBar(Qt::Horizontal, obszar_);
-    scrol->setObjectName("scrol");
-    Umiesc(scrol, 0, 4805, 8040, 255);
-    scrol2 = new QScrollBar(Qt::Horizontal, obszar_);
-    scrol2->setObjectName("scrol2");
-    Umiesc(scrol2, 0, 4805, 8040, 255);
+    oknoTekstu.scrol = new QScrollBar(Qt::Horizontal, obszar_);
+    oknoTekstu.scrol->setObjectName("scrol");
+    Umiesc(oknoTekstu.scrol, 0, 4805, 8040, 255);
+    oknoTekstu.scrol2 = new QScrollBar(Qt::Horizontal, obszar_);
+    oknoTekstu.scrol2->setObjectName("scrol2");
+    Umiesc(oknoTekstu.scrol2, 0, 4805, 8040, 255);
 
-    przybornik = Nowe::Panel(obszar_, "przybornik", 0, 4610, 8040, 450);
-    check_odcinek = Nowe::Opcja(przybornik, "check_odcinek", -1, 60, 90, 560, 270, "");
-    check_odcinek->setIcon(Nowe::Ikona(Obrazki::Wektory(false), 20, 14));
-    check_odcinek->setChecked(true);
-    check_wektor = Nowe::Opcja(przybornik, "check_wektor", -1, 660, 90, 560, 270, "");
-    check_wektor->setIcon(Nowe::Ikona(Obrazki::Wektory(true), 20, 14));
-    suma_wek = Nowe::Guzik(przybornik, "suma_wek", -1, 1260, 60, 540, 330, "");
+    narzedzia.przybornik = Nowe::Panel(obszar_, "przybornik", 0, 4610, 8040, 450);
+    narzedzia.check_odcinek = Nowe::Opcja(narzedzia.przybornik, "check_odcinek", -1, 60, 90, 560, 270, "");
+    narzedzia.check_odcinek->setIcon(Nowe::Ikona(Obrazki::Wektory(false), 20, 14));
+    narzedzia.check_odcinek->setChecked(true);
+    narzedzia.check_wektor = Nowe::Opcja(narzedzia.przybornik, "check_wektor", -1, 660, 90, 560, 270, "");
+    narzedzia.check_wektor->setIcon(Nowe::Ikona(Obrazki::Wektory(true), 20, 14));
+    narzedzia.suma_wek = Nowe::Guzik(narzedzia.przybornik, "suma_wek", -1, 1260, 60, 540, 330, "");
     for (int i = 0; i < 2; ++i) {
-        wektory_row[i] = Nowe::Guzik(przybornik, "wektory_row", i, 1860 + i * 420, 60, 360, 330, "",
+        narzedzia.wektory_row[i] = Nowe::Guzik(narzedzia.przybornik, "wektory_row", i, 1860 + i * 420, 60, 360, 330, "",
                                      Obrazki::Napis(i == 0 ? QStringLiteral("\u2225") : QStringLiteral("\u2225\u2192"), 0.55));
-        wektory_pros[i] = Nowe::Guzik(przybornik, "wektory_pros", i, 2700 + i * 420, 60, 360, 330, "",
+        narzedzia.wektory_pros[i] = Nowe::Guzik(narzedzia.przybornik, "wektory_pros", i, 2700 + i * 420, 60, 360, 330, "",
                                       Obrazki::Napis(i == 0 ? QStringLiteral("\u22A5") : QStringLiteral("\u22A5\u2192"), 0.55));
     }
-    OdcinkiPunkty = Nowe::Pole(przybornik, "OdcinkiPunkty", -1, 3900, 60, 1500, 330);
-    Label2 = Nowe::Etykieta(przybornik, "Label2", -1, 5400, 60, 300, 330, "=");
-    Label2->setAlignment(Qt::AlignCenter);
-    DlugoscOdcinka = Nowe::Pole(przybornik, "DlugoscOdcinka", -1, 5700, 60, 1200, 330);
-    InfoEdycja = Nowe::Guzik(przybornik, "InfoEdycja", -1, 7340, 60, 600, 330, "Info");
+    narzedzia.OdcinkiPunkty = Nowe::Pole(narzedzia.przybornik, "OdcinkiPunkty", -1, 3900, 60, 1500, 330);
+    narzedzia.Label2 = Nowe::Etykieta(narzedzia.przybornik, "Label2", -1, 5400, 60, 300, 330, "=");
+    narzedzia.Label2->setAlignment(Qt::AlignCenter);
+    narzedzia.DlugoscOdcinka = Nowe::Pole(narzedzia.przybornik, "DlugoscOdcinka", -1, 5700, 60, 1200, 330);
+    narzedzia.InfoEdycja = Nowe::Guzik(narzedzia.przybornik, "InfoEdycja", -1, 7340, 60, 600, 330, "Info");
 
-    for (QWidget* w : std::initializer_list<QWidget*>{mis, info1, Frame2, Frame6, FrameTekst1, scrol, scrol2,
-                                                      przybornik})
+    for (QWidget* w : std::initializer_list<QWidget*>{mis, info1, kalk.Frame2, panelDefinicji.Frame6, oknoTekstu.FrameTekst1, oknoTekstu.scrol, oknoTekstu.scrol2,
+                                                      narzedzia.przybornik})
         w->hide();
     UtworzPanelOdwzorowan();
 }
 
 void frmuklad::UtworzPanelOdwzorowan()
 {
-    Framep = Nowe::Ramka(obszar_, "Framep", "", 0, 0, 8040, 3660);
-    panel_funkcje = Nowe::Panel(Framep, "panel_funkcje", 0, 0, 4860, 3600);
-    ext3[0] = Nowe::Etykieta(panel_funkcje, "ext3", 0, 30, 60, 240, 2760);
-    Pictur = new Plotno(panel_funkcje);
-    Pictur->setObjectName("Pictur");
-    Umiesc(Pictur, 270, 60, 1500, 2760);
-    ext3[1] = Nowe::Etykieta(panel_funkcje, "ext3", 1, 1770, 60, 240, 2760);
-    for (QLabel* e : ext3)
+    odwzorowania.Framep = Nowe::Ramka(obszar_, "Framep", "", 0, 0, 8040, 3660);
+    odwzorowania.panel_funkcje = Nowe::Panel(odwzorowania.Framep, "panel_funkcje", 0, 0, 4860, 3600);
+    odwzorowania.ext3[0] = Nowe::Etykieta(odwzorowania.panel_funkcje, "ext3", 0, 30, 60, 240, 2760);
+    odwzorowania.Pictur = new Plotno(odwzorowania.panel_funkcje);
+    odwzorowania.Pictur->setObjectName("Pictur");
+    Umiesc(odwzorowania.Pictur, 270, 60, 1500, 2760);
+    odwzorowania.ext3[1] = Nowe::Etykieta(odwzorowania.panel_funkcje, "ext3", 1, 1770, 60, 240, 2760);
+    for (QLabel* e : odwzorowania.ext3)
         e->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     for (int i = 1; i <= 8; ++i) {
         const double gora = 60 + (i - 0.5) * 2760 / 9 - 135;
-        ext1[i] = Nowe::Pole(panel_funkcje, "ext1", i, 300, gora, 480, 270);
-        ext2[i] = Nowe::Pole(panel_funkcje, "ext2", i, 1260, gora, 480, 270);
-        ext2_bis[i] = Nowe::Pole(panel_funkcje, "ext2_bis", i, 1260, gora, 480, 270);
-        ext2_bis[i]->hide();
+        odwzorowania.ext1[i] = Nowe::Pole(odwzorowania.panel_funkcje, "ext1", i, 300, gora, 480, 270);
+        odwzorowania.ext2[i] = Nowe::Pole(odwzorowania.panel_funkcje, "ext2", i, 1260, gora, 480, 270);
+        odwzorowania.ext2_bis[i] = Nowe::Pole(odwzorowania.panel_funkcje, "ext2_bis", i, 1260, gora, 480, 270);
+        odwzorowania.ext2_bis[i]->hide();
     }
-    txt_polecenie = Nowe::Pole(panel_funkcje, "txt_polecenie", -1, 2100, 60, 1980, 540);
-    Label_fun = Nowe::Etykieta(panel_funkcje, "Label_fun", -1, 2100, 660, 1300, 255);
-    text_fun = Nowe::Pole(panel_funkcje, "text_fun", -1, 2100, 930, 2640, 300);
-    text_fun_bis = Nowe::Pole(panel_funkcje, "text_fun_bis", -1, 2100, 930, 2640, 300);
-    text_fun_bis->hide();
-    zbior_wartosci = Nowe::Polecenie(panel_funkcje, "zbior_wartosci", -1, 2100, 1290, 1290, 330, "");
-    fun_odwrot = Nowe::Polecenie(panel_funkcje, "fun_odwrot", -1, 3450, 1290, 1290, 330, "");
-    Fram = Nowe::Ramka(panel_funkcje, "Fram", "", 2100, 1680, 1290, 1020);
-    QWidget* poziomy = new QWidget(Fram);
+    odwzorowania.txt_polecenie = Nowe::Pole(odwzorowania.panel_funkcje, "txt_polecenie", -1, 2100, 60, 1980, 540);
+    odwzorowania.Label_fun = Nowe::Etykieta(odwzorowania.panel_funkcje, "Label_fun", -1, 2100, 660, 1300, 255);
+    odwzorowania.text_fun = Nowe::Pole(odwzorowania.panel_funkcje, "text_fun", -1, 2100, 930, 2640, 300);
+    odwzorowania.text_fun_bis = Nowe::Pole(odwzorowania.panel_funkcje, "text_fun_bis", -1, 2100, 930, 2640, 300);
+    odwzorowania.text_fun_bis->hide();
+    odwzorowania.zbior_wartosci = Nowe::Polecenie(odwzorowania.panel_funkcje, "zbior_wartosci", -1, 2100, 1290, 1290, 330, "");
+    odwzorowania.fun_odwrot = Nowe::Polecenie(odwzorowania.panel_funkcje, "fun_odwrot", -1, 3450, 1290, 1290, 330, "");
+    odwzorowania.Fram = Nowe::Ramka(odwzorowania.panel_funkcje, "Fram", "", 2100, 1680, 1290, 1020);
+    QWidget* poziomy = new QWidget(odwzorowania.Fram);
     Umiesc(poziomy, 660, 0, 630, 1020);
     for (int i = 0; i < 3; ++i) {
-        cwic[i] = Nowe::Opcja(Fram, "cwic", i, 60, 240 + i * 255, 600, 255, "");
-        trud[i] = Nowe::Opcja(poziomy, "trud", i, 0, 240 + i * 255, 600, 255, "");
+        odwzorowania.cwic[i] = Nowe::Opcja(odwzorowania.Fram, "cwic", i, 60, 240 + i * 255, 600, 255, "");
+        odwzorowania.trud[i] = Nowe::Opcja(poziomy, "trud", i, 0, 240 + i * 255, 600, 255, "");
     }
-    cwic[0]->setChecked(true);
-    trud[0]->setChecked(true);
-    Frame4 = Nowe::Ramka(panel_funkcje, "Frame4", "", 3450, 1680, 1290, 1020);
-    losow_wybor[0] = Nowe::Polecenie(Frame4, "losow_wybor", 0, 60, 270, 1170, 330, "");
-    losow_wybor[1] = Nowe::Polecenie(Frame4, "losow_wybor", 1, 60, 630, 1170, 330, "");
-    fr_punktacja = Nowe::Ramka(panel_funkcje, "fr_punktacja", "", 2100, 2760, 1290, 780);
+    odwzorowania.cwic[0]->setChecked(true);
+    odwzorowania.trud[0]->setChecked(true);
+    odwzorowania.Frame4 = Nowe::Ramka(odwzorowania.panel_funkcje, "Frame4", "", 3450, 1680, 1290, 1020);
+    odwzorowania.losow_wybor[0] = Nowe::Polecenie(odwzorowania.Frame4, "losow_wybor", 0, 60, 270, 1170, 330, "");
+    odwzorowania.losow_wybor[1] = Nowe::Polecenie(odwzorowania.Frame4, "losow_wybor", 1, 60, 630, 1170, 330, "");
+    odwzorowania.fr_punktacja = Nowe::Ramka(odwzorowania.panel_funkcje, "fr_punktacja", "", 2100, 2760, 1290, 780);
     for (int i = 0; i < 2; ++i)
-        ocena[i] = Nowe::Pole(fr_punktacja, "ocena", i, 60, 240 + i * 255, 1170, 240);
-    cwicenia = Nowe::Wybor(panel_funkcje, "cwicenia", -1, 3450, 2760, 700, 255, "");
-    komputer = Nowe::Wybor(panel_funkcje, "komputer", -1, 4150, 2760, 700, 255, "");
-    ukrycie = Nowe::Wybor(panel_funkcje, "ukrycie", -1, 3450, 3030, 700, 255, "");
-    us = Nowe::Polecenie(panel_funkcje, "us", -1, 4150, 3000, 640, 300, "");
-    sprawdzenie = Nowe::Polecenie(panel_funkcje, "sprawdzenie", -1, 3450, 3300, 700, 270, "");
-    przerwa0 = Nowe::Polecenie(panel_funkcje, "przerwa0", -1, 4150, 3300, 640, 270, "");
-    koniecF = Nowe::Polecenie(panel_funkcje, "koniecF", -1, 4360, 3300, 250, 270, "X");
-    funkcje_tekst = Nowe::Pole(Framep, "funkcje_tekst", -1, 4860, 60, 3180, 3540);
-    funkcje_tekst->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Framep->hide();
+        odwzorowania.ocena[i] = Nowe::Pole(odwzorowania.fr_punktacja, "ocena", i, 60, 240 + i * 255, 1170, 240);
+    odwzorowania.cwicenia = Nowe::Wybor(odwzorowania.panel_funkcje, "cwicenia", -1, 3450, 2760, 700, 255, "");
+    odwzorowania.komputer = Nowe::Wybor(odwzorowania.panel_funkcje, "komputer", -1, 4150, 2760, 700, 255, "");
+    odwzorowania.ukrycie = Nowe::Wybor(odwzorowania.panel_funkcje, "ukrycie", -1, 3450, 3030, 700, 255, "");
+    odwzorowania.us = Nowe::Polecenie(odwzorowania.panel_funkcje, "us", -1, 4150, 3000, 640, 300, "");
+    odwzorowania.sprawdzenie = Nowe::Polecenie(odwzorowania.panel_funkcje, "sprawdzenie", -1, 3450, 3300, 700, 270, "");
+    odwzorowania.przerwa0 = Nowe::Polecenie(odwzorowania.panel_funkcje, "przerwa0", -1, 4150, 3300, 640, 270, "");
+    odwzorowania.koniecF = Nowe::Polecenie(odwzorowania.panel_funkcje, "koniecF", -1, 4360, 3300, 250, 270, "X");
+    odwzorowania.funkcje_tekst = Nowe::Pole(odwzorowania.Framep, "funkcje_tekst", -1, 4860, 60, 3180, 3540);
+    odwzorowania.funkcje_tekst->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    odwzorowania.Framep->hide();
 }
 
 }  // namespace narvoA

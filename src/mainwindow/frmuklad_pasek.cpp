@@ -28,102 +28,102 @@ double Wiersz(int w) { return 30 + w * kOdstep; }
 
 void frmuklad::UtworzPasekWzorow()
 {
-    Frame1 = Nowe::Panel(obszar_, "Frame1", 0, 5070, 8040, 1560);
+    pasek.Frame1 = Nowe::Panel(obszar_, "Frame1", 0, 5070, 8040, 1560);
 
     for (int i = 1; i <= 10; ++i)
-        klawisz[i] = Nowe::Klawisz(Frame1, "klawisz", "klawiszN", i, Kolumna((i - 1) % 5), Wiersz((i - 1) / 5),
+        pasek.klawisz[i] = Nowe::Klawisz(pasek.Frame1, "klawisz", "klawiszN", i, Kolumna((i - 1) % 5), Wiersz((i - 1) / 5),
                                    kKlawisz, kKlawisz, Obrazki::Rodzina(i));
-    row_param = Nowe::Klawisz(Frame1, "row_param", "row_paramN", -1, Kolumna(0), Wiersz(2), kKlawisz, kKlawisz,
+    pasek.row_param = Nowe::Klawisz(pasek.Frame1, "row_param", "row_paramN", -1, Kolumna(0), Wiersz(2), kKlawisz, kKlawisz,
                               Obrazki::Napis(QStringLiteral("x(t)"), 0.42));
     for (int i = 0; i < 4; ++i)
-        row_klawisz[i] = Nowe::Klawisz(Frame1, "row_klawisz", "row_klawiszN", i, Kolumna(i + 1), Wiersz(2),
+        pasek.row_klawisz[i] = Nowe::Klawisz(pasek.Frame1, "row_klawisz", "row_klawiszN", i, Kolumna(i + 1), Wiersz(2),
                                        kKlawisz, kKlawisz, Obrazki::Stozkowa(i));
-    row_biegun = Nowe::Klawisz(Frame1, "row_biegun", "row_biegunN", -1, Kolumna(0), Wiersz(3), kKlawisz, kKlawisz,
+    pasek.row_biegun = Nowe::Klawisz(pasek.Frame1, "row_biegun", "row_biegunN", -1, Kolumna(0), Wiersz(3), kKlawisz, kKlawisz,
                                Obrazki::Napis(QStringLiteral("r(\u03C6)"), 0.42));
-    fun_dowolna = Nowe::Klawisz(Frame1, "fun_dowolna", "Fun_dowolnaN", -1, Kolumna(1), Wiersz(3), kKlawisz,
+    pasek.fun_dowolna = Nowe::Klawisz(pasek.Frame1, "fun_dowolna", "Fun_dowolnaN", -1, Kolumna(1), Wiersz(3), kKlawisz,
                                 kKlawisz, Obrazki::Napis(QStringLiteral("f(x)"), 0.42));
-    otoczenie = Nowe::Klawisz(Frame1, "otoczenie", "otoczenieN", -1, Kolumna(2), Wiersz(3), kKlawisz, kKlawisz,
+    pasek.otoczenie = Nowe::Klawisz(pasek.Frame1, "otoczenie", "otoczenieN", -1, Kolumna(2), Wiersz(3), kKlawisz, kKlawisz,
                               Obrazki::Otoczenie());
-    wymie = Nowe::Guzik(Frame1, "wymie", -1, Kolumna(3), Wiersz(3), kKlawisz, kKlawisz, "");
+    pasek.wymie = Nowe::Guzik(pasek.Frame1, "wymie", -1, Kolumna(3), Wiersz(3), kKlawisz, kKlawisz, "");
 
-    Panel3D2 = Nowe::Panel(Frame1, "Panel3D2", 1935, 30, 5100, 1500);
-    Text2 = Nowe::Pole(Panel3D2, "Text2", -1, 45, 45, 480, 360, "y=");
-    Text2->setReadOnly(true);
-    Text3 = Nowe::Pole(Panel3D2, "Text3", -1, 525, 45, 4530, 360);
-    text2_bis = Nowe::Pole(Panel3D2, "text2_bis", -1, 45, 45, 480, 360, "W=");
-    Text3_bis = Nowe::Pole(Panel3D2, "Text3_bis", -1, 525, 45, 4500, 360);
-    Text5 = Nowe::Pole(Panel3D2, "Text5", -1, 2800, 100, 2200, 250, "Naciskaj prawy ALT+ 'strza\xB3ki'");
-    Text5->setReadOnly(true);
-    pan_ot = new QWidget(Panel3D2);
-    pan_ot->setObjectName("pan_ot");
-    Umiesc(pan_ot, 3255, 45, 1800, 360);
-    pan_ot->setAutoFillBackground(true);
+    pasek.Panel3D2 = Nowe::Panel(pasek.Frame1, "Panel3D2", 1935, 30, 5100, 1500);
+    pasek.Text2 = Nowe::Pole(pasek.Panel3D2, "Text2", -1, 45, 45, 480, 360, "y=");
+    pasek.Text2->setReadOnly(true);
+    pasek.Text3 = Nowe::Pole(pasek.Panel3D2, "Text3", -1, 525, 45, 4530, 360);
+    pasek.text2_bis = Nowe::Pole(pasek.Panel3D2, "text2_bis", -1, 45, 45, 480, 360, "W=");
+    pasek.Text3_bis = Nowe::Pole(pasek.Panel3D2, "Text3_bis", -1, 525, 45, 4500, 360);
+    pasek.Text5 = Nowe::Pole(pasek.Panel3D2, "Text5", -1, 2800, 100, 2200, 250, "Naciskaj prawy ALT+ 'strza\xB3ki'");
+    pasek.Text5->setReadOnly(true);
+    pasek.pan_ot = new QWidget(pasek.Panel3D2);
+    pasek.pan_ot->setObjectName("pan_ot");
+    Umiesc(pasek.pan_ot, 3255, 45, 1800, 360);
+    pasek.pan_ot->setAutoFillBackground(true);
     const double szerokosciOt[4] = {600, 300, 600, 300};
     for (int i = 0; i < 4; ++i)
-        t_ot[i] = Nowe::Pole(pan_ot, "t_ot", i, 0, 0, szerokosciOt[i], 360);
+        pasek.t_ot[i] = Nowe::Pole(pasek.pan_ot, "t_ot", i, 0, 0, szerokosciOt[i], 360);
 
     const char* etykiety[5] = {"", "a=", "p=", "q=", "r="};
     for (int i = 1; i <= 4; ++i)
-        dan[i] = Nowe::Pole(Panel3D2, "dan", i, 45 + (i - 1) * 1140, 465, 360, 330, etykiety[i]);
+        pasek.dan[i] = Nowe::Pole(pasek.Panel3D2, "dan", i, 45 + (i - 1) * 1140, 465, 360, 330, etykiety[i]);
     for (int i = 0; i <= 4; ++i)
-        danie[i] = Nowe::Pole(Panel3D2, "danie", i, 405 + std::min(i, 3) * 1140, 465, 780, 330);
+        pasek.danie[i] = Nowe::Pole(pasek.Panel3D2, "danie", i, 405 + std::min(i, 3) * 1140, 465, 780, 330);
     for (int i = 0; i < 3; ++i)
-        danie_rp[i] = Nowe::Pole(Panel3D2, "danie_rp", i, 405 + i * 1140, 465, 780, 330);
+        pasek.danie_rp[i] = Nowe::Pole(pasek.Panel3D2, "danie_rp", i, 405 + i * 1140, 465, 780, 330);
     const char* punkty[3] = {"x=", "y=", "t"};
     for (int i = 0; i < 2; ++i) {
-        t0_row[i] = Nowe::Pole(Panel3D2, "t0_row", i, 45 + i * 2205, 465, 360, 330, punkty[i]);
-        t_row[i] = Nowe::Pole(Panel3D2, "t_row", i, 405 + i * 2205, 465, 1800, 330);
+        pasek.t0_row[i] = Nowe::Pole(pasek.Panel3D2, "t0_row", i, 45 + i * 2205, 465, 360, 330, punkty[i]);
+        pasek.t_row[i] = Nowe::Pole(pasek.Panel3D2, "t_row", i, 405 + i * 2205, 465, 1800, 330);
     }
-    t0_row[2] = Nowe::Pole(Panel3D2, "t0_row", 2, 45, 870, 360, 330, punkty[2]);
-    t_row[2] = Nowe::Pole(Panel3D2, "t_row", 2, 405, 870, 4200, 330);
-    Text4 = Nowe::Pole(Panel3D2, "Text4", -1, 45, 465, 4560, 330);
-    td_rowd[0] = Nowe::Pole(Panel3D2, "td_rowd", 0, 45, 870, 900, 330);
-    td_rowdd = Nowe::Etykieta(Panel3D2, "td_rowdd", -1, 960, 870, 420, 330);
-    td_rowdd->setAlignment(Qt::AlignCenter);
-    td_rowd[1] = Nowe::Pole(Panel3D2, "td_rowd", 1, 1395, 870, 900, 330);
-    Panel3D1 = Nowe::Panel(Panel3D2, "Panel3D1", 45, 870, 4560, 330);
+    pasek.t0_row[2] = Nowe::Pole(pasek.Panel3D2, "t0_row", 2, 45, 870, 360, 330, punkty[2]);
+    pasek.t_row[2] = Nowe::Pole(pasek.Panel3D2, "t_row", 2, 405, 870, 4200, 330);
+    pasek.Text4 = Nowe::Pole(pasek.Panel3D2, "Text4", -1, 45, 465, 4560, 330);
+    pasek.td_rowd[0] = Nowe::Pole(pasek.Panel3D2, "td_rowd", 0, 45, 870, 900, 330);
+    pasek.td_rowdd = Nowe::Etykieta(pasek.Panel3D2, "td_rowdd", -1, 960, 870, 420, 330);
+    pasek.td_rowdd->setAlignment(Qt::AlignCenter);
+    pasek.td_rowd[1] = Nowe::Pole(pasek.Panel3D2, "td_rowd", 1, 1395, 870, 900, 330);
+    pasek.Panel3D1 = Nowe::Panel(pasek.Panel3D2, "Panel3D1", 45, 870, 4560, 330);
     for (int i = 1; i <= 16; ++i) {
-        dania[i] = new Obrazek(Panel3D1);
-        dania[i]->setObjectName(QStringLiteral("dania(%1)").arg(i));
-        Umiesc(dania[i], 0, 0, 3000, 300);
-        dania[i]->hide();
+        pasek.dania[i] = new Obrazek(pasek.Panel3D1);
+        pasek.dania[i]->setObjectName(QStringLiteral("dania(%1)").arg(i));
+        Umiesc(pasek.dania[i], 0, 0, 3000, 300);
+        pasek.dania[i]->hide();
     }
-    InfoLiniowa = Nowe::Polecenie(Panel3D2, "InfoLiniowa", -1, 4400, 585, 600, 330, "Info");
-    przedzialek = Nowe::Guzik(Panel3D2, "przedzialek", -1, 4650, 870, 400, 330, "", Obrazki::Napis(QStringLiteral("[ ]"), 0.6));
+    pasek.InfoLiniowa = Nowe::Polecenie(pasek.Panel3D2, "InfoLiniowa", -1, 4400, 585, 600, 330, "Info");
+    pasek.przedzialek = Nowe::Guzik(pasek.Panel3D2, "przedzialek", -1, 4650, 870, 400, 330, "", Obrazki::Napis(QStringLiteral("[ ]"), 0.6));
     UtworzPolaDziedziny(*this);
-    PanelTekst = Nowe::Etykieta(Panel3D2, "PanelTekst", -1, 0, 1230, 5100, 255);
-    PanelTekst->setIndent(4);
-    PanelTekst->setFrameShape(QFrame::Panel);
-    PanelTekst->setFrameShadow(QFrame::Sunken);
+    pasek.PanelTekst = Nowe::Etykieta(pasek.Panel3D2, "PanelTekst", -1, 0, 1230, 5100, 255);
+    pasek.PanelTekst->setIndent(4);
+    pasek.PanelTekst->setFrameShape(QFrame::Panel);
+    pasek.PanelTekst->setFrameShadow(QFrame::Sunken);
 
-    row_pow = Nowe::Guzik(Frame1, "row_pow", -1, 7080, 45, 900, 420, "", Obrazki::Pole());
+    pasek.row_pow = Nowe::Guzik(pasek.Frame1, "row_pow", -1, 7080, 45, 900, 420, "", Obrazki::Pole());
     for (int i = 0; i < 2; ++i)
-        wypel[i] = Nowe::Klawisz(Frame1, "wypel", "wypelN", i, 7080 + i * 480, 510, 420, 420,
+        pasek.wypel[i] = Nowe::Klawisz(pasek.Frame1, "wypel", "wypelN", i, 7080 + i * 480, 510, 420, 420,
                                  Obrazki::Wypelnienie(i));
 
     // The design shows the free-formula boxes only; the other entry rows
     // appear with their keys.
-    for (QWidget* w : std::initializer_list<QWidget*>{text2_bis, Text3_bis, Text5, pan_ot, Text4, td_rowd[0],
-                                                      td_rowdd, td_rowd[1], Panel3D1, InfoLiniowa, przedzialek, t0_row[0],
-                                                      t0_row[1], t0_row[2], t_row[0], t_row[1], t_row[2]})
+    for (QWidget* w : std::initializer_list<QWidget*>{pasek.text2_bis, pasek.Text3_bis, pasek.Text5, pasek.pan_ot, pasek.Text4, pasek.td_rowd[0],
+                                                      pasek.td_rowdd, pasek.td_rowd[1], pasek.Panel3D1, pasek.InfoLiniowa, pasek.przedzialek, pasek.t0_row[0],
+                                                      pasek.t0_row[1], pasek.t0_row[2], pasek.t_row[0], pasek.t_row[1], pasek.t_row[2]})
         w->hide();
     for (int i = 1; i <= 4; ++i)
-        dan[i]->hide();
-    for (QLineEdit* p : danie)
+        pasek.dan[i]->hide();
+    for (QLineEdit* p : pasek.danie)
         p->hide();
-    for (QLineEdit* p : danie_rp)
+    for (QLineEdit* p : pasek.danie_rp)
         p->hide();
 
-    Grid1 = new Siatka(2, 201, obszar_);
-    Grid1->setObjectName("Grid1");
-    Umiesc(Grid1, 0, 5090, 5000, 520);
-    Grid1->UstawFixedCols(1);
-    grid2 = new Siatka(2, 201, obszar_);
-    grid2->setObjectName("grid2");
-    Umiesc(grid2, 5100, 5090, 2900, 520);
-    grid2->UstawFixedCols(1);
-    Grid1->hide();
-    grid2->hide();
+    tabeleStatystyki.Grid1 = new Siatka(2, 201, obszar_);
+    tabeleStatystyki.Grid1->setObjectName("Grid1");
+    Umiesc(tabeleStatystyki.Grid1, 0, 5090, 5000, 520);
+    tabeleStatystyki.Grid1->UstawFixedCols(1);
+    tabeleStatystyki.grid2 = new Siatka(2, 201, obszar_);
+    tabeleStatystyki.grid2->setObjectName("grid2");
+    Umiesc(tabeleStatystyki.grid2, 5100, 5090, 2900, 520);
+    tabeleStatystyki.grid2->UstawFixedCols(1);
+    tabeleStatystyki.Grid1->hide();
+    tabeleStatystyki.grid2->hide();
 }
 
 }  // namespace narvoA

@@ -31,10 +31,10 @@ constexpr int kLewy = kPrzyciskLewy;
 void Plaszczyzna::pan_MouseDown(int Button)
 {
     if (Button != kLewy) return;
-    Wcisnij(okno_.pan, true);
+    Wcisnij(okno_.kolumnaPrawa.pan, true);
     for (int i = 3; i <= 6; ++i) {
-        Wcisnij(okno_.rib_pole[static_cast<std::size_t>(i)], false);
-        Wlacz(okno_.rib_pole[static_cast<std::size_t>(i)], false);
+        Wcisnij(okno_.kolumnaPrawa.rib_pole[static_cast<std::size_t>(i)], false);
+        Wlacz(okno_.kolumnaPrawa.rib_pole[static_cast<std::size_t>(i)], false);
     }
     panclick();
 }
@@ -42,9 +42,9 @@ void Plaszczyzna::pan_MouseDown(int Button)
 void Plaszczyzna::panN_MouseDown(int Button)
 {
     if (Button != kLewy) return;
-    Wcisnij(okno_.pan, false);
-    for (int i = 3; i <= 6; ++i) Wlacz(okno_.rib_pole[static_cast<std::size_t>(i)], true);
-    Wcisnij(okno_.rib_pole[3], true);
+    Wcisnij(okno_.kolumnaPrawa.pan, false);
+    for (int i = 3; i <= 6; ++i) Wlacz(okno_.kolumnaPrawa.rib_pole[static_cast<std::size_t>(i)], true);
+    Wcisnij(okno_.kolumnaPrawa.rib_pole[3], true);
     panclick();
 }
 
@@ -52,26 +52,26 @@ void Plaszczyzna::panclick()
 {
     frmuklad& o = okno_;
     const bool standardowy = UkladStandardowy();
-    Wlacz(o.wybor, standardowy);
-    Wlacz(o.wybor2, standardowy);
-    for (auto* k : o.row_klawisz) Wlacz(k, standardowy);
+    Wlacz(o.menus.wybor, standardowy);
+    Wlacz(o.menus.wybor2, standardowy);
+    for (auto* k : o.pasek.row_klawisz) Wlacz(k, standardowy);
     if (!standardowy) {
-        Wcisnij(o.row_param, false);
-        Wcisnij(o.row_biegun, false);
-        Zaznacz(o.check_wektor, false);
-        Zaznacz(o.check_odcinek, true);
+        Wcisnij(o.pasek.row_param, false);
+        Wcisnij(o.pasek.row_biegun, false);
+        Zaznacz(o.narzedzia.check_wektor, false);
+        Zaznacz(o.narzedzia.check_odcinek, true);
     }
-    Wlacz(o.row_param, standardowy);
-    Wlacz(o.row_biegun, standardowy);
-    Wlacz(o.check_wektor, standardowy);
-    Wlacz(o.cmdmonoton, standardowy);
-    Wlacz(o.cmdwart, standardowy);
-    Wlacz(o.stycz_ny, standardowy);
-    Wlacz(o.wektory_pros[0], standardowy);
-    Wlacz(o.wektory_row[0], standardowy);
-    Wlacz(o.suma_wek, standardowy);
-    for (int i = 2; i <= 6; ++i) Wlacz(o.rib_pole[static_cast<std::size_t>(i)], standardowy);
-    Wlacz(o.row_pow, standardowy);
+    Wlacz(o.pasek.row_param, standardowy);
+    Wlacz(o.pasek.row_biegun, standardowy);
+    Wlacz(o.narzedzia.check_wektor, standardowy);
+    Wlacz(o.kolumnaPrawa.cmdmonoton, standardowy);
+    Wlacz(o.kolumnaPrawa.cmdwart, standardowy);
+    Wlacz(o.kolumnaPrawa.stycz_ny, standardowy);
+    Wlacz(o.narzedzia.wektory_pros[0], standardowy);
+    Wlacz(o.narzedzia.wektory_row[0], standardowy);
+    Wlacz(o.narzedzia.suma_wek, standardowy);
+    for (int i = 2; i <= 6; ++i) Wlacz(o.kolumnaPrawa.rib_pole[static_cast<std::size_t>(i)], standardowy);
+    Wlacz(o.pasek.row_pow, standardowy);
     if (!standardowy && Val(o.stan.KodRodzaju) > 10) {
         o.stan.KodRodzaju = "0";
         o.stan.RodzajWykresu = 0;
@@ -83,7 +83,7 @@ void Plaszczyzna::panclick()
 void Plaszczyzna::rib_pole_MouseDown(int Index, int Button)
 {
     if (Button != kLewy || Index < 0 || Index > 6) return;
-    Wcisnij(okno_.rib_pole[static_cast<std::size_t>(Index)], true);
+    Wcisnij(okno_.kolumnaPrawa.rib_pole[static_cast<std::size_t>(Index)], true);
     RibPole(Index);
 }
 
@@ -91,7 +91,7 @@ void Plaszczyzna::rib_pole_MouseDown(int Index, int Button)
 void Plaszczyzna::rib_poleN_MouseDown(int Index, int Button)
 {
     if (Button != kLewy || Index < 0 || Index > 6) return;
-    Wcisnij(okno_.rib_pole[static_cast<std::size_t>(Index)], Index >= 3);
+    Wcisnij(okno_.kolumnaPrawa.rib_pole[static_cast<std::size_t>(Index)], Index >= 3);
     RibPole(Index);
 }
 
@@ -103,16 +103,16 @@ void Plaszczyzna::RibPole(int Index)
     frmuklad& o = okno_;
     if (Index >= 3)
         for (int i = 3; i <= 6; ++i)
-            if (i != Index) Wcisnij(o.rib_pole[static_cast<std::size_t>(i)], false);
-    Pokaz(o.Text5, false);
+            if (i != Index) Wcisnij(o.kolumnaPrawa.rib_pole[static_cast<std::size_t>(i)], false);
+    Pokaz(o.pasek.Text5, false);
     PoPrzerysowaniu = true;
     if (Index != 0) return;
 
     ZerujRuch();
     NrPunktuNaKrzywej = 0;
     if (!OsieWylaczone()) {
-        if (o.param[1] && !o.param[1]->isChecked()) {
-            o.param[1]->setChecked(true);
+        if (o.kolumnaPrawa.param[1] && !o.kolumnaPrawa.param[1]->isChecked()) {
+            o.kolumnaPrawa.param[1]->setChecked(true);
             param_Click(1);
         }
         if (PanelPrzekWidoczny()) {
@@ -120,14 +120,14 @@ void Plaszczyzna::RibPole(int Index)
             RysujFigurePrzek();
             return;
         }
-        Wlacz(o.Check[3], true);
-        Zaznacz(o.Check[3], true);
-        Wlacz(o.rys_przek, true);
-        Zaznacz(o.rys_przek, true);
+        Wlacz(o.kolumnaPrawa.Check[3], true);
+        Zaznacz(o.kolumnaPrawa.Check[3], true);
+        Wlacz(o.boczny.rys_przek, true);
+        Zaznacz(o.boczny.rys_przek, true);
         if (AnimacjaWlaczona()) {
             PrzesunUklad(2, -2 * SkalaUkladu, 0);
             AnimacjaKrok(0);
-            Wlacz(o.a_wyw[5], true);
+            Wlacz(o.boczny.a_wyw[5], true);
             return;
         }
         if (UkladStandardowy())
@@ -140,10 +140,10 @@ void Plaszczyzna::RibPole(int Index)
     }
 
     const bool panel = PanelPrzekWidoczny();
-    if (panel) Zaznacz(o.rys_przek, true);
-    Zaznacz(o.Check[3], true);
-    Wlacz(o.Check[3], false);
-    if (!panel) Wlacz(o.rys_przek, false);
+    if (panel) Zaznacz(o.boczny.rys_przek, true);
+    Zaznacz(o.kolumnaPrawa.Check[3], true);
+    Wlacz(o.kolumnaPrawa.Check[3], false);
+    if (!panel) Wlacz(o.boczny.rys_przek, false);
     if (Plotno* p = o.pic1) {
         p->Czysc();
         p->UstawBiezace(0, 0);
@@ -160,27 +160,27 @@ void Plaszczyzna::RibPole(int Index)
     if (!AnimacjaWlaczona()) return;
 
     const int rodzaj = o.stan.RodzajWykresu;
-    if (rodzaj >= 1 && rodzaj < static_cast<int>(o.klawisz.size()))
-        Wcisnij(o.klawisz[static_cast<std::size_t>(rodzaj)], false);
+    if (rodzaj >= 1 && rodzaj < static_cast<int>(o.pasek.klawisz.size()))
+        Wcisnij(o.pasek.klawisz[static_cast<std::size_t>(rodzaj)], false);
     cmdstart_Click();
     AnimacjaKrok(0);
-    for (auto* pole : o.danie) Pokaz(pole, false);
-    for (std::size_t i = 1; i < o.dan.size(); ++i) Pokaz(o.dan[i], false);
-    Pokaz(o.Panel3D1, false);
-    for (auto* pole : o.danie_rp) Pokaz(pole, false);
+    for (auto* pole : o.pasek.danie) Pokaz(pole, false);
+    for (std::size_t i = 1; i < o.pasek.dan.size(); ++i) Pokaz(o.pasek.dan[i], false);
+    Pokaz(o.pasek.Panel3D1, false);
+    for (auto* pole : o.pasek.danie_rp) Pokaz(pole, false);
     for (std::size_t i = 1; i <= 2; ++i) {
-        Pokaz(o.t0_row[i], false);
-        Pokaz(o.t_row[i], false);
+        Pokaz(o.pasek.t0_row[i], false);
+        Pokaz(o.pasek.t_row[i], false);
     }
     bool wszystkie = true;
-    for (auto* c : o.Check) wszystkie = wszystkie && Zaznaczony(c);
+    for (auto* c : o.kolumnaPrawa.Check) wszystkie = wszystkie && Zaznaczony(c);
     if (wszystkie) {
-        if (Widoczny(o.przybornik)) funkcje_rysowania_Click();
-        Wlacz(o.a_wyw[5], false);
+        if (Widoczny(o.narzedzia.przybornik)) funkcje_rysowania_Click();
+        Wlacz(o.boczny.a_wyw[5], false);
     } else {
-        Pokaz(o.t0_row[0], true);
-        Pokaz(o.t_row[0], true);
-        Fokus(o.t_row[0]);
+        Pokaz(o.pasek.t0_row[0], true);
+        Pokaz(o.pasek.t_row[0], true);
+        Fokus(o.pasek.t_row[0]);
     }
 }
 
@@ -213,11 +213,11 @@ void Plaszczyzna::param_Click(int Index)
                 RysujSiatkeParam(SiatkaZaznaczona());
         }
     } else if (Index == 2) {
-        const bool zaznaczony = Zaznaczony(o.param[2]);
+        const bool zaznaczony = Zaznaczony(o.kolumnaPrawa.param[2]);
         o.stan.LiczbaKrokow = zaznaczony ? 400 : 200;
         ZakresOsi = zaznaczony ? 8 : 4;
         MnoznikZakresu = zaznaczony ? 2 : 1;
-        if (o.param[2]) UstawNapis(o.param[2], UkladR() ? (zaznaczony ? "8" : "4") : (zaznaczony ? "1" : "7"));
+        if (o.kolumnaPrawa.param[2]) UstawNapis(o.kolumnaPrawa.param[2], UkladR() ? (zaznaczony ? "8" : "4") : (zaznaczony ? "1" : "7"));
         UstawUklad();
         if (PanelPrzekWidoczny()) {
             RysujFigurePrzek();
@@ -227,11 +227,11 @@ void Plaszczyzna::param_Click(int Index)
             PrzerysujWszystko();
         }
     } else if (Index == 3) {
-        const bool zaznaczony = Zaznaczony(o.param[3]);
+        const bool zaznaczony = Zaznaczony(o.kolumnaPrawa.param[3]);
         KolorRysowania = zaznaczony ? KolorWykresu1 : KolorWykresu2;
         KolorDrugi = zaznaczony ? KolorWykresu2 : KolorWykresu1;
-        UstawKolorNapisu(o.param[3], KolorRysowania);
-        Wlacz(o.klawisz_kolor, !zaznaczony);
+        UstawKolorNapisu(o.kolumnaPrawa.param[3], KolorRysowania);
+        Wlacz(o.kolumnaPrawa.klawisz_kolor, !zaznaczony);
     }
     Fokus(o.pic1);
 }
@@ -242,7 +242,7 @@ void Plaszczyzna::klawisz_kolor_Click()
     if (kolor != -1) {
         KolorRysowania = static_cast<Kolor>(kolor);
         KolorDrugi = static_cast<Kolor>(kolor);
-        UstawKolorNapisu(okno_.param[3], static_cast<Kolor>(kolor));
+        UstawKolorNapisu(okno_.kolumnaPrawa.param[3], static_cast<Kolor>(kolor));
     }
     Fokus(okno_.pic1);
 }
@@ -250,33 +250,33 @@ void Plaszczyzna::klawisz_kolor_Click()
 void Plaszczyzna::WlaczKlawiszeRownan(bool wlacz)
 {
     frmuklad& o = okno_;
-    Wlacz(o.pole_f, wlacz);
-    Wlacz(o.row_param, wlacz);
-    Wlacz(o.row_biegun, wlacz);
+    Wlacz(o.kolumnaPrawa.pole_f, wlacz);
+    Wlacz(o.pasek.row_param, wlacz);
+    Wlacz(o.pasek.row_biegun, wlacz);
     Wlacz(o.findChild<QWidget*>(QStringLiteral("rownolegle")), wlacz);
     Wlacz(o.findChild<QWidget*>(QStringLiteral("prostopadle")), wlacz);
-    for (auto* k : o.row_klawisz) Wlacz(k, wlacz);
-    for (std::size_t i = 1; i <= 6; ++i) Wlacz(o.klawisz[i], wlacz);
-    Wlacz(o.push_przek, wlacz);
-    Wlacz(o.pan, wlacz);
-    Wlacz(o.wybor, wlacz);
-    Wlacz(o.wybor2, wlacz);
+    for (auto* k : o.pasek.row_klawisz) Wlacz(k, wlacz);
+    for (std::size_t i = 1; i <= 6; ++i) Wlacz(o.pasek.klawisz[i], wlacz);
+    Wlacz(o.kolumnaPrawa.push_przek, wlacz);
+    Wlacz(o.kolumnaPrawa.pan, wlacz);
+    Wlacz(o.menus.wybor, wlacz);
+    Wlacz(o.menus.wybor2, wlacz);
 }
 
 void Plaszczyzna::WlaczMenuTrybow(bool wlacz)
 {
     frmuklad& o = okno_;
-    for (auto* k : o.rib_pole) Wlacz(k, wlacz);
-    Wlacz(o.rezerwa, wlacz);
-    Wlacz(o.otoczenie, wlacz);
-    for (std::size_t i = 7; i <= 10; ++i) Wlacz(o.klawisz[i], wlacz);
-    Wlacz(o.teksty, wlacz);
-    Wlacz(o.cwiczenia, wlacz);
-    Wlacz(o.zbiory, wlacz);
-    Wlacz(o.parametry, wlacz);
-    Wlacz(o.wektory_pros[0], wlacz);
-    Wlacz(o.wektory_row[0], wlacz);
-    Wlacz(o.suma_wek, wlacz);
+    for (auto* k : o.kolumnaPrawa.rib_pole) Wlacz(k, wlacz);
+    Wlacz(o.kolumnaPrawa.rezerwa, wlacz);
+    Wlacz(o.pasek.otoczenie, wlacz);
+    for (std::size_t i = 7; i <= 10; ++i) Wlacz(o.pasek.klawisz[i], wlacz);
+    Wlacz(o.menus.teksty, wlacz);
+    Wlacz(o.menus.cwiczenia, wlacz);
+    Wlacz(o.menus.zbiory, wlacz);
+    Wlacz(o.menus.parametry, wlacz);
+    Wlacz(o.narzedzia.wektory_pros[0], wlacz);
+    Wlacz(o.narzedzia.wektory_row[0], wlacz);
+    Wlacz(o.narzedzia.suma_wek, wlacz);
 }
 
 }  // namespace narvoA

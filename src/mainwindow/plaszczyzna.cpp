@@ -42,23 +42,23 @@ Plotno* Plaszczyzna::Plotno_() const { return okno_.pic1; }
 
 // --- the modes -------------------------------------------------------------
 
-bool Plaszczyzna::UkladStandardowy() const { return !Wcisniety(okno_.pan); }
+bool Plaszczyzna::UkladStandardowy() const { return !Wcisniety(okno_.kolumnaPrawa.pan); }
 
 bool Plaszczyzna::UkladR() const
 {
-    if (!okno_.uklady_wspolrzedne) return okno_.stan.UkladPelny;
-    const std::string napis = Napis(okno_.uklady_wspolrzedne);
+    if (!okno_.menus.uklady_wspolrzedne) return okno_.stan.UkladPelny;
+    const std::string napis = Napis(okno_.menus.uklady_wspolrzedne);
     return napis.empty() || napis.back() != 'R';
 }
 
-bool Plaszczyzna::OsieWylaczone() const { return Wcisniety(okno_.rib_pole[0]); }
-bool Plaszczyzna::SiatkaZaznaczona() const { return Zaznaczony(okno_.param[1]); }
-bool Plaszczyzna::Biegunowy() const { return Wcisniety(okno_.row_biegun); }
-bool Plaszczyzna::Parametryczny() const { return Wcisniety(okno_.row_param); }
+bool Plaszczyzna::OsieWylaczone() const { return Wcisniety(okno_.kolumnaPrawa.rib_pole[0]); }
+bool Plaszczyzna::SiatkaZaznaczona() const { return Zaznaczony(okno_.kolumnaPrawa.param[1]); }
+bool Plaszczyzna::Biegunowy() const { return Wcisniety(okno_.pasek.row_biegun); }
+bool Plaszczyzna::Parametryczny() const { return Wcisniety(okno_.pasek.row_param); }
 
 bool Plaszczyzna::WykresStatystyczny() const
 {
-    return Zaznaczony(okno_.wykres_statyk[1]) || Zaznaczony(okno_.wykres_statyk[2]);
+    return Zaznaczony(okno_.menus.wykres_statyk[1]) || Zaznaczony(okno_.menus.wykres_statyk[2]);
 }
 
 bool Plaszczyzna::AutoredrawWlaczony() const
@@ -66,9 +66,9 @@ bool Plaszczyzna::AutoredrawWlaczony() const
     return Zaznaczony(okno_.findChild<QAction*>(QStringLiteral("odswiezanie")));
 }
 
-bool Plaszczyzna::AnimacjaWlaczona() const { return Zaznaczony(okno_.animacja); }
-bool Plaszczyzna::PanelPrzekWidoczny() const { return Widoczny(okno_.Panel_przek); }
-bool Plaszczyzna::FrameWidoczny() const { return Widoczny(okno_.Framep); }
+bool Plaszczyzna::AnimacjaWlaczona() const { return Zaznaczony(okno_.menus.animacja); }
+bool Plaszczyzna::PanelPrzekWidoczny() const { return Widoczny(okno_.boczny.Panel_przek); }
+bool Plaszczyzna::FrameWidoczny() const { return Widoczny(okno_.odwzorowania.Framep); }
 
 OpcjeOsi Plaszczyzna::Opcje() const
 {
@@ -150,7 +150,7 @@ void Plaszczyzna::cmdZoom_in_Click() { Zoom(false); }
 
 void Plaszczyzna::Zoom(bool pomniejsz)
 {
-    Pokaz(okno_.Text5, false);
+    Pokaz(okno_.pasek.Text5, false);
     if (pomniejsz ? !MoznaPomniejszyc(SkalaUkladu) : !MoznaPowiekszyc(SkalaUkladu)) return;
 
     PrzesuniecieKreskowania = 0;
@@ -192,14 +192,14 @@ void Plaszczyzna::PoZoomie()
         RysujFigurePrzek();
         return;
     }
-    Fokus(okno_.t_row[0]);
+    Fokus(okno_.pasek.t_row[0]);
     const double kod = Val(okno_.stan.KodRodzaju);
     if (kod >= 1 && kod <= 14 && NrPolaWspolczynnika >= 0 &&
-        NrPolaWspolczynnika < static_cast<int>(okno_.danie.size()))
-        Fokus(okno_.danie[static_cast<std::size_t>(NrPolaWspolczynnika)]);
+        NrPolaWspolczynnika < static_cast<int>(okno_.pasek.danie.size()))
+        Fokus(okno_.pasek.danie[static_cast<std::size_t>(NrPolaWspolczynnika)]);
     okno_.wykresy().RysujWykresy();
     PrzerysujWszystko();
-    if (!Fokus(okno_.Text3)) Fokus(okno_.Text3_bis);
+    if (!Fokus(okno_.pasek.Text3)) Fokus(okno_.pasek.Text3_bis);
 }
 
 double Plaszczyzna::PrzesunUklad(int tryb, double dx, double dy)
@@ -245,9 +245,9 @@ double Plaszczyzna::PrzesunUklad(int tryb, double dx, double dy)
 
 void Plaszczyzna::uklady_wspolrzedne_Click()
 {
-    QAction* pozycja = okno_.uklady_wspolrzedne;
-    QCheckBox* zakres = okno_.param[2];
-    QLineEdit* odPole = okno_.text_dz[0];
+    QAction* pozycja = okno_.menus.uklady_wspolrzedne;
+    QCheckBox* zakres = okno_.kolumnaPrawa.param[2];
+    QLineEdit* odPole = okno_.pasek.text_dz[0];
     if (UkladR()) {
         if (pozycja) UstawNapis(pozycja, NapisUkladuR());
         okno_.stan.UkladPelny = false;
@@ -274,8 +274,8 @@ void Plaszczyzna::uklady_wspolrzedne_Click()
 
 void Plaszczyzna::przesun_wsp_Click()
 {
-    QAction* pozycja = okno_.przesun_wsp;
-    if (!Zaznaczony(pozycja) && Widoczny(okno_.przybornik)) funkcje_rysowania_Click();
+    QAction* pozycja = okno_.menus.przesun_wsp;
+    if (!Zaznaczony(pozycja) && Widoczny(okno_.narzedzia.przybornik)) funkcje_rysowania_Click();
     Zaznacz(pozycja, !Zaznaczony(pozycja));
 }
 
@@ -283,7 +283,7 @@ void Plaszczyzna::pic1_Paint()
 {
     okno_.setWindowTitle(kTytul);
     if (PlikWToku || KrokX == 0) return;
-    Pokaz(okno_.panel_otocz, false);
+    Pokaz(okno_.boczny.panel_otocz, false);
     OtoczenieAktywne = false;
     PrzesunUklad(2, 0, 0);
 }
@@ -292,9 +292,9 @@ void Plaszczyzna::pic1_Paint()
 
 void Plaszczyzna::ResetPoZmianieOsi()
 {
-    Pokaz(okno_.panel_otocz, false);
+    Pokaz(okno_.boczny.panel_otocz, false);
     OtoczenieAktywne = false;
-    Wcisnij(okno_.otoczenie, false);
+    Wcisnij(okno_.pasek.otoczenie, false);
 }
 
 // The letter font of the texts that follow on the canvas.
@@ -302,7 +302,7 @@ void Plaszczyzna::FontLiter(bool pogrubiony)
 {
     Plotno* p = Plotno_();
     if (!p) return;
-    if (!Wcisniety(okno_.litery)) {
+    if (!Wcisniety(okno_.kolumnaPrawa.litery)) {
         if (p->Czcionka() != CzcionkaLiter) {
             p->UstawCzcionke(CzcionkaLiter);
             if (pogrubiony) p->UstawPogrubienie(true);
@@ -330,7 +330,7 @@ void Plaszczyzna::RysujUkladWsp(Kolor kolor1, Kolor kolor2, bool siatka)
     if (RysujOsieStandardowe(*p, widok, Opcje(), kolor1, kolor2, siatka)) {
         PoPrzerysowaniu = true;
         WzorPrzesuniety = 0;
-        Pokaz(okno_.przerwa0, false);
+        Pokaz(okno_.odwzorowania.przerwa0, false);
     }
     p->UstawKolorPiora(KolorRysowania);
     p->UstawGruboscPiora(static_cast<int>(std::lround(GruboscPiora)));
@@ -378,7 +378,7 @@ void Plaszczyzna::odswiez()
 {
     if (!UkladStandardowy())
         CzyscUklad();
-    else if (Zaznaczony(okno_.przesun_wsp))
+    else if (Zaznaczony(okno_.menus.przesun_wsp))
         RysujUkladWsp(KolorOsi, KolorDrugi, true);
     else
         NowyUklad();
@@ -397,12 +397,12 @@ void Plaszczyzna::odswiezanie_Click()
         }
         PrzerysujWszystko();
         Zaznacz(pozycja, false);
-        Pokaz(okno_.a_wyw[3], true);
-        Pokaz(okno_.a_wyw3N, false);
+        Pokaz(okno_.boczny.a_wyw[3], true);
+        Pokaz(okno_.boczny.a_wyw3N, false);
     } else {
         if (p) p->UstawAutoRedraw(true);
-        Pokaz(okno_.a_wyw[3], false);
-        Pokaz(okno_.a_wyw3N, true);
+        Pokaz(okno_.boczny.a_wyw[3], false);
+        Pokaz(okno_.boczny.a_wyw3N, true);
         if (JestWykres) ZerujStanRysunku();
         PrzerysujWszystko();
         PrzesunUklad(2, 0, 0);
@@ -412,14 +412,14 @@ void Plaszczyzna::odswiezanie_Click()
 
 void Plaszczyzna::a_wyw3N_Click()
 {
-    Pokaz(okno_.a_wyw[3], true);
-    Pokaz(okno_.a_wyw3N, false);
+    Pokaz(okno_.boczny.a_wyw[3], true);
+    Pokaz(okno_.boczny.a_wyw3N, false);
     Zaznacz(okno_.findChild<QAction*>(QStringLiteral("odswiezanie")), false);
 }
 
 void Plaszczyzna::check_cienka_Click()
 {
-    if (Zaznaczony(okno_.check_cienka)) {
+    if (Zaznaczony(okno_.kolumnaPrawa.check_cienka)) {
         GruboscPiora = 1;
         if (!JestWykres && !WykresStatystyczny()) PrzesunUklad(2, 0, 0);
     }
@@ -428,7 +428,7 @@ void Plaszczyzna::check_cienka_Click()
 
 void Plaszczyzna::check_gruba_Click()
 {
-    if (Zaznaczony(okno_.check_gruba)) {
+    if (Zaznaczony(okno_.kolumnaPrawa.check_gruba)) {
         GruboscPiora = okno_.stan.GruboscLinii;
         if (!JestWykres && !WykresStatystyczny()) PrzesunUklad(2, 0, 0);
     }

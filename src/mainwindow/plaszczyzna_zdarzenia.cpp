@@ -37,34 +37,34 @@ void Plaszczyzna::PolaczZdarzenia()
 {
     frmuklad& o = okno_;
     if (o.pic1) QObject::connect(o.pic1, &Plotno::Paint, &o, [this] { pic1_Paint(); });
-    PolaczPrzycisk(&o, o.cmdzoom_out, [this] { cmdzoom_out_Click(); });
-    PolaczPrzycisk(&o, o.cmdZoom_in, [this] { cmdZoom_in_Click(); });
-    PolaczPrzycisk(&o, o.cmdstart, [this] { cmdstart_Click(); });
-    PolaczPrzycisk(&o, o.klawisz_kolor, [this] { klawisz_kolor_Click(); });
-    PolaczPrzycisk(&o, o.a_wyw3N, [this] { a_wyw3N_Click(); });
+    PolaczPrzycisk(&o, o.kolumnaPrawa.cmdzoom_out, [this] { cmdzoom_out_Click(); });
+    PolaczPrzycisk(&o, o.kolumnaPrawa.cmdZoom_in, [this] { cmdZoom_in_Click(); });
+    PolaczPrzycisk(&o, o.kolumnaPrawa.cmdstart, [this] { cmdstart_Click(); });
+    PolaczPrzycisk(&o, o.kolumnaPrawa.klawisz_kolor, [this] { klawisz_kolor_Click(); });
+    PolaczPrzycisk(&o, o.boczny.a_wyw3N, [this] { a_wyw3N_Click(); });
 
-    if (o.pan)
-        o.pan->UstawAkcje([this](bool wcisniety) {
+    if (o.kolumnaPrawa.pan)
+        o.kolumnaPrawa.pan->UstawAkcje([this](bool wcisniety) {
             wcisniety ? pan_MouseDown(kPrzyciskLewy) : panN_MouseDown(kPrzyciskLewy);
         });
-    for (int i = 0; i < static_cast<int>(o.rib_pole.size()); ++i) {
-        KlawiszObrazkowy* k = o.rib_pole[static_cast<std::size_t>(i)];
+    for (int i = 0; i < static_cast<int>(o.kolumnaPrawa.rib_pole.size()); ++i) {
+        KlawiszObrazkowy* k = o.kolumnaPrawa.rib_pole[static_cast<std::size_t>(i)];
         if (!k) continue;
         k->UstawAkcje([this, i](bool wcisniety) {
             wcisniety ? rib_pole_MouseDown(i, kPrzyciskLewy) : rib_poleN_MouseDown(i, kPrzyciskLewy);
             rib_pole_MouseUp();
         });
     }
-    for (int i = 0; i < static_cast<int>(o.param.size()); ++i)
-        if (QCheckBox* c = o.param[static_cast<std::size_t>(i)])
+    for (int i = 0; i < static_cast<int>(o.kolumnaPrawa.param.size()); ++i)
+        if (QCheckBox* c = o.kolumnaPrawa.param[static_cast<std::size_t>(i)])
             QObject::connect(c, &QCheckBox::clicked, &o, [this, i] { param_Click(i); });
-    if (o.check_cienka)
-        QObject::connect(o.check_cienka, &QRadioButton::clicked, &o, [this] { check_cienka_Click(); });
-    if (o.check_gruba)
-        QObject::connect(o.check_gruba, &QRadioButton::clicked, &o, [this] { check_gruba_Click(); });
+    if (o.kolumnaPrawa.check_cienka)
+        QObject::connect(o.kolumnaPrawa.check_cienka, &QRadioButton::clicked, &o, [this] { check_cienka_Click(); });
+    if (o.kolumnaPrawa.check_gruba)
+        QObject::connect(o.kolumnaPrawa.check_gruba, &QRadioButton::clicked, &o, [this] { check_gruba_Click(); });
 
-    PolaczPozycje(&o, o.uklady_wspolrzedne, [this] { uklady_wspolrzedne_Click(); });
-    PolaczPozycje(&o, o.przesun_wsp, [this] { przesun_wsp_Click(); });
+    PolaczPozycje(&o, o.menus.uklady_wspolrzedne, [this] { uklady_wspolrzedne_Click(); });
+    PolaczPozycje(&o, o.menus.przesun_wsp, [this] { przesun_wsp_Click(); });
     PolaczPozycje(&o, o.findChild<QAction*>(QStringLiteral("odswiezanie")), [this] { odswiezanie_Click(); });
 }
 

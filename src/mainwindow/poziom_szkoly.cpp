@@ -32,48 +32,48 @@ void Pokaz(QMenu* m, bool widoczny) { m->menuAction()->setVisible(widoczny); }
 
 void PodniesKlawiszeFunkcji(frmuklad& f)
 {
-    for (KlawiszObrazkowy* k : f.row_klawisz)
+    for (KlawiszObrazkowy* k : f.pasek.row_klawisz)
         k->Podnies();
     for (int i = 1; i <= 10; ++i)
-        f.klawisz[i]->Podnies();
+        f.pasek.klawisz[i]->Podnies();
 }
 
 }  // namespace
 
 void frmuklad::liceum_podsta_Click(int Index)
 {
-    Framep->hide();
-    funkcje_wprowadzenie->setChecked(false);
-    for (QAction* a : liceum_podsta)
+    odwzorowania.Framep->hide();
+    menus.funkcje_wprowadzenie->setChecked(false);
+    for (QAction* a : menus.liceum_podsta)
         a->setChecked(false);
     PoziomSzkoly = PrefiksPoziomu(Index);
-    liceum_podsta[Index]->setChecked(true);
+    menus.liceum_podsta[Index]->setChecked(true);
     zmiany_liceum_podsta();
     PlikParametrow::ZapiszPoziomSzkoly(Index);
 }
 
 void frmuklad::zmiany_liceum_podsta()
 {
-    if (!statyk_panel->isHidden())
+    if (!boczny.statyk_panel->isHidden())
         statyk_koniec_Click();
-    if (!fun_dowolna->JestWcisniety()) {
-        fun_dowolna->Wcisnij();
+    if (!pasek.fun_dowolna->JestWcisniety()) {
+        pasek.fun_dowolna->Wcisnij();
         PodniesKlawiszeFunkcji(*this);
-        otoczenie->Podnies();
+        pasek.otoczenie->Podnies();
         funDow();
     }
 
     int poziom = -1;
     for (int i = 0; i < 3; ++i)
-        if (liceum_podsta[i]->isChecked())
+        if (menus.liceum_podsta[i]->isChecked())
             poziom = i;
     if (poziom >= 0) {
-        if (poziom != Liceum && animacja->isChecked())
+        if (poziom != Liceum && menus.animacja->isChecked())
             animacja_Click();
         ZastosujPoziom(poziom);
     }
 
-    const std::string uklad = Napis(uklady_wspolrzedne);
+    const std::string uklad = Napis(menus.uklady_wspolrzedne);
     const char koniec = uklad.empty() ? ' ' : uklad.back();
     if ((poziom == Liceum || poziom == Gimnaz) && koniec == 'R')
         uklady_wspolrzedne_Click();
@@ -81,12 +81,12 @@ void frmuklad::zmiany_liceum_podsta()
         uklady_wspolrzedne_Click();
 
     PodniesKlawiszeFunkcji(*this);
-    push_przek->Podnies();
-    pan->Podnies();
-    if (litery->JestWcisniety())
+    kolumnaPrawa.push_przek->Podnies();
+    kolumnaPrawa.pan->Podnies();
+    if (kolumnaPrawa.litery->JestWcisniety())
         ZmianaLiter();
-    if (rezerwa->JestWcisniety()) {
-        rezerwa->Podnies();
+    if (kolumnaPrawa.rezerwa->JestWcisniety()) {
+        kolumnaPrawa.rezerwa->Podnies();
         rezerwaclick(false);
     }
     funDowN();
@@ -95,48 +95,48 @@ void frmuklad::zmiany_liceum_podsta()
 // The level's menus, buttons and keys; "not changed" items are left alone.
 void frmuklad::ZastosujPoziom(int poziom)
 {
-    Pokaz(funkcje_wprowadzenie, kBezMlodszych.Przy(poziom));
-    Pokaz(wybor, kLiceum.Przy(poziom));
-    Pokaz(wybor2, kLiceum.Przy(poziom));
-    for (QAction* a : {animacja, kat_pi12, kat_pi6, an, rozw_rownan, pierwiastki, przesun_wsp, rekurencja,
-                       zapispol, zima, dzial_na_zbiorach})
+    Pokaz(menus.funkcje_wprowadzenie, kBezMlodszych.Przy(poziom));
+    Pokaz(menus.wybor, kLiceum.Przy(poziom));
+    Pokaz(menus.wybor2, kLiceum.Przy(poziom));
+    for (QAction* a : {menus.animacja, menus.kat_pi12, menus.kat_pi6, menus.an, menus.rozw_rownan, menus.pierwiastki, menus.przesun_wsp, menus.rekurencja,
+                       menus.zapispol, menus.zima, menus.dzial_na_zbiorach})
         Pokaz(a, kLiceum.Przy(poziom));
-    for (QAction* a : {liczbapi, meta, gauss})
+    for (QAction* a : {menus.liczbapi, menus.meta, menus.gauss})
         Pokaz(a, kBezMlodszych.Przy(poziom));
-    for (QAction* a : {losowanie, labirynt})
+    for (QAction* a : {menus.losowanie, menus.labirynt})
         Pokaz(a, kWszystkie.Przy(poziom));
-    for (QAction* a : {przyblizenia, liczby_pierwsze, Rozklady, tw_pitagorasa, ulameczki, calkowite,
-                       uklady_liczenia, wlasnosci_dzialan})
+    for (QAction* a : {menus.przyblizenia, menus.liczby_pierwsze, menus.Rozklady, menus.tw_pitagorasa, menus.ulameczki, menus.calkowite,
+                       menus.uklady_liczenia, menus.wlasnosci_dzialan})
         Pokaz(a, kPodstawowe.Przy(poziom));
-    Pokaz(dlugosc_okregu, poziom == Gimnaz);
-    Pokaz(TabMnoz, poziom == Podsta);
+    Pokaz(menus.dlugosc_okregu, poziom == Gimnaz);
+    Pokaz(menus.TabMnoz, poziom == Podsta);
 
-    wymie->setVisible(kPodstawowe.Przy(poziom));
-    klawisz_kolor->setVisible(true);
+    pasek.wymie->setVisible(kPodstawowe.Przy(poziom));
+    kolumnaPrawa.klawisz_kolor->setVisible(true);
     if (poziom != Podsta) {
-        for (Przycisk* b : {wektory_row[0], wektory_row[1], wektory_pros[0], wektory_pros[1], suma_wek, cmdwart,
-                            cmdmonoton})
+        for (Przycisk* b : {narzedzia.wektory_row[0], narzedzia.wektory_row[1], narzedzia.wektory_pros[0], narzedzia.wektory_pros[1], narzedzia.suma_wek, kolumnaPrawa.cmdwart,
+                            kolumnaPrawa.cmdmonoton})
             b->setEnabled(true);
     } else {
-        stycz_ny->setEnabled(true);
+        kolumnaPrawa.stycz_ny->setEnabled(true);
     }
-    poch_info->setEnabled(poziom == Liceum);
-    pole_f->setEnabled(poziom == Liceum);
-    otoczenie->UstawWlaczony(poziom == Liceum);
+    kolumnaPrawa.poch_info->setEnabled(poziom == Liceum);
+    kolumnaPrawa.pole_f->setEnabled(poziom == Liceum);
+    pasek.otoczenie->UstawWlaczony(poziom == Liceum);
     if (poziom == Liceum)
-        pan->UstawWlaczony(true);
-    row_param->Podnies();
-    row_biegun->Podnies();
+        kolumnaPrawa.pan->UstawWlaczony(true);
+    pasek.row_param->Podnies();
+    pasek.row_biegun->Podnies();
     if (poziom == Liceum) {
         for (int i = 2; i <= 10; ++i)
-            klawisz[i]->UstawWlaczony(true);
-        for (KlawiszObrazkowy* k : row_klawisz)
+            pasek.klawisz[i]->UstawWlaczony(true);
+        for (KlawiszObrazkowy* k : pasek.row_klawisz)
             k->UstawWlaczony(true);
         for (int i = 1; i <= 6; ++i)
-            rib_pole[i]->UstawWcisniety(i == 3);
+            kolumnaPrawa.rib_pole[i]->UstawWcisniety(i == 3);
     }
-    Check[4]->setChecked(poziom == Podsta);
-    if (poziom != Podsta && litery->JestWcisniety())
+    kolumnaPrawa.Check[4]->setChecked(poziom == Podsta);
+    if (poziom != Podsta && kolumnaPrawa.litery->JestWcisniety())
         ZmianaLiter();
 }
 

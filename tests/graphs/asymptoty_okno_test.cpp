@@ -106,23 +106,23 @@ TEST_F(AsymptotyOknoTest, KoniecCzesciPelnymKolkiem)
 
 TEST_F(AsymptotyOknoTest, PolaDziedzinyIdaZaWidokiem)
 {
-    ASSERT_NE(okno->text_dz[0], nullptr);
-    EXPECT_EQ(Napis(okno->text_dz[1]), "<x<");
-    okno->text_dz[0]->setFocus();
-    okno->text_dz[0]->selectAll();
-    QTest::keyClicks(okno->text_dz[0], "-2");
-    QTest::keyClick(okno->text_dz[0], Qt::Key_Return);
+    ASSERT_NE(okno->pasek.text_dz[0], nullptr);
+    EXPECT_EQ(Napis(okno->pasek.text_dz[1]), "<x<");
+    okno->pasek.text_dz[0]->setFocus();
+    okno->pasek.text_dz[0]->selectAll();
+    QTest::keyClicks(okno->pasek.text_dz[0], "-2");
+    QTest::keyClick(okno->pasek.text_dz[0], Qt::Key_Return);
     EXPECT_TRUE(DziedzinaOdUstalona);
     EXPECT_EQ(DziedzinaRysowania.Lewy, -2);
     okno->plaszczyzna().cmdzoom_out_Click();
     EXPECT_EQ(DziedzinaRysowania.Lewy, -2);
-    EXPECT_EQ(Napis(okno->text_dz[0]), "-2");
+    EXPECT_EQ(Napis(okno->pasek.text_dz[0]), "-2");
     EXPECT_EQ(DziedzinaRysowania.Prawy, 8);
-    EXPECT_EQ(Napis(okno->text_dz[2]), "8");
-    emit okno->przedzialek->Click();
+    EXPECT_EQ(Napis(okno->pasek.text_dz[2]), "8");
+    emit okno->pasek.przedzialek->Click();
     EXPECT_FALSE(DziedzinaOdUstalona);
     EXPECT_EQ(DziedzinaRysowania.Lewy, -8);
-    EXPECT_EQ(Napis(okno->text_dz[0]), "-8");
+    EXPECT_EQ(Napis(okno->pasek.text_dz[0]), "-8");
 }
 
 }  // namespace

@@ -29,9 +29,9 @@ protected:
         QWidget* obraz = k->JestWcisniety() ? static_cast<QWidget*>(k->Wcisniety()) : k->Podniesiony();
         QTest::mouseClick(obraz, Qt::LeftButton, m);
     }
-    void Rodzina(int i, Qt::KeyboardModifiers m = Qt::NoModifier) { Nacisnij(okno->klawisz[i], m); }
-    void Stozkowa(int i) { Nacisnij(okno->row_klawisz[i]); }
-    QLineEdit* Pole(int i) const { return okno->danie[static_cast<std::size_t>(i)]; }
+    void Rodzina(int i, Qt::KeyboardModifiers m = Qt::NoModifier) { Nacisnij(okno->pasek.klawisz[i], m); }
+    void Stozkowa(int i) { Nacisnij(okno->pasek.row_klawisz[i]); }
+    QLineEdit* Pole(int i) const { return okno->pasek.danie[static_cast<std::size_t>(i)]; }
     void Wpisz(QLineEdit* pole, const char* tekst)
     {
         pole->setFocus();
@@ -42,7 +42,7 @@ protected:
     void Ustaw(int i, const char* tekst)
     {
         Wpisz(Pole(i), tekst);
-        okno->Text1->setFocus();
+        okno->oknoTekstu.Text1->setFocus();
     }
     void Rysuj(QLineEdit* pole) { QTest::keyClick(pole, Qt::Key_Return); }
     bool Widac(QWidget* w) const { return w && !w->isHidden(); }

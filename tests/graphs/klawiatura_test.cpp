@@ -27,29 +27,29 @@ namespace {
 TEST_F(KlawiaturaTest, FamilyKeyShowsItsBoxesLabelsAndPatternAndKeepsTypedCoefficients)
 {
     Rodzina(1);
-    EXPECT_TRUE(okno->klawisz[1]->JestWcisniety());
+    EXPECT_TRUE(okno->pasek.klawisz[1]->JestWcisniety());
     EXPECT_EQ(okno->stan.RodzajWykresu, 1);
     EXPECT_TRUE(Widac(Pole(0)) && Widac(Pole(1)));
     EXPECT_FALSE(Widac(Pole(2)));
-    EXPECT_EQ(Napis(okno->dan[1]), "a=");
-    EXPECT_EQ(Napis(okno->dan[2]), "b=");
+    EXPECT_EQ(Napis(okno->pasek.dan[1]), "a=");
+    EXPECT_EQ(Napis(okno->pasek.dan[2]), "b=");
     EXPECT_EQ(Napis(Pole(0)), "1");
-    EXPECT_TRUE(Widac(okno->dania[1]));
-    EXPECT_TRUE(Widac(okno->InfoLiniowa));
+    EXPECT_TRUE(Widac(okno->pasek.dania[1]));
+    EXPECT_TRUE(Widac(okno->pasek.InfoLiniowa));
 
     Ustaw(0, "3");
     Rodzina(7);
-    EXPECT_FALSE(okno->klawisz[1]->JestWcisniety());
-    EXPECT_EQ(Napis(okno->dan[4]), "r=");
-    EXPECT_TRUE(Widac(okno->dania[7]));
-    EXPECT_FALSE(Widac(okno->dania[1]));
+    EXPECT_FALSE(okno->pasek.klawisz[1]->JestWcisniety());
+    EXPECT_EQ(Napis(okno->pasek.dan[4]), "r=");
+    EXPECT_TRUE(Widac(okno->pasek.dania[7]));
+    EXPECT_FALSE(Widac(okno->pasek.dania[1]));
     Rodzina(1);
     EXPECT_EQ(Napis(Pole(0)), "3");
 
     // The same key again shows the point boxes; the kind stays.
     Rodzina(1);
     EXPECT_FALSE(Widac(Pole(0)));
-    EXPECT_TRUE(Widac(okno->t_row[0]));
+    EXPECT_TRUE(Widac(okno->pasek.t_row[0]));
     EXPECT_EQ(okno->stan.RodzajWykresu, 1);
 }
 
@@ -58,16 +58,16 @@ TEST_F(KlawiaturaTest, CtrlGivesTheGeneralFormsOnlyWithCtrlAlone)
     Rodzina(1, Qt::ControlModifier);
     EXPECT_TRUE(LiniowaOgolna);
     EXPECT_FALSE(Widac(Pole(0)));
-    ASSERT_TRUE(Widac(okno->danie_rp[2]));
-    EXPECT_EQ(Napis(okno->danie_rp[0]), "-1");
-    EXPECT_EQ(Napis(okno->danie_rp[1]), "1");
-    EXPECT_EQ(Napis(okno->dan[3]), "C=");
-    EXPECT_TRUE(Widac(okno->dania[15]));
+    ASSERT_TRUE(Widac(okno->pasek.danie_rp[2]));
+    EXPECT_EQ(Napis(okno->pasek.danie_rp[0]), "-1");
+    EXPECT_EQ(Napis(okno->pasek.danie_rp[1]), "1");
+    EXPECT_EQ(Napis(okno->pasek.dan[3]), "C=");
+    EXPECT_TRUE(Widac(okno->pasek.dania[15]));
 
     Rodzina(2, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_FALSE(KwadratowaOgolna);
     EXPECT_TRUE(Widac(Pole(2)));
-    EXPECT_EQ(Napis(okno->dan[2]), "p=");
+    EXPECT_EQ(Napis(okno->pasek.dan[2]), "p=");
 }
 
 TEST_F(KlawiaturaTest, ExponentialAndLogarithmNeverOfferBaseZeroOrOne)
@@ -114,7 +114,7 @@ TEST_F(KlawiaturaTest, ExponentialDropsTheMinusOfItsBaseAndHasNoInverseOfBaseOne
     EXPECT_EQ(Napis(Pole(0)), "2");
     EXPECT_NE(InStr(TekstWzoru, "y=2^x"), 0) << TekstWzoru;
 
-    okno->Check[1]->setChecked(true);
+    okno->kolumnaPrawa.Check[1]->setChecked(true);
     Wpisz(Pole(0), "1");
     Rysuj(Pole(0));
     EXPECT_TRUE(WzorBiezacy.empty());
@@ -123,11 +123,11 @@ TEST_F(KlawiaturaTest, ExponentialDropsTheMinusOfItsBaseAndHasNoInverseOfBaseOne
 
 TEST_F(KlawiaturaTest, TwoCirclesListTheirCommonPointsExactly)
 {
-    okno->rib_pole[2]->UstawWcisniety(true);
+    okno->kolumnaPrawa.rib_pole[2]->UstawWcisniety(true);
     LiczbaKropek = LiczbaPunktowPomocniczych = 0;
     Stozkowa(0);
     EXPECT_EQ(okno->stan.RodzajWykresu, 11);
-    EXPECT_EQ(Napis(okno->dan[3]), "r=");
+    EXPECT_EQ(Napis(okno->pasek.dan[3]), "r=");
     Ustaw(0, "0");
     Ustaw(1, "0");
     Wpisz(Pole(4), "5");
@@ -176,12 +176,12 @@ TEST_F(KlawiaturaTest, FullCircleListRefusesTheCircleWithAMessage)
 
 TEST_F(KlawiaturaTest, ConicKeyTicksOffTheInverseAndFillsEmptyBoxes)
 {
-    okno->Check[1]->setChecked(true);
+    okno->kolumnaPrawa.Check[1]->setChecked(true);
     TekstyWspolczynnikow[11][0] = "";
     TekstyWspolczynnikow[11][1] = "";
     TekstyWspolczynnikow[11][4] = "";
     Stozkowa(0);
-    EXPECT_FALSE(okno->Check[1]->isChecked());
+    EXPECT_FALSE(okno->kolumnaPrawa.Check[1]->isChecked());
     EXPECT_EQ(Napis(Pole(0)), "0");
     EXPECT_EQ(Napis(Pole(4)), "1");
     EXPECT_EQ(TekstyWspolczynnikow[11][4], "1");
@@ -198,38 +198,38 @@ TEST_F(KlawiaturaTest, ConicKeyTicksOffTheInverseAndFillsEmptyBoxes)
 
 TEST_F(KlawiaturaTest, FillKeysAreExclusiveAndSetTheFirstFillFlag)
 {
-    for (KlawiszObrazkowy* k : okno->wypel)
+    for (KlawiszObrazkowy* k : okno->pasek.wypel)
         if (k->JestWcisniety()) Nacisnij(k);
-    Nacisnij(okno->wypel[0]);
-    EXPECT_TRUE(okno->wypel[0]->JestWcisniety());
+    Nacisnij(okno->pasek.wypel[0]);
+    EXPECT_TRUE(okno->pasek.wypel[0]->JestWcisniety());
     EXPECT_TRUE(okno->stan.PierwszyWypel);
-    Nacisnij(okno->wypel[1]);
-    EXPECT_FALSE(okno->wypel[0]->JestWcisniety());
-    EXPECT_TRUE(okno->wypel[1]->JestWcisniety());
+    Nacisnij(okno->pasek.wypel[1]);
+    EXPECT_FALSE(okno->pasek.wypel[0]->JestWcisniety());
+    EXPECT_TRUE(okno->pasek.wypel[1]->JestWcisniety());
     EXPECT_FALSE(okno->stan.PierwszyWypel);
 }
 
 TEST_F(KlawiaturaTest, AbsAndIntWrapATypedFormulaOnlyWhenTicked)
 {
-    UstawNapis(okno->Text3, "x^2-1");
-    okno->Check[0]->click();
-    EXPECT_EQ(Napis(okno->Text3), "|x^2-1|");
-    okno->Check[0]->click();
-    okno->Check[0]->click();
-    EXPECT_EQ(Napis(okno->Text3), "||x^2-1||");
+    UstawNapis(okno->pasek.Text3, "x^2-1");
+    okno->kolumnaPrawa.Check[0]->click();
+    EXPECT_EQ(Napis(okno->pasek.Text3), "|x^2-1|");
+    okno->kolumnaPrawa.Check[0]->click();
+    okno->kolumnaPrawa.Check[0]->click();
+    EXPECT_EQ(Napis(okno->pasek.Text3), "||x^2-1||");
     Rodzina(1);
-    okno->Check[2]->click();
-    EXPECT_EQ(Napis(okno->Text3), "||x^2-1||");
+    okno->kolumnaPrawa.Check[2]->click();
+    EXPECT_EQ(Napis(okno->pasek.Text3), "||x^2-1||");
 }
 
 TEST_F(KlawiaturaTest, InfoShowsTheLineHelpAndHidesItAgain)
 {
     Rodzina(1);
-    QTest::mouseClick(okno->InfoLiniowa, Qt::LeftButton);
-    ASSERT_TRUE(Widac(okno->InfoLinia));
-    EXPECT_EQ(Napis(okno->InfoLinia).substr(0, 6), "Przy w");
-    QTest::mouseClick(okno->InfoLiniowa, Qt::LeftButton);
-    EXPECT_FALSE(Widac(okno->InfoLinia));
+    QTest::mouseClick(okno->pasek.InfoLiniowa, Qt::LeftButton);
+    ASSERT_TRUE(Widac(okno->panelDefinicji.InfoLinia));
+    EXPECT_EQ(Napis(okno->panelDefinicji.InfoLinia).substr(0, 6), "Przy w");
+    QTest::mouseClick(okno->pasek.InfoLiniowa, Qt::LeftButton);
+    EXPECT_FALSE(Widac(okno->panelDefinicji.InfoLinia));
 }
 
 TEST_F(KlawiaturaTest, IntOptionDrawsStepsWithDotsAndDottedConnectors)
@@ -237,7 +237,7 @@ TEST_F(KlawiaturaTest, IntOptionDrawsStepsWithDotsAndDottedConnectors)
     Rodzina(1);
     Ustaw(0, "1");
     Wpisz(Pole(1), "0");
-    okno->Check[2]->setChecked(true);
+    okno->kolumnaPrawa.Check[2]->setChecked(true);
     Rysuj(Pole(1));
     const Plotno& p = *okno->pic1;
     // A dotted connector of the connector colour at x = 1, between y = 0 and 1.

@@ -25,19 +25,19 @@ protected:
         QApplication::processEvents();
         okno->plaszczyzna().cmdstart_Click();
         for (int i : {1, 2})
-            if (okno->rib_pole[i]) okno->rib_pole[i]->UstawWcisniety(false);
+            if (okno->kolumnaPrawa.rib_pole[i]) okno->kolumnaPrawa.rib_pole[i]->UstawWcisniety(false);
     }
     void Rysuj(const QString& wzor)
     {
-        okno->Text3->clear();
-        okno->Text3->setFocus();
-        QTest::keyClicks(okno->Text3, wzor);
-        QTest::mouseClick(okno->cmdrysujf, Qt::LeftButton);
+        okno->pasek.Text3->clear();
+        okno->pasek.Text3->setFocus();
+        QTest::keyClicks(okno->pasek.Text3, wzor);
+        QTest::mouseClick(okno->kolumnaPrawa.cmdrysujf, Qt::LeftButton);
     }
     // The colour a typed formula is drawn in.
     long KolorWykresu() const
     {
-        return static_cast<long>(okno->param[3]->isChecked() ? KolorWykresu1 : KolorWykresu2);
+        return static_cast<long>(okno->kolumnaPrawa.param[3]->isChecked() ? KolorWykresu1 : KolorWykresu2);
     }
     // The colour at (x, y) or one pixel beside it.
     bool Blisko(double x, double y, long kolor) const

@@ -42,7 +42,7 @@ TEST_F(RodzinyOknoTest, ConicsAndTheGeneralLineGetTheirEquations)
         TekstWzoru.clear();
         p.stozkowa ? Stozkowa(p.klawisz) : Rodzina(p.klawisz, p.ctrl ? Qt::ControlModifier : Qt::NoModifier);
         for (const auto& [pole, tekst] : p.pola) Ustaw(pole, tekst);
-        QLineEdit* ostatnie = p.stozkowa ? Pole(p.pola.back().first) : okno->danie_rp[0];
+        QLineEdit* ostatnie = p.stozkowa ? Pole(p.pola.back().first) : okno->pasek.danie_rp[0];
         Rysuj(ostatnie);
         EXPECT_NE(InStr(TekstWzoru, p.rownanie), 0) << p.rownanie << " in " << TekstWzoru;
         // Release the key for the next case.
@@ -74,12 +74,12 @@ TEST_F(RodzinyOknoTest, UnreadableCoefficientStopsTheDrawing)
 TEST_F(RodzinyOknoTest, InverseOfAGeneralQuadraticWithoutXSquaredIsRefused)
 {
     Rodzina(2, Qt::ControlModifier);
-    okno->Check[1]->setChecked(true);
-    Wpisz(okno->danie_rp[0], "0");
-    Rysuj(okno->danie_rp[2]);
+    okno->kolumnaPrawa.Check[1]->setChecked(true);
+    Wpisz(okno->pasek.danie_rp[0], "0");
+    Rysuj(okno->pasek.danie_rp[2]);
     ASSERT_FALSE(komunikaty.empty());
     EXPECT_NE(komunikaty.back().find("Popraw"), std::string::npos);
-    EXPECT_TRUE(okno->danie_rp[2]->hasFocus());
+    EXPECT_TRUE(okno->pasek.danie_rp[2]->hasFocus());
     EXPECT_EQ(LiczbaPunktowWykresu, 0);
 }
 
@@ -107,9 +107,9 @@ TEST_F(RodzinyOknoTest, LineThroughAPointWritesSlopeAndInterceptBack)
     okno->stan.WektorVy = 1;
     RysujProstaPrzezPunkt(*okno, 1);
     EXPECT_EQ(komunikaty.size(), 1u);
-    EXPECT_EQ(Napis(okno->danie_rp[0]), "-1");
-    EXPECT_EQ(Napis(okno->danie_rp[1]), "0");
-    EXPECT_EQ(Napis(okno->danie_rp[2]), "2");
+    EXPECT_EQ(Napis(okno->pasek.danie_rp[0]), "-1");
+    EXPECT_EQ(Napis(okno->pasek.danie_rp[1]), "0");
+    EXPECT_EQ(Napis(okno->pasek.danie_rp[2]), "2");
     LiczbaProstych = 0;
 }
 
@@ -117,10 +117,10 @@ TEST_F(RodzinyOknoTest, PointBoxesAreLabelledForVectorsInVectorMode)
 {
     Rodzina(3);
     Rodzina(3);
-    okno->check_wektor->setChecked(true);
+    okno->narzedzia.check_wektor->setChecked(true);
     OpiszPolaPunktu(*okno);
-    EXPECT_EQ(Napis(okno->t0_row[0]), "Vx=");
-    EXPECT_EQ(Napis(okno->t0_row[1]), "Vy=");
+    EXPECT_EQ(Napis(okno->pasek.t0_row[0]), "Vx=");
+    EXPECT_EQ(Napis(okno->pasek.t0_row[1]), "Vy=");
 }
 
 // The colour at (x, y) or one pixel beside it.
@@ -138,10 +138,10 @@ bool Narysowane(const Plotno& c, double x, double y, long kolor)
 TEST_F(RodzinyOknoTest, VerticalGeneralLineIsDrawnOverTheWholeHeight)
 {
     Rodzina(1, Qt::ControlModifier);
-    Wpisz(okno->danie_rp[0], "2");
-    Wpisz(okno->danie_rp[1], "0");
-    Wpisz(okno->danie_rp[2], "-4");
-    Rysuj(okno->danie_rp[2]);
+    Wpisz(okno->pasek.danie_rp[0], "2");
+    Wpisz(okno->pasek.danie_rp[1], "0");
+    Wpisz(okno->pasek.danie_rp[2], "-4");
+    Rysuj(okno->pasek.danie_rp[2]);
     EXPECT_EQ(WzorBiezacy, "2");
     const Plotno& c = *okno->pic1;
     const long kolor = static_cast<long>(KolorWykresu1);
@@ -172,7 +172,7 @@ TEST_F(RodzinyOknoTest, HyperbolaHasDottedAsymptotesAndParabolaTwoTextsPerX)
 TEST_F(RodzinyOknoTest, WholeNumberOptionSamplesAtWholeXOnly)
 {
     Rodzina(2);
-    okno->Check[4]->setChecked(true);
+    okno->kolumnaPrawa.Check[4]->setChecked(true);
     Rysuj(Pole(0));
     EXPECT_EQ(LiczbaPunktowWykresu, 9);
     EXPECT_EQ(PunktyWykresuTekst[0][0], "-4");
@@ -182,10 +182,10 @@ TEST_F(RodzinyOknoTest, WholeNumberOptionSamplesAtWholeXOnly)
 TEST_F(RodzinyOknoTest, CircleRecordKeepsTheRadiusAndTheHatching)
 {
     Stozkowa(0);
-    for (KlawiszObrazkowy* k : okno->wypel)
+    for (KlawiszObrazkowy* k : okno->pasek.wypel)
         if (k->JestWcisniety()) Nacisnij(k);
-    Nacisnij(okno->wypel[0]);
-    okno->styl->setChecked(true);
+    Nacisnij(okno->pasek.wypel[0]);
+    okno->kolumnaPrawa.styl->setChecked(true);
     Ustaw(0, "1");
     Ustaw(1, "0");
     Wpisz(Pole(4), "-2");
@@ -212,7 +212,7 @@ TEST_F(RodzinyOknoTest, EllipseIsDrawnAboutTheOrigin)
 
 TEST_F(RodzinyOknoTest, TwoFamiliesAndAVerticalLineListTheirCommonPoints)
 {
-    okno->rib_pole[2]->UstawWcisniety(true);
+    okno->kolumnaPrawa.rib_pole[2]->UstawWcisniety(true);
     Rodzina(1);
     Ustaw(0, "1");
     Wpisz(Pole(1), "0");
@@ -224,20 +224,20 @@ TEST_F(RodzinyOknoTest, TwoFamiliesAndAVerticalLineListTheirCommonPoints)
 
     Rodzina(1);
     Rodzina(1, Qt::ControlModifier);
-    okno->rib_pole[2]->UstawWcisniety(true);
-    Wpisz(okno->danie_rp[0], "1");
-    Wpisz(okno->danie_rp[1], "0");
-    Wpisz(okno->danie_rp[2], "-3");
-    Rysuj(okno->danie_rp[2]);
+    okno->kolumnaPrawa.rib_pole[2]->UstawWcisniety(true);
+    Wpisz(okno->pasek.danie_rp[0], "1");
+    Wpisz(okno->pasek.danie_rp[1], "0");
+    Wpisz(okno->pasek.danie_rp[2], "-3");
+    Rysuj(okno->pasek.danie_rp[2]);
     EXPECT_NE(InStr(TekstWzoru, "=3      "), 0) << TekstWzoru;
 }
 
 TEST_F(RodzinyOknoTest, TypedFloorIsDrawnInStepsWithClosedEndsAndConnectors)
 {
-    okno->Text3->clear();
-    okno->Text3->setFocus();
-    QTest::keyClicks(okno->Text3, "int(x)");
-    QTest::keyClick(okno->Text3, Qt::Key_Return);
+    okno->pasek.Text3->clear();
+    okno->pasek.Text3->setFocus();
+    QTest::keyClicks(okno->pasek.Text3, "int(x)");
+    QTest::keyClick(okno->pasek.Text3, Qt::Key_Return);
     const Plotno& c = *okno->pic1;
     bool lacznik = false;
     for (double y = 0.1; y < 0.9 && !lacznik; y += 0.01)
@@ -253,7 +253,7 @@ TEST_F(RodzinyOknoTest, TypedFloorIsDrawnInStepsWithClosedEndsAndConnectors)
 TEST_F(RodzinyOknoTest, CircleTakesTheStrokeJustDrawnAsItsRadius)
 {
     Stozkowa(0);
-    for (KlawiszObrazkowy* k : okno->wypel)
+    for (KlawiszObrazkowy* k : okno->pasek.wypel)
         if (k->JestWcisniety()) Nacisnij(k);
     okno->pic1->Linia(0, 0, 2, 0, static_cast<long>(KolorRysowania));
     RuchMyszy = 1;

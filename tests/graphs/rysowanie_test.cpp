@@ -50,19 +50,19 @@ TEST_F(RysowanieTest, PrzedrostekYZnikaZPola)
 {
     const long kolor = KolorWykresu();
     Rysuj("y=x^2");
-    EXPECT_EQ(Napis(okno->Text3), "x^2");
+    EXPECT_EQ(Napis(okno->pasek.Text3), "x^2");
     EXPECT_TRUE(Blisko(1.3, 1.69, kolor));
     EXPECT_TRUE(komunikaty.empty());
 }
 
 TEST_F(RysowanieTest, MiejscaZeroweWTekscieWzoru)
 {
-    Zlap(okno->rib_pole[1], true);
+    Zlap(okno->kolumnaPrawa.rib_pole[1], true);
     Rysuj("y=x^2-2");
     EXPECT_EQ(TekstWzoru, "y=x^2-2\r\nx1=-sqr(2)\r\nx2=sqr(2)\r\n");
-    EXPECT_TRUE(okno->mnu_parametry_wzor->isEnabled());
+    EXPECT_TRUE(okno->menus.mnu_parametry_wzor->isEnabled());
     okno->plaszczyzna().cmdstart_Click();
-    Zlap(okno->rib_pole[1], true);
+    Zlap(okno->kolumnaPrawa.rib_pole[1], true);
     Rysuj("sin(x)");
     EXPECT_EQ(TekstWzoru, "y=sin(x)\r\nx1=-pi\r\nx2=0\r\nx3=pi\r\n");
     // A zoom lists the zeros of the redrawn graph again, once, over the
@@ -70,7 +70,7 @@ TEST_F(RysowanieTest, MiejscaZeroweWTekscieWzoru)
     okno->plaszczyzna().cmdzoom_out_Click();
     EXPECT_EQ(TekstWzoru, "y=sin(x)\r\nx1=-2pi\r\nx2=-pi\r\nx3=0\r\nx4=pi\r\nx5=2pi\r\n");
     komunikaty.clear();
-    okno->mnu_parametry_wzor->trigger();
+    okno->menus.mnu_parametry_wzor->trigger();
     ASSERT_EQ(komunikaty.size(), 1u);
     EXPECT_EQ(komunikaty[0], TekstWzoru + TekstAsymptot);
 }
@@ -122,7 +122,7 @@ TEST_F(RysowanieTest, TenSamWzorRejestrujeSieRaz)
 
 TEST_F(RysowanieTest, PrzeciecieDwochProstychWTekscieWzoru)
 {
-    Zlap(okno->rib_pole[2], true);
+    Zlap(okno->kolumnaPrawa.rib_pole[2], true);
     Rysuj("y=x");
     Rysuj("y=2-x");
     EXPECT_NE(TekstWzoru.find(kSep + "x1=1      y1=1\r\n" + kSep), std::string::npos) << TekstWzoru;
@@ -131,14 +131,14 @@ TEST_F(RysowanieTest, PrzeciecieDwochProstychWTekscieWzoru)
 
 TEST_F(RysowanieTest, OpcjeAbsIIntZostajaTylkoGdyWzorJeMa)
 {
-    okno->Check[0]->setChecked(true);
-    okno->Check[2]->setChecked(true);
+    okno->kolumnaPrawa.Check[0]->setChecked(true);
+    okno->kolumnaPrawa.Check[2]->setChecked(true);
     Rysuj("x^2");
-    EXPECT_FALSE(okno->Check[0]->isChecked());
-    EXPECT_FALSE(okno->Check[2]->isChecked());
-    okno->Check[0]->setChecked(true);
+    EXPECT_FALSE(okno->kolumnaPrawa.Check[0]->isChecked());
+    EXPECT_FALSE(okno->kolumnaPrawa.Check[2]->isChecked());
+    okno->kolumnaPrawa.Check[0]->setChecked(true);
     Rysuj("abs(x)");
-    EXPECT_TRUE(okno->Check[0]->isChecked());
+    EXPECT_TRUE(okno->kolumnaPrawa.Check[0]->isChecked());
 }
 
 TEST_F(RysowanieTest, PetlaNieZapisujePoza2000Probek)
@@ -152,23 +152,23 @@ TEST_F(RysowanieTest, PetlaNieZapisujePoza2000Probek)
 
 TEST_F(RysowanieTest, KlawiszePolaYIEnterRysuje)
 {
-    okno->Text3->clear();
-    okno->Text3->setFocus();
-    QTest::keyClicks(okno->Text3, "X#2");
-    EXPECT_EQ(Napis(okno->Text3), "x\x8A" "2");
-    okno->Text3->clear();
-    QTest::keyClicks(okno->Text3, "X*X");
-    EXPECT_EQ(Napis(okno->Text3), "x\x95x");
-    QTest::keyClick(okno->Text3, Qt::Key_Return);
+    okno->pasek.Text3->clear();
+    okno->pasek.Text3->setFocus();
+    QTest::keyClicks(okno->pasek.Text3, "X#2");
+    EXPECT_EQ(Napis(okno->pasek.Text3), "x\x8A" "2");
+    okno->pasek.Text3->clear();
+    QTest::keyClicks(okno->pasek.Text3, "X*X");
+    EXPECT_EQ(Napis(okno->pasek.Text3), "x\x95x");
+    QTest::keyClick(okno->pasek.Text3, Qt::Key_Return);
     EXPECT_EQ(TabelaWykresow[0][17], "x\x95x");
     EXPECT_EQ(TekstWzoru, "y=x\x95x\r\n");
 }
 
 TEST_F(RysowanieTest, EnterWPustymPoluNicNieRobi)
 {
-    okno->Text3->clear();
-    okno->Text3->setFocus();
-    QTest::keyClick(okno->Text3, Qt::Key_Return);
+    okno->pasek.Text3->clear();
+    okno->pasek.Text3->setFocus();
+    QTest::keyClick(okno->pasek.Text3, Qt::Key_Return);
     EXPECT_TRUE(TabelaWykresow[0][0].empty());
     EXPECT_TRUE(komunikaty.empty());
 }
@@ -176,11 +176,11 @@ TEST_F(RysowanieTest, EnterWPustymPoluNicNieRobi)
 TEST_F(RysowanieTest, KlawiszWzoruDowolnegoPokazujePoleY)
 {
     okno->wykresy().Fun_dowolnaN_MouseDown(1);
-    EXPECT_TRUE(okno->Text3->isHidden());
-    EXPECT_FALSE(okno->t_row[0]->isHidden());
+    EXPECT_TRUE(okno->pasek.Text3->isHidden());
+    EXPECT_FALSE(okno->pasek.t_row[0]->isHidden());
     okno->wykresy().fun_dowolna_MouseDown(1);
-    EXPECT_FALSE(okno->Text3->isHidden());
-    EXPECT_TRUE(okno->fun_dowolna->JestWcisniety());
+    EXPECT_FALSE(okno->pasek.Text3->isHidden());
+    EXPECT_TRUE(okno->pasek.fun_dowolna->JestWcisniety());
     EXPECT_EQ(okno->stan.RodzajWykresu, 0);
 }
 
@@ -195,12 +195,12 @@ TEST_F(RysowanieTest, RelacjaWPoluYDochodziDoSilnikaBezBledu)
 TEST_F(RysowanieTest, DrugiePolecenieWTrakcieRysowaniaJestOdrzucane)
 {
     // The speed bar slows the plot down so that the request lands inside it.
-    okno->scrol2->setRange(0, 6000);
-    okno->scrol2->setValue(1200);
+    okno->oknoTekstu.scrol2->setRange(0, 6000);
+    okno->oknoTekstu.scrol2->setValue(1200);
     bool wTrakcie = false;
     QTimer::singleShot(20, okno.get(), [&] {
         wTrakcie = okno->wykresy().Rysuje();
-        okno->Text3->setText("x+5");
+        okno->pasek.Text3->setText("x+5");
         okno->wykresy().cmdrysujf_Click();
     });
     Rysuj("sin(x)");

@@ -26,8 +26,8 @@ frmuklad& PrzejdzStart()
 TEST_F(JezykStartuTest, PierwszyStartPoPolsku)
 {
     frmuklad& okno = PrzejdzStart();
-    EXPECT_EQ(okno.cwiczenia->menuAction()->text(), QString::fromUtf8("Ćwi&czenia"));
-    EXPECT_EQ(okno.katyw->text(), QString::fromUtf8("Kąty w stopniach"));
+    EXPECT_EQ(okno.menus.cwiczenia->menuAction()->text(), QString::fromUtf8("Ćwi&czenia"));
+    EXPECT_EQ(okno.kalk.katyw->text(), QString::fromUtf8("Kąty w stopniach"));
     EXPECT_EQ(OcenaPopraw, "Popraw");
     EXPECT_EQ(ZnakDzielenia, ":");
 }
@@ -36,9 +36,9 @@ TEST_F(JezykStartuTest, ZeroNaPozycji91DajeAngielski)
 {
     ZapiszParametry(NowyPlik(90, 0));
     frmuklad& okno = PrzejdzStart();
-    EXPECT_EQ(okno.cwiczenia->menuAction()->text(), "&Practice");
-    EXPECT_EQ(okno.wyjscie->text(), "Exit");
-    EXPECT_EQ(okno.cmd_oblicz->text(), "Count");
+    EXPECT_EQ(okno.menus.cwiczenia->menuAction()->text(), "&Practice");
+    EXPECT_EQ(okno.menus.wyjscie->text(), "Exit");
+    EXPECT_EQ(okno.kalk.cmd_oblicz->text(), "Count");
     EXPECT_EQ(OcenaDobrze, "Very well");
     EXPECT_EQ(OcenaBlad, "Error. Correct.");
     EXPECT_EQ(ZnakDzielenia, "\xF7");

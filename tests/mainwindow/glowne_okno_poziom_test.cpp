@@ -42,7 +42,7 @@ TEST_F(PoziomTest, PoziomZPlikuPrzyWczytaniu)
         ZapiszParametry(zapisany);
         Otworz();
         for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(okno->liceum_podsta[i]->isChecked(), i == zaznaczony) << zapisany;
+            EXPECT_EQ(okno->menus.liceum_podsta[i]->isChecked(), i == zaznaczony) << zapisany;
         EXPECT_EQ(okno->PoziomSzkoly, prefiks);
     }
 }
@@ -54,10 +54,10 @@ TEST_F(PoziomTest, MlodszeKlasyZapisujaDwaBajtyIZmieniajaMenuIKlawisze)
     Otworz();
     for (const Pozycja& p : kMenu)
         EXPECT_EQ(Widoczna(*okno, p.nazwa), p.liceum) << p.nazwa;
-    EXPECT_TRUE(okno->rib_pole[3]->JestWcisniety());
-    EXPECT_TRUE(okno->poch_info->isEnabled());
+    EXPECT_TRUE(okno->kolumnaPrawa.rib_pole[3]->JestWcisniety());
+    EXPECT_TRUE(okno->kolumnaPrawa.poch_info->isEnabled());
 
-    okno->liceum_podsta[2]->trigger();
+    okno->menus.liceum_podsta[2]->trigger();
     QByteArray oczekiwane = przed;
     oczekiwane[60] = 2;
     oczekiwane[61] = 0;
@@ -66,46 +66,46 @@ TEST_F(PoziomTest, MlodszeKlasyZapisujaDwaBajtyIZmieniajaMenuIKlawisze)
     EXPECT_EQ(okno->PoziomSzkoly, "podsta");
     for (const Pozycja& p : kMenu)
         EXPECT_EQ(Widoczna(*okno, p.nazwa), p.podsta) << p.nazwa;
-    EXPECT_TRUE(okno->Check[4]->isChecked());
-    EXPECT_FALSE(okno->poch_info->isEnabled());
-    EXPECT_FALSE(okno->pole_f->isEnabled());
-    EXPECT_FALSE(okno->otoczenie->Wlaczony());
-    EXPECT_FALSE(okno->wymie->isHidden());
-    EXPECT_TRUE(okno->fun_dowolna->JestWcisniety());
+    EXPECT_TRUE(okno->kolumnaPrawa.Check[4]->isChecked());
+    EXPECT_FALSE(okno->kolumnaPrawa.poch_info->isEnabled());
+    EXPECT_FALSE(okno->kolumnaPrawa.pole_f->isEnabled());
+    EXPECT_FALSE(okno->pasek.otoczenie->Wlaczony());
+    EXPECT_FALSE(okno->pasek.wymie->isHidden());
+    EXPECT_TRUE(okno->pasek.fun_dowolna->JestWcisniety());
 
-    okno->liceum_podsta[1]->trigger();
+    okno->menus.liceum_podsta[1]->trigger();
     for (const Pozycja& p : kMenu)
         EXPECT_EQ(Widoczna(*okno, p.nazwa), p.gimnaz) << p.nazwa;
-    EXPECT_FALSE(okno->Check[4]->isChecked());
+    EXPECT_FALSE(okno->kolumnaPrawa.Check[4]->isChecked());
     EXPECT_EQ(Parametry()[60], 1);
 
-    okno->liceum_podsta[0]->trigger();
-    EXPECT_TRUE(okno->wymie->isHidden());
-    EXPECT_TRUE(okno->otoczenie->Wlaczony());
+    okno->menus.liceum_podsta[0]->trigger();
+    EXPECT_TRUE(okno->pasek.wymie->isHidden());
+    EXPECT_TRUE(okno->pasek.otoczenie->Wlaczony());
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(okno->liceum_podsta[i]->isChecked(), i == 0);
+        EXPECT_EQ(okno->menus.liceum_podsta[i]->isChecked(), i == 0);
 }
 
 // The view follows the level: R+ (first quadrant) for the younger classes,
 // the full plane R otherwise. The menu caption ends in "+" while R is shown.
 TEST_F(PoziomTest, WidokZaPoziomem)
 {
-    const auto koniec = [this] { return okno->uklady_wspolrzedne->text().back(); };
+    const auto koniec = [this] { return okno->menus.uklady_wspolrzedne->text().back(); };
     ZapiszParametry(2);
     Otworz();
     EXPECT_EQ(koniec(), 'R');
-    EXPECT_FALSE(okno->uklady_wspolrzedne->isChecked());
-    okno->liceum_podsta[0]->trigger();
+    EXPECT_FALSE(okno->menus.uklady_wspolrzedne->isChecked());
+    okno->menus.liceum_podsta[0]->trigger();
     EXPECT_EQ(koniec(), '+');
-    okno->liceum_podsta[1]->trigger();
+    okno->menus.liceum_podsta[1]->trigger();
     EXPECT_EQ(koniec(), '+');
-    okno->liceum_podsta[2]->trigger();
+    okno->menus.liceum_podsta[2]->trigger();
     EXPECT_EQ(koniec(), 'R');
 
     ZapiszParametry(0);
     Otworz();
     EXPECT_EQ(koniec(), '+');
-    EXPECT_TRUE(okno->uklady_wspolrzedne->isChecked());
+    EXPECT_TRUE(okno->menus.uklady_wspolrzedne->isChecked());
 }
 
 TEST_F(PoziomTest, NieudanyZapisPokazujeKomunikatIPoziomZostaje)
@@ -114,11 +114,11 @@ TEST_F(PoziomTest, NieudanyZapisPokazujeKomunikatIPoziomZostaje)
     for (auto [jezyk, tekst] : {std::pair{1, "B\xB3\xB9" "d zapisu."}, {0, "Mistake of record."}}) {
         komunikaty.clear();
         Otworz(983, 737, jezyk);
-        okno->liceum_podsta[2]->trigger();
+        okno->menus.liceum_podsta[2]->trigger();
         ASSERT_EQ(komunikaty.size(), 1u);
         EXPECT_EQ(komunikaty[0], tekst);
         EXPECT_EQ(okno->PoziomSzkoly, "podsta");
-        EXPECT_TRUE(okno->TabMnoz->isVisible());
+        EXPECT_TRUE(okno->menus.TabMnoz->isVisible());
     }
 }
 

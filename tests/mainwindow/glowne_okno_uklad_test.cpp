@@ -85,24 +85,24 @@ TEST_P(UkladTest, SkalaPrzedzialIPlotno)
     EXPECT_EQ(OknoUstawione, 2);
     EXPECT_TRUE(okno->stan.CzcionkiUstawione);
     // The canvas takes what the column and the formula bar leave.
-    EXPECT_EQ(okno->pic1->x() + okno->pic1->width(), okno->Panel3D4->x());
-    EXPECT_NEAR(okno->pic1->height(), okno->Frame1->y(), 2);
-    EXPECT_EQ(okno->Frame1->y() + okno->Frame1->height(), obszar->height());
-    EXPECT_FALSE(okno->obok2->isHidden());
+    EXPECT_EQ(okno->pic1->x() + okno->pic1->width(), okno->kolumnaPrawa.Panel3D4->x());
+    EXPECT_NEAR(okno->pic1->height(), okno->pasek.Frame1->y(), 2);
+    EXPECT_EQ(okno->pasek.Frame1->y() + okno->pasek.Frame1->height(), obszar->height());
+    EXPECT_FALSE(okno->boczny.obok2->isHidden());
     // The small bracket has room for the first four side-bar keys only.
     for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(okno->a_wyw[i]->isHidden(), r.przedzial == Maly && i >= 4) << i;
+        EXPECT_EQ(okno->boczny.a_wyw[i]->isHidden(), r.przedzial == Maly && i >= 4) << i;
     const int kropka = static_cast<int>(8 * SkalaOknaX);
     EXPECT_EQ(okno->stan.RozmiarKropki, static_cast<int>(std::nearbyint(1 + kropka / 2.0)));
     const Przedzial przedzial = SkalaOknaY < 1.3 ? Maly : SkalaOknaY < 1.7 ? Sredni : Duzy;
     EXPECT_EQ(przedzial, r.przedzial);
     EXPECT_NEAR(okno->stan.SkalaUkladuY, r.przedzial == Maly ? 0.8 : 1.0, 1e-6);
-    EXPECT_EQ(okno->Text3->font().family(), "Gothic");
+    EXPECT_EQ(okno->pasek.Text3->font().family(), "Gothic");
 
     // A later resize keeps the tables and the fonts; only the cheap blocks run.
-    const int kolumna = okno->Grid1->columnWidth(1);
+    const int kolumna = okno->tabeleStatystyki.Grid1->columnWidth(1);
     okno->resize(r.szerokosc - 40, r.wysokosc - 40);
-    EXPECT_EQ(okno->Grid1->columnWidth(1), kolumna);
+    EXPECT_EQ(okno->tabeleStatystyki.Grid1->columnWidth(1), kolumna);
 }
 
 INSTANTIATE_TEST_SUITE_P(TrzyEkrany, UkladTest,

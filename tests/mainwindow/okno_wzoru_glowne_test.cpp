@@ -17,15 +17,15 @@ using OknoWzoruGlowneTest = GlowneOknoTest;
 TEST_F(OknoWzoruGlowneTest, TheNormaliserSeesTheWindowsBoxes)
 {
     Otworz();
-    okno->Text3->hide();
-    okno->Text3_bis->show();
-    UstawNapis(okno->Text3_bis, "x>1");
+    okno->pasek.Text3->hide();
+    okno->pasek.Text3_bis->show();
+    UstawNapis(okno->pasek.Text3_bis, "x>1");
     OknoWzoru& o = BiezaceOknoWzoru();
     EXPECT_FALSE(o.Widoczne(PoleWzoru::Text3));
     EXPECT_TRUE(o.Widoczne(PoleWzoru::Text3_bis));
     EXPECT_EQ(o.Tekst(PoleWzoru::Text3_bis), "x>1");
     o.UstawTekst(PoleWzoru::Text3_bis, "x<2");
-    EXPECT_EQ(Napis(okno->Text3_bis), "x<2");
+    EXPECT_EQ(Napis(okno->pasek.Text3_bis), "x<2");
     EXPECT_EQ(o.SlowoLub(), SlowoLub);
 
     okno.reset();

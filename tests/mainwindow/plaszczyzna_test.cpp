@@ -38,7 +38,7 @@ protected:
         okno.pic1->resize(800, 552);
         okno.pic1->UstawAutoRedraw(true);
         pl.UstawRozmiarPola();
-        if (okno.param[1]) okno.param[1]->setChecked(true);
+        if (okno.kolumnaPrawa.param[1]) okno.kolumnaPrawa.param[1]->setChecked(true);
         pl.UstawUklad();
     }
     void TearDown() override
@@ -47,7 +47,7 @@ protected:
         ZakresOsi = 4;
         MnoznikZakresu = 1;
     }
-    bool TekstUkryty() const { return okno.Text5 && okno.Text5->isHidden(); }
+    bool TekstUkryty() const { return okno.pasek.Text5 && okno.pasek.Text5->isHidden(); }
 
     frmuklad okno;
     Plaszczyzna& pl = okno.plaszczyzna();
@@ -71,11 +71,11 @@ TEST_F(PlaszczyznaTest, ZoomOutFiveTimesReaches32ASixthIsRefusedAndZoomingBackRe
     for (int i = 0; i < 5; ++i) pl.cmdzoom_out_Click();
     EXPECT_EQ(SkalaUkladu, 32);
     EXPECT_EQ(pl.pd.x, Waluta(128));
-    if (okno.Text5) okno.Text5->show();
+    if (okno.pasek.Text5) okno.pasek.Text5->show();
     pl.cmdzoom_out_Click();
     EXPECT_EQ(SkalaUkladu, 32);
     EXPECT_EQ(pl.pd.x, Waluta(128));
-    EXPECT_TRUE(TekstUkryty() || !okno.Text5);
+    EXPECT_TRUE(TekstUkryty() || !okno.pasek.Text5);
     while (SkalaUkladu > 1) pl.cmdZoom_in_Click();
     EXPECT_EQ(pl.lg.x, poczatek.lg.x);
     EXPECT_EQ(pl.pd.x, poczatek.pd.x);
@@ -98,30 +98,30 @@ TEST_F(PlaszczyznaTest, ShiftIsSnappedAndGivenBack)
 
 TEST_F(PlaszczyznaTest, RPlusInTheEightRangeAndBack)
 {
-    ASSERT_NE(okno.param[2], nullptr);
-    ASSERT_NE(okno.uklady_wspolrzedne, nullptr);
-    okno.param[2]->setChecked(true);
+    ASSERT_NE(okno.kolumnaPrawa.param[2], nullptr);
+    ASSERT_NE(okno.menus.uklady_wspolrzedne, nullptr);
+    okno.kolumnaPrawa.param[2]->setChecked(true);
     pl.param_Click(2);
     EXPECT_EQ(pl.pd.x, Waluta(8));
-    EXPECT_EQ(Napis(okno.param[2]), "8");
+    EXPECT_EQ(Napis(okno.kolumnaPrawa.param[2]), "8");
     pl.uklady_wspolrzedne_Click();
     EXPECT_FALSE(pl.UkladR());
     EXPECT_EQ(pl.lg.x, Waluta(-1));
     EXPECT_EQ(pl.pd.x, Waluta(15));
     EXPECT_EQ(pl.lg.y, Waluta(11));
     EXPECT_EQ(pl.pd.y, Waluta(-1));
-    EXPECT_EQ(Napis(okno.param[2]), "1");
+    EXPECT_EQ(Napis(okno.kolumnaPrawa.param[2]), "1");
     EXPECT_TRUE(DziedzinaOdUstalona);
-    if (QLineEdit* od = okno.text_dz[0]) {
+    if (QLineEdit* od = okno.pasek.text_dz[0]) {
         EXPECT_EQ(Napis(od), "0");
         EXPECT_TRUE(od->isReadOnly());
     }
     EXPECT_FALSE(okno.stan.UkladPelny);
     pl.uklady_wspolrzedne_Click();
     EXPECT_TRUE(pl.UkladR());
-    EXPECT_EQ(Napis(okno.param[2]), "8");
+    EXPECT_EQ(Napis(okno.kolumnaPrawa.param[2]), "8");
     EXPECT_TRUE(okno.stan.UkladPelny);
-    okno.param[2]->setChecked(false);
+    okno.kolumnaPrawa.param[2]->setChecked(false);
     pl.param_Click(2);
 }
 
@@ -183,17 +183,17 @@ TEST_F(PlaszczyznaTest, ResetBringsTheYVariableAndTheAnalysisBack)
     EXPECT_EQ(PunktyWykresuX[5][1], 0);
     EXPECT_EQ(LiczbaWzorowPrzeciec, 1);
     EXPECT_EQ(TrybRownoleglosci, 1);
-    if (okno.Text2) EXPECT_EQ(Napis(okno.Text2), "y=");
+    if (okno.pasek.Text2) EXPECT_EQ(Napis(okno.pasek.Text2), "y=");
 }
 
 TEST_F(PlaszczyznaTest, UniversalSystemZoomsOnlyXAndLocksTheRegionKeys)
 {
-    ASSERT_NE(okno.pan, nullptr);
+    ASSERT_NE(okno.kolumnaPrawa.pan, nullptr);
     pl.pan_MouseDown(kPrzyciskLewy);
     EXPECT_FALSE(pl.UkladStandardowy());
     for (int i = 3; i <= 6; ++i) {
-        EXPECT_FALSE(okno.rib_pole[static_cast<std::size_t>(i)]->JestWcisniety());
-        EXPECT_FALSE(okno.rib_pole[static_cast<std::size_t>(i)]->Wlaczony());
+        EXPECT_FALSE(okno.kolumnaPrawa.rib_pole[static_cast<std::size_t>(i)]->JestWcisniety());
+        EXPECT_FALSE(okno.kolumnaPrawa.rib_pole[static_cast<std::size_t>(i)]->Wlaczony());
     }
     const Waluta gora = pl.lg.y;
     pl.cmdzoom_out_Click();
@@ -201,20 +201,20 @@ TEST_F(PlaszczyznaTest, UniversalSystemZoomsOnlyXAndLocksTheRegionKeys)
     EXPECT_EQ(pl.lg.y, gora);
     pl.panN_MouseDown(kPrzyciskLewy);
     EXPECT_TRUE(pl.UkladStandardowy());
-    EXPECT_TRUE(okno.rib_pole[3]->JestWcisniety());
-    EXPECT_FALSE(okno.rib_pole[4]->JestWcisniety());
+    EXPECT_TRUE(okno.kolumnaPrawa.rib_pole[3]->JestWcisniety());
+    EXPECT_FALSE(okno.kolumnaPrawa.rib_pole[4]->JestWcisniety());
 }
 
 TEST_F(PlaszczyznaTest, RegionKeysFormAGroupAndStayPressed)
 {
     pl.rib_pole_MouseDown(4, kPrzyciskLewy);
     pl.rib_poleN_MouseDown(4, kPrzyciskLewy);
-    EXPECT_TRUE(okno.rib_pole[4]->JestWcisniety());
+    EXPECT_TRUE(okno.kolumnaPrawa.rib_pole[4]->JestWcisniety());
     pl.rib_pole_MouseDown(5, kPrzyciskLewy);
-    EXPECT_FALSE(okno.rib_pole[4]->JestWcisniety());
-    EXPECT_TRUE(okno.rib_pole[5]->JestWcisniety());
+    EXPECT_FALSE(okno.kolumnaPrawa.rib_pole[4]->JestWcisniety());
+    EXPECT_TRUE(okno.kolumnaPrawa.rib_pole[5]->JestWcisniety());
     pl.rib_pole_MouseDown(1, kPrzyciskPrawy);  // the left button only
-    EXPECT_FALSE(okno.rib_pole[1]->JestWcisniety());
+    EXPECT_FALSE(okno.kolumnaPrawa.rib_pole[1]->JestWcisniety());
 }
 
 TEST_F(PlaszczyznaTest, RepaintBeforeTheFirstViewDrawsNothing)
@@ -235,11 +235,11 @@ TEST_F(PlaszczyznaTest, UntickingTheGridErasesItsDotsAndKeepsTheAxes)
     pl.NowyUklad();
     Plotno& p = *okno.pic1;
     ASSERT_EQ(p.Punkt(-3, -2), static_cast<long>(KolorOsi));
-    okno.param[1]->setChecked(false);
+    okno.kolumnaPrawa.param[1]->setChecked(false);
     pl.param_Click(1);
     EXPECT_EQ(p.Punkt(-3, -2), static_cast<long>(KolorTla));
     EXPECT_EQ(p.Punkt(-2, 0), static_cast<long>(KolorOsi));  // a dot on the axis, drawn again
-    okno.param[1]->setChecked(true);
+    okno.kolumnaPrawa.param[1]->setChecked(true);
     pl.param_Click(1);
     EXPECT_EQ(p.Punkt(-3, -2), static_cast<long>(KolorOsi));
 }
@@ -260,12 +260,12 @@ TEST_F(PlaszczyznaTest, UniversalAxesUseTheirOwnYStep)
 
 TEST_F(PlaszczyznaTest, LineWidthOptionsSetThePen)
 {
-    ASSERT_NE(okno.check_gruba, nullptr);
-    okno.check_gruba->setChecked(true);
+    ASSERT_NE(okno.kolumnaPrawa.check_gruba, nullptr);
+    okno.kolumnaPrawa.check_gruba->setChecked(true);
     pl.check_gruba_Click();
     EXPECT_EQ(GruboscPiora, okno.stan.GruboscLinii);
     EXPECT_EQ(okno.pic1->GruboscPiora(), static_cast<int>(okno.stan.GruboscLinii));
-    okno.check_cienka->setChecked(true);
+    okno.kolumnaPrawa.check_cienka->setChecked(true);
     pl.check_cienka_Click();
     EXPECT_EQ(GruboscPiora, 1);
 }
@@ -309,15 +309,15 @@ TEST_F(PlaszczyznaTest, ModeMenusAndKeysAreLockedAndUnlockedTogether)
 {
     pl.WlaczMenuTrybow(false);
     pl.WlaczKlawiszeRownan(false);
-    EXPECT_FALSE(okno.rib_pole[0]->Wlaczony());
-    EXPECT_FALSE(okno.parametry->menuAction()->isEnabled());
-    EXPECT_FALSE(okno.pan->Wlaczony());
-    EXPECT_FALSE(okno.wybor->menuAction()->isEnabled());
+    EXPECT_FALSE(okno.kolumnaPrawa.rib_pole[0]->Wlaczony());
+    EXPECT_FALSE(okno.menus.parametry->menuAction()->isEnabled());
+    EXPECT_FALSE(okno.kolumnaPrawa.pan->Wlaczony());
+    EXPECT_FALSE(okno.menus.wybor->menuAction()->isEnabled());
     pl.WlaczMenuTrybow(true);
     pl.WlaczKlawiszeRownan(true);
-    EXPECT_TRUE(okno.rib_pole[6]->Wlaczony());
-    EXPECT_TRUE(okno.parametry->menuAction()->isEnabled());
-    EXPECT_TRUE(okno.pan->Wlaczony());
+    EXPECT_TRUE(okno.kolumnaPrawa.rib_pole[6]->Wlaczony());
+    EXPECT_TRUE(okno.menus.parametry->menuAction()->isEnabled());
+    EXPECT_TRUE(okno.kolumnaPrawa.pan->Wlaczony());
 }
 
 }  // namespace
@@ -332,14 +332,14 @@ TEST_F(PlaszczyznaTest, AutoredrawItemSwitchesTheKeptPictureAndItsIndicator)
     pl.odswiezanie_Click();
     EXPECT_TRUE(okno.pic1->AutoRedraw());
     EXPECT_TRUE(pozycja->isChecked());
-    EXPECT_TRUE(okno.a_wyw[3]->isHidden());
-    EXPECT_FALSE(okno.a_wyw3N->isHidden());
+    EXPECT_TRUE(okno.boczny.a_wyw[3]->isHidden());
+    EXPECT_FALSE(okno.boczny.a_wyw3N->isHidden());
     EXPECT_EQ(okno.pic1->Punkt(-2.5, 0), static_cast<long>(KolorOsi));  // the plane drawn again
     pl.odswiezanie_Click();
     EXPECT_FALSE(okno.pic1->AutoRedraw());
     EXPECT_FALSE(pozycja->isChecked());
-    EXPECT_FALSE(okno.a_wyw[3]->isHidden());
-    EXPECT_TRUE(okno.a_wyw3N->isHidden());
+    EXPECT_FALSE(okno.boczny.a_wyw[3]->isHidden());
+    EXPECT_TRUE(okno.boczny.a_wyw3N->isHidden());
 }
 
 }  // namespace

@@ -1,0 +1,54 @@
+#pragma once
+// The panels that lie over the canvas of the main window.
+// A panel is the controls the window made for it; every pointer is null
+// until the window has built them, and the window owns the widgets.
+#include <array>
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QRadioButton;
+class QScrollBar;
+
+namespace narvoA {
+
+class Przycisk;
+
+// The ten-line calculator that lies over the canvas.
+struct PanelKalkulatora {
+    QGroupBox* Frame2 = nullptr;
+    QFrame* info_panel2 = nullptr;
+    QLabel* Label1 = nullptr;
+    std::array<QLineEdit*, 10> info_tekst2{};
+    Przycisk *cmd_oblicz = nullptr, *info_usun = nullptr, *katyw = nullptr;
+};
+
+// The definitions panel over the canvas.
+struct PanelDefinicji {
+    QGroupBox* Frame6 = nullptr;
+    QFrame* info_panel = nullptr;
+    std::array<QLineEdit*, 6> info_tekst{};
+    QLineEdit* InfoLinia = nullptr;
+};
+
+// The text window over the canvas with its scroll bars.
+struct OknoTekstu {
+    QGroupBox* FrameTekst1 = nullptr;
+    QPlainTextEdit* Text1 = nullptr;
+    QScrollBar *scrol = nullptr, *scrol2 = nullptr;
+};
+
+// The drawing toolbox over the canvas.
+struct Przybornik {
+    QFrame* przybornik = nullptr;
+    Przycisk* InfoEdycja = nullptr;
+    QLineEdit *DlugoscOdcinka = nullptr, *OdcinkiPunkty = nullptr;
+    QLabel* Label2 = nullptr;
+    QRadioButton *check_odcinek = nullptr, *check_wektor = nullptr;
+    Przycisk* suma_wek = nullptr;
+    std::array<Przycisk*, 2> wektory_row{}, wektory_pros{};
+};
+
+}  // namespace narvoA

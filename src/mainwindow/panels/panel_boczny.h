@@ -1,0 +1,40 @@
+#pragma once
+// The side bar of the main window and the panels it opens.
+// A panel is the controls the window made for it; every pointer is null
+// until the window has built them, and the window owns the widgets.
+#include <array>
+
+class QCheckBox;
+class QFrame;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace narvoA {
+
+class KlawiszObrazkowy;
+class Przycisk;
+
+// The side bar and the panels it opens: statistics, integrals, the
+// transformations and the neighbourhoods.
+struct PanelBoczny {
+    QFrame* obok2 = nullptr;
+    std::array<Przycisk*, 6> a_wyw{};
+    Przycisk *a_wyw3N = nullptr, *a_wyw5N = nullptr;
+    QFrame* statyk_panel = nullptr;
+    std::array<QRadioButton*, 1> statyk_op{};
+    std::array<QLineEdit*, 4> statyk_text{};
+    QPushButton* statyk_srednia = nullptr;
+    KlawiszObrazkowy* Alto = nullptr;
+    QFrame* calka_pan = nullptr;
+    std::array<QLineEdit*, 3> calka{};
+    QFrame* Panel_przek = nullptr;
+    QCheckBox *rys_przek = nullptr, *stop_rad = nullptr;
+    QFrame* panel_otocz = nullptr;
+    QLineEdit *epsilon = nullptr, *promien = nullptr, *eps_name = nullptr, *otocz_prom = nullptr;
+    QCheckBox *granica_minus = nullptr, *granica_plus = nullptr, *otocz_pokaz = nullptr,
+              *eps_pokaz = nullptr;
+    QRadioButton *granica_p = nullptr, *granica_l = nullptr;
+};
+
+}  // namespace narvoA
