@@ -20,7 +20,7 @@
 #include "engine/zmienne.h"
 #include "graphs/wykresy.h"
 #include "mainwindow/frmuklad.h"
-#include "mainwindow/plaszczyzna.h"
+#include "mainwindow/plane/plaszczyzna.h"
 #include "platform/instancja.h"
 #include "platform/napisy.h"
 #include "platform/strona_kodowa.h"

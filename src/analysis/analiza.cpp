@@ -3,7 +3,6 @@
 #include "common/narvoA.h"
 #include "common/stan_rysunku.h"
 #include "engine/komunikat.h"
-#include "mainwindow/frmuklad.h"
 #include "platform/plotno.h"
 
 namespace narvoA {

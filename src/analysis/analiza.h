@@ -2,17 +2,25 @@
 // Analysis of drawn graphs in the main window: zeros and intersections, sign
 // and monotonicity charts, limits, asymptotes, tangents, integrals and the
 // point moved along a graph with the arrow keys. Its window-level state is
-// kept here; the controls are the window's. Zeros and the intersection list
+// kept here; the controls are the window's panels. Zeros and the intersection list
 // are plain routines of their own (analysis/miejsca_zerowe.h).
 #include <string>
 
 namespace narvoA {
 
-class frmuklad;
+struct KolumnaPrawa;
+class Plotno;
+
+// What the analysis draws on and reads: the canvas and the option boxes of
+// the right-hand column.
+struct OknoAnalizy {
+    Plotno* pic1;
+    KolumnaPrawa& kolumnaPrawa;
+};
 
 class Analiza {
 public:
-    explicit Analiza(frmuklad& okno) : okno_(okno) {}
+    explicit Analiza(const OknoAnalizy& okno) : okno_(okno) {}
 
     // The end-point circles and the vertical, horizontal and oblique
     // asymptotes of a drawn formula, listed in TekstAsymptot.
@@ -26,7 +34,7 @@ public:
     void mnu_parametry_wzor_Click();
 
 private:
-    frmuklad& okno_;
+    OknoAnalizy okno_;
 };
 
 }  // namespace narvoA

@@ -7,8 +7,8 @@
 #include "engine/tekst.h"
 #include "engine/zmienne.h"
 #include "common/tablice.h"
-#include "mainwindow/frmuklad.h"
-#include "mainwindow/kontrolki.h"
+#include "mainwindow/panels/kolumna_prawa.h"
+#include "mainwindow/panels/kontrolki.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/plotno.h"
 
@@ -75,7 +75,7 @@ private:
 
 void Analiza::RysujAsymptoty(const std::string& wzor, double krok)
 {
-    frmuklad& o = okno_;
+    OknoAnalizy& o = okno_;
     if (!o.pic1 || InStr(wzor, "rnd") > 0) return;
     Plotno& p = *o.pic1;
     WidokAsymptot w;

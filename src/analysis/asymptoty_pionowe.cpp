@@ -11,7 +11,7 @@
 #include "engine/silnik.h"
 #include "engine/tekst.h"
 #include "engine/zmienne.h"
-#include "graphs/analiza_dziedziny.h"
+#include "analysis/analiza_dziedziny.h"
 
 namespace narvoA {
 

@@ -4,17 +4,10 @@
 
 namespace narvoA {
 
-class frmuklad;
-
 class Pokazy {
 public:
-    explicit Pokazy(frmuklad& okno) : okno_(okno) {}
-
     // Fills the mapping demonstrations' built-in sets in the language Jezyk.
     void gromadka();
-
-private:
-    [[maybe_unused]] frmuklad& okno_;
 };
 
 }  // namespace narvoA

@@ -1,18 +1,21 @@
 #pragma once
 // The geometry toolbox of the main window: figures built with the mouse and
 // the function keys, measurements, vectors and the six transformations,
-// with the object lists they keep. The controls are the window's.
+// with the object lists they keep.
 
 namespace narvoA {
 
-class frmuklad;
-
 class Geometria {
 public:
-    explicit Geometria(frmuklad& okno) : okno_(okno) {}
-
-private:
-    [[maybe_unused]] frmuklad& okno_;
+    // Redraws every stored object; the figure of the transformations panel;
+    // opens or closes the drawing toolbox; marks every circle with its centre
+    // and rim points; the function-key worker of the key rule (polygons,
+    // triples, grid, panels). Later work fills them in.
+    void PrzerysujWszystko();
+    void RysujFigurePrzek();
+    void funkcje_rysowania_Click();
+    void ZaznaczOkregi();
+    void KlawiszFunkcyjny(int nr, int Shift);
 };
 
 }  // namespace narvoA

@@ -13,7 +13,7 @@
 #include "engine/silnik.h"
 #include "engine/tekst.h"
 #include "engine/zmienne.h"
-#include "graphs/analiza_dziedziny.h"
+#include "analysis/analiza_dziedziny.h"
 #include "graphs/dziedzina.h"
 #include "graphs/dziedzina_pola.h"
 
@@ -85,7 +85,7 @@ bool ZeroWyrazenia(int n, double x, double h, bool pierwiastek, double& zero)
 
 }  // namespace
 
-void AnalizaDziedziny(std::string& wzor)
+void AnalizaDziedziny(OknoWykresow* o, std::string& wzor)
 {
     if (PunktyWykluczoneStare.empty()) PunktyWykluczoneStare = PunktyWykluczone;
     LiczbaGranicznych = LiczbaPierwiastkow = LiczbaLogarytmow = LiczbaWykluczonych = 0;
@@ -110,8 +110,8 @@ void AnalizaDziedziny(std::string& wzor)
 
     NormalizujWzor(wzor);
     if (WzorRelacja || TrybZbiorow) {
-        przedzialek_Click();
-        XStartu = LewyWidoku();
+        if (o) przedzialek_Click(*o);
+        XStartu = o ? LewyWidoku(*o) : DziedzinaRysowania.Lewy;
     }
 
     WyrazeniaDziedziny zebrane = ZbierzWyrazenia(wzor, nieznormalizowany);
@@ -133,7 +133,7 @@ void AnalizaDziedziny(std::string& wzor)
     KodyRelacji = zebrane.kody;
 
     if (liczba == 0) {
-        UstawPioroCiagle();
+        if (o) UstawPioroCiagle(*o);
         NrWzoru = 0;
         ZapiszKopie("", "");
         WartoscX = DziedzinaRysowania.Lewy;

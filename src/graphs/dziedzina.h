@@ -6,8 +6,12 @@
 
 namespace narvoA {
 
+struct OknoWykresow;
+
 // Analyses a copy of the current formula (and stores its rewritten form in
-// WzorBiezacy); graphs/analiza_dziedziny.h holds its lists and steps.
-void AnalizaDziedziny(std::string& wzor);
+// WzorBiezacy); analysis/analiza_dziedziny.h holds its lists and steps. The
+// window's domain boxes follow a relation or a set; without a window (null)
+// the interval stays as it is.
+void AnalizaDziedziny(OknoWykresow* o, std::string& wzor);
 
 }  // namespace narvoA

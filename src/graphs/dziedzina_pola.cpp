@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPointer>
 #include <cmath>
 
 #include "common/stan_rysunku.h"
@@ -13,9 +12,11 @@
 #include "engine/tekst.h"
 #include "engine/zmienne.h"
 #include "engine/znaki.h"
-#include "mainwindow/frmuklad.h"
-#include "mainwindow/tworzenie.h"
-#include "mainwindow/uslugi.h"
+#include "graphs/okno_wykresow.h"
+#include "mainwindow/panels/panele.h"
+#include "common/stan_okna.h"
+#include "mainwindow/panels/tworzenie.h"
+#include "mainwindow/plane/uslugi.h"
 #include "platform/napisy.h"
 #include "platform/plotno.h"
 #include "platform/przycisk.h"
@@ -44,7 +45,7 @@ void PoczatekZWidoku(TekstyDziedziny& t, const WidokDziedziny& w)
     }
 }
 
-WidokDziedziny WidokOkna(frmuklad& o)
+WidokDziedziny WidokOkna(OknoWykresow& o)
 {
     WidokDziedziny w;
     if (o.pic1) {
@@ -57,19 +58,13 @@ WidokDziedziny WidokOkna(frmuklad& o)
     return w;
 }
 
-// The window whose boxes the routines serve: the one that created them last
-// (the program has one; each test window makes its own).
-QPointer<frmuklad> oknoPol;
-
-frmuklad* Okno() { return oknoPol.data(); }
-
-void CzytajPola(frmuklad& o, TekstyDziedziny& t)
+void CzytajPola(OknoWykresow& o, TekstyDziedziny& t)
 {
     for (int i = 0; i < 3; ++i)
         if (o.pasek.text_dz[static_cast<size_t>(i)]) t[i] = Napis(o.pasek.text_dz[static_cast<size_t>(i)]);
 }
 
-void PiszPola(frmuklad& o, const TekstyDziedziny& t)
+void PiszPola(OknoWykresow& o, const TekstyDziedziny& t)
 {
     for (int i : {0, 2})
         if (QLineEdit* p = o.pasek.text_dz[static_cast<size_t>(i)]; p && Napis(p) != t[i]) UstawNapis(p, t[i]);
@@ -79,7 +74,8 @@ void PiszPola(frmuklad& o, const TekstyDziedziny& t)
 // Enter applies the box.
 class FiltrPolaDziedziny : public QObject {
 public:
-    FiltrPolaDziedziny(QLineEdit* pole, int indeks) : QObject(pole), pole_(pole), indeks_(indeks)
+    FiltrPolaDziedziny(OknoWykresow& o, QLineEdit* pole, int indeks)
+        : QObject(o.kontekst), o_(o), pole_(pole), indeks_(indeks)
     {
         pole->installEventFilter(this);
     }
@@ -88,12 +84,12 @@ protected:
     bool eventFilter(QObject* obj, QEvent* e) override
     {
         if (obj != pole_) return false;
-        if (e->type() == QEvent::FocusOut) text_dz_LostFocus(indeks_);
+        if (e->type() == QEvent::FocusOut) text_dz_LostFocus(o_, indeks_);
         if (e->type() != QEvent::KeyPress) return false;
         auto* k = static_cast<QKeyEvent*>(e);
         const bool ctrl = k->modifiers() == Qt::ControlModifier;
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || ctrl) {
-            if (DziedzinaOdUstalona || DziedzinaDoUstalona) UstawDziedzine(indeks_);
+            if (DziedzinaOdUstalona || DziedzinaDoUstalona) UstawDziedzine(o_, indeks_);
             return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
         }
         const QString tekst = k->text();
@@ -108,6 +104,7 @@ protected:
     }
 
 private:
+    OknoWykresow& o_;
     QLineEdit* pole_;
     int indeks_;
 };
@@ -184,36 +181,30 @@ void PrzedzialekTekst(TekstyDziedziny& t, const WidokDziedziny& w)
     t[2] = Jedno(w.pdx);
 }
 
-void UstawDziedzine(int Index)
+void UstawDziedzine(OknoWykresow& o, int Index)
 {
-    frmuklad* o = Okno();
-    if (!o) return;
     TekstyDziedziny t;
-    CzytajPola(*o, t);
-    UstawDziedzineTekst(Index, t, WidokOkna(*o));
-    PiszPola(*o, t);
+    CzytajPola(o, t);
+    UstawDziedzineTekst(Index, t, WidokOkna(o));
+    PiszPola(o, t);
 }
 
-void DziedzinaZWidoku()
+void DziedzinaZWidoku(OknoWykresow& o)
 {
-    frmuklad* o = Okno();
-    if (!o) return;
     TekstyDziedziny t;
-    CzytajPola(*o, t);
-    DziedzinaZWidokuTekst(t, WidokOkna(*o));
-    PiszPola(*o, t);
+    CzytajPola(o, t);
+    DziedzinaZWidokuTekst(t, WidokOkna(o));
+    PiszPola(o, t);
 }
 
-void przedzialek_Click()
+void przedzialek_Click(OknoWykresow& o)
 {
-    frmuklad* o = Okno();
-    if (!o) return;
     TekstyDziedziny t;
-    CzytajPola(*o, t);
-    PrzedzialekTekst(t, WidokOkna(*o));
-    PiszPola(*o, t);
+    CzytajPola(o, t);
+    PrzedzialekTekst(t, WidokOkna(o));
+    PiszPola(o, t);
     for (int i : {0, 2})
-        if (QLineEdit* p = o->pasek.text_dz[static_cast<size_t>(i)]) p->selectAll();
+        if (QLineEdit* p = o.pasek.text_dz[static_cast<size_t>(i)]) p->selectAll();
 }
 
 void text_dz_KeyPress(int Index, int& KeyAscii)
@@ -225,33 +216,34 @@ void text_dz_KeyPress(int Index, int& KeyAscii)
     if (Index == 2) DziedzinaDoUstalona = true;
 }
 
-void text_dz_LostFocus(int Index)
+void text_dz_LostFocus(OknoWykresow& o, int Index)
 {
-    if (DziedzinaOdUstalona || DziedzinaDoUstalona) UstawDziedzine(Index);
+    if (DziedzinaOdUstalona || DziedzinaDoUstalona) UstawDziedzine(o, Index);
 }
 
-void UtworzPolaDziedziny(frmuklad& o)
+void UtworzPolaDziedziny(PasekWzorow& pasek)
 {
-    if (!o.pasek.Panel3D2 || o.pasek.text_dz[0]) return;
-    oknoPol = &o;
-    o.pasek.text_dz[0] = Nowe::Pole(o.pasek.Panel3D2, "text_dz", 0, 45, 870, 900, 330, "-4");
-    o.pasek.text_dz[1] = Nowe::Pole(o.pasek.Panel3D2, "text_dz", 1, 960, 870, 420, 330, "<x<");
-    o.pasek.text_dz[1]->setReadOnly(true);
-    o.pasek.text_dz[1]->setAlignment(Qt::AlignCenter);
-    o.pasek.text_dz[2] = Nowe::Pole(o.pasek.Panel3D2, "text_dz", 2, 1395, 870, 900, 330, "4");
-    for (int i : {0, 2}) new FiltrPolaDziedziny(o.pasek.text_dz[static_cast<size_t>(i)], i);
-    if (o.pasek.przedzialek) QObject::connect(o.pasek.przedzialek, &Przycisk::Click, o.pasek.przedzialek, [] { przedzialek_Click(); });
+    if (!pasek.Panel3D2 || pasek.text_dz[0]) return;
+    pasek.text_dz[0] = Nowe::Pole(pasek.Panel3D2, "text_dz", 0, 45, 870, 900, 330, "-4");
+    pasek.text_dz[1] = Nowe::Pole(pasek.Panel3D2, "text_dz", 1, 960, 870, 420, 330, "<x<");
+    pasek.text_dz[1]->setReadOnly(true);
+    pasek.text_dz[1]->setAlignment(Qt::AlignCenter);
+    pasek.text_dz[2] = Nowe::Pole(pasek.Panel3D2, "text_dz", 2, 1395, 870, 900, 330, "4");
 }
 
-double LewyWidoku()
+void PolaczPolaDziedziny(OknoWykresow& o)
 {
-    frmuklad* o = Okno();
-    return o && o->pic1 ? o->pic1->SkalaLewo() : DziedzinaRysowania.Lewy;
+    for (int i : {0, 2})
+        if (QLineEdit* p = o.pasek.text_dz[static_cast<size_t>(i)]) new FiltrPolaDziedziny(o, p, i);
+    if (o.pasek.przedzialek)
+        QObject::connect(o.pasek.przedzialek, &Przycisk::Click, o.kontekst, [&o] { przedzialek_Click(o); });
 }
 
-void UstawPioroCiagle()
+double LewyWidoku(const OknoWykresow& o) { return o.pic1 ? o.pic1->SkalaLewo() : DziedzinaRysowania.Lewy; }
+
+void UstawPioroCiagle(OknoWykresow& o)
 {
-    if (frmuklad* o = Okno(); o && o->pic1) o->pic1->UstawStylLinii(StylLinii::Ciagla);
+    if (o.pic1) o.pic1->UstawStylLinii(StylLinii::Ciagla);
 }
 
 }  // namespace narvoA

@@ -8,7 +8,8 @@
 
 namespace narvoA {
 
-class frmuklad;
+struct OknoWykresow;
+struct PasekWzorow;
 
 // The end typed by the user; while false the bound follows the view.
 extern bool DziedzinaDoUstalona;
@@ -38,16 +39,19 @@ void DziedzinaZWidokuTekst(TekstyDziedziny& teksty, const WidokDziedziny& w);
 void PrzedzialekTekst(TekstyDziedziny& teksty, const WidokDziedziny& w);
 
 // The same on the main window's boxes.
-void UstawDziedzine(int Index);
-void przedzialek_Click();
+void UstawDziedzine(OknoWykresow& o, int Index);
+void DziedzinaZWidoku(OknoWykresow& o);
+void przedzialek_Click(OknoWykresow& o);
 void text_dz_KeyPress(int Index, int& KeyAscii);
-void text_dz_LostFocus(int Index);
-// Creates the three boxes on the formula panel and connects them.
-void UtworzPolaDziedziny(frmuklad& o);
+void text_dz_LostFocus(OknoWykresow& o, int Index);
+// Creates the three boxes on the formula panel; PolaczPolaDziedziny connects
+// them once the graphs exist.
+void UtworzPolaDziedziny(PasekWzorow& pasek);
+void PolaczPolaDziedziny(OknoWykresow& o);
 
-// The left edge of the view (lg.x); the interval's start without a window.
-double LewyWidoku();
+// The left edge of the view (lg.x); the interval's start without a canvas.
+double LewyWidoku(const OknoWykresow& o);
 // The canvas pen becomes solid (a formula with no excluded points).
-void UstawPioroCiagle();
+void UstawPioroCiagle(OknoWykresow& o);
 
 }  // namespace narvoA

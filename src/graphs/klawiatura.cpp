@@ -20,10 +20,12 @@
 #include "graphs/prosta_przez_punkt.h"
 #include "graphs/stan_wykresu.h"
 #include "graphs/wykresy.h"
-#include "mainwindow/frmuklad.h"
-#include "mainwindow/kontrolki.h"
-#include "mainwindow/plaszczyzna.h"
-#include "mainwindow/uslugi.h"
+#include "graphs/okno_wykresow.h"
+#include "mainwindow/panels/panele.h"
+#include "common/stan_okna.h"
+#include "mainwindow/panels/kontrolki.h"
+#include "mainwindow/plane/plaszczyzna.h"
+#include "mainwindow/plane/uslugi.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/napisy.h"
 #include "platform/plotno.h"
@@ -58,14 +60,14 @@ constexpr UkladRodziny kUklady[11] = {
 constexpr UkladRodziny kProstaOgolna{{"A=", "B=", "C="}, 3, 15};
 constexpr UkladRodziny kKwadratowaOgolna{{"a=", "b=", "c="}, 3, 16};
 
-KlawiszObrazkowy* Klawisz(frmuklad& o, int i)
+KlawiszObrazkowy* Klawisz(OknoWykresow& o, int i)
 {
     return i >= 1 && i <= 10 ? o.pasek.klawisz[static_cast<std::size_t>(i)] : nullptr;
 }
 
-bool KlawiszWcisniety(frmuklad& o, int i) { return Wcisniety(Klawisz(o, i)); }
+bool KlawiszWcisniety(OknoWykresow& o, int i) { return Wcisniety(Klawisz(o, i)); }
 
-void PodniesInneKlawisze(frmuklad& o, int wyjatek)
+void PodniesInneKlawisze(OknoWykresow& o, int wyjatek)
 {
     for (KlawiszObrazkowy* k : o.pasek.row_klawisz) Wcisnij(k, false);
     for (int j = 1; j <= 10; ++j)
@@ -75,10 +77,10 @@ void PodniesInneKlawisze(frmuklad& o, int wyjatek)
 }
 
 // Steps shared by the press and the release of a family key.
-void PrzygotujPanel(frmuklad& o, int i)
+void PrzygotujPanel(OknoWykresow& o, int i)
 {
     if (!Widoczny(o.pasek.Text3)) {
-        KlawiszFunkcyjny(12, 0);
+        o.uslugi.KlawiszFunkcyjny(12, 0);
         if (o.pasek.Text2) UstawNapis(o.pasek.Text2, ZmiennaY + "=");
     }
     Pokaz(o.pasek.Text5, false);
@@ -91,7 +93,7 @@ void PrzygotujPanel(frmuklad& o, int i)
     if (!info) Pokaz(o.panelDefinicji.InfoLinia, false);
 }
 
-void PokazPolaPunktu(frmuklad& o, bool widoczne)
+void PokazPolaPunktu(OknoWykresow& o, bool widoczne)
 {
     for (int i = 0; i < 2; ++i) {
         Pokaz(o.pasek.t0_row[static_cast<std::size_t>(i)], widoczne);
@@ -99,7 +101,7 @@ void PokazPolaPunktu(frmuklad& o, bool widoczne)
     }
 }
 
-void UkryjPolaWspolczynnikow(frmuklad& o)
+void UkryjPolaWspolczynnikow(OknoWykresow& o)
 {
     for (QLineEdit* p : o.pasek.danie) Pokaz(p, false);
     for (int i = 1; i <= 4; ++i) Pokaz(o.pasek.dan[static_cast<std::size_t>(i)], false);
@@ -108,7 +110,7 @@ void UkryjPolaWspolczynnikow(frmuklad& o)
 }
 
 // Base 0 and base 1 are never offered to the exponential and the logarithm.
-void PoprawPodstawe(frmuklad& o, int rodzaj)
+void PoprawPodstawe(OknoWykresow& o, int rodzaj)
 {
     if (rodzaj != 5 && rodzaj != 6) return;
     const std::string t = o.pasek.danie[0] ? Napis(o.pasek.danie[0]) : "";
@@ -120,7 +122,7 @@ void PoprawPodstawe(frmuklad& o, int rodzaj)
 
 }  // namespace
 
-void klawisz_MouseDown(frmuklad& o, int Index, int Button, int Shift)
+void klawisz_MouseDown(OknoWykresow& o, int Index, int Button, int Shift)
 {
     if (Button == kPrzyciskLewy) {
         Wcisnij(Klawisz(o, Index), true);
@@ -138,7 +140,7 @@ void klawisz_MouseDown(frmuklad& o, int Index, int Button, int Shift)
     UstawNapis(o.menus.teksty, "tekst (+)");
 }
 
-void klawiszN_MouseDown(frmuklad& o, int Index, int Button, int Shift)
+void klawiszN_MouseDown(OknoWykresow& o, int Index, int Button, int Shift)
 {
     if (Button != kPrzyciskLewy) return;
     UstawNapis(o.menus.teksty, "Tekst");
@@ -152,7 +154,7 @@ void klawiszN_MouseDown(frmuklad& o, int Index, int Button, int Shift)
 namespace {
 
 // Steps 1 to 6 of Klawisze: the family and its boxes.
-void UstawRodzine(frmuklad& o, int index, int shift, bool etykietaA)
+void UstawRodzine(OknoWykresow& o, int index, int shift, bool etykietaA)
 {
     Wcisnij(o.pasek.row_param, false);
     Wcisnij(o.pasek.row_biegun, false);
@@ -175,7 +177,7 @@ void UstawRodzine(frmuklad& o, int index, int shift, bool etykietaA)
 }
 
 // Steps 7 to 10: the point boxes or the coefficient boxes by the key's state.
-void DokonczPanel(frmuklad& o, int index)
+void DokonczPanel(OknoWykresow& o, int index)
 {
     if (o.stan.RodzajWykresu != 26) Pokaz(o.oknoTekstu.scrol, false);
     // During the trigonometric animation the family keys are momentary.
@@ -200,13 +202,13 @@ void DokonczPanel(frmuklad& o, int index)
 
 }  // namespace
 
-void Klawisze(frmuklad& o, int index, int shift)
+void Klawisze(OknoWykresow& o, int index, int shift)
 {
     UstawRodzine(o, index, shift, true);
     DokonczPanel(o, index);
 }
 
-void KlawiszeMouseUp(frmuklad& o, int index, int button, int shift)
+void KlawiszeMouseUp(OknoWykresow& o, int index, int button, int shift)
 {
     if (button == kPrzyciskPrawy) {
         DokonczPanel(o, index);
@@ -217,7 +219,7 @@ void KlawiszeMouseUp(frmuklad& o, int index, int button, int shift)
     if (Zaznaczony(o.menus.animacja) &&
         ((Wcisniety(o.kolumnaPrawa.rib_pole[0]) && index == biezacy) || (index != biezacy && trygonometryczny))) {
         o.stan.RodzajWykresu = index;
-        o.plaszczyzna().NowyUklad();
+        o.plaszczyzna.NowyUklad();
         if (Wcisniety(o.kolumnaPrawa.rib_pole[0])) {
             const bool wcisniety = KlawiszWcisniety(o, index);
             Pokaz(o.pasek.t0_row[1], wcisniety);
@@ -230,7 +232,7 @@ void KlawiszeMouseUp(frmuklad& o, int index, int button, int shift)
     DokonczPanel(o, index);
 }
 
-void UstawParametryTypu(frmuklad& o, int rodzaj)
+void UstawParametryTypu(OknoWykresow& o, int rodzaj)
 {
     for (int i = 0; i < 3; ++i) {
         Pokaz(o.pasek.t0_row[static_cast<std::size_t>(i)], false);
@@ -268,29 +270,29 @@ void UstawParametryTypu(frmuklad& o, int rodzaj)
     NrLekcji = NrWzorca;
 }
 
-void klawiszeZamknij(frmuklad& o)
+void klawiszeZamknij(OknoWykresow& o)
 {
     Wcisnij(o.pasek.fun_dowolna, true);
     for (KlawiszObrazkowy* k : o.pasek.row_klawisz) Wcisnij(k, false);
     for (int i = 1; i <= 10; ++i) Wcisnij(Klawisz(o, i), false);
     Wcisnij(o.pasek.otoczenie, false);
-    o.wykresy().funDow();
+    o.wykresy->funDow();
 }
 
-void danie_GotFocus(frmuklad& o, int Index)
+void danie_GotFocus(OknoWykresow& o, int Index)
 {
     Pokaz(o.pasek.Text5, false);
     NrPolaWspolczynnika = Index;
 }
 
-void danie_LostFocus(frmuklad& o, int Index)
+void danie_LostFocus(OknoWykresow& o, int Index)
 {
     const int rodzaj = o.stan.RodzajWykresu;
     if (rodzaj < 0 || rodzaj > 16 || Index < 0 || Index > 4) return;
     TekstyWspolczynnikow[rodzaj][Index] = Napis(o.pasek.danie[static_cast<std::size_t>(Index)]);
 }
 
-void danie_rp_LostFocus(frmuklad& o, int Index)
+void danie_rp_LostFocus(OknoWykresow& o, int Index)
 {
     o.stan.RodzajWykresu = static_cast<int>(Val(o.stan.KodRodzaju));
     const int forma = o.stan.RodzajWykresu;
@@ -303,11 +305,11 @@ namespace {
 
 // Enter draws with the text just typed: it is stored first, as leaving the
 // box would store it.
-void KlawiszPolaWspolczynnika(frmuklad& o, QLineEdit* pole, int& KeyAscii, const std::function<void()>& zapisz)
+void KlawiszPolaWspolczynnika(OknoWykresow& o, QLineEdit* pole, int& KeyAscii, const std::function<void()>& zapisz)
 {
     if (KeyAscii == 13) {
         zapisz();
-        o.wykresy().cmdrysujf_Click();
+        o.wykresy->cmdrysujf_Click();
         Fokus(pole);
         KeyAscii = 0;
         return;
@@ -321,19 +323,19 @@ void KlawiszPolaWspolczynnika(frmuklad& o, QLineEdit* pole, int& KeyAscii, const
 
 }  // namespace
 
-void danie_KeyPress(frmuklad& o, int Index, int& KeyAscii)
+void danie_KeyPress(OknoWykresow& o, int Index, int& KeyAscii)
 {
     KlawiszPolaWspolczynnika(o, o.pasek.danie[static_cast<std::size_t>(Index)], KeyAscii,
                              [&o, Index] { danie_LostFocus(o, Index); });
 }
 
-void danie_rp_KeyPress(frmuklad& o, int Index, int& KeyAscii)
+void danie_rp_KeyPress(OknoWykresow& o, int Index, int& KeyAscii)
 {
     KlawiszPolaWspolczynnika(o, o.pasek.danie_rp[static_cast<std::size_t>(Index)], KeyAscii,
                              [&o, Index] { danie_rp_LostFocus(o, Index); });
 }
 
-void dan_Click(frmuklad& o, int Index)
+void dan_Click(OknoWykresow& o, int Index)
 {
     if (Index >= 1 && Index <= 4) Fokus(o.pasek.danie[static_cast<std::size_t>(Index - 1)]);
 }

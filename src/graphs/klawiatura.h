@@ -6,31 +6,31 @@
 // coefficients are kept per family for the whole run.
 namespace narvoA {
 
-class frmuklad;
+struct OknoWykresow;
 
 // The left press of a raised family key (it is down now), of a pressed one
 // (it is up now); Shift is the modifier mask (1 Shift, 2 Ctrl, 4 Alt).
-void klawisz_MouseDown(frmuklad& o, int Index, int Button, int Shift);
-void klawiszN_MouseDown(frmuklad& o, int Index, int Button, int Shift);
+void klawisz_MouseDown(OknoWykresow& o, int Index, int Button, int Shift);
+void klawiszN_MouseDown(OknoWykresow& o, int Index, int Button, int Shift);
 // Sets the family and the panel for key `index` in its current state.
-void Klawisze(frmuklad& o, int index, int shift);
+void Klawisze(OknoWykresow& o, int index, int shift);
 // The same with the animation branch in front (the animation switch).
-void KlawiszeMouseUp(frmuklad& o, int index, int button, int shift);
+void KlawiszeMouseUp(OknoWykresow& o, int index, int button, int shift);
 // Labels, boxes and pattern picture of families 1..10.
-void UstawParametryTypu(frmuklad& o, int rodzaj);
+void UstawParametryTypu(OknoWykresow& o, int rodzaj);
 // Raises every keypad and conic key and enters the free-formula mode.
-void klawiszeZamknij(frmuklad& o);
+void klawiszeZamknij(OknoWykresow& o);
 
-void danie_GotFocus(frmuklad& o, int Index);
-void danie_LostFocus(frmuklad& o, int Index);
-void danie_rp_LostFocus(frmuklad& o, int Index);
+void danie_GotFocus(OknoWykresow& o, int Index);
+void danie_LostFocus(OknoWykresow& o, int Index);
+void danie_rp_LostFocus(OknoWykresow& o, int Index);
 // Lower case, "*" as the multiplication dot, Enter draws (KeyAscii 0 after).
-void danie_KeyPress(frmuklad& o, int Index, int& KeyAscii);
-void danie_rp_KeyPress(frmuklad& o, int Index, int& KeyAscii);
-void dan_Click(frmuklad& o, int Index);
+void danie_KeyPress(OknoWykresow& o, int Index, int& KeyAscii);
+void danie_rp_KeyPress(OknoWykresow& o, int Index, int& KeyAscii);
+void dan_Click(OknoWykresow& o, int Index);
 
 // Connects the keypad, the conic keys, the coefficient boxes, the Info
 // button, the options, the grid key and the fill keys to their handlers.
-void PolaczKlawiature(frmuklad& o);
+void PolaczKlawiature(OknoWykresow& o);
 
 }  // namespace narvoA

@@ -12,7 +12,9 @@
 #include "graphs/prosta_przez_punkt.h"
 #include "graphs/stozkowe.h"
 #include "graphs/wzorce.h"
-#include "mainwindow/frmuklad.h"
+#include "graphs/okno_wykresow.h"
+#include "mainwindow/panels/panele.h"
+#include "common/stan_okna.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/plotno.h"
 #include "platform/przycisk.h"
@@ -31,7 +33,7 @@ public:
         std::function<void(int&)> klawisz;
     };
 
-    FiltrPola(QLineEdit* pole, Zdarzenia z) : QObject(pole), pole_(pole), z_(std::move(z))
+    FiltrPola(QObject* wlasciciel, QLineEdit* pole, Zdarzenia z) : QObject(wlasciciel), pole_(pole), z_(std::move(z))
     {
         pole->installEventFilter(this);
     }
@@ -82,14 +84,14 @@ private:
 };
 
 template <typename F>
-void PrzyNacisnieciu(frmuklad& o, Obrazek* obraz, F f)
+void PrzyNacisnieciu(OknoWykresow& o, Obrazek* obraz, F f)
 {
-    if (obraz) QObject::connect(obraz, &Obrazek::MouseDown, &o, [f](int b, int s, double, double) { f(b, s); });
+    if (obraz) QObject::connect(obraz, &Obrazek::MouseDown, o.kontekst, [f](int b, int s, double, double) { f(b, s); });
 }
 
 }  // namespace
 
-void PolaczKlawiature(frmuklad& o)
+void PolaczKlawiature(OknoWykresow& o)
 {
     for (int i = 1; i <= 16; ++i)
         if (Obrazek* wzorzec = o.pasek.dania[static_cast<std::size_t>(i)]) wzorzec->UstawRysunek(WzorzecRodziny(i));
@@ -120,24 +122,24 @@ void PolaczKlawiature(frmuklad& o)
     for (int i = 0; i <= 4; ++i) {
         QLineEdit* p = o.pasek.danie[static_cast<std::size_t>(i)];
         if (!p) continue;
-        new FiltrPola(p, {[&o, i] { danie_GotFocus(o, i); }, [&o, i] { danie_LostFocus(o, i); }, {},
+        new FiltrPola(o.kontekst, p, {[&o, i] { danie_GotFocus(o, i); }, [&o, i] { danie_LostFocus(o, i); }, {},
                           [&o, i](int& k) { danie_KeyPress(o, i, k); }});
     }
     for (int i = 0; i < 3; ++i) {
         QLineEdit* p = o.pasek.danie_rp[static_cast<std::size_t>(i)];
         if (!p) continue;
-        new FiltrPola(p, {{}, [&o, i] { danie_rp_LostFocus(o, i); }, {}, [&o, i](int& k) { danie_rp_KeyPress(o, i, k); }});
+        new FiltrPola(o.kontekst, p, {{}, [&o, i] { danie_rp_LostFocus(o, i); }, {}, [&o, i](int& k) { danie_rp_KeyPress(o, i, k); }});
     }
     for (int i = 1; i <= 4; ++i) {
         QLineEdit* p = o.pasek.dan[static_cast<std::size_t>(i)];
-        if (p) new FiltrPola(p, {{}, {}, [&o, i] { dan_Click(o, i); }, {}});
+        if (p) new FiltrPola(o.kontekst, p, {{}, {}, [&o, i] { dan_Click(o, i); }, {}});
     }
-    if (o.pasek.InfoLiniowa) QObject::connect(o.pasek.InfoLiniowa, &QPushButton::clicked, &o, [&o] { InfoLiniowa_Click(o); });
+    if (o.pasek.InfoLiniowa) QObject::connect(o.pasek.InfoLiniowa, &QPushButton::clicked, o.kontekst, [&o] { InfoLiniowa_Click(o); });
     // A check box's handler runs whenever its value changes, also from code.
     for (int i = 0; i < 5; ++i)
         if (QCheckBox* c = o.kolumnaPrawa.Check[static_cast<std::size_t>(i)])
-            QObject::connect(c, &QCheckBox::toggled, &o, [&o, i] { Check_Click(o, i); });
-    if (o.pasek.wymie) QObject::connect(o.pasek.wymie, &Przycisk::Click, &o, [&o] { wymie_Click(o); });
+            QObject::connect(c, &QCheckBox::toggled, o.kontekst, [&o, i] { Check_Click(o, i); });
+    if (o.pasek.wymie) QObject::connect(o.pasek.wymie, &Przycisk::Click, o.kontekst, [&o] { wymie_Click(o); });
 }
 
 }  // namespace narvoA

@@ -6,9 +6,11 @@
 
 #include "common/narvoA.h"
 #include "common/obiekty.h"
-#include "mainwindow/frmuklad.h"
-#include "mainwindow/kontrolki.h"
-#include "mainwindow/uslugi.h"
+#include "graphs/okno_wykresow.h"
+#include "mainwindow/panels/panele.h"
+#include "common/stan_okna.h"
+#include "mainwindow/panels/kontrolki.h"
+#include "mainwindow/plane/uslugi.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/napisy.h"
 #include "platform/plotno.h"
@@ -19,7 +21,7 @@ using namespace kontrolki;
 
 int CalkowitePrzedSiatka = 0;
 
-void Check_Click(frmuklad& o, int Index)
+void Check_Click(OknoWykresow& o, int Index)
 {
     const bool zaznaczony = Index >= 0 && Index <= 4 && Zaznaczony(o.kolumnaPrawa.Check[static_cast<std::size_t>(Index)]);
     const std::string tekst = o.pasek.Text3 ? Napis(o.pasek.Text3) : "";
@@ -45,27 +47,27 @@ void Check_Click(frmuklad& o, int Index)
     if (o.pic1) o.pic1->setFocus();
 }
 
-void wymie_Click(frmuklad& o)
+void wymie_Click(OknoWykresow& o)
 {
     if (!SiatkaLiniami) CalkowitePrzedSiatka = Zaznaczony(o.kolumnaPrawa.Check[4]) ? 1 : 0;
-    KlawiszFunkcyjny(11, 0);
+    o.uslugi.KlawiszFunkcyjny(11, 0);
     if (CalkowitePrzedSiatka != 1 && !SiatkaLiniami) Zaznacz(o.kolumnaPrawa.Check[4], false);
 }
 
-void wypel_MouseDown(frmuklad& o, int Index)
+void wypel_MouseDown(OknoWykresow& o, int Index)
 {
     if (Index < 0 || Index > 1) return;
     Wcisnij(o.pasek.wypel[static_cast<std::size_t>(Index)], true);
     Wcisnij(o.pasek.wypel[static_cast<std::size_t>(1 - Index)], false);
 }
 
-void wypelN_MouseDown(frmuklad& o, int Index)
+void wypelN_MouseDown(OknoWykresow& o, int Index)
 {
     if (Index < 0 || Index > 1) return;
     Wcisnij(o.pasek.wypel[static_cast<std::size_t>(Index)], false);
 }
 
-void wypel_MouseUp(frmuklad& o, int Index)
+void wypel_MouseUp(OknoWykresow& o, int Index)
 {
     o.stan.PierwszyWypel = Index == 0;
     if (o.pic1) o.pic1->setFocus();

@@ -3,15 +3,15 @@
 // grid key wymie and the two fill keys wypel(0..1).
 namespace narvoA {
 
-class frmuklad;
+struct OknoWykresow;
 
 // 1 when the option "C" was ticked as the line grid was switched on.
 extern int CalkowitePrzedSiatka;
 
-void Check_Click(frmuklad& o, int Index);
-void wymie_Click(frmuklad& o);
-void wypel_MouseDown(frmuklad& o, int Index);
-void wypelN_MouseDown(frmuklad& o, int Index);
-void wypel_MouseUp(frmuklad& o, int Index);
+void Check_Click(OknoWykresow& o, int Index);
+void wymie_Click(OknoWykresow& o);
+void wypel_MouseDown(OknoWykresow& o, int Index);
+void wypelN_MouseDown(OknoWykresow& o, int Index);
+void wypel_MouseUp(OknoWykresow& o, int Index);
 
 }  // namespace narvoA

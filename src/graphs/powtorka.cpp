@@ -18,8 +18,10 @@
 #include "graphs/wykresy.h"
 #include "common/narvoA.h"
 #include "platform/przycisk.h"
-#include "mainwindow/frmuklad.h"
-#include "mainwindow/kontrolki.h"
+#include "graphs/okno_wykresow.h"
+#include "mainwindow/panels/panele.h"
+#include "common/stan_okna.h"
+#include "mainwindow/panels/kontrolki.h"
 #include "platform/pauzy.h"
 #include "platform/plotno.h"
 
@@ -43,7 +45,7 @@ void Wykresy::RysujWykresy()
 
 void Wykresy::PowtorzTabele()
 {
-    frmuklad& o = okno_;
+    OknoWykresow& o = okno_;
     StanOknaGlownego& s = o.stan;
     const int r = s.RodzajWykresu;
     if (NumerDemo < 0 || TabelaWykresow[0][kolumna::Rodzaj].empty() || Zaznaczony(o.menus.animacja) || r == 26 || r == 27 ||
@@ -107,7 +109,7 @@ void Wykresy::wykres_punktowy(const std::string& yrazy, double skok_x)
 
 void Wykresy::PunktyWzoru(const std::string& yrazy, double skok_x)
 {
-    frmuklad& o = okno_;
+    OknoWykresow& o = okno_;
     Plotno* p = o.pic1;
     if (!WarunekDziedziny.empty()) {
         WzorGotowyN = false;

@@ -14,10 +14,12 @@
 #include "engine/obetnij_prosta.h"
 #include "graphs/rodziny_wzory.h"
 #include "graphs/stan_wykresu.h"
-#include "mainwindow/frmuklad.h"
-#include "mainwindow/kontrolki.h"
+#include "graphs/okno_wykresow.h"
+#include "mainwindow/panels/panele.h"
+#include "common/stan_okna.h"
+#include "mainwindow/panels/kontrolki.h"
 #include "graphs/rodziny_okno.h"
-#include "mainwindow/uslugi.h"
+#include "mainwindow/plane/uslugi.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/napisy.h"
 #include "platform/plotno.h"
@@ -26,7 +28,7 @@ namespace narvoA {
 
 using namespace kontrolki;
 
-void RysujProstaPrzezPunkt(frmuklad& o, int n)
+void RysujProstaPrzezPunkt(OknoWykresow& o, int n)
 {
     if (n < 0 || n > kMaksProstych || LiczbaProstych < 1 || !o.pic1) return;
     const Prosta& p = Proste[static_cast<std::size_t>(n)];
@@ -69,7 +71,7 @@ void RysujProstaPrzezPunkt(frmuklad& o, int n)
     }
 }
 
-void OpiszPolaPunktu(frmuklad& o)
+void OpiszPolaPunktu(OknoWykresow& o)
 {
     if (!Widoczny(o.pasek.t0_row[0])) return;
     const bool parametrycznyWcisniety = Wcisniety(o.pasek.row_param);
@@ -91,11 +93,6 @@ void OpiszPolaPunktu(frmuklad& o)
     Fokus(o.pasek.t_row[0]);
     UstawNapis(o.pasek.t0_row[0], Zmienna + "=");
     UstawNapis(o.pasek.t0_row[1], ZmiennaY + "=");
-}
-
-void OpiszPolaPunktu()
-{
-    if (GlowneOknoIstnieje()) OpiszPolaPunktu(GlowneOkno());
 }
 
 namespace {
@@ -128,7 +125,7 @@ const char* const kInfoPrzeksztalcen =
 
 }  // namespace
 
-void InfoLiniowa_Click(frmuklad& o)
+void InfoLiniowa_Click(OknoWykresow& o)
 {
     if (Widoczny(o.panelDefinicji.InfoLinia)) {
         Pokaz(o.panelDefinicji.InfoLinia, false);
@@ -149,7 +146,7 @@ void InfoLiniowa_Click(frmuklad& o)
     if (o.pic1) o.pic1->setFocus();
 }
 
-void InfoLiniowa_MouseUp(frmuklad& o)
+void InfoLiniowa_MouseUp(OknoWykresow& o)
 {
     if (o.pic1) o.pic1->setFocus();
 }

@@ -4,14 +4,14 @@
 // linear family), the labels of the point boxes, and the Info help.
 namespace narvoA {
 
-class frmuklad;
+struct OknoWykresow;
 
 // Draws line n of the line list; with family 1 current (and neither "abs"
 // nor "int") its slope and intercept, or A, B, C, go into the boxes.
-void RysujProstaPrzezPunkt(frmuklad& o, int n);
+void RysujProstaPrzezPunkt(OknoWykresow& o, int n);
 // Labels and fills the point boxes for the point, vector or parametric entry.
-void OpiszPolaPunktu(frmuklad& o);
-void InfoLiniowa_Click(frmuklad& o);
-void InfoLiniowa_MouseUp(frmuklad& o);
+void OpiszPolaPunktu(OknoWykresow& o);
+void InfoLiniowa_Click(OknoWykresow& o);
+void InfoLiniowa_MouseUp(OknoWykresow& o);
 
 }  // namespace narvoA

@@ -18,8 +18,10 @@
 #include "graphs/rodziny_wzory.h"
 #include "graphs/stan_wykresu.h"
 #include "graphs/wykresy.h"
-#include "mainwindow/frmuklad.h"
-#include "mainwindow/kontrolki.h"
+#include "graphs/okno_wykresow.h"
+#include "mainwindow/panels/panele.h"
+#include "common/stan_okna.h"
+#include "mainwindow/panels/kontrolki.h"
 #include "platform/napisy.h"
 
 namespace narvoA {
@@ -76,7 +78,7 @@ void PokazBladWyrazenia()
 
 // Families 5 and 6: the base is written as typed; a negative base loses its
 // minus in the box and in the stored text.
-void WzorWykladniczy(frmuklad& o, int K, double& a, bool odwrotna)
+void WzorWykladniczy(OknoWykresow& o, int K, double& a, bool odwrotna)
 {
     std::string& T = TekstRownania;
     const std::string& x = Zmienna;
@@ -115,7 +117,7 @@ void WzorWykladniczy(frmuklad& o, int K, double& a, bool odwrotna)
 
 // The circle: its equation for the display and its upper half for the
 // plot engines; false when the radius has no value.
-bool WzorOkregu(frmuklad& o, double a, double b, double& c)
+bool WzorOkregu(OknoWykresow& o, double a, double b, double& c)
 {
     std::string& r = TekstyWspolczynnikow[11][4];
     r = MaleLitery(r);
@@ -154,7 +156,7 @@ bool WzorOkregu(frmuklad& o, double a, double b, double& c)
 
 void Wykresy::BudujWzorRodziny(int K, double& a, double& b, double& c, double& d)
 {
-    frmuklad& o = okno_;
+    OknoWykresow& o = okno_;
     BladDanej = 0;
     double* parametry[4] = {&a, &b, &c, &d};
     try {
@@ -272,7 +274,7 @@ void Wykresy::BudujWzorRodziny(int K, double& a, double& b, double& c, double& d
 
 void Wykresy::WzorZeWspolczynnikow(int rodzaj, double& A, double& B, double& C)
 {
-    frmuklad& o = okno_;
+    OknoWykresow& o = okno_;
     double* wspolczynniki[3] = {&A, &B, &C};
     int czytane = 0;
     try {

@@ -5,15 +5,17 @@
 #include "common/stan_rysunku.h"
 #include "engine/tokeny.h"
 #include "graphs/stan_wykresu.h"
-#include "mainwindow/frmuklad.h"
-#include "mainwindow/kontrolki.h"
+#include "graphs/okno_wykresow.h"
+#include "mainwindow/panels/panele.h"
+#include "common/stan_okna.h"
+#include "mainwindow/panels/kontrolki.h"
 #include "platform/plotno.h"
 
 namespace narvoA {
 
 using namespace kontrolki;
 
-KontekstWzorow KontekstZOkna(frmuklad& o)
+KontekstWzorow KontekstZOkna(OknoWykresow& o)
 {
     KontekstWzorow k{o.stan};
     k.Abs = Zaznaczony(o.kolumnaPrawa.Check[0]);
@@ -30,7 +32,7 @@ KontekstWzorow KontekstZOkna(frmuklad& o)
     return k;
 }
 
-ParametryRodziny ParametryZOkna(frmuklad& o)
+ParametryRodziny ParametryZOkna(OknoWykresow& o)
 {
     ParametryRodziny p;
     p.Rodzaj = o.stan.RodzajWykresu;
@@ -45,6 +47,6 @@ ParametryRodziny ParametryZOkna(frmuklad& o)
     return p;
 }
 
-WartoscTypowa WartoscFunkcjiTypowej(frmuklad& o) { return WartoscFunkcjiTypowej(ParametryZOkna(o), WartoscX); }
+WartoscTypowa WartoscFunkcjiTypowej(OknoWykresow& o) { return WartoscFunkcjiTypowej(ParametryZOkna(o), WartoscX); }
 
 }  // namespace narvoA

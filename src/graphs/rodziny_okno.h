@@ -6,12 +6,12 @@
 
 namespace narvoA {
 
-class frmuklad;
+struct OknoWykresow;
 
-KontekstWzorow KontekstZOkna(frmuklad& o);
+KontekstWzorow KontekstZOkna(OknoWykresow& o);
 // The current kind, ParA..ParD, the general forms, the option "f.od." and KrokX.
-ParametryRodziny ParametryZOkna(frmuklad& o);
+ParametryRodziny ParametryZOkna(OknoWykresow& o);
 // The value of the current family or conic at WartoscX.
-WartoscTypowa WartoscFunkcjiTypowej(frmuklad& o);
+WartoscTypowa WartoscFunkcjiTypowej(OknoWykresow& o);
 
 }  // namespace narvoA

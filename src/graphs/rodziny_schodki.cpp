@@ -19,8 +19,10 @@
 #include "graphs/rodziny_schodki.h"
 #include "graphs/stan_wykresu.h"
 #include "graphs/wykresy.h"
-#include "mainwindow/frmuklad.h"
-#include "mainwindow/kontrolki.h"
+#include "graphs/okno_wykresow.h"
+#include "mainwindow/panels/panele.h"
+#include "common/stan_okna.h"
+#include "mainwindow/panels/kontrolki.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/plotno.h"
 
@@ -130,7 +132,7 @@ struct ZapisanyWzorN {
 
 // Both step plots begin alike: the intersection key off, dots and connectors
 // in the pen colour, a step of 1 with the whole-number option.
-Schodki ZacznijSchodki(frmuklad& o, Plotno& p)
+Schodki ZacznijSchodki(OknoWykresow& o, Plotno& p)
 {
     Wcisnij(o.kolumnaPrawa.rib_pole[2], false);
     Wlacz(o.kolumnaPrawa.rib_pole[2], false);
@@ -143,7 +145,7 @@ Schodki ZacznijSchodki(frmuklad& o, Plotno& p)
 
 }  // namespace
 
-void RysujWykresTypowej(frmuklad& o, double& poprzCalk)
+void RysujWykresTypowej(OknoWykresow& o, double& poprzCalk)
 {
     if (!o.pic1) return;
     Plotno& p = *o.pic1;
@@ -229,7 +231,7 @@ void RysujWykresTypowej(frmuklad& o, double& poprzCalk)
 
 void Wykresy::RysujWykresWzoru(const std::string& wzor, double& calkowita)
 {
-    frmuklad& o = okno_;
+    OknoWykresow& o = okno_;
     if (!o.pic1) return;
     Plotno& p = *o.pic1;
     const ObszarWidoku widok = Obszar();

@@ -3,10 +3,10 @@
 // formulas with integer parts have theirs in the standard engine).
 namespace narvoA {
 
-class frmuklad;
+struct OknoWykresow;
 
 // Plots the current family from the left to the right end of the plotting
 // interval; poprzCalk carries the integer part of x at the last jump.
-void RysujWykresTypowej(frmuklad& o, double& poprzCalk);
+void RysujWykresTypowej(OknoWykresow& o, double& poprzCalk);
 
 }  // namespace narvoA

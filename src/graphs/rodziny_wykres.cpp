@@ -28,8 +28,10 @@
 #include "graphs/stan_wykresu.h"
 #include "graphs/stozkowe.h"
 #include "graphs/wykresy.h"
-#include "mainwindow/frmuklad.h"
-#include "mainwindow/kontrolki.h"
+#include "graphs/okno_wykresow.h"
+#include "mainwindow/panels/panele.h"
+#include "common/stan_okna.h"
+#include "mainwindow/panels/kontrolki.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/napisy.h"
 #include "platform/pauzy.h"
@@ -49,7 +51,7 @@ bool Wykluczony(double x) { return InStr(PunktyWykluczone, "+" + FormatDwaMiejsc
 
 // Steps 1 to 7 for kinds 11..14; true when the pass of common points follows
 // (the circle).
-bool RysujStozkowa(frmuklad& o, const ObszarWidoku& v)
+bool RysujStozkowa(OknoWykresow& o, const ObszarWidoku& v)
 {
     Plotno& p = *o.pic1;
     const int rodzaj = o.stan.RodzajWykresu;
@@ -121,7 +123,7 @@ bool RysujStozkowa(frmuklad& o, const ObszarWidoku& v)
 
 // The common points of the last two circles, with the fields the vector
 // and transformation tools take from them.
-void PunktyDwochOkregow(frmuklad& o)
+void PunktyDwochOkregow(OknoWykresow& o)
 {
     if (LiczbaOkregow < 2) return;
     const Okrag& k1 = Okregi[static_cast<std::size_t>(LiczbaOkregow - 2)];
@@ -182,7 +184,7 @@ double XPionowej(const std::string& wzor)
 
 // Steps 6 to 12: the common points of the family or circle just drawn with
 // the graph kept from before.
-void PrzecieciaRodziny(frmuklad& o, double krok)
+void PrzecieciaRodziny(OknoWykresow& o, double krok)
 {
     const int rodzaj = o.stan.RodzajWykresu;
     if (!WzorPoprzedni.empty() && WzorBiezacy == WzorPoprzedni) DrugiWykres = false;
@@ -227,7 +229,7 @@ void PrzecieciaRodziny(frmuklad& o, double krok)
 
 // The marked common points of two circles stay on the plane as dots and
 // help points, so that a redraw keeps them; a full list keeps what it has.
-void ZachowajPunktyOkregow(const frmuklad& o)
+void ZachowajPunktyOkregow(const OknoWykresow& o)
 {
     if (!(OkragPierwszy == -1 && OkragDrugi == -1)) return;
     const bool oznaczane = !Zaznaczony(o.menus.wykres_statyk[1]) && !Zaznaczony(o.menus.wykres_statyk[2]) &&
@@ -254,7 +256,7 @@ void ZachowajPunktyOkregow(const frmuklad& o)
 
 void Wykresy::RysujRodzine(double krok)
 {
-    frmuklad& o = okno_;
+    OknoWykresow& o = okno_;
     if (!o.pic1) return;
     const int rodzaj = o.stan.RodzajWykresu;
     const ObszarWidoku v = Obszar();
@@ -281,7 +283,7 @@ void Wykresy::RysujRodzine(double krok)
 
 void Wykresy::PetlaRodziny(double krok, const ObszarWidoku& v)
 {
-    frmuklad& o = okno_;
+    OknoWykresow& o = okno_;
     Plotno& p = *o.pic1;
     WykresNarysowany = true;
     LiczbaWzorowPrzeciec = std::min(LiczbaWzorowPrzeciec, 2);

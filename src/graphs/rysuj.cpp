@@ -25,9 +25,11 @@
 #include "graphs/wykresy.h"
 #include "engine/zmienne.h"
 #include "common/narvoA.h"
-#include "mainwindow/frmuklad.h"
-#include "mainwindow/kontrolki.h"
-#include "mainwindow/uslugi.h"
+#include "graphs/okno_wykresow.h"
+#include "mainwindow/panels/panele.h"
+#include "common/stan_okna.h"
+#include "mainwindow/panels/kontrolki.h"
+#include "mainwindow/plane/uslugi.h"
 #include "platform/napisy.h"
 #include "platform/plotno.h"
 #include "platform/przycisk.h"
@@ -86,7 +88,7 @@ void Wykresy::WrocFokus()
 void Wykresy::cmdrysujf_Click()
 {
     if (rysuje_) return;
-    frmuklad& o = okno_;
+    OknoWykresow& o = okno_;
     StanOknaGlownego& s = o.stan;
     if (NrLekcji == 56 && !Widoczny(o.panelDefinicji.info_panel)) NrLekcji = 0;
     if (Zaznaczony(o.menus.funkcje_rysowania)) return;
@@ -210,7 +212,7 @@ void Wykresy::cmdrysujf_Click()
     if (Widoczny(o.boczny.Panel_przek) && s.RodzajWykresu != 11) {
         if (o.pasek.Text3) o.pasek.Text3->clear();
         StycznaIstnieje = 0;
-        RysujFigurePrzek();
+        o.uslugi.RysujFigurePrzek();
         Fokus(o.pic1);
         if (WykresPrzesuniety) Zaznacz(o.kolumnaPrawa.param[3], !Zaznaczony(o.kolumnaPrawa.param[3]));
         else Zaznacz(o.kolumnaPrawa.param[3], opcjaK);
@@ -247,7 +249,7 @@ void Wykresy::RysujWykres()
 
 bool Wykresy::UstawPoczatek(double& krok)
 {
-    frmuklad& o = okno_;
+    OknoWykresow& o = okno_;
     StanOknaGlownego& s = o.stan;
     RysowanieWykresu = true;
     if (o.pasek.Text3_bis && Napis(o.pasek.Text3_bis) == "Z=Z") UstawNapis(o.pasek.Text3_bis, "Z");
@@ -299,7 +301,7 @@ bool Wykresy::UstawPoczatek(double& krok)
 
 void Wykresy::Zarejestruj()
 {
-    frmuklad& o = okno_;
+    OknoWykresow& o = okno_;
     const std::string tekstPola = Napis(Widoczny(o.pasek.Text3) ? o.pasek.Text3 : o.pasek.Text3_bis);
     const bool nowy = WzorBiezacy != WzorOstatni || (KodFokusuWzoru >= 7 && KodFokusuWzoru <= 9) ||
                       (TrybZbiorow && tekstPola != TekstOstatniegoWpisu);
@@ -330,7 +332,7 @@ void Wykresy::Zarejestruj()
 
 void Wykresy::WyborSlotu()
 {
-    frmuklad& o = okno_;
+    OknoWykresow& o = okno_;
     if (!WzorRelacja && WzorBiezacy != WzorOstatni) {
         PrzesunSlotWykresu();
         WzorOstatni = WzorBiezacy;
@@ -358,7 +360,7 @@ void Wykresy::WyborSlotu()
 
 void Wykresy::RysujWykresBezStrazy()
 {
-    frmuklad& o = okno_;
+    OknoWykresow& o = okno_;
     StanOknaGlownego& s = o.stan;
     double krok = KrokX;
     if (!UstawPoczatek(krok)) return;
@@ -410,7 +412,7 @@ void Wykresy::RysujWykresBezStrazy()
 
 void Wykresy::ZakonczRysowanie(double krok)
 {
-    frmuklad& o = okno_;
+    OknoWykresow& o = okno_;
     const int rodzaj = o.stan.RodzajWykresu;
     Zaznacz(o.kolumnaPrawa.param[0], kropkiPrzed_);
     NrPunktuWzoru = 0;
@@ -421,10 +423,10 @@ void Wykresy::ZakonczRysowanie(double krok)
         o.pic1->UstawGruboscPiora(1);
         o.pic1->UstawStylLinii(StylLinii::Ciagla);
     }
-    o.analiza().ZerujPunktNaKrzywej();
+    o.analiza.ZerujPunktNaKrzywej();
     if (!WzorRelacja && !WzorBiezacy.empty() && InStr(WzorBiezacy, Zmienna) > 0 && rodzaj != 1 && rodzaj != 2 &&
         rodzaj != 7 && rodzaj != 8 && rodzaj != 11)
-        o.analiza().RysujAsymptoty(WzorBiezacy, krok);
+        o.analiza.RysujAsymptoty(WzorBiezacy, krok);
     GruboscPiora = gruboscPrzed_;
     if (o.pic1) o.pic1->UstawGruboscPiora(static_cast<int>(GruboscPiora));
     const bool zPierwszego = Zaznaczony(o.kolumnaPrawa.param[1]);

@@ -27,9 +27,11 @@
 #include "graphs/prosta_przez_punkt.h"
 #include "graphs/rodziny_wzory.h"
 #include "graphs/stan_wykresu.h"
-#include "mainwindow/frmuklad.h"
-#include "mainwindow/kontrolki.h"
-#include "mainwindow/uslugi.h"
+#include "graphs/okno_wykresow.h"
+#include "mainwindow/panels/panele.h"
+#include "common/stan_okna.h"
+#include "mainwindow/panels/kontrolki.h"
+#include "mainwindow/plane/uslugi.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/napisy.h"
 #include "platform/plotno.h"
@@ -67,7 +69,7 @@ std::string TekstDoPola(const std::string& t)
 
 }  // namespace
 
-void row_klawisz_MouseDown(frmuklad& o, int Index, int Button)
+void row_klawisz_MouseDown(OknoWykresow& o, int Index, int Button)
 {
     if (Button != kPrzyciskLewy || Index < 0 || Index > 3) return;
     for (int i = 0; i < 4; ++i) Wcisnij(o.pasek.row_klawisz[static_cast<std::size_t>(i)], i == Index);
@@ -79,14 +81,14 @@ void row_klawisz_MouseDown(frmuklad& o, int Index, int Button)
     UstawNapis(o.menus.teksty, "tekst (+)");
 }
 
-void row_klawiszN_MouseDown(frmuklad& o, int Index, int Button)
+void row_klawiszN_MouseDown(OknoWykresow& o, int Index, int Button)
 {
     if (Button != kPrzyciskLewy || Index < 0 || Index > 3) return;
     Wcisnij(o.pasek.row_klawisz[static_cast<std::size_t>(Index)], false);
     RowKlawisz(o, Index);
 }
 
-void RowKlawisz(frmuklad& o, int index)
+void RowKlawisz(OknoWykresow& o, int index)
 {
     if (index < 0 || index > 3) return;
     const bool wcisniety = Wcisniety(o.pasek.row_klawisz[static_cast<std::size_t>(index)]);
@@ -191,7 +193,7 @@ namespace {
 
 // The sampled points of both halves of a conic, for the tables beside the
 // plane; the hyperbola is also drawn from them, branch by branch.
-void PunktyStozkowej(frmuklad& o, Plotno& c, int rodzaj, double a, double b, long kolor)
+void PunktyStozkowej(OknoWykresow& o, Plotno& c, int rodzaj, double a, double b, long kolor)
 {
     const bool tabele = !Zaznaczony(o.menus.wykres_statyk[1]) && !Zaznaczony(o.menus.wykres_statyk[2]);
     const float krok = static_cast<float>(Pi / 60);
@@ -262,7 +264,7 @@ void ZetrzyjPromien(Plotno& p, double a, double b, long kolor, int bazowa)
 
 }  // namespace
 
-bool RysujOkragRownania(frmuklad& o, double& a, double& b, double& c)
+bool RysujOkragRownania(OknoWykresow& o, double& a, double& b, double& c)
 {
     if (!o.pic1) return false;
     Plotno& p = *o.pic1;
@@ -304,7 +306,7 @@ bool RysujOkragRownania(frmuklad& o, double& a, double& b, double& c)
         p.UstawKolorWypelnienia(kolor);
         p.Okrag(OkragX, OkragY, OkragR, kolor);
         PromienWielokata = OkragR;
-        if (NarzedzieOkrag && Zaznaczony(o.menus.funkcje_rysowania)) ZaznaczOkregi();
+        if (NarzedzieOkrag && Zaznaczony(o.menus.funkcje_rysowania)) o.uslugi.ZaznaczOkregi();
         if (NarzedziePunkt || NarzedzieOdcinek) {
             p.UstawGruboscPiora(o.stan.RozmiarKropkiNorm);
             p.PunktRysuj(OkragX, OkragY, static_cast<long>(KolorRysowania));

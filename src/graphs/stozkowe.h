@@ -7,17 +7,17 @@
 
 namespace narvoA {
 
-class frmuklad;
+struct OknoWykresow;
 
-void row_klawisz_MouseDown(frmuklad& o, int Index, int Button);
-void row_klawiszN_MouseDown(frmuklad& o, int Index, int Button);
+void row_klawisz_MouseDown(OknoWykresow& o, int Index, int Button);
+void row_klawiszN_MouseDown(OknoWykresow& o, int Index, int Button);
 // Lays the panel out for conic key `index` (0..3) in its current state.
-void RowKlawisz(frmuklad& o, int index);
+void RowKlawisz(OknoWykresow& o, int index);
 // Draws the conic of the current kind (11 circle, 12 ellipse, 14 hyperbola):
 // for the circle (a, b) is the centre and c the radius, for the others a and
 // b are the semi-axes. False when the circle list is full: the circle is
 // then neither drawn nor stored, and the pupil is told.
-bool RysujOkragRownania(frmuklad& o, double& a, double& b, double& c);
+bool RysujOkragRownania(OknoWykresow& o, double& a, double& b, double& c);
 
 // The canvas fill style of a circle or ellipse from the chosen fill key and
 // the dash option: 2 or 3 hatched, 4 or 5 hatched diagonally, 1 none.

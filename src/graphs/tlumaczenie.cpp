@@ -26,8 +26,10 @@
 #include "common/narvoA.h"
 #include "platform/przycisk.h"
 #include "analysis/miejsca_zerowe.h"
-#include "mainwindow/frmuklad.h"
-#include "mainwindow/kontrolki.h"
+#include "graphs/okno_wykresow.h"
+#include "mainwindow/panels/panele.h"
+#include "common/stan_okna.h"
+#include "mainwindow/panels/kontrolki.h"
 #include "platform/napisy.h"
 
 namespace narvoA {
@@ -36,16 +38,16 @@ using namespace kontrolki;
 
 namespace {
 
-void AnalizujKopie()
+void AnalizujKopie(OknoWykresow& o)
 {
     RozwinImplikacje = true;
     std::string kopia = WzorBiezacy;
-    AnalizaDziedziny(kopia);
+    AnalizaDziedziny(&o, kopia);
     RozwinImplikacje = false;
 }
 
 // The sum of the positions of the texts in the definition lines 0..2.
-int SumaPozycji(frmuklad& o, std::initializer_list<const char*> teksty)
+int SumaPozycji(OknoWykresow& o, std::initializer_list<const char*> teksty)
 {
     int suma = 0;
     for (int i = 0; i <= 2; ++i) {
@@ -68,7 +70,7 @@ void UkryjEtykiete(QLineEdit* Text2)
 
 bool Wykresy::Tlumacz(double krok)
 {
-    frmuklad& o = okno_;
+    OknoWykresow& o = okno_;
     if (o.stan.RodzajWykresu != 0) return true;
     const bool poleY = Widoczny(o.pasek.Text3);
     std::string szukany;
@@ -126,7 +128,7 @@ bool Wykresy::Tlumacz(double krok)
                 ZmiennaYNaKod(WzorBiezacy, ZmiennaY);
                 break;
             }
-            if (!WzorBiezacy.empty()) AnalizujKopie();
+            if (!WzorBiezacy.empty()) AnalizujKopie(o);
             if (!WzorZWarunkiem) {
                 const std::string t3 = Napis(o.pasek.Text3);
                 const int rowny = InStr(t3, "=");
@@ -191,7 +193,7 @@ bool Wykresy::Tlumacz(double krok)
     } else {
         WzorZdanie = false;
     }
-    if (InStr(WzorBiezacy, Zmienna) > 0) AnalizujKopie();
+    if (InStr(WzorBiezacy, Zmienna) > 0) AnalizujKopie(o);
     WzorGotowy = false;
     {
         std::string kopia = WzorBiezacy;

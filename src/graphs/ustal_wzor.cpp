@@ -17,8 +17,10 @@
 #include "graphs/wykresy.h"
 #include "common/narvoA.h"
 #include "platform/przycisk.h"
-#include "mainwindow/frmuklad.h"
-#include "mainwindow/kontrolki.h"
+#include "graphs/okno_wykresow.h"
+#include "mainwindow/panels/panele.h"
+#include "common/stan_okna.h"
+#include "mainwindow/panels/kontrolki.h"
 
 namespace narvoA {
 
@@ -71,7 +73,7 @@ void LogarytmPrzezLn(int rodzaj, int n)
 
 void Wykresy::UstalWzor()
 {
-    frmuklad& o = okno_;
+    OknoWykresow& o = okno_;
     const int rodzaj = o.stan.RodzajWykresu;
     if (rodzaj != 0 && PrzerysowanieWykresow) {
         TekstWzoru.clear();

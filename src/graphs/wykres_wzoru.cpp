@@ -25,8 +25,10 @@
 #include "engine/zmienne.h"
 #include "common/narvoA.h"
 #include "platform/przycisk.h"
-#include "mainwindow/frmuklad.h"
-#include "mainwindow/kontrolki.h"
+#include "graphs/okno_wykresow.h"
+#include "mainwindow/panels/panele.h"
+#include "common/stan_okna.h"
+#include "mainwindow/panels/kontrolki.h"
 #include "platform/napisy.h"
 #include "platform/pauzy.h"
 #include "platform/plotno.h"
@@ -75,7 +77,7 @@ void OddawanieZdarzen::Moze()
 
 void Wykresy::RysujWzor(double krok)
 {
-    frmuklad& o = okno_;
+    OknoWykresow& o = okno_;
     JestWykres = true;
     OkragDrugi = 0;
     LiczbaWzorowPrzeciec = std::min(LiczbaWzorowPrzeciec, 2);
@@ -83,7 +85,7 @@ void Wykresy::RysujWzor(double krok)
     if (WzorRelacja) Zaznacz(o.kolumnaPrawa.param[0], true);
     if (Zaznaczony(o.kolumnaPrawa.param[0]) || DziedzinaRysowania.Lewy == DziedzinaRysowania.Prawy) {
         if (!PrzerysowanieWykresow && WzorRelacja) WzorBiezacy = kopiaRelacji_;
-        o.analiza().AnalizaPrzebiegu(WzorBiezacy);
+        o.analiza.AnalizaPrzebiegu(WzorBiezacy);
         if (TrybZbiorow) {
             const int w = OstatniWierszWykresow();
             TabelaWykresow[w][kolumna::Wzor] = WzorBiezacy;
@@ -102,7 +104,7 @@ void Wykresy::RysujWzor(double krok)
 
 void Wykresy::PetlaWzoru(double krok)
 {
-    frmuklad& o = okno_;
+    OknoWykresow& o = okno_;
     Plotno* p = o.pic1;
     if (!p) return;
     const ObszarWidoku v = Obszar();
@@ -220,7 +222,7 @@ void Wykresy::ZnajdzZeroWPetli(double x, double krok, bool& wSerii, int& licznik
     WynikTekst = tekst;
     Nieokreslone = nieokreslone;
     if (InStr(PunktyWykluczone, FormatDwaMiejsca(z)) > 0 && !pierwiastek) return;
-    frmuklad& o = okno_;
+    OknoWykresow& o = okno_;
     if (Plotno* p = o.pic1) {
         const int grubosc = p->GruboscPiora();
         p->UstawGruboscPiora(o.stan.RozmiarKropki);
@@ -233,7 +235,7 @@ void Wykresy::ZnajdzZeroWPetli(double x, double krok, bool& wSerii, int& licznik
 
 void Wykresy::PrzecieciaWzoru(double krok)
 {
-    frmuklad& o = okno_;
+    OknoWykresow& o = okno_;
     const int rodzaj = o.stan.RodzajWykresu;
     if (rodzaj != 18 && !WzorRelacja && !DrugiWykres && IndeksWykresu == 0) WzorPoprzedni = WzorBiezacy;
     if (!WzorPoprzedni.empty() && WzorBiezacy == WzorPoprzedni) DrugiWykres = false;
@@ -265,7 +267,7 @@ void Wykresy::PrzecieciaWzoru(double krok)
 
 void Wykresy::OznaczPunkty(double krok)
 {
-    frmuklad& o = okno_;
+    OknoWykresow& o = okno_;
     Plotno* p = o.pic1;
     if (!p || Zaznaczony(o.menus.wykres_statyk[1]) || Zaznaczony(o.menus.wykres_statyk[2]) || WzorBiezacy.empty() ||
         Zaznaczony(o.kolumnaPrawa.param[0]) || NrPunktuWzoru < 1 || !Wcisniety(o.kolumnaPrawa.rib_pole[2]))

@@ -17,15 +17,18 @@
 #include "common/tablice.h"
 #include "engine/tekst.h"
 #include "engine/znaki.h"
+#include "graphs/dziedzina_pola.h"
 #include "graphs/klawiatura.h"
 #include "graphs/klawisze_wzoru.h"
 #include "graphs/prosta_przez_punkt.h"
 #include "engine/zmienne.h"
 #include "common/narvoA.h"
 #include "graphs/stan_wykresu.h"
-#include "mainwindow/frmuklad.h"
-#include "mainwindow/kontrolki.h"
-#include "mainwindow/uslugi.h"
+#include "graphs/okno_wykresow.h"
+#include "mainwindow/panels/panele.h"
+#include "common/stan_okna.h"
+#include "mainwindow/panels/kontrolki.h"
+#include "mainwindow/plane/uslugi.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/napisy.h"
 #include "platform/plotno.h"
@@ -43,9 +46,9 @@ namespace {
 // face. Enter goes to the handler alone.
 class FiltrPolaWzoru : public QObject {
 public:
-    FiltrPolaWzoru(QLineEdit* pole, std::function<void(int&)> klawisz, std::function<void()> fokus,
-                   std::function<void()> utrataFokusu)
-        : QObject(pole), pole_(pole), klawisz_(std::move(klawisz)), fokus_(std::move(fokus)),
+    FiltrPolaWzoru(QObject* wlasciciel, QLineEdit* pole, std::function<void(int&)> klawisz,
+                   std::function<void()> fokus, std::function<void()> utrataFokusu)
+        : QObject(wlasciciel), pole_(pole), klawisz_(std::move(klawisz)), fokus_(std::move(fokus)),
           utrataFokusu_(std::move(utrataFokusu))
     {
         pole->installEventFilter(this);
@@ -82,7 +85,7 @@ private:
 };
 
 // The definition line whose text begins with the typed formula.
-void SzukajLiniiDefinicji(frmuklad& o)
+void SzukajLiniiDefinicji(OknoWykresow& o)
 {
     const std::string wzor = Trim(Napis(o.pasek.Text3));
     for (int i = 0; i <= 2; ++i) {
@@ -96,36 +99,44 @@ void SzukajLiniiDefinicji(frmuklad& o)
 
 }  // namespace
 
-Wykresy::Wykresy(frmuklad& okno) : okno_(okno) {}
+Wykresy::Wykresy(const OknoWykresow& okno) : okno_(okno)
+{
+    okno_.wykresy = this;
+    okno_.kontekst = &kontekst_;
+}
 Wykresy::~Wykresy() = default;
 
 void Wykresy::PolaczZdarzenia()
 {
-    frmuklad& o = okno_;
-    if (o.kolumnaPrawa.cmdrysujf) QObject::connect(o.kolumnaPrawa.cmdrysujf, &Przycisk::Click, o.kolumnaPrawa.cmdrysujf, [this] { cmdrysujf_Click(); });
+    OknoWykresow& o = okno_;
+    if (o.kolumnaPrawa.cmdrysujf) QObject::connect(o.kolumnaPrawa.cmdrysujf, &Przycisk::Click, &kontekst_, [this] { cmdrysujf_Click(); });
     if (o.pasek.Text3 && !filtrY_)
         filtrY_ = new FiltrPolaWzoru(
-            o.pasek.Text3, [this](int& k) { Text3_KeyPress(k); }, [this] { Text3_GotFocus(); }, nullptr);
+            &kontekst_, o.pasek.Text3, [this](int& k) { Text3_KeyPress(k); }, [this] { Text3_GotFocus(); }, nullptr);
     if (o.pasek.Text3_bis && !filtrW_)
         filtrW_ = new FiltrPolaWzoru(
-            o.pasek.Text3_bis, [this](int& k) { Text3_bis_KeyPress(k); }, nullptr, [this] { Text3_bis_LostFocus(); });
+            &kontekst_, o.pasek.Text3_bis, [this](int& k) { Text3_bis_KeyPress(k); }, nullptr, [this] { Text3_bis_LostFocus(); });
     if (o.menus.mnu_parametry_wzor)
-        QObject::connect(o.menus.mnu_parametry_wzor, &QAction::triggered, o.menus.mnu_parametry_wzor,
-                         [&o] { o.analiza().mnu_parametry_wzor_Click(); });
+        QObject::connect(o.menus.mnu_parametry_wzor, &QAction::triggered, &kontekst_,
+                         [&o] { o.analiza.mnu_parametry_wzor_Click(); });
     if (o.pasek.fun_dowolna)
         o.pasek.fun_dowolna->UstawAkcje([this](bool wcisniety) {
             // The action runs after the images were swapped.
             wcisniety ? fun_dowolna_MouseDown(1) : Fun_dowolnaN_MouseDown(1);
         });
     PolaczKlawiature(o);
+    PolaczPolaDziedziny(o);
 }
+
+void Wykresy::DziedzinaZWidoku() { narvoA::DziedzinaZWidoku(okno_); }
+void Wykresy::OpiszPolaPunktu() { narvoA::OpiszPolaPunktu(okno_); }
 
 // --- the entry panel --------------------------------------------------------
 
 void Wykresy::fun_dowolna_MouseDown(int Button)
 {
     if (Button != 1) return;
-    frmuklad& o = okno_;
+    OknoWykresow& o = okno_;
     Wcisnij(o.pasek.fun_dowolna, true);
     for (KlawiszObrazkowy* k : o.pasek.row_klawisz) Wcisnij(k, false);
     for (int i = 1; i <= 10; ++i) Wcisnij(o.pasek.klawisz[i], false);
@@ -138,7 +149,7 @@ void Wykresy::fun_dowolna_MouseDown(int Button)
 void Wykresy::Fun_dowolnaN_MouseDown(int Button)
 {
     if (Button != 1) return;
-    frmuklad& o = okno_;
+    OknoWykresow& o = okno_;
     Wcisnij(o.pasek.fun_dowolna, false);
     funDowN();
     if (o.menus.teksty) UstawNapis(o.menus.teksty, "Tekst");
@@ -148,7 +159,7 @@ void Wykresy::Fun_dowolnaN_MouseDown(int Button)
 namespace {
 
 // Steps 2 to 4 of the layout, shared by funDow and funDowN.
-void UlozPanelWzoru(frmuklad& o, bool zFunDow)
+void UlozPanelWzoru(OknoWykresow& o, bool zFunDow)
 {
     if (Wcisniety(o.pasek.fun_dowolna)) {
         Pokaz(o.oknoTekstu.scrol2, true);
@@ -186,7 +197,7 @@ void Wykresy::funDow()
 {
     // Leaving the parametric or the polar mode belongs to their panels; the
     // keys are only raised here until those panels exist.
-    frmuklad& o = okno_;
+    OknoWykresow& o = okno_;
     if (Wcisniety(o.pasek.row_param))
         Wcisnij(o.pasek.row_param, false);
     else if (Wcisniety(o.pasek.row_biegun))
@@ -196,7 +207,7 @@ void Wykresy::funDow()
 
 void Wykresy::funDowN()
 {
-    frmuklad& o = okno_;
+    OknoWykresow& o = okno_;
     if (o.pasek.PanelTekst) o.pasek.PanelTekst->clear();
     Pokaz(o.oknoTekstu.scrol, false);
     Pokaz(o.pasek.InfoLiniowa, false);
@@ -247,7 +258,7 @@ void Wykresy::Text3_GotFocus() { KodFokusuWzoru = 3; }
 void Wykresy::Text3_bis_LostFocus()
 {
     // The W= box keeps a set named by its first letter: A=Z becomes A.
-    frmuklad& o = okno_;
+    OknoWykresow& o = okno_;
     if (!o.pasek.Text3_bis) return;
     std::string tekst = Napis(o.pasek.Text3_bis);
     if (o.pasek.Text3_bis->font().family() != QString::fromStdString(CzcionkaWzorow)) {
@@ -265,7 +276,7 @@ void Wykresy::Text3_bis_LostFocus()
 
 void Wykresy::Text2_Click()
 {
-    frmuklad& o = okno_;
+    OknoWykresow& o = okno_;
     if (!o.pasek.Text2 || !o.pasek.Text3) return;
     QPalette p = o.pasek.Text2->palette();
     if (p.color(QPalette::Text) == p.color(QPalette::Base)) {

@@ -5,15 +5,13 @@
 // their key maps. The controls are the window's; the plot state is
 // program-wide (common/stan_rysunku.h, graphs/stan_wykresu.h).
 #include <QElapsedTimer>
+#include <QObject>
 #include <string>
 
 #include "common/kolory.h"
-
-class QObject;
+#include "graphs/okno_wykresow.h"
 
 namespace narvoA {
-
-class frmuklad;
 
 // The plot loops keep the windows alive by handling the waiting events; a
 // pass over the queue paints the canvas, so they do it every few
@@ -35,7 +33,7 @@ struct ObszarWidoku {
 
 class Wykresy {
 public:
-    explicit Wykresy(frmuklad& okno);
+    explicit Wykresy(const OknoWykresow& okno);
     ~Wykresy();
     Wykresy(const Wykresy&) = delete;
     Wykresy& operator=(const Wykresy&) = delete;
@@ -75,7 +73,16 @@ public:
     // int options, the "W&zor" history).
     void UstalWzor();
 
+    // What the plane asks of the graphs: the domain boxes follow the view,
+    // the point boxes take their captions, one step of the trigonometric
+    // animation (which later work fills in).
+    void DziedzinaZWidoku();
+    void OpiszPolaPunktu();
+    void AnimacjaKrok(int krok);
+
     bool Rysuje() const { return rysuje_; }
+    // The view the keypad, conic and domain routines take.
+    OknoWykresow& okno() { return okno_; }
 
 private:
     // Holds the drawing flag for the life of a drawing, so that a second
@@ -128,7 +135,10 @@ private:
     void RysujWykresStatystyczny();
     void RysujWykresWzoru(const std::string& wzor, double& calkowita);
 
-    frmuklad& okno_;
+    // Declared first so that it goes last: the filters and connections it
+    // owns call into this object.
+    QObject kontekst_;
+    OknoWykresow okno_;
     QObject* filtrY_ = nullptr;
     QObject* filtrW_ = nullptr;
     bool rysuje_ = false;

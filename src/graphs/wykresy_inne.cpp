@@ -13,5 +13,6 @@ std::string Wykresy::WpisWektora(int, const std::string&) { return {}; }
 void Wykresy::DefinicjeIZlozenie() {}
 void Wykresy::DefinicjeZbiorow() {}
 void Wykresy::RysujWykresStatystyczny() {}
+void Wykresy::AnimacjaKrok(int) {}
 
 }  // namespace narvoA

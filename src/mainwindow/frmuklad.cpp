@@ -28,9 +28,10 @@
 #include "graphs/wykresy.h"
 #include "mainwindow/kalkulator_panel.h"
 #include "mainwindow/okno_wzoru_glowne.h"
-#include "mainwindow/plaszczyzna.h"
+#include "mainwindow/polaczenia.h"
+#include "mainwindow/plane/plaszczyzna.h"
 #include "mainwindow/plik_parametrow.h"
-#include "mainwindow/tworzenie.h"
+#include "mainwindow/panels/tworzenie.h"
 #include "platform/czcionki.h"
 #include "platform/instancja.h"
 #include "platform/klawisz_obrazkowy.h"
@@ -71,9 +72,9 @@ QPalette PaletaPola(Kolor tlo, Kolor tekst, QPalette paleta)
 
 frmuklad::frmuklad(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
-      analiza_(std::make_unique<Analiza>(*this)),
-      geometria_(std::make_unique<Geometria>(*this)),
-      pokazy_(std::make_unique<Pokazy>(*this))
+      polaczenia_(std::make_unique<PolaczeniaOkna>(*this)),
+      geometria_(std::make_unique<Geometria>()),
+      pokazy_(std::make_unique<Pokazy>())
 {
     setObjectName("frmuklad");
     setWindowTitle("Narvo 3.1");
@@ -100,11 +101,17 @@ frmuklad::frmuklad(QWidget* parent)
     boczne.setColor(QPalette::Window, KolorZWin(kKolorPaneli));
     boczny.Panel_przek->setPalette(boczne);
 
-    plaszczyzna_ = std::make_unique<Plaszczyzna>(*this);
+    // The subsystems take the panels they work on, once the controls exist.
+    plaszczyzna_ = std::make_unique<Plaszczyzna>(OknoPlaszczyzny{
+        *this, stan, pic1, menus, pasek, kolumnaPrawa, boczny, narzedzia, oknoTekstu, panelDefinicji, odwzorowania,
+        tabeleStatystyki, *polaczenia_});
     plaszczyzna_->PolaczZdarzenia();
     kalkulator_ = std::make_unique<KalkulatorPanel>(
         KontrolkiKalkulatora{kalk.info_tekst2, kalk.cmd_oblicz, kalk.info_usun, kalk.katyw, menus.ZapWyk}, stan);
-    wykresy_ = std::make_unique<Wykresy>(*this);
+    analiza_ = std::make_unique<Analiza>(OknoAnalizy{pic1, kolumnaPrawa});
+    wykresy_ = std::make_unique<Wykresy>(OknoWykresow{stan, pic1, menus, pasek, kolumnaPrawa, boczny, narzedzia,
+                                                      oknoTekstu, panelDefinicji, *plaszczyzna_, *analiza_,
+                                                      *polaczenia_});
     wykresy_->PolaczZdarzenia();
     oknoWzoru_ = std::make_unique<OknoWzoruGlowne>(pasek.Text3, pasek.Text3_bis);
 }

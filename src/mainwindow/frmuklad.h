@@ -9,12 +9,7 @@
 #include <vector>
 
 #include "common/stan_okna.h"
-#include "mainwindow/panels/kolumna_prawa.h"
-#include "mainwindow/panels/menu_glowne.h"
-#include "mainwindow/panels/nakladki.h"
-#include "mainwindow/panels/panel_boczny.h"
-#include "mainwindow/panels/panel_odwzorowan.h"
-#include "mainwindow/panels/pasek_wzorow.h"
+#include "mainwindow/panels/panele.h"
 
 class QAction;
 class QCheckBox;
@@ -36,6 +31,7 @@ class Geometria;
 class KlawiszObrazkowy;
 class Obrazek;
 class OknoWzoruGlowne;
+class PolaczeniaOkna;
 class Plaszczyzna;
 class Wykresy;
 class Plotno;
@@ -165,11 +161,14 @@ private:
     QWidget* obszar_ = nullptr;  // everything below the menu
     bool zaladowany_ = false;
     bool rozladowany_ = false;
-    std::unique_ptr<Analiza> analiza_;
+    // In the order the subsystems need each other: each one goes before
+    // those it calls.
+    std::unique_ptr<PolaczeniaOkna> polaczenia_;
     std::unique_ptr<Geometria> geometria_;
     std::unique_ptr<Pokazy> pokazy_;
     std::unique_ptr<Plaszczyzna> plaszczyzna_;
     std::unique_ptr<KalkulatorPanel> kalkulator_;
+    std::unique_ptr<Analiza> analiza_;
     std::unique_ptr<Wykresy> wykresy_;
     std::unique_ptr<OknoWzoruGlowne> oknoWzoru_;
 };

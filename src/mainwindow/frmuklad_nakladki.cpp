@@ -13,7 +13,7 @@
 
 #include "mainwindow/frmuklad.h"
 #include "mainwindow/obrazki.h"
-#include "mainwindow/tworzenie.h"
+#include "mainwindow/panels/tworzenie.h"
 #include "platform/plotno.h"
 #include "platform/przycisk.h"
 

@@ -8,7 +8,7 @@
 
 #include "mainwindow/frmuklad.h"
 #include "mainwindow/obrazki.h"
-#include "mainwindow/tworzenie.h"
+#include "mainwindow/panels/tworzenie.h"
 #include "graphs/dziedzina_pola.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/przycisk.h"
@@ -90,7 +90,7 @@ void frmuklad::UtworzPasekWzorow()
     }
     pasek.InfoLiniowa = Nowe::Polecenie(pasek.Panel3D2, "InfoLiniowa", -1, 4400, 585, 600, 330, "Info");
     pasek.przedzialek = Nowe::Guzik(pasek.Panel3D2, "przedzialek", -1, 4650, 870, 400, 330, "", Obrazki::Napis(QStringLiteral("[ ]"), 0.6));
-    UtworzPolaDziedziny(*this);
+    UtworzPolaDziedziny(pasek);
     pasek.PanelTekst = Nowe::Etykieta(pasek.Panel3D2, "PanelTekst", -1, 0, 1230, 5100, 255);
     pasek.PanelTekst->setIndent(4);
     pasek.PanelTekst->setFrameShape(QFrame::Panel);

@@ -4,7 +4,7 @@
 #include "mainwindow/frmuklad.h"
 
 #include "graphs/wykresy.h"
-#include "mainwindow/plaszczyzna.h"
+#include "mainwindow/plane/plaszczyzna.h"
 
 namespace narvoA {
 

@@ -14,7 +14,7 @@
 #include "engine/komunikat.h"
 #include "engine/silnik.h"
 #include "engine/zmienne.h"
-#include "graphs/analiza_dziedziny.h"
+#include "analysis/analiza_dziedziny.h"
 #include "graphs/dziedzina.h"
 
 namespace narvoA {
@@ -82,7 +82,7 @@ protected:
         WzorBiezacy = wzor;
         WzorGotowy = WzorGotowyN = false;
         std::string kopia = wzor;
-        AnalizaDziedziny(kopia);
+        AnalizaDziedziny(nullptr, kopia);
     }
     // Analysis and the asymptote routine over the view -4..4 x -3..3.
     Zapis Rysuj(const std::string& wzor)

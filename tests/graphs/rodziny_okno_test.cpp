@@ -12,6 +12,7 @@
 #include "graphs/klawiatura_okno.h"
 #include "graphs/prosta_przez_punkt.h"
 #include "graphs/stan_wykresu.h"
+#include "graphs/wykresy.h"
 #include "platform/napisy.h"
 #include "platform/plotno.h"
 
@@ -89,12 +90,12 @@ TEST_F(RodzinyOknoTest, LineThroughAPointWritesSlopeAndInterceptBack)
     LiczbaProstych = 2;
     Proste[0] = {0, 1, 1, 3, 2, 0, 0};
     Proste[1] = {2, 0, 2, 5, 9999999, 0, 0};
-    RysujProstaPrzezPunkt(*okno, 0);
+    RysujProstaPrzezPunkt(okno->wykresy().okno(), 0);
     EXPECT_EQ(Napis(Pole(0)), "2");
     EXPECT_EQ(Napis(Pole(1)), "1");
     EXPECT_TRUE(komunikaty.empty());
 
-    RysujProstaPrzezPunkt(*okno, 1);
+    RysujProstaPrzezPunkt(okno->wykresy().okno(), 1);
     EXPECT_EQ(Napis(Pole(0)), "#");
     EXPECT_EQ(TekstyWspolczynnikow[1][0], "#");
     ASSERT_EQ(komunikaty.size(), 1u);
@@ -105,7 +106,7 @@ TEST_F(RodzinyOknoTest, LineThroughAPointWritesSlopeAndInterceptBack)
     Rodzina(1, Qt::ControlModifier);
     okno->stan.WektorVx = 0;
     okno->stan.WektorVy = 1;
-    RysujProstaPrzezPunkt(*okno, 1);
+    RysujProstaPrzezPunkt(okno->wykresy().okno(), 1);
     EXPECT_EQ(komunikaty.size(), 1u);
     EXPECT_EQ(Napis(okno->pasek.danie_rp[0]), "-1");
     EXPECT_EQ(Napis(okno->pasek.danie_rp[1]), "0");
@@ -118,7 +119,7 @@ TEST_F(RodzinyOknoTest, PointBoxesAreLabelledForVectorsInVectorMode)
     Rodzina(3);
     Rodzina(3);
     okno->narzedzia.check_wektor->setChecked(true);
-    OpiszPolaPunktu(*okno);
+    OpiszPolaPunktu(okno->wykresy().okno());
     EXPECT_EQ(Napis(okno->pasek.t0_row[0]), "Vx=");
     EXPECT_EQ(Napis(okno->pasek.t0_row[1]), "Vy=");
 }

@@ -1,5 +1,5 @@
 #include "platform/gdy_otwarty.h"
-#include "mainwindow/plaszczyzna.h"
+#include "mainwindow/plane/plaszczyzna.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "mainwindow/widok.h"
+#include "mainwindow/plane/widok.h"
 
 #include <gtest/gtest.h>
 

@@ -15,10 +15,11 @@
 #include "engine/silnik.h"
 #include "engine/tokeny.h"
 #include "engine/zmienne.h"
-#include "mainwindow/frmuklad.h"
-#include "mainwindow/kontrolki.h"
-#include "mainwindow/plaszczyzna.h"
-#include "mainwindow/uslugi.h"
+#include "mainwindow/panels/panele.h"
+#include "mainwindow/plane/okno_plaszczyzny.h"
+#include "mainwindow/panels/kontrolki.h"
+#include "mainwindow/plane/plaszczyzna.h"
+#include "mainwindow/plane/uslugi.h"
 #include "platform/napisy.h"
 #include "platform/nazwy.h"
 #include "platform/plotno.h"
@@ -132,7 +133,7 @@ void Plaszczyzna::ZerujWykresy()
     RuchKat = RuchY1 = 0;
     PunktNaKrzywej = 0;
     for (int i = 3; i <= 5; ++i)
-        UstawTekst(okno_.findChild<QLineEdit*>(NazwaElementu("calka_t", i)), "");
+        UstawTekst(okno_.okno.findChild<QLineEdit*>(NazwaElementu("calka_t", i)), "");
 }
 
 // The y variable gets its name back, and the boxes after its label their places.
@@ -152,7 +153,7 @@ void Plaszczyzna::PrzywrocZmiennaY()
                  panel - Szerokosc(okno_.pasek.t0_row[0]) - Szerokosc(okno_.pasek.t_row[0]) -
                      Szerokosc(okno_.pasek.t0_row[1]) - 150);
     if (okno_.tabeleStatystyki.Grid1) okno_.tabeleStatystyki.Grid1->UstawColWidth(0, 80 * dlugosc + 160);
-    OpiszPolaPunktu();
+    okno_.uslugi.OpiszPolaPunktu();
 }
 
 void Plaszczyzna::ZerujStanKlawiszy()
@@ -163,7 +164,7 @@ void Plaszczyzna::ZerujStanKlawiszy()
         Wlacz(okno_.pasek.row_pow, true);
     }
     Wlacz(okno_.tabeleStatystyki.Grid1, true);
-    Wlacz(Nazwany(okno_, QStringLiteral("rezerwa2")), true);
+    Wlacz(Nazwany(okno_.okno, QStringLiteral("rezerwa2")), true);
     TekstWzoru.clear();
     Wlacz(okno_.menus.mnu_parametry_wzor, false);
     KodFokusu = 0;
@@ -245,7 +246,7 @@ void Plaszczyzna::ZerujStanRysunku()
 
 void Plaszczyzna::cmdstart_Click()
 {
-    frmuklad& o = okno_;
+    OknoPlaszczyzny& o = okno_;
     StanOknaGlownego& stan = o.stan;
     SpisOdcinkow.clear();
     SpisOkregow.clear();
@@ -258,7 +259,7 @@ void Plaszczyzna::cmdstart_Click()
     if (Widoczny(o.narzedzia.przybornik)) {
         // The first pressed tool key (its picture hidden) sets its tool again.
         auto wcisniety = [&](const char* nazwa) {
-            QWidget* w = Nazwany(o, QString::fromLatin1(nazwa));
+            QWidget* w = Nazwany(o.okno, QString::fromLatin1(nazwa));
             return w && w->isHidden();
         };
         if (wcisniety("PrzybornikOkregi"))
@@ -306,7 +307,7 @@ void Plaszczyzna::cmdstart_Click()
         Wcisnij(o.pasek.wypel[1], true);
     }
 
-    o.unsetCursor();
+    o.okno.unsetCursor();
     OkragAspekt = -1;
     NumerDemo = -1;
     PrzesuniecieKreskowania = 0;
@@ -337,7 +338,7 @@ void Plaszczyzna::cmdstart_Click()
     SkalaDanych = 0;
     KolumnaTabeli = 0;
     PrzesuniecieOpisu = 0;
-    o.setWindowTitle("Narvo 4.0");
+    o.okno.setWindowTitle("Narvo 4.0");
 
     UstawPoCzyszczeniu();
 }
@@ -346,7 +347,7 @@ void Plaszczyzna::cmdstart_Click()
 // keys, the view, the focus and the redraw.
 void Plaszczyzna::UstawPoCzyszczeniu()
 {
-    frmuklad& o = okno_;
+    OknoPlaszczyzny& o = okno_;
     StanOknaGlownego& stan = o.stan;
     Plotno* p = Plotno_();
     if (ObrazWczytany) {
@@ -374,7 +375,7 @@ void Plaszczyzna::UstawPoCzyszczeniu()
     if (!statystyka) {
         Wlacz(o.kolumnaPrawa.cmdZoom_in, true);
         Wlacz(o.kolumnaPrawa.cmdzoom_out, true);
-        for (int i = 0; i < 6; ++i) Pokaz(Nazwany(o, NazwaElementu("przeksztalcenie", i)), true);
+        for (int i = 0; i < 6; ++i) Pokaz(Nazwany(o.okno, NazwaElementu("przeksztalcenie", i)), true);
         if (AnimacjaWylaczona && OsieWylaczone()) {
             const int rodzaj = stan.RodzajWykresu;
             if (rodzaj >= 1 && rodzaj < static_cast<int>(o.pasek.klawisz.size()) && (rodzaj < 7 || rodzaj > 10))
@@ -441,7 +442,7 @@ void Plaszczyzna::UstawPoCzyszczeniu()
     if (UkladStandardowy()) {
         if (trwaly) NowyUklad();
     } else {
-        if (trwaly) DziedzinaZWidoku();
+        if (trwaly) okno_.uslugi.DziedzinaZWidoku();
         widokOdSrodka(4 * sm);
         CzyscUklad();
     }

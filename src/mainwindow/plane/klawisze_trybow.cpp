@@ -10,11 +10,11 @@
 #include "common/tablice.h"
 #include "engine/liczby.h"
 #include "engine/zmienne.h"
-#include "graphs/wykresy.h"
-#include "mainwindow/frmuklad.h"
-#include "mainwindow/kontrolki.h"
-#include "mainwindow/plaszczyzna.h"
-#include "mainwindow/uslugi.h"
+#include "mainwindow/panels/panele.h"
+#include "mainwindow/plane/okno_plaszczyzny.h"
+#include "mainwindow/panels/kontrolki.h"
+#include "mainwindow/plane/plaszczyzna.h"
+#include "mainwindow/plane/uslugi.h"
 #include "platform/dialogi.h"
 #include "platform/napisy.h"
 #include "platform/plotno.h"
@@ -50,7 +50,7 @@ void Plaszczyzna::panN_MouseDown(int Button)
 
 void Plaszczyzna::panclick()
 {
-    frmuklad& o = okno_;
+    OknoPlaszczyzny& o = okno_;
     const bool standardowy = UkladStandardowy();
     Wlacz(o.menus.wybor, standardowy);
     Wlacz(o.menus.wybor2, standardowy);
@@ -100,7 +100,7 @@ void Plaszczyzna::InfoLinia_MouseUp() { Fokus(okno_.pic1); }
 
 void Plaszczyzna::RibPole(int Index)
 {
-    frmuklad& o = okno_;
+    OknoPlaszczyzny& o = okno_;
     if (Index >= 3)
         for (int i = 3; i <= 6; ++i)
             if (i != Index) Wcisnij(o.kolumnaPrawa.rib_pole[static_cast<std::size_t>(i)], false);
@@ -117,7 +117,7 @@ void Plaszczyzna::RibPole(int Index)
         }
         if (PanelPrzekWidoczny()) {
             NowyUklad();
-            RysujFigurePrzek();
+            okno_.uslugi.RysujFigurePrzek();
             return;
         }
         Wlacz(o.kolumnaPrawa.Check[3], true);
@@ -126,7 +126,7 @@ void Plaszczyzna::RibPole(int Index)
         Zaznacz(o.boczny.rys_przek, true);
         if (AnimacjaWlaczona()) {
             PrzesunUklad(2, -2 * SkalaUkladu, 0);
-            AnimacjaKrok(0);
+            okno_.uslugi.AnimacjaKrok(0);
             Wlacz(o.boczny.a_wyw[5], true);
             return;
         }
@@ -134,8 +134,8 @@ void Plaszczyzna::RibPole(int Index)
             NowyUklad();
         else
             CzyscUklad();
-        if (!WykresStatystyczny()) okno_.wykresy().RysujWykresy();
-        PrzerysujWszystko();
+        if (!WykresStatystyczny()) okno_.uslugi.RysujWykresy();
+        okno_.uslugi.PrzerysujWszystko();
         return;
     }
 
@@ -151,19 +151,19 @@ void Plaszczyzna::RibPole(int Index)
         Fokus(p);
     }
     if (panel) {
-        RysujFigurePrzek();
+        okno_.uslugi.RysujFigurePrzek();
         return;
     }
     if (!UkladR()) uklady_wspolrzedne_Click();
-    okno_.wykresy().RysujWykresy();
-    PrzerysujWszystko();
+    okno_.uslugi.RysujWykresy();
+    okno_.uslugi.PrzerysujWszystko();
     if (!AnimacjaWlaczona()) return;
 
     const int rodzaj = o.stan.RodzajWykresu;
     if (rodzaj >= 1 && rodzaj < static_cast<int>(o.pasek.klawisz.size()))
         Wcisnij(o.pasek.klawisz[static_cast<std::size_t>(rodzaj)], false);
     cmdstart_Click();
-    AnimacjaKrok(0);
+    okno_.uslugi.AnimacjaKrok(0);
     for (auto* pole : o.pasek.danie) Pokaz(pole, false);
     for (std::size_t i = 1; i < o.pasek.dan.size(); ++i) Pokaz(o.pasek.dan[i], false);
     Pokaz(o.pasek.Panel3D1, false);
@@ -175,7 +175,7 @@ void Plaszczyzna::RibPole(int Index)
     bool wszystkie = true;
     for (auto* c : o.kolumnaPrawa.Check) wszystkie = wszystkie && Zaznaczony(c);
     if (wszystkie) {
-        if (Widoczny(o.narzedzia.przybornik)) funkcje_rysowania_Click();
+        if (Widoczny(o.narzedzia.przybornik)) okno_.uslugi.funkcje_rysowania_Click();
         Wlacz(o.boczny.a_wyw[5], false);
     } else {
         Pokaz(o.pasek.t0_row[0], true);
@@ -203,7 +203,7 @@ void Plaszczyzna::RysujSiatkeParam(bool zaznaczona)
 
 void Plaszczyzna::param_Click(int Index)
 {
-    frmuklad& o = okno_;
+    OknoPlaszczyzny& o = okno_;
     if (Index == 1) {
         const double prog = OsieWylaczone() ? 8 : 8 / MnoznikZakresu;
         if (SiatkaWidoczna(SkalaUkladu, prog)) {
@@ -220,11 +220,11 @@ void Plaszczyzna::param_Click(int Index)
         if (o.kolumnaPrawa.param[2]) UstawNapis(o.kolumnaPrawa.param[2], UkladR() ? (zaznaczony ? "8" : "4") : (zaznaczony ? "1" : "7"));
         UstawUklad();
         if (PanelPrzekWidoczny()) {
-            RysujFigurePrzek();
+            okno_.uslugi.RysujFigurePrzek();
         } else if (!(NumerDemo == 54 && zaznaczony) && !(NumerDemo == 55 && !zaznaczony) &&
                    UkladStandardowy()) {
-            okno_.wykresy().RysujWykresy();
-            PrzerysujWszystko();
+            okno_.uslugi.RysujWykresy();
+            okno_.uslugi.PrzerysujWszystko();
         }
     } else if (Index == 3) {
         const bool zaznaczony = Zaznaczony(o.kolumnaPrawa.param[3]);
@@ -238,7 +238,7 @@ void Plaszczyzna::param_Click(int Index)
 
 void Plaszczyzna::klawisz_kolor_Click()
 {
-    const long kolor = WybierzKolor(&okno_);
+    const long kolor = WybierzKolor(&okno_.okno);
     if (kolor != -1) {
         KolorRysowania = static_cast<Kolor>(kolor);
         KolorDrugi = static_cast<Kolor>(kolor);
@@ -249,12 +249,12 @@ void Plaszczyzna::klawisz_kolor_Click()
 
 void Plaszczyzna::WlaczKlawiszeRownan(bool wlacz)
 {
-    frmuklad& o = okno_;
+    OknoPlaszczyzny& o = okno_;
     Wlacz(o.kolumnaPrawa.pole_f, wlacz);
     Wlacz(o.pasek.row_param, wlacz);
     Wlacz(o.pasek.row_biegun, wlacz);
-    Wlacz(o.findChild<QWidget*>(QStringLiteral("rownolegle")), wlacz);
-    Wlacz(o.findChild<QWidget*>(QStringLiteral("prostopadle")), wlacz);
+    Wlacz(o.okno.findChild<QWidget*>(QStringLiteral("rownolegle")), wlacz);
+    Wlacz(o.okno.findChild<QWidget*>(QStringLiteral("prostopadle")), wlacz);
     for (auto* k : o.pasek.row_klawisz) Wlacz(k, wlacz);
     for (std::size_t i = 1; i <= 6; ++i) Wlacz(o.pasek.klawisz[i], wlacz);
     Wlacz(o.kolumnaPrawa.push_przek, wlacz);
@@ -265,7 +265,7 @@ void Plaszczyzna::WlaczKlawiszeRownan(bool wlacz)
 
 void Plaszczyzna::WlaczMenuTrybow(bool wlacz)
 {
-    frmuklad& o = okno_;
+    OknoPlaszczyzny& o = okno_;
     for (auto* k : o.kolumnaPrawa.rib_pole) Wlacz(k, wlacz);
     Wlacz(o.kolumnaPrawa.rezerwa, wlacz);
     Wlacz(o.pasek.otoczenie, wlacz);

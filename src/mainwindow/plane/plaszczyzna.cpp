@@ -1,4 +1,4 @@
-#include "mainwindow/plaszczyzna.h"
+#include "mainwindow/plane/plaszczyzna.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -14,10 +14,10 @@
 #include "common/tablice.h"
 #include "engine/liczby.h"
 #include "engine/zmienne.h"
-#include "graphs/wykresy.h"
-#include "mainwindow/frmuklad.h"
-#include "mainwindow/kontrolki.h"
-#include "mainwindow/uslugi.h"
+#include "mainwindow/panels/panele.h"
+#include "mainwindow/plane/okno_plaszczyzny.h"
+#include "mainwindow/panels/kontrolki.h"
+#include "mainwindow/plane/uslugi.h"
 #include "platform/napisy.h"
 #include "platform/plotno.h"
 #include "platform/przycisk.h"
@@ -36,7 +36,7 @@ const char* NapisUkladuRPlus() { return PoJezyku("&Uk\xB3" "ad wsp\xF3\xB3rz\xEA
 
 }  // namespace
 
-Plaszczyzna::Plaszczyzna(frmuklad& okno) : okno_(okno) {}
+Plaszczyzna::Plaszczyzna(const OknoPlaszczyzny& okno) : okno_(okno) {}
 
 Plotno* Plaszczyzna::Plotno_() const { return okno_.pic1; }
 
@@ -63,7 +63,7 @@ bool Plaszczyzna::WykresStatystyczny() const
 
 bool Plaszczyzna::AutoredrawWlaczony() const
 {
-    return Zaznaczony(okno_.findChild<QAction*>(QStringLiteral("odswiezanie")));
+    return Zaznaczony(okno_.okno.findChild<QAction*>(QStringLiteral("odswiezanie")));
 }
 
 bool Plaszczyzna::AnimacjaWlaczona() const { return Zaznaczony(okno_.menus.animacja); }
@@ -142,7 +142,7 @@ void Plaszczyzna::UstawUklad()
         NowyUklad();
     else
         CzyscUklad();
-    DziedzinaZWidoku();
+    okno_.uslugi.DziedzinaZWidoku();
 }
 
 void Plaszczyzna::cmdzoom_out_Click() { Zoom(true); }
@@ -154,7 +154,7 @@ void Plaszczyzna::Zoom(bool pomniejsz)
     if (pomniejsz ? !MoznaPomniejszyc(SkalaUkladu) : !MoznaPowiekszyc(SkalaUkladu)) return;
 
     PrzesuniecieKreskowania = 0;
-    wzor_teksty();
+    okno_.uslugi.wzor_teksty();
     ZerujRuch();
     NrPunktuNaKrzywej = 0;
     PoPrzerysowaniu = true;
@@ -179,17 +179,17 @@ void Plaszczyzna::Zoom(bool pomniejsz)
     if (AnimacjaWlaczona() && rodzaj >= 7 && rodzaj <= 10 && !OsieWylaczone())
         DziedzinaRysowania.Lewy = 0;
     else
-        DziedzinaZWidoku();
+        okno_.uslugi.DziedzinaZWidoku();
     QApplication::restoreOverrideCursor();
     PoZoomie();
-    if (WykresStatystyczny()) okno_.wykresy().cmdrysujf_Click();
+    if (WykresStatystyczny()) okno_.uslugi.cmdrysujf_Click();
 }
 
 // What a zoom redraws after the empty plane, and where the focus goes.
 void Plaszczyzna::PoZoomie()
 {
     if (PanelPrzekWidoczny()) {
-        RysujFigurePrzek();
+        okno_.uslugi.RysujFigurePrzek();
         return;
     }
     Fokus(okno_.pasek.t_row[0]);
@@ -197,8 +197,8 @@ void Plaszczyzna::PoZoomie()
     if (kod >= 1 && kod <= 14 && NrPolaWspolczynnika >= 0 &&
         NrPolaWspolczynnika < static_cast<int>(okno_.pasek.danie.size()))
         Fokus(okno_.pasek.danie[static_cast<std::size_t>(NrPolaWspolczynnika)]);
-    okno_.wykresy().RysujWykresy();
-    PrzerysujWszystko();
+    okno_.uslugi.RysujWykresy();
+    okno_.uslugi.PrzerysujWszystko();
     if (!Fokus(okno_.pasek.Text3)) Fokus(okno_.pasek.Text3_bis);
 }
 
@@ -231,15 +231,15 @@ double Plaszczyzna::PrzesunUklad(int tryb, double dx, double dy)
             if (!ObrazWczytany) CzyscUklad();
         }
     }
-    DziedzinaZWidoku();
+    okno_.uslugi.DziedzinaZWidoku();
     if (ObrazWczytany)
         if (Plotno* p = Plotno_()) p->Czysc();
     if (PanelPrzekWidoczny()) {
-        RysujFigurePrzek();
+        okno_.uslugi.RysujFigurePrzek();
         return dx;
     }
-    if (!WykresStatystyczny()) okno_.wykresy().RysujWykresy();
-    PrzerysujWszystko();
+    if (!WykresStatystyczny()) okno_.uslugi.RysujWykresy();
+    okno_.uslugi.PrzerysujWszystko();
     return dx;
 }
 
@@ -275,13 +275,13 @@ void Plaszczyzna::uklady_wspolrzedne_Click()
 void Plaszczyzna::przesun_wsp_Click()
 {
     QAction* pozycja = okno_.menus.przesun_wsp;
-    if (!Zaznaczony(pozycja) && Widoczny(okno_.narzedzia.przybornik)) funkcje_rysowania_Click();
+    if (!Zaznaczony(pozycja) && Widoczny(okno_.narzedzia.przybornik)) okno_.uslugi.funkcje_rysowania_Click();
     Zaznacz(pozycja, !Zaznaczony(pozycja));
 }
 
 void Plaszczyzna::pic1_Paint()
 {
-    okno_.setWindowTitle(kTytul);
+    okno_.okno.setWindowTitle(kTytul);
     if (PlikWToku || KrokX == 0) return;
     Pokaz(okno_.boczny.panel_otocz, false);
     OtoczenieAktywne = false;
@@ -326,7 +326,7 @@ void Plaszczyzna::RysujUkladWsp(Kolor kolor1, Kolor kolor2, bool siatka)
     KatAnimacji = 0;
     KrokAnimacji = 0;
     PrzesuniecieOpisu = 0;
-    okno_.setWindowTitle(kTytul);
+    okno_.okno.setWindowTitle(kTytul);
     if (RysujOsieStandardowe(*p, widok, Opcje(), kolor1, kolor2, siatka)) {
         PoPrzerysowaniu = true;
         WzorPrzesuniety = 0;
@@ -335,7 +335,7 @@ void Plaszczyzna::RysujUkladWsp(Kolor kolor1, Kolor kolor2, bool siatka)
     p->UstawKolorPiora(KolorRysowania);
     p->UstawGruboscPiora(static_cast<int>(std::lround(GruboscPiora)));
     FontLiter(true);
-    if (AnimacjaWlaczona() && !PanelPrzekWidoczny()) AnimacjaKrok(0);
+    if (AnimacjaWlaczona() && !PanelPrzekWidoczny()) okno_.uslugi.AnimacjaKrok(0);
 }
 
 void Plaszczyzna::CzyscUklad()
@@ -349,7 +349,7 @@ void Plaszczyzna::CzyscUklad()
     LiczbaKropek = 0;
     LiczbaProstych = 0;
     if (!OsieWylaczone()) {
-        okno_.setWindowTitle(kTytul);
+        okno_.okno.setWindowTitle(kTytul);
         LiczbaPunktowTrojkata = 0;
         for (auto& punkt : PunktyTrojkata) punkt[0] = punkt[1] = 0;
         ZmianaObiektow = -1;
@@ -382,12 +382,12 @@ void Plaszczyzna::odswiez()
         RysujUkladWsp(KolorOsi, KolorDrugi, true);
     else
         NowyUklad();
-    PrzerysujWszystko();
+    okno_.uslugi.PrzerysujWszystko();
 }
 
 void Plaszczyzna::odswiezanie_Click()
 {
-    auto* pozycja = okno_.findChild<QAction*>(QStringLiteral("odswiezanie"));
+    auto* pozycja = okno_.okno.findChild<QAction*>(QStringLiteral("odswiezanie"));
     Plotno* p = Plotno_();
     if (Zaznaczony(pozycja)) {
         if (JestWykres) ZerujStanRysunku();
@@ -395,7 +395,7 @@ void Plaszczyzna::odswiezanie_Click()
             p->Czysc();
             p->UstawAutoRedraw(false);
         }
-        PrzerysujWszystko();
+        okno_.uslugi.PrzerysujWszystko();
         Zaznacz(pozycja, false);
         Pokaz(okno_.boczny.a_wyw[3], true);
         Pokaz(okno_.boczny.a_wyw3N, false);
@@ -404,7 +404,7 @@ void Plaszczyzna::odswiezanie_Click()
         Pokaz(okno_.boczny.a_wyw[3], false);
         Pokaz(okno_.boczny.a_wyw3N, true);
         if (JestWykres) ZerujStanRysunku();
-        PrzerysujWszystko();
+        okno_.uslugi.PrzerysujWszystko();
         PrzesunUklad(2, 0, 0);
         Zaznacz(pozycja, true);
     }
@@ -414,7 +414,7 @@ void Plaszczyzna::a_wyw3N_Click()
 {
     Pokaz(okno_.boczny.a_wyw[3], true);
     Pokaz(okno_.boczny.a_wyw3N, false);
-    Zaznacz(okno_.findChild<QAction*>(QStringLiteral("odswiezanie")), false);
+    Zaznacz(okno_.okno.findChild<QAction*>(QStringLiteral("odswiezanie")), false);
 }
 
 void Plaszczyzna::check_cienka_Click()

@@ -4,20 +4,22 @@
 // plot-state reset, and the tool-bar keys that switch the plane's modes.
 // The main window owns one; every subsystem that draws on the canvas reads
 // the view here and calls these routines to clear or redraw the plane.
+#include <QObject>
 #include <string>
 
 #include "common/kolory.h"
-#include "mainwindow/osie.h"
-#include "mainwindow/widok.h"
+#include "mainwindow/plane/okno_plaszczyzny.h"
+#include "mainwindow/plane/osie.h"
+#include "mainwindow/plane/widok.h"
 
 namespace narvoA {
 
 class Plotno;
-class frmuklad;
+
 
 class Plaszczyzna {
 public:
-    explicit Plaszczyzna(frmuklad& okno);
+    explicit Plaszczyzna(const OknoPlaszczyzny& okno);
     Plaszczyzna(const Plaszczyzna&) = delete;
     Plaszczyzna& operator=(const Plaszczyzna&) = delete;
 
@@ -111,7 +113,10 @@ private:
     void ZerujGeometrie();
     void ZerujWykresy();
 
-    frmuklad& okno_;
+    OknoPlaszczyzny okno_;
+    // Owns the connections of the plane's controls, so that they go with the
+    // plane and never call into it once it is gone.
+    QObject kontekst_;
 };
 
 }  // namespace narvoA

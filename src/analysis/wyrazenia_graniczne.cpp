@@ -9,7 +9,7 @@
 #include "engine/tekst.h"
 #include "engine/zmienne.h"
 #include "common/tablice.h"
-#include "graphs/analiza_dziedziny.h"
+#include "analysis/analiza_dziedziny.h"
 
 namespace narvoA {
 

@@ -6,7 +6,7 @@
 // run (and measured) without the main window.
 #include <string>
 
-#include "mainwindow/widok.h"
+#include "mainwindow/plane/widok.h"
 
 namespace narvoA {
 

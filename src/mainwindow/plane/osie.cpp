@@ -1,4 +1,4 @@
-#include "mainwindow/osie.h"
+#include "mainwindow/plane/osie.h"
 
 #include <cmath>
 

@@ -3,8 +3,9 @@
 #include <QCheckBox>
 #include <QRadioButton>
 
-#include "mainwindow/frmuklad.h"
-#include "mainwindow/plaszczyzna.h"
+#include "mainwindow/panels/panele.h"
+#include "mainwindow/plane/okno_plaszczyzny.h"
+#include "mainwindow/plane/plaszczyzna.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/plotno.h"
 #include "platform/przycisk.h"
@@ -35,13 +36,13 @@ void PolaczPrzycisk(QObject* kontekst, Przycisk* p, F handler)
 
 void Plaszczyzna::PolaczZdarzenia()
 {
-    frmuklad& o = okno_;
-    if (o.pic1) QObject::connect(o.pic1, &Plotno::Paint, &o, [this] { pic1_Paint(); });
-    PolaczPrzycisk(&o, o.kolumnaPrawa.cmdzoom_out, [this] { cmdzoom_out_Click(); });
-    PolaczPrzycisk(&o, o.kolumnaPrawa.cmdZoom_in, [this] { cmdZoom_in_Click(); });
-    PolaczPrzycisk(&o, o.kolumnaPrawa.cmdstart, [this] { cmdstart_Click(); });
-    PolaczPrzycisk(&o, o.kolumnaPrawa.klawisz_kolor, [this] { klawisz_kolor_Click(); });
-    PolaczPrzycisk(&o, o.boczny.a_wyw3N, [this] { a_wyw3N_Click(); });
+    OknoPlaszczyzny& o = okno_;
+    if (o.pic1) QObject::connect(o.pic1, &Plotno::Paint, &kontekst_, [this] { pic1_Paint(); });
+    PolaczPrzycisk(&kontekst_, o.kolumnaPrawa.cmdzoom_out, [this] { cmdzoom_out_Click(); });
+    PolaczPrzycisk(&kontekst_, o.kolumnaPrawa.cmdZoom_in, [this] { cmdZoom_in_Click(); });
+    PolaczPrzycisk(&kontekst_, o.kolumnaPrawa.cmdstart, [this] { cmdstart_Click(); });
+    PolaczPrzycisk(&kontekst_, o.kolumnaPrawa.klawisz_kolor, [this] { klawisz_kolor_Click(); });
+    PolaczPrzycisk(&kontekst_, o.boczny.a_wyw3N, [this] { a_wyw3N_Click(); });
 
     if (o.kolumnaPrawa.pan)
         o.kolumnaPrawa.pan->UstawAkcje([this](bool wcisniety) {
@@ -57,15 +58,15 @@ void Plaszczyzna::PolaczZdarzenia()
     }
     for (int i = 0; i < static_cast<int>(o.kolumnaPrawa.param.size()); ++i)
         if (QCheckBox* c = o.kolumnaPrawa.param[static_cast<std::size_t>(i)])
-            QObject::connect(c, &QCheckBox::clicked, &o, [this, i] { param_Click(i); });
+            QObject::connect(c, &QCheckBox::clicked, &kontekst_, [this, i] { param_Click(i); });
     if (o.kolumnaPrawa.check_cienka)
-        QObject::connect(o.kolumnaPrawa.check_cienka, &QRadioButton::clicked, &o, [this] { check_cienka_Click(); });
+        QObject::connect(o.kolumnaPrawa.check_cienka, &QRadioButton::clicked, &kontekst_, [this] { check_cienka_Click(); });
     if (o.kolumnaPrawa.check_gruba)
-        QObject::connect(o.kolumnaPrawa.check_gruba, &QRadioButton::clicked, &o, [this] { check_gruba_Click(); });
+        QObject::connect(o.kolumnaPrawa.check_gruba, &QRadioButton::clicked, &kontekst_, [this] { check_gruba_Click(); });
 
-    PolaczPozycje(&o, o.menus.uklady_wspolrzedne, [this] { uklady_wspolrzedne_Click(); });
-    PolaczPozycje(&o, o.menus.przesun_wsp, [this] { przesun_wsp_Click(); });
-    PolaczPozycje(&o, o.findChild<QAction*>(QStringLiteral("odswiezanie")), [this] { odswiezanie_Click(); });
+    PolaczPozycje(&kontekst_, o.menus.uklady_wspolrzedne, [this] { uklady_wspolrzedne_Click(); });
+    PolaczPozycje(&kontekst_, o.menus.przesun_wsp, [this] { przesun_wsp_Click(); });
+    PolaczPozycje(&kontekst_, o.okno.findChild<QAction*>(QStringLiteral("odswiezanie")), [this] { odswiezanie_Click(); });
 }
 
 }  // namespace narvoA

@@ -1,4 +1,4 @@
-#include "mainwindow/tworzenie.h"
+#include "mainwindow/panels/tworzenie.h"
 
 #include <QCheckBox>
 #include <QFrame>

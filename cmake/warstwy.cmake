@@ -1,0 +1,46 @@
+# The layers of the program, lowest first. Each folder builds one library that
+# links the one below it, and sees only its own headers and those of the
+# folders below it: its include root holds links to just those folders, so an
+# include of a higher folder fails to compile and a call into one fails to link.
+set(NARVO_WARSTWY
+  engine common platform
+  mainwindow/panels mainwindow/plane analysis graphs geometry demos mainwindow)
+
+# narvo_warstwa(<folder> <Qt>): the library of one folder, from its own .cpp
+# files (not those of its subfolders).
+function(narvo_warstwa folder)
+  string(REPLACE "/" "_" nazwa "narvo_${folder}")
+  file(GLOB zrodla CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp)
+  if(zrodla)
+    add_library(${nazwa} STATIC ${zrodla})
+    set(zakres PRIVATE)
+  else()
+    add_library(${nazwa} INTERFACE)
+    set(zakres INTERFACE)
+  endif()
+
+  set(korzen ${CMAKE_BINARY_DIR}/warstwy/${nazwa})
+  file(REMOVE_RECURSE ${korzen})
+  set(poprzednia "")
+  foreach(nizsza ${NARVO_WARSTWY})
+    # A folder's own link already shows its subfolders' libraries below it.
+    string(FIND "${nizsza}" "${folder}/" podfolder)
+    if(NOT podfolder EQUAL 0)
+      get_filename_component(rodzic ${korzen}/${nizsza} DIRECTORY)
+      file(MAKE_DIRECTORY ${rodzic})
+      file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${nizsza} ${korzen}/${nizsza} SYMBOLIC)
+    endif()
+    if(nizsza STREQUAL folder)
+      break()
+    endif()
+    string(REPLACE "/" "_" poprzednia "narvo_${nizsza}")
+  endforeach()
+  target_include_directories(${nazwa} ${zakres} ${korzen})
+  if(poprzednia)
+    if(zrodla)
+      target_link_libraries(${nazwa} PUBLIC ${poprzednia})
+    else()
+      target_link_libraries(${nazwa} INTERFACE ${poprzednia})
+    endif()
+  endif()
+endfunction()

@@ -1,5 +1,0 @@
-#include "graphs/dziedzina.h"
-
-namespace narvoA {
-
-}  // namespace narvoA

@@ -1,0 +1,45 @@
+#pragma once
+// What the graphs work on: the window state, the canvas, the panels whose
+// boxes and keys the draw command and the keypad read and set, the plane
+// with its view, the analysis run after each plot, and the services of the
+// subsystems above the graphs. The Wykresy object of the window holds one;
+// the keypad, conic, option and domain routines take it.
+class QObject;
+
+namespace narvoA {
+
+struct KolumnaPrawa;
+struct MenuGlowne;
+struct OknoTekstu;
+struct PanelBoczny;
+struct PanelDefinicji;
+struct PasekWzorow;
+struct Przybornik;
+struct StanOknaGlownego;
+class Analiza;
+class Plaszczyzna;
+class Plotno;
+class UslugiOkna;
+class Wykresy;
+
+struct OknoWykresow {
+    StanOknaGlownego& stan;
+    Plotno* pic1;
+    MenuGlowne& menus;
+    PasekWzorow& pasek;
+    KolumnaPrawa& kolumnaPrawa;
+    PanelBoczny& boczny;
+    Przybornik& narzedzia;
+    OknoTekstu& oknoTekstu;
+    PanelDefinicji& panelDefinicji;
+    Plaszczyzna& plaszczyzna;
+    Analiza& analiza;
+    UslugiOkna& uslugi;
+    // Set by the graphs object that holds this view: itself, and the owner
+    // of its event filters and connections, which go with it and so never
+    // call into it once it is gone.
+    Wykresy* wykresy = nullptr;
+    QObject* kontekst = nullptr;
+};
+
+}  // namespace narvoA

@@ -1,0 +1,36 @@
+#pragma once
+// What the plane and the graphs ask of the subsystems above them: the graphs
+// redraw their table and follow the view with the domain boxes, the geometry
+// redraws its objects, the text window trims the W&zor text. The main window
+// fills it in with the subsystems it owns.
+namespace narvoA {
+
+class UslugiOkna {
+public:
+    // Graphs: the draw command; the graph table drawn again after a view
+    // change; the plotting interval from the view; one step of the
+    // trigonometric animation; the captions of the point boxes.
+    virtual void cmdrysujf_Click() = 0;
+    virtual void RysujWykresy() = 0;
+    virtual void DziedzinaZWidoku() = 0;
+    virtual void AnimacjaKrok(int krok) = 0;
+    virtual void OpiszPolaPunktu() = 0;
+
+    // Geometry: redraw every stored object; the figure of the transformations
+    // panel; open or close the drawing toolbox; mark every circle with its
+    // centre and rim points; the function-key worker of the key rule
+    // (polygons, triples, grid, panels).
+    virtual void PrzerysujWszystko() = 0;
+    virtual void RysujFigurePrzek() = 0;
+    virtual void funkcje_rysowania_Click() = 0;
+    virtual void ZaznaczOkregi() = 0;
+    virtual void KlawiszFunkcyjny(int nr, int Shift) = 0;
+
+    // Text window: cut the W&zor text back to its formula lines.
+    virtual void wzor_teksty() = 0;
+
+protected:
+    ~UslugiOkna() = default;
+};
+
+}  // namespace narvoA

@@ -1,0 +1,30 @@
+#pragma once
+// The services the plane and the graphs ask of the subsystems above them,
+// carried out by the subsystems the main window owns.
+#include "mainwindow/plane/uslugi.h"
+
+namespace narvoA {
+
+class frmuklad;
+
+class PolaczeniaOkna final : public UslugiOkna {
+public:
+    explicit PolaczeniaOkna(frmuklad& okno) : okno_(okno) {}
+
+    void cmdrysujf_Click() override;
+    void RysujWykresy() override;
+    void DziedzinaZWidoku() override;
+    void AnimacjaKrok(int krok) override;
+    void OpiszPolaPunktu() override;
+    void PrzerysujWszystko() override;
+    void RysujFigurePrzek() override;
+    void funkcje_rysowania_Click() override;
+    void ZaznaczOkregi() override;
+    void KlawiszFunkcyjny(int nr, int Shift) override;
+    void wzor_teksty() override;
+
+private:
+    frmuklad& okno_;
+};
+
+}  // namespace narvoA
