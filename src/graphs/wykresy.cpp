@@ -20,10 +20,14 @@
 #include "graphs/dziedzina_pola.h"
 #include "graphs/klawiatura.h"
 #include "graphs/klawisze_wzoru.h"
+#include "graphs/krzywa_biegunowa.h"
+#include "graphs/krzywa_parametryczna.h"
 #include "graphs/prosta_przez_punkt.h"
 #include "engine/zmienne.h"
 #include "common/narvoA.h"
 #include "graphs/stan_wykresu.h"
+#include "graphs/wykres_statystyczny.h"
+#include "graphs/wykres_uniwersalny.h"
 #include "graphs/okno_wykresow.h"
 #include "mainwindow/panels/panele.h"
 #include "common/stan_okna.h"
@@ -99,11 +103,21 @@ void SzukajLiniiDefinicji(OknoWykresow& o)
 
 }  // namespace
 
-Wykresy::Wykresy(const OknoWykresow& okno) : okno_(okno)
+Wykresy::Wykresy(const OknoWykresow& okno)
+    : okno_(okno), parametryczna_(std::make_unique<KrzywaParametryczna>(okno_)),
+      biegunowa_(std::make_unique<KrzywaBiegunowa>(okno_)),
+      uniwersalny_(std::make_unique<WykresUniwersalny>(okno_)),
+      statystyczny_(std::make_unique<WykresStatystyczny>(okno_))
 {
     okno_.wykresy = this;
     okno_.kontekst = &kontekst_;
 }
+
+// The kinds of curve with objects of their own.
+void Wykresy::RysujKrzywaParametryczna(double krok) { parametryczna_->Rysuj(krok); }
+void Wykresy::RysujKrzywaBiegunowa(double krok) { biegunowa_->Rysuj(krok); }
+void Wykresy::RysujUniwersalny() { uniwersalny_->Rysuj(0); }
+void Wykresy::RysujWykresStatystyczny() { statystyczny_->Rysuj(0); }
 Wykresy::~Wykresy() = default;
 
 void Wykresy::PolaczZdarzenia()

@@ -6,9 +6,11 @@
 // program-wide (common/stan_rysunku.h, graphs/stan_wykresu.h).
 #include <QElapsedTimer>
 #include <QObject>
+#include <memory>
 #include <string>
 
 #include "common/kolory.h"
+#include "graphs/krzywa.h"
 #include "graphs/okno_wykresow.h"
 
 namespace narvoA {
@@ -123,8 +125,8 @@ private:
     void WzorZeWspolczynnikow(int rodzaj, double& A, double& B, double& C);
     void RysujRodzine(double krok);
     void PetlaRodziny(double krok, const ObszarWidoku& v);
-    // What later work fills in: the parametric and polar curves, the
-    // universal engine, the point and vector entry, the definitions panel and
+    // The curve kinds with objects of their own (graphs/krzywa.h); the point
+    // and vector entry and the definitions panel, which later work fills in;
     // the plotter of integer parts.
     void RysujKrzywaParametryczna(double krok);
     void RysujKrzywaBiegunowa(double krok);
@@ -139,6 +141,7 @@ private:
     // owns call into this object.
     QObject kontekst_;
     OknoWykresow okno_;
+    std::unique_ptr<Krzywa> parametryczna_, biegunowa_, uniwersalny_, statystyczny_;
     QObject* filtrY_ = nullptr;
     QObject* filtrW_ = nullptr;
     bool rysuje_ = false;
