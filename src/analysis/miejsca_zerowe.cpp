@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <string_view>
 
 #include "common/stan_rysunku.h"
 #include "common/tablice.h"
@@ -32,6 +33,26 @@ double Wartosc(std::string wzor, double x)
 {
     WartoscFunkcji(wzor, x);
     return WynikPosredni;
+}
+
+// Whether pasuje(key, exact x) holds for an entry of a point list: "+key*x||"
+// for an excluded point, "+key*..." for a boundary point, whose exact x is
+// then empty.
+template <class Warunek>
+bool JestWpis(std::string_view lista, Warunek pasuje)
+{
+    for (size_t p = lista.find('+'); p != std::string_view::npos; p = lista.find('+', p + 1)) {
+        const std::string_view wpis = lista.substr(p + 1, lista.find('+', p + 1) - p - 1);
+        const size_t gwiazdka = wpis.find('*');
+        if (gwiazdka == std::string_view::npos) continue;
+        std::string_view dokladny = wpis.substr(gwiazdka + 1);
+        if (dokladny.ends_with("||"))
+            dokladny.remove_suffix(2);
+        else
+            dokladny = {};
+        if (pasuje(wpis.substr(0, gwiazdka), dokladny)) return true;
+    }
+    return false;
 }
 
 void DopiszPunkt(int n, const std::string& x, const std::string& y)
@@ -97,9 +118,28 @@ std::string FormatDwaMiejsca(Waluta x)
     return t;
 }
 
-bool PunktWykluczony(const std::string& tekstX)
+bool ProbkaNaLiscie(const std::string& lista, Waluta x)
 {
-    return InStr(PunktyWykluczone, tekstX) > 0 || InStr(PunktyWykluczoneStare, tekstX) > 0;
+    if (lista.empty()) return false;
+    const std::string tekst = FormatDwaMiejsca(x);
+    return JestWpis(lista, [&](std::string_view klucz, std::string_view) { return klucz == tekst; });
+}
+
+bool PunktNaLiscie(const std::string& lista, double x, int miejsca)
+{
+    if (lista.empty()) return false;
+    const double r = ZaokraglijParzyscie(x, miejsca);
+    return JestWpis(lista, [&](std::string_view, std::string_view dokladny) {
+        if (dokladny.empty()) return false;
+        std::string liczba(dokladny);
+        if (SeparatorDziesietny != ".") liczba = Replace(liczba, SeparatorDziesietny, ".");
+        return ZaokraglijParzyscie(Val(liczba), miejsca) == r;
+    });
+}
+
+bool PunktWykluczony(double x, int miejsca)
+{
+    return PunktNaLiscie(PunktyWykluczone, x, miejsca) || PunktNaLiscie(PunktyWykluczoneStare, x, miejsca);
 }
 
 void MiejsceZerowe(double& a, double& b, double& x)
@@ -165,8 +205,7 @@ int SzukajMiejscZerowych(std::string& wzorRoznicy, std::string& wzor, double kro
             } else if (!wSerii) {
                 double a = WartoscX.Wartosc() - h, b = WartoscX.Wartosc();
                 MiejsceZerowe(a, b, z);
-                const std::string tekstX = Liczba(z, 4);
-                if (!PunktWykluczony(tekstX) && std::fabs(Wynik) < 0.01) {
+                if (!PunktWykluczony(z, 4) && std::fabs(Wynik) < 0.01) {
                     if (DrugiWykres) {
                         const Waluta zachowane = WartoscX;
                         pusty.clear();
@@ -200,7 +239,7 @@ bool DopiszPunktWzoru(const std::string& wzor, double x)
     WzorGotowyN = false;
     std::string w = wzor;
     WartoscFunkcjiN(w, x);
-    if (WynikTekstN == "#" || PunktWykluczony(Liczba(x, 4))) return false;
+    if (WynikTekstN == "#" || PunktWykluczony(x, 4)) return false;
     const int n = ++LiczbaPunktowWzoru;
     DopiszPunkt(n, Liczba(x, 4), Liczba(WynikOstatni, 6));
     NrPunktuWzoru = n;
@@ -212,9 +251,8 @@ int DopiszPunktyWzoru()
 {
     int wypisane = 0;
     for (int i = 1; i <= NrPunktuWzoru && i <= kMaksPunktowWzoru; ++i) {
-        const std::string x = Liczba(PunktyWzoruX[i], 4);
-        if (PunktWykluczony(x)) continue;
-        DopiszPunkt(i, x, Liczba(PunktyWzoruY[i], 4));
+        if (PunktWykluczony(PunktyWzoruX[i], 4)) continue;
+        DopiszPunkt(i, Liczba(PunktyWzoruX[i], 4), Liczba(PunktyWzoruY[i], 4));
         LiczbaPunktowWzoru = i;
         ++wypisane;
     }

@@ -60,7 +60,18 @@ std::string FormatDwaMiejsca(double x);
 // look every sample up in the point lists, and printing a double there costs
 // more than the sample's evaluation.
 std::string FormatDwaMiejsca(Waluta x);
-// Whether the x text occurs among the excluded points.
-bool PunktWykluczony(const std::string& tekstX);
+// The point lists of the domain analysis hold entries "+key*x||" (excluded
+// points) or "+key*..." (boundary points): key is the plotting grid point at
+// or left of the point, in the format 0.00, and x the point itself. The
+// tests below read whole fields, so that a zero at 2 is not taken for the
+// pole of "+-2,00*-2||", though "2,00" occurs in its text.
+
+// Whether a plot sample is the grid key of an entry.
+bool ProbkaNaLiscie(const std::string& lista, Waluta x);
+// Whether a point found between samples (a zero, a common point) is the
+// exact x of an excluded point, both rounded to `miejsca` places.
+bool PunktNaLiscie(const std::string& lista, double x, int miejsca);
+// The same over the excluded points of this and of the previous analysis.
+bool PunktWykluczony(double x, int miejsca);
 
 }  // namespace narvoA

@@ -51,17 +51,6 @@ bool PostacPierwiastka(const std::string& wzor)
 // The previous sample's text as the zero test reads it, without copying it.
 const std::string kOkreslony, kNieokreslony = "#";
 
-// x written as the plot loops look it up in the point lists: "+" and x in
-// the format 0.00 (a sample's from its fixed-point units).
-template <class Liczba>
-std::string KluczPunktu(Liczba x)
-{
-    return "+" + FormatDwaMiejsca(x);
-}
-
-bool NaLiscie(const std::string& lista, const std::string& klucz) { return !lista.empty() && InStr(lista, klucz) > 0; }
-bool NaLiscie(const std::string& lista, Waluta x) { return !lista.empty() && NaLiscie(lista, KluczPunktu(x)); }
-
 }  // namespace
 
 OddawanieZdarzen::OddawanieZdarzen() { zegar_.start(); }
@@ -153,9 +142,8 @@ void Wykresy::PetlaWzoru(double krok)
                 PunktyWykresuTekst[n - 1][0] = TekstX(x);
                 PunktyWykresuTekst[n - 1][1] = tekst;
             }
-            const std::string klucz = graniczne.empty() && wykluczone.empty() ? std::string() : KluczPunktu(x);
-            const bool granica = NaLiscie(graniczne, klucz);
-            const bool naLiscie = granica || NaLiscie(wykluczone, klucz);
+            const bool granica = ProbkaNaLiscie(graniczne, x);
+            const bool naLiscie = granica || ProbkaNaLiscie(wykluczone, x);
             const bool skok = graniczne.empty() && LiczbaPierwiastkow == LiczbaWykluczonych && LiczbaWykluczonych != 0 &&
                               std::fabs(Wynik - PoprzednieY) >= 1e10;
             const bool uzyty = okreslony && (!naLiscie || skok) && (o.stan.UkladPelny || Wynik >= 0);
@@ -173,7 +161,7 @@ void Wykresy::PetlaWzoru(double krok)
                 }
                 if (poprzedniX + s != x) {
                     PoprzednieY = static_cast<float>(Wynik);
-                    if (x > lewy && x.Wartosc() < 0 && !NaLiscie(wykluczone, x - s) && graniczne.empty() &&
+                    if (x > lewy && x.Wartosc() < 0 && !ProbkaNaLiscie(wykluczone, x - s) && graniczne.empty() &&
                         LiczbaPierwiastkow != LiczbaWykluczonych)
                         p->UstawGruboscPiora(o.stan.RozmiarKropki);
                     poprzedniX = x;
@@ -219,7 +207,7 @@ void Wykresy::ZnajdzZeroWPetli(double x, double krok, bool& wSerii, int& licznik
     WynikPosredni = posredni;
     WynikTekst = tekst;
     Nieokreslone = nieokreslone;
-    if (InStr(PunktyWykluczone, FormatDwaMiejsca(z)) > 0 && !pierwiastek) return;
+    if (PunktNaLiscie(PunktyWykluczone, z, 2) && !pierwiastek) return;
     frmuklad& o = okno_;
     if (Plotno* p = o.pic1) {
         const int grubosc = p->GruboscPiora();
@@ -280,7 +268,7 @@ void Wykresy::OznaczPunkty(double krok)
     const int ile = std::min(NrPunktuWzoru, kMaksPunktowWzoru);
     for (int i = 1; i <= ile; ++i) {
         const double x = PunktyWzoruX[i], y = PunktyWzoruY[i];
-        if (PunktWykluczony(KluczPunktu(x))) continue;
+        if (PunktWykluczony(x, 2)) continue;
         p->UstawGruboscPiora(o.stan.RozmiarKropki);
         p->PunktRysuj(x, y, kolor);
         if (!Wcisniety(o.rib_pole[0])) {

@@ -53,6 +53,31 @@ TEST_F(MiejscaZeroweTest, FalszywaPozycjaZaweza)
     EXPECT_EQ(y, 7);
 }
 
+// Whole fields: the grid key for a plot sample, the exact x for a found point.
+TEST_F(MiejscaZeroweTest, PunktNaLiscieCalymiPolami)
+{
+    struct Przypadek {
+        const char* nazwa;
+        const char* lista;
+        double x;
+        int miejsca;
+        bool jest;
+    } punkty[] = {
+        {"biegun po drugiej stronie zera", "+-2,00*-2||", 2, 2, false},
+        {"sam biegun", "+-2,00*-2||", -2, 2, true},
+        {"biegun po drugiej stronie, cztery miejsca", "+-2,00*-2||", 2, 4, false},
+        {"biegun obok pierwszego na liscie", "+0,00*0||+12,00*12||", 2, 4, false},
+        {"biegun niewymierny w zaokragleniu", "+1,56*1,5707963268||", 1.5708, 4, true},
+        {"klucz siatki nie jest punktem", "+1,56*1,5707963268||", 1.56, 2, false},
+        {"punkt graniczny nie ma dokladnego x", "+1,00*1=1=wm", 1, 2, false},
+    };
+    for (const auto& p : punkty) EXPECT_EQ(PunktNaLiscie(p.lista, p.x, p.miejsca), p.jest) << p.nazwa;
+    EXPECT_TRUE(ProbkaNaLiscie("+1,56*1,5707963268||", Waluta(1.56)));
+    EXPECT_FALSE(ProbkaNaLiscie("+-1,56*-1,5707963268||", Waluta(1.56)));
+    EXPECT_TRUE(ProbkaNaLiscie("+-2,00*-2||+1,00*1=1=wm", Waluta(1)));
+    EXPECT_FALSE(ProbkaNaLiscie("", Waluta(1)));
+}
+
 TEST_F(MiejscaZeroweTest, PionowaProstaDajeSwojaStala)
 {
     ProstaPionowa = -1;
@@ -121,6 +146,31 @@ TEST_F(MiejscaZeroweTest, BiegunNieJestPunktemWspolnym)
     EXPECT_EQ(TekstWzoru, "");
 }
 
+// A pole hides no common point beside it.
+TEST_F(MiejscaZeroweTest, PunktyWspolneObokBiegunow)
+{
+    struct Przypadek {
+        const char* nazwa;
+        const char* poprzedni;
+        const char* biezacy;
+        const char* wykluczone;
+        std::string lista;
+    } przypadki[] = {
+        {"biegun po drugiej stronie", "0", "(x-2)/(x+2)", "+-2,00*-2||", kSep + "x1=2      y1=0\r\n" + kSep},
+    };
+    for (const auto& p : przypadki) {
+        TekstWzoru.clear();
+        LiczbaPunktowWzoru = 0;
+        WzorPoprzedni = p.poprzedni;
+        WzorBiezacy = p.biezacy;
+        DrugiWykres = true;
+        PunktyWykluczone = p.wykluczone;
+        std::string roznica = WzorPoprzedni + "-(" + WzorBiezacy + ")", wzor = WzorBiezacy;
+        SzukajMiejscZerowych(roznica, wzor, 0.04);
+        EXPECT_EQ(TekstWzoru, p.lista) << p.nazwa;
+    }
+}
+
 TEST_F(MiejscaZeroweTest, JedenWykresNumerujeWlasneZera)
 {
     WzorPoprzedni = "";
@@ -157,6 +207,25 @@ TEST_F(MiejscaZeroweTest, PunktyOkregowNumerowaneOdJedynki)
     EXPECT_EQ(DopiszPunktyWzoru(), 2);
     EXPECT_EQ(TekstWzoru, kSep + "x1=1      y1=0\r\n" + kSep + "x2=-0,5      y2=0,25\r\n");
     EXPECT_EQ(LiczbaPunktowWzoru, 2);
+}
+
+// A listed point is hidden by its own excluded point only, of this analysis
+// or of the one before.
+TEST_F(MiejscaZeroweTest, PunktZaslaniaTylkoWlasnyBiegun)
+{
+    PunktyWykluczone = "+-2,00*-2||";
+    EXPECT_TRUE(DopiszPunktWzoru("(x-2)/(x+2)", 2));
+    EXPECT_EQ(TekstWzoru, kSep + "x1=2      y1=0\r\n");
+    PunktyWykluczoneStare = "+2,00*2||";
+    EXPECT_FALSE(DopiszPunktWzoru("x-2", 2));
+    TekstWzoru.clear();
+    PunktyWykluczone = "+-1,00*-1||+-0,52*-0,5||";
+    PunktyWykluczoneStare.clear();
+    NrPunktuWzoru = 2;
+    PunktyWzoruX[1] = 1, PunktyWzoruY[1] = 0;
+    PunktyWzoruX[2] = -0.5f, PunktyWzoruY[2] = 0.25f;
+    EXPECT_EQ(DopiszPunktyWzoru(), 1);
+    EXPECT_EQ(TekstWzoru, kSep + "x1=1      y1=0\r\n");
 }
 
 TEST_F(MiejscaZeroweTest, PoZmianieWidokuZostajaWzory)
