@@ -29,9 +29,12 @@ extern bool ArgumentyCalkowite;
 inline constexpr const char* kSeparatorPunktow = "------------------------------\r\n";
 
 // Narrows [a, b] in place by false position on the formula the main engine
-// compiled last; x receives the zero, or keeps its value when the values at
-// the ends are equal.
-void MiejsceZerowe(double& a, double& b, double& x);
+// compiled last, bisecting where the secant would leave the bracket; x
+// receives the zero, which lies in [a, b], and the result is true. With one
+// end outside the domain the zero is sought at the domain's end point. With
+// no zero to refine (equal values or one sign at both ends, a trial point
+// outside the domain) x keeps its value and the result is false.
+bool MiejsceZerowe(double& a, double& b, double& x);
 
 // Lists the zeros of wzorRoznicy from XStartu to the end of the plotting
 // interval, in steps of 2 * krok: as common points (x and the value of wzor)
@@ -73,5 +76,7 @@ bool ProbkaNaLiscie(const std::string& lista, Waluta x);
 bool PunktNaLiscie(const std::string& lista, double x, int miejsca);
 // The same over the excluded points of this and of the previous analysis.
 bool PunktWykluczony(double x, int miejsca);
+// Whether x lies in the plotting interval: a zero beyond it is never listed.
+bool WPrzedzialeRysowania(double x);
 
 }  // namespace narvoA

@@ -195,18 +195,21 @@ void Wykresy::ZnajdzZeroWPetli(double x, double krok, bool& wSerii, int& licznik
         return;
     }
     if (wSerii) return;
-    wSerii = true;
     // The refinement evaluates the formula elsewhere; the loop goes on from
     // this sample's own results.
     const double wynik = Wynik, posredni = WynikPosredni;
     const std::string tekst = WynikTekst;
     const bool nieokreslone = Nieokreslone;
-    double a = x - krok, b = x, z = 0;
-    MiejsceZerowe(a, b, z);
+    // A root form's zero is the end point of its domain, which the loop
+    // does not draw: the bracket reaches a step beyond the sample, and the
+    // zero is taken where the refinement first finds it.
+    double a = x - krok, b = pierwiastek ? x + krok : x, z = 0;
+    wSerii = MiejsceZerowe(a, b, z);
     Wynik = wynik;
     WynikPosredni = posredni;
     WynikTekst = tekst;
     Nieokreslone = nieokreslone;
+    if (!wSerii || !WPrzedzialeRysowania(z)) return;
     if (PunktNaLiscie(PunktyWykluczone, z, 2) && !pierwiastek) return;
     frmuklad& o = okno_;
     if (Plotno* p = o.pic1) {

@@ -49,6 +49,11 @@ INSTANTIATE_TEST_SUITE_P(
         Wiersz{"ZeroPrzeciwneDoBieguna", "(x+2)/(x-2)", "", "x1=-2\r\n"},
         Wiersz{"DziuraNieJestZerem", "x^2/x", "", ""},
         Wiersz{"ZeroObokDziury", "(x^2-2x)/(x-2)", "", "x1=0\r\n"},
+        Wiersz{"DziuraPozaSiatkaNieJestZerem", "(2x-1)^2/(2x-1)", "", ""},
+        // The root forms: one zero at the end of the domain, wherever it lies.
+        Wiersz{"PierwiastekZMinusX", "(-x)^(1/2)", "", "x1=0\r\n"},
+        Wiersz{"PierwiastekSqrZMinusX", "sqr(-x)", "", "x1=0\r\n"},
+        Wiersz{"PierwiastekZX", "sqr(x)", "", "x1=0\r\n"},
         // Common points: a pole at -2 does not hide the point at 2.
         Wiersz{"PrzeciecieObokBieguna", "0", "(x-2)/(x+2)", kSep + "x1=2      y1=0\r\n" + kSep},
         Wiersz{"PrzeciecieDwochProstych", "x", "2-x", kSep + "x1=1      y1=1\r\n" + kSep}),

@@ -53,6 +53,36 @@ TEST_F(MiejscaZeroweTest, FalszywaPozycjaZaweza)
     EXPECT_EQ(y, 7);
 }
 
+// The refined zero stays in its bracket; a bracket with an end outside the
+// domain holds a zero only at the domain's end point.
+TEST_F(MiejscaZeroweTest, ZeroZostajeWPrzedziale)
+{
+    struct Przypadek {
+        const char* nazwa;
+        const char* wzor;
+        double a, b;
+        bool jest;
+        double zero;
+    } przypadki[] = {
+        {"pierwiastek bez zera w przedziale", "(-x)^(1/2)", -4.04, -4, false, 0},
+        {"pierwiastek z koncem dziedziny w srodku", "(-x)^(1/2)", -0.04, 0.04, true, 0},
+        {"pierwiastek z koncem dziedziny na koncu", "sqr(x)", -0.04, 0, true, 0},
+        {"pierwiastek z koncem dziedziny poza siatka", "sqr(x-0.01)", -0.02, 0.06, true, 0.01},
+        {"dziura nie jest zerem", "(2x-1)^2/(2x-1)", 0.48, 0.52, false, 0},
+        {"styczna miedzy koncami", "(x-0.005)^2", 0, 0.08, true, 0.005},
+        {"styczna poza przedzialem", "(x-0.005)^2", -0.08, 0, false, 0},
+    };
+    SeparatorDziesietny = ".";
+    for (const auto& p : przypadki) {
+        Kompiluj(p.wzor);
+        double a = p.a, b = p.b, x = 99;
+        EXPECT_EQ(MiejsceZerowe(a, b, x), p.jest) << p.nazwa;
+        if (p.jest) EXPECT_NEAR(x, p.zero, 1e-5) << p.nazwa;
+        else EXPECT_EQ(x, 99) << p.nazwa;
+    }
+    SeparatorDziesietny = ",";
+}
+
 // Whole fields: the grid key for a plot sample, the exact x for a found point.
 TEST_F(MiejscaZeroweTest, PunktNaLiscieCalymiPolami)
 {
@@ -146,8 +176,9 @@ TEST_F(MiejscaZeroweTest, BiegunNieJestPunktemWspolnym)
     EXPECT_EQ(TekstWzoru, "");
 }
 
-// A pole hides no common point beside it.
-TEST_F(MiejscaZeroweTest, PunktyWspolneObokBiegunow)
+// A pole hides no common point beside it; where the graphs coincide the
+// scan lists nothing; where they cross flatly, the point where they meet.
+TEST_F(MiejscaZeroweTest, PunktyWspolneObokBiegunowIPrzeciecPlaskich)
 {
     struct Przypadek {
         const char* nazwa;
@@ -157,6 +188,8 @@ TEST_F(MiejscaZeroweTest, PunktyWspolneObokBiegunow)
         std::string lista;
     } przypadki[] = {
         {"biegun po drugiej stronie", "0", "(x-2)/(x+2)", "+-2,00*-2||", kSep + "x1=2      y1=0\r\n" + kSep},
+        {"wykresy pokrywajace sie", "x+1", "(x^2-1)/(x-1)", "+1,00*1||", ""},
+        {"plaskie przeciecie", "sin(x)", "x", "", kSep + "x1=0      y1=0\r\n" + kSep},
     };
     for (const auto& p : przypadki) {
         TekstWzoru.clear();
