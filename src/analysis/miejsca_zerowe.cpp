@@ -29,27 +29,27 @@ constexpr const char* kOdstepWspolrzednych = "      ";
 std::string Liczba(double x, int cyfry) { return FormatOgolny(ZaokraglijParzyscie(x, cyfry)); }
 
 // The value at x of the formula the main engine holds (compiling `wzor`
-// first when the cache mark is clear): the signed reading.
+// first when the cache mark is clear), in the reading asked for.
 struct Probka {
     double f;
     bool okreslona;
 };
-Probka Wartosc(std::string wzor, double x)
+Probka Wartosc(std::string wzor, double x, Odczyt odczyt)
 {
     WartoscFunkcji(wzor, x);
-    return {WynikPosredni, !(WynikTekst == "#")};
+    return {odczyt == Odczyt::Posredni ? WynikPosredni : Wynik, !(WynikTekst == "#")};
 }
 
 // [a, b] with one end outside the domain: the zero can only be the end
 // point of the domain (that of a root form), found by halving towards it.
-bool ZeroNaKoncuDziedziny(const std::string& wzor, double a, double b, Probka pa, Probka pb, double& x)
+bool ZeroNaKoncuDziedziny(const std::string& wzor, double a, double b, Probka pa, Probka pb, Odczyt odczyt, double& x)
 {
     if (pa.okreslona == pb.okreslona) return false;
     double okreslony = pa.okreslona ? a : b, poza = pa.okreslona ? b : a;
     double f = pa.okreslona ? pa.f : pb.f;
     for (int runda = 1; runda <= 36 && ZaokraglijParzyscie(f, 5) != 0; ++runda) {
         const double c = (okreslony + poza) / 2;
-        const Probka pc = Wartosc(wzor, c);
+        const Probka pc = Wartosc(wzor, c, odczyt);
         if (pc.okreslona)
             okreslony = c, f = pc.f;
         else
@@ -64,15 +64,15 @@ bool ZeroNaKoncuDziedziny(const std::string& wzor, double a, double b, Probka pa
 // the axis between them. The vertex of the parabola through the ends and
 // the midpoint is taken when it lies between them and the value there
 // rounds to 0.
-bool PunktStyczny(const std::string& wzor, double a, double b, double fa, double fb, double& x)
+bool PunktStyczny(const std::string& wzor, double a, double b, double fa, double fb, Odczyt odczyt, double& x)
 {
     const double m = (a + b) / 2, h = (b - a) / 2;
-    const Probka pm = Wartosc(wzor, m);
+    const Probka pm = Wartosc(wzor, m, odczyt);
     const double krzywizna = fa - 2 * pm.f + fb;
     if (!pm.okreslona || krzywizna == 0) return false;
     const double v = m + h * (fa - fb) / (2 * krzywizna);
     if (!(v >= std::min(a, b) && v <= std::max(a, b))) return false;
-    const Probka pv = Wartosc(wzor, v);
+    const Probka pv = Wartosc(wzor, v, odczyt);
     if (!pv.okreslona || ZaokraglijParzyscie(pv.f, 5) != 0) return false;
     x = v;
     return true;
@@ -187,7 +187,7 @@ bool PunktWykluczony(double x, int miejsca)
 
 bool WPrzedzialeRysowania(double x) { return x >= DziedzinaRysowania.Lewy && x <= DziedzinaRysowania.Prawy; }
 
-bool MiejsceZerowe(double& a, double& b, double& x)
+bool MiejsceZerowe(double& a, double& b, double& x, Odczyt odczyt)
 {
     std::string wzor;
     if (ProstaPionowa) {
@@ -196,17 +196,17 @@ bool MiejsceZerowe(double& a, double& b, double& x)
     }
     if (!ProstaPionowa || (!PionowaDruga && DrugiWykres)) {
         for (int runda = 1;; ++runda) {
-            const Probka pa = Wartosc(wzor, a);
-            const Probka pb = Wartosc(wzor, b);
-            if (!pa.okreslona || !pb.okreslona) return ZeroNaKoncuDziedziny(wzor, a, b, pa, pb, x);
+            const Probka pa = Wartosc(wzor, a, odczyt);
+            const Probka pb = Wartosc(wzor, b, odczyt);
+            if (!pa.okreslona || !pb.okreslona) return ZeroNaKoncuDziedziny(wzor, a, b, pa, pb, odczyt, x);
             const double fa = pa.f, fb = pb.f;
             if (fa == fb) return false;
-            if (fa * fb > 0) return PunktStyczny(wzor, a, b, fa, fb, x);
+            if (fa * fb > 0) return PunktStyczny(wzor, a, b, fa, fb, odczyt, x);
             // The secant's root lies between the ends but for rounding; the
             // zero must.
             double c = (a * fb - b * fa) / (fb - fa);
             if (!(c >= std::min(a, b) && c <= std::max(a, b))) c = (a + b) / 2;
-            const Probka pc = Wartosc(wzor, c);
+            const Probka pc = Wartosc(wzor, c, odczyt);
             // A trial point outside the domain: the bracket closes on a pole
             // or a hole, not on a zero.
             if (!pc.okreslona) return false;

@@ -28,13 +28,18 @@ extern bool ArgumentyCalkowite;
 // The line that starts every entry of the list.
 inline constexpr const char* kSeparatorPunktow = "------------------------------\r\n";
 
+// Which result of the main engine a zero search follows: the signed reading
+// WynikPosredni (it changes sign where a graph with an absolute value only
+// touches the axis) or the value Wynik itself.
+enum class Odczyt { Posredni, Wynik };
+
 // Narrows [a, b] in place by false position on the formula the main engine
 // compiled last, bisecting where the secant would leave the bracket; x
 // receives the zero, which lies in [a, b], and the result is true. With one
 // end outside the domain the zero is sought at the domain's end point. With
 // no zero to refine (equal values or one sign at both ends, a trial point
 // outside the domain) x keeps its value and the result is false.
-bool MiejsceZerowe(double& a, double& b, double& x);
+bool MiejsceZerowe(double& a, double& b, double& x, Odczyt odczyt = Odczyt::Posredni);
 
 // Lists the zeros of wzorRoznicy from XStartu to the end of the plotting
 // interval, in steps of 2 * krok: as common points (x and the value of wzor)

@@ -187,10 +187,18 @@ void Wykresy::PetlaWzoru(double krok)
 void Wykresy::ZnajdzZeroWPetli(double x, double krok, bool& wSerii, int& licznikZer, const std::string& poprzedniTekst,
                                double poprzedniPosredni, bool pierwiastek, Kolor kolorZer)
 {
-    const bool zmiana = poprzedniTekst != "#" && !(WynikTekst == "#") &&
-                        7 / MnoznikZakresu > std::fabs(PoprzednieY) + std::fabs(Wynik) &&
-                        WynikPosredni != poprzedniPosredni && WynikPosredni * poprzedniPosredni <= 0;
-    if (!zmiana && !pierwiastek) {
+    auto zmianaZnaku = [](double poprzednia, double biezaca) {
+        return biezaca != poprzednia && biezaca * poprzednia <= 0;
+    };
+    const bool okreslone = poprzedniTekst != "#" && !(WynikTekst == "#") &&
+                           7 / MnoznikZakresu > std::fabs(PoprzednieY) + std::fabs(Wynik);
+    // The signed reading finds where a graph with an absolute value only
+    // touches the axis; but it follows the argument of the last absolute
+    // value, so a sign change of the value itself (x*ln|x| at 1) also counts,
+    // refined on the value.
+    const bool zmianaPosredniego = okreslone && zmianaZnaku(poprzedniPosredni, WynikPosredni);
+    const bool zmianaWyniku = okreslone && zmianaZnaku(PoprzednieY, Wynik);
+    if (!zmianaPosredniego && !zmianaWyniku && !pierwiastek) {
         wSerii = false;
         return;
     }
@@ -204,7 +212,7 @@ void Wykresy::ZnajdzZeroWPetli(double x, double krok, bool& wSerii, int& licznik
     // does not draw: the bracket reaches a step beyond the sample, and the
     // zero is taken where the refinement first finds it.
     double a = x - krok, b = pierwiastek ? x + krok : x, z = 0;
-    wSerii = MiejsceZerowe(a, b, z);
+    wSerii = MiejsceZerowe(a, b, z, zmianaPosredniego || pierwiastek ? Odczyt::Posredni : Odczyt::Wynik);
     Wynik = wynik;
     WynikPosredni = posredni;
     WynikTekst = tekst;

@@ -54,6 +54,14 @@ INSTANTIATE_TEST_SUITE_P(
         Wiersz{"PierwiastekZMinusX", "(-x)^(1/2)", "", "x1=0\r\n"},
         Wiersz{"PierwiastekSqrZMinusX", "sqr(-x)", "", "x1=0\r\n"},
         Wiersz{"PierwiastekZX", "sqr(x)", "", "x1=0\r\n"},
+        // A product after an absolute value: the value's own sign changes count,
+        // the signed reading still finds where the graph only touches.
+        Wiersz{"XRazyLnModulu", "x*ln(abs(x))", "", "x1=-1\r\nx2=1\r\n"},
+        Wiersz{"PrzesunietyXRazyLnModulu", "(x-2)*ln(abs(x))", "", "x1=-1\r\nx2=1\r\nx3=2\r\n"},
+        Wiersz{"ModulDotykaCzynnikPrzecina", "abs(x-1)*(x+2)", "", "x1=-2\r\nx2=1\r\n"},
+        Wiersz{"ModulTylkoDotyka", "2*abs(x-1)", "", "x1=1\r\n"},
+        Wiersz{"ModulPrzezCzynnik", "abs(x-1)/(x+2)", "", "x1=1\r\n"},
+        Wiersz{"LogarytmModulu", "ln(abs(x))", "", "x1=-1\r\nx2=1\r\n"},
         // Common points: a pole at -2 does not hide the point at 2.
         Wiersz{"PrzeciecieObokBieguna", "0", "(x-2)/(x+2)", kSep + "x1=2      y1=0\r\n" + kSep},
         Wiersz{"PrzeciecieDwochProstych", "x", "2-x", kSep + "x1=1      y1=1\r\n" + kSep}),
