@@ -1,8 +1,10 @@
 #include "analysis/miejsca_zerowe.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <string_view>
 
 #include "common/stan_rysunku.h"
 #include "common/tablice.h"
@@ -27,11 +29,73 @@ constexpr const char* kOdstepWspolrzednych = "      ";
 std::string Liczba(double x, int cyfry) { return FormatOgolny(ZaokraglijParzyscie(x, cyfry)); }
 
 // The value at x of the formula the main engine holds (compiling `wzor`
-// first when the cache mark is clear).
-double Wartosc(std::string wzor, double x)
+// first when the cache mark is clear), in the reading asked for.
+struct Probka {
+    double f;
+    bool okreslona;
+};
+Probka Wartosc(std::string wzor, double x, Odczyt odczyt)
 {
     WartoscFunkcji(wzor, x);
-    return WynikPosredni;
+    return {odczyt == Odczyt::Posredni ? WynikPosredni : Wynik, !(WynikTekst == "#")};
+}
+
+// [a, b] with one end outside the domain: the zero can only be the end
+// point of the domain (that of a root form), found by halving towards it.
+bool ZeroNaKoncuDziedziny(const std::string& wzor, double a, double b, Probka pa, Probka pb, Odczyt odczyt, double& x)
+{
+    if (pa.okreslona == pb.okreslona) return false;
+    double okreslony = pa.okreslona ? a : b, poza = pa.okreslona ? b : a;
+    double f = pa.okreslona ? pa.f : pb.f;
+    for (int runda = 1; runda <= 36 && ZaokraglijParzyscie(f, 5) != 0; ++runda) {
+        const double c = (okreslony + poza) / 2;
+        const Probka pc = Wartosc(wzor, c, odczyt);
+        if (pc.okreslona)
+            okreslony = c, f = pc.f;
+        else
+            poza = c;
+    }
+    if (ZaokraglijParzyscie(f, 5) != 0) return false;
+    x = okreslony;
+    return true;
+}
+
+// Ends of one sign, whose product only rounded to 0: the graph may touch
+// the axis between them. The vertex of the parabola through the ends and
+// the midpoint is taken when it lies between them and the value there
+// rounds to 0.
+bool PunktStyczny(const std::string& wzor, double a, double b, double fa, double fb, Odczyt odczyt, double& x)
+{
+    const double m = (a + b) / 2, h = (b - a) / 2;
+    const Probka pm = Wartosc(wzor, m, odczyt);
+    const double krzywizna = fa - 2 * pm.f + fb;
+    if (!pm.okreslona || krzywizna == 0) return false;
+    const double v = m + h * (fa - fb) / (2 * krzywizna);
+    if (!(v >= std::min(a, b) && v <= std::max(a, b))) return false;
+    const Probka pv = Wartosc(wzor, v, odczyt);
+    if (!pv.okreslona || ZaokraglijParzyscie(pv.f, 5) != 0) return false;
+    x = v;
+    return true;
+}
+
+// Whether pasuje(key, exact x) holds for an entry of a point list: "+key*x||"
+// for an excluded point, "+key*..." for a boundary point, whose exact x is
+// then empty.
+template <class Warunek>
+bool JestWpis(std::string_view lista, Warunek pasuje)
+{
+    for (size_t p = lista.find('+'); p != std::string_view::npos; p = lista.find('+', p + 1)) {
+        const std::string_view wpis = lista.substr(p + 1, lista.find('+', p + 1) - p - 1);
+        const size_t gwiazdka = wpis.find('*');
+        if (gwiazdka == std::string_view::npos) continue;
+        std::string_view dokladny = wpis.substr(gwiazdka + 1);
+        if (dokladny.ends_with("||"))
+            dokladny.remove_suffix(2);
+        else
+            dokladny = {};
+        if (pasuje(wpis.substr(0, gwiazdka), dokladny)) return true;
+    }
+    return false;
 }
 
 void DopiszPunkt(int n, const std::string& x, const std::string& y)
@@ -97,12 +161,33 @@ std::string FormatDwaMiejsca(Waluta x)
     return t;
 }
 
-bool PunktWykluczony(const std::string& tekstX)
+bool ProbkaNaLiscie(const std::string& lista, Waluta x)
 {
-    return InStr(PunktyWykluczone, tekstX) > 0 || InStr(PunktyWykluczoneStare, tekstX) > 0;
+    if (lista.empty()) return false;
+    const std::string tekst = FormatDwaMiejsca(x);
+    return JestWpis(lista, [&](std::string_view klucz, std::string_view) { return klucz == tekst; });
 }
 
-void MiejsceZerowe(double& a, double& b, double& x)
+bool PunktNaLiscie(const std::string& lista, double x, int miejsca)
+{
+    if (lista.empty()) return false;
+    const double r = ZaokraglijParzyscie(x, miejsca);
+    return JestWpis(lista, [&](std::string_view, std::string_view dokladny) {
+        if (dokladny.empty()) return false;
+        std::string liczba(dokladny);
+        if (SeparatorDziesietny != ".") liczba = Replace(liczba, SeparatorDziesietny, ".");
+        return ZaokraglijParzyscie(Val(liczba), miejsca) == r;
+    });
+}
+
+bool PunktWykluczony(double x, int miejsca)
+{
+    return PunktNaLiscie(PunktyWykluczone, x, miejsca) || PunktNaLiscie(PunktyWykluczoneStare, x, miejsca);
+}
+
+bool WPrzedzialeRysowania(double x) { return x >= DziedzinaRysowania.Lewy && x <= DziedzinaRysowania.Prawy; }
+
+bool MiejsceZerowe(double& a, double& b, double& x, Odczyt odczyt)
 {
     std::string wzor;
     if (ProstaPionowa) {
@@ -111,16 +196,25 @@ void MiejsceZerowe(double& a, double& b, double& x)
     }
     if (!ProstaPionowa || (!PionowaDruga && DrugiWykres)) {
         for (int runda = 1;; ++runda) {
-            const double fa = Wartosc(wzor, a);
-            const double fb = Wartosc(wzor, b);
-            if (fa == fb) return;
-            const double c = (a * fb - b * fa) / (fb - fa);
-            const double fc = Wartosc(wzor, c);
-            if (runda == 36 || ZaokraglijParzyscie(fc, 5) == 0) {
+            const Probka pa = Wartosc(wzor, a, odczyt);
+            const Probka pb = Wartosc(wzor, b, odczyt);
+            if (!pa.okreslona || !pb.okreslona) return ZeroNaKoncuDziedziny(wzor, a, b, pa, pb, odczyt, x);
+            const double fa = pa.f, fb = pb.f;
+            if (fa == fb) return false;
+            if (fa * fb > 0) return PunktStyczny(wzor, a, b, fa, fb, odczyt, x);
+            // The secant's root lies between the ends but for rounding; the
+            // zero must.
+            double c = (a * fb - b * fa) / (fb - fa);
+            if (!(c >= std::min(a, b) && c <= std::max(a, b))) c = (a + b) / 2;
+            const Probka pc = Wartosc(wzor, c, odczyt);
+            // A trial point outside the domain: the bracket closes on a pole
+            // or a hole, not on a zero.
+            if (!pc.okreslona) return false;
+            if (runda == 36 || ZaokraglijParzyscie(pc.f, 5) == 0) {
                 x = c;
-                return;
+                return true;
             }
-            if (fc * fa < 0)
+            if (pc.f * fa < 0)
                 b = c;
             else
                 a = c;
@@ -129,6 +223,7 @@ void MiejsceZerowe(double& a, double& b, double& x)
     const int przecinek = InStr(WzorBiezacy, ",");
     if (przecinek > 0) WzorBiezacy[przecinek - 1] = '.';
     x = Val(WzorBiezacy);
+    return true;
 }
 
 int SzukajMiejscZerowych(std::string& wzorRoznicy, std::string& wzor, double krok)
@@ -163,10 +258,17 @@ int SzukajMiejscZerowych(std::string& wzorRoznicy, std::string& wzor, double kro
             if (!zmiana) {
                 wSerii = false;
             } else if (!wSerii) {
+                // A step whose product only rounds to 0 may hold no zero (a
+                // flat crossing): the run then starts at the next step, unless
+                // the graphs coincide here, where a run lists at most its
+                // first point.
+                const bool wspolne = ZaokraglijParzyscie(PoprzednieY, 6) == 0 && ZaokraglijParzyscie(Wynik, 6) == 0;
+                const double wynik = Wynik;
+                const std::string tekst = WynikTekst;
                 double a = WartoscX.Wartosc() - h, b = WartoscX.Wartosc();
-                MiejsceZerowe(a, b, z);
-                const std::string tekstX = Liczba(z, 4);
-                if (!PunktWykluczony(tekstX) && std::fabs(Wynik) < 0.01) {
+                const bool zero = MiejsceZerowe(a, b, z);
+                wSerii = zero || wspolne;
+                if (zero && WPrzedzialeRysowania(z) && !PunktWykluczony(z, 4) && std::fabs(Wynik) < 0.01) {
                     if (DrugiWykres) {
                         const Waluta zachowane = WartoscX;
                         pusty.clear();
@@ -184,7 +286,10 @@ int SzukajMiejscZerowych(std::string& wzorRoznicy, std::string& wzor, double kro
                     }
                     ++wypisane;
                 }
-                wSerii = true;
+                // The next step compares with this step's value, not with the
+                // refinement's last one.
+                Wynik = wynik;
+                WynikTekst = tekst;
             }
         }
         WartoscX += Waluta(h);
@@ -200,7 +305,7 @@ bool DopiszPunktWzoru(const std::string& wzor, double x)
     WzorGotowyN = false;
     std::string w = wzor;
     WartoscFunkcjiN(w, x);
-    if (WynikTekstN == "#" || PunktWykluczony(Liczba(x, 4))) return false;
+    if (WynikTekstN == "#" || PunktWykluczony(x, 4)) return false;
     const int n = ++LiczbaPunktowWzoru;
     DopiszPunkt(n, Liczba(x, 4), Liczba(WynikOstatni, 6));
     NrPunktuWzoru = n;
@@ -212,9 +317,8 @@ int DopiszPunktyWzoru()
 {
     int wypisane = 0;
     for (int i = 1; i <= NrPunktuWzoru && i <= kMaksPunktowWzoru; ++i) {
-        const std::string x = Liczba(PunktyWzoruX[i], 4);
-        if (PunktWykluczony(x)) continue;
-        DopiszPunkt(i, x, Liczba(PunktyWzoruY[i], 4));
+        if (PunktWykluczony(PunktyWzoruX[i], 4)) continue;
+        DopiszPunkt(i, Liczba(PunktyWzoruX[i], 4), Liczba(PunktyWzoruY[i], 4));
         LiczbaPunktowWzoru = i;
         ++wypisane;
     }

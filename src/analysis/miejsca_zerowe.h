@@ -28,10 +28,18 @@ extern bool ArgumentyCalkowite;
 // The line that starts every entry of the list.
 inline constexpr const char* kSeparatorPunktow = "------------------------------\r\n";
 
+// Which result of the main engine a zero search follows: the signed reading
+// WynikPosredni (it changes sign where a graph with an absolute value only
+// touches the axis) or the value Wynik itself.
+enum class Odczyt { Posredni, Wynik };
+
 // Narrows [a, b] in place by false position on the formula the main engine
-// compiled last; x receives the zero, or keeps its value when the values at
-// the ends are equal.
-void MiejsceZerowe(double& a, double& b, double& x);
+// compiled last, bisecting where the secant would leave the bracket; x
+// receives the zero, which lies in [a, b], and the result is true. With one
+// end outside the domain the zero is sought at the domain's end point. With
+// no zero to refine (equal values or one sign at both ends, a trial point
+// outside the domain) x keeps its value and the result is false.
+bool MiejsceZerowe(double& a, double& b, double& x, Odczyt odczyt = Odczyt::Posredni);
 
 // Lists the zeros of wzorRoznicy from XStartu to the end of the plotting
 // interval, in steps of 2 * krok: as common points (x and the value of wzor)
@@ -60,7 +68,20 @@ std::string FormatDwaMiejsca(double x);
 // look every sample up in the point lists, and printing a double there costs
 // more than the sample's evaluation.
 std::string FormatDwaMiejsca(Waluta x);
-// Whether the x text occurs among the excluded points.
-bool PunktWykluczony(const std::string& tekstX);
+// The point lists of the domain analysis hold entries "+key*x||" (excluded
+// points) or "+key*..." (boundary points): key is the plotting grid point at
+// or left of the point, in the format 0.00, and x the point itself. The
+// tests below read whole fields, so that a zero at 2 is not taken for the
+// pole of "+-2,00*-2||", though "2,00" occurs in its text.
+
+// Whether a plot sample is the grid key of an entry.
+bool ProbkaNaLiscie(const std::string& lista, Waluta x);
+// Whether a point found between samples (a zero, a common point) is the
+// exact x of an excluded point, both rounded to `miejsca` places.
+bool PunktNaLiscie(const std::string& lista, double x, int miejsca);
+// The same over the excluded points of this and of the previous analysis.
+bool PunktWykluczony(double x, int miejsca);
+// Whether x lies in the plotting interval: a zero beyond it is never listed.
+bool WPrzedzialeRysowania(double x);
 
 }  // namespace narvoA

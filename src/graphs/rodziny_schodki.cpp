@@ -34,7 +34,7 @@ namespace {
 
 constexpr double kBrakWartosci = 60000;
 
-bool NaLiscie(const std::string& lista, double x) { return InStr(lista, "+" + FormatDwaMiejsca(x)) > 0; }
+bool NaLiscie(const std::string& lista, Waluta x) { return ProbkaNaLiscie(lista, x); }
 
 // The pen and the running state of one pass of a step plotter.
 struct Schodki {

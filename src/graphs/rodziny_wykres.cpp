@@ -47,7 +47,7 @@ namespace {
 // The pen-up marker of a family value that could not be computed.
 constexpr double kBrakWartosci = 60000;
 
-bool Wykluczony(double x) { return InStr(PunktyWykluczone, "+" + FormatDwaMiejsca(x)) > 0; }
+bool Wykluczony(Waluta x) { return ProbkaNaLiscie(PunktyWykluczone, x); }
 
 // Steps 1 to 7 for kinds 11..14; true when the pass of common points follows
 // (the circle).
@@ -236,7 +236,7 @@ void ZachowajPunktyOkregow(const OknoWykresow& o)
                            !WzorBiezacy.empty() && !Zaznaczony(o.kolumnaPrawa.param[0]) && Wcisniety(o.kolumnaPrawa.rib_pole[2]);
     if (!oznaczane) return;
     for (int i = 1; i <= std::min(NrPunktuWzoru, kMaksPunktowWzoru); ++i) {
-        if (PunktWykluczony("+" + FormatDwaMiejsca(PunktyWzoruX[i]))) continue;
+        if (PunktWykluczony(PunktyWzoruX[i], 2)) continue;
         if (LiczbaKropek <= kMaksPunktow) {
             Punkt& k = Kropki[static_cast<std::size_t>(LiczbaKropek++)];
             k.x = PunktyWzoruX[i];

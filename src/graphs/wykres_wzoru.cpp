@@ -53,17 +53,6 @@ bool PostacPierwiastka(const std::string& wzor)
 // The previous sample's text as the zero test reads it, without copying it.
 const std::string kOkreslony, kNieokreslony = "#";
 
-// x written as the plot loops look it up in the point lists: "+" and x in
-// the format 0.00 (a sample's from its fixed-point units).
-template <class Liczba>
-std::string KluczPunktu(Liczba x)
-{
-    return "+" + FormatDwaMiejsca(x);
-}
-
-bool NaLiscie(const std::string& lista, const std::string& klucz) { return !lista.empty() && InStr(lista, klucz) > 0; }
-bool NaLiscie(const std::string& lista, Waluta x) { return !lista.empty() && NaLiscie(lista, KluczPunktu(x)); }
-
 }  // namespace
 
 OddawanieZdarzen::OddawanieZdarzen() { zegar_.start(); }
@@ -155,9 +144,8 @@ void Wykresy::PetlaWzoru(double krok)
                 PunktyWykresuTekst[n - 1][0] = TekstX(x);
                 PunktyWykresuTekst[n - 1][1] = tekst;
             }
-            const std::string klucz = graniczne.empty() && wykluczone.empty() ? std::string() : KluczPunktu(x);
-            const bool granica = NaLiscie(graniczne, klucz);
-            const bool naLiscie = granica || NaLiscie(wykluczone, klucz);
+            const bool granica = ProbkaNaLiscie(graniczne, x);
+            const bool naLiscie = granica || ProbkaNaLiscie(wykluczone, x);
             const bool skok = graniczne.empty() && LiczbaPierwiastkow == LiczbaWykluczonych && LiczbaWykluczonych != 0 &&
                               std::fabs(Wynik - PoprzednieY) >= 1e10;
             const bool uzyty = okreslony && (!naLiscie || skok) && (o.stan.UkladPelny || Wynik >= 0);
@@ -175,7 +163,7 @@ void Wykresy::PetlaWzoru(double krok)
                 }
                 if (poprzedniX + s != x) {
                     PoprzednieY = static_cast<float>(Wynik);
-                    if (x > lewy && x.Wartosc() < 0 && !NaLiscie(wykluczone, x - s) && graniczne.empty() &&
+                    if (x > lewy && x.Wartosc() < 0 && !ProbkaNaLiscie(wykluczone, x - s) && graniczne.empty() &&
                         LiczbaPierwiastkow != LiczbaWykluczonych)
                         p->UstawGruboscPiora(o.stan.RozmiarKropki);
                     poprzedniX = x;
@@ -201,27 +189,38 @@ void Wykresy::PetlaWzoru(double krok)
 void Wykresy::ZnajdzZeroWPetli(double x, double krok, bool& wSerii, int& licznikZer, const std::string& poprzedniTekst,
                                double poprzedniPosredni, bool pierwiastek, Kolor kolorZer)
 {
-    const bool zmiana = poprzedniTekst != "#" && !(WynikTekst == "#") &&
-                        7 / MnoznikZakresu > std::fabs(PoprzednieY) + std::fabs(Wynik) &&
-                        WynikPosredni != poprzedniPosredni && WynikPosredni * poprzedniPosredni <= 0;
-    if (!zmiana && !pierwiastek) {
+    auto zmianaZnaku = [](double poprzednia, double biezaca) {
+        return biezaca != poprzednia && biezaca * poprzednia <= 0;
+    };
+    const bool okreslone = poprzedniTekst != "#" && !(WynikTekst == "#") &&
+                           7 / MnoznikZakresu > std::fabs(PoprzednieY) + std::fabs(Wynik);
+    // The signed reading finds where a graph with an absolute value only
+    // touches the axis; but it follows the argument of the last absolute
+    // value, so a sign change of the value itself (x*ln|x| at 1) also counts,
+    // refined on the value.
+    const bool zmianaPosredniego = okreslone && zmianaZnaku(poprzedniPosredni, WynikPosredni);
+    const bool zmianaWyniku = okreslone && zmianaZnaku(PoprzednieY, Wynik);
+    if (!zmianaPosredniego && !zmianaWyniku && !pierwiastek) {
         wSerii = false;
         return;
     }
     if (wSerii) return;
-    wSerii = true;
     // The refinement evaluates the formula elsewhere; the loop goes on from
     // this sample's own results.
     const double wynik = Wynik, posredni = WynikPosredni;
     const std::string tekst = WynikTekst;
     const bool nieokreslone = Nieokreslone;
-    double a = x - krok, b = x, z = 0;
-    MiejsceZerowe(a, b, z);
+    // A root form's zero is the end point of its domain, which the loop
+    // does not draw: the bracket reaches a step beyond the sample, and the
+    // zero is taken where the refinement first finds it.
+    double a = x - krok, b = pierwiastek ? x + krok : x, z = 0;
+    wSerii = MiejsceZerowe(a, b, z, zmianaPosredniego || pierwiastek ? Odczyt::Posredni : Odczyt::Wynik);
     Wynik = wynik;
     WynikPosredni = posredni;
     WynikTekst = tekst;
     Nieokreslone = nieokreslone;
-    if (InStr(PunktyWykluczone, FormatDwaMiejsca(z)) > 0 && !pierwiastek) return;
+    if (!wSerii || !WPrzedzialeRysowania(z)) return;
+    if (PunktNaLiscie(PunktyWykluczone, z, 2) && !pierwiastek) return;
     OknoWykresow& o = okno_;
     if (Plotno* p = o.pic1) {
         const int grubosc = p->GruboscPiora();
@@ -282,7 +281,7 @@ void Wykresy::OznaczPunkty(double krok)
     const int ile = std::min(NrPunktuWzoru, kMaksPunktowWzoru);
     for (int i = 1; i <= ile; ++i) {
         const double x = PunktyWzoruX[i], y = PunktyWzoruY[i];
-        if (PunktWykluczony(KluczPunktu(x))) continue;
+        if (PunktWykluczony(x, 2)) continue;
         p->UstawGruboscPiora(o.stan.RozmiarKropki);
         p->PunktRysuj(x, y, kolor);
         if (!Wcisniety(o.kolumnaPrawa.rib_pole[0])) {

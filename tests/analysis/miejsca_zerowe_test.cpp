@@ -53,6 +53,61 @@ TEST_F(MiejscaZeroweTest, FalszywaPozycjaZaweza)
     EXPECT_EQ(y, 7);
 }
 
+// The refined zero stays in its bracket; a bracket with an end outside the
+// domain holds a zero only at the domain's end point.
+TEST_F(MiejscaZeroweTest, ZeroZostajeWPrzedziale)
+{
+    struct Przypadek {
+        const char* nazwa;
+        const char* wzor;
+        double a, b;
+        bool jest;
+        double zero;
+    } przypadki[] = {
+        {"pierwiastek bez zera w przedziale", "(-x)^(1/2)", -4.04, -4, false, 0},
+        {"pierwiastek z koncem dziedziny w srodku", "(-x)^(1/2)", -0.04, 0.04, true, 0},
+        {"pierwiastek z koncem dziedziny na koncu", "sqr(x)", -0.04, 0, true, 0},
+        {"pierwiastek z koncem dziedziny poza siatka", "sqr(x-0.01)", -0.02, 0.06, true, 0.01},
+        {"dziura nie jest zerem", "(2x-1)^2/(2x-1)", 0.48, 0.52, false, 0},
+        {"styczna miedzy koncami", "(x-0.005)^2", 0, 0.08, true, 0.005},
+        {"styczna poza przedzialem", "(x-0.005)^2", -0.08, 0, false, 0},
+    };
+    SeparatorDziesietny = ".";
+    for (const auto& p : przypadki) {
+        Kompiluj(p.wzor);
+        double a = p.a, b = p.b, x = 99;
+        EXPECT_EQ(MiejsceZerowe(a, b, x), p.jest) << p.nazwa;
+        if (p.jest) EXPECT_NEAR(x, p.zero, 1e-5) << p.nazwa;
+        else EXPECT_EQ(x, 99) << p.nazwa;
+    }
+    SeparatorDziesietny = ",";
+}
+
+// Whole fields: the grid key for a plot sample, the exact x for a found point.
+TEST_F(MiejscaZeroweTest, PunktNaLiscieCalymiPolami)
+{
+    struct Przypadek {
+        const char* nazwa;
+        const char* lista;
+        double x;
+        int miejsca;
+        bool jest;
+    } punkty[] = {
+        {"biegun po drugiej stronie zera", "+-2,00*-2||", 2, 2, false},
+        {"sam biegun", "+-2,00*-2||", -2, 2, true},
+        {"biegun po drugiej stronie, cztery miejsca", "+-2,00*-2||", 2, 4, false},
+        {"biegun obok pierwszego na liscie", "+0,00*0||+12,00*12||", 2, 4, false},
+        {"biegun niewymierny w zaokragleniu", "+1,56*1,5707963268||", 1.5708, 4, true},
+        {"klucz siatki nie jest punktem", "+1,56*1,5707963268||", 1.56, 2, false},
+        {"punkt graniczny nie ma dokladnego x", "+1,00*1=1=wm", 1, 2, false},
+    };
+    for (const auto& p : punkty) EXPECT_EQ(PunktNaLiscie(p.lista, p.x, p.miejsca), p.jest) << p.nazwa;
+    EXPECT_TRUE(ProbkaNaLiscie("+1,56*1,5707963268||", Waluta(1.56)));
+    EXPECT_FALSE(ProbkaNaLiscie("+-1,56*-1,5707963268||", Waluta(1.56)));
+    EXPECT_TRUE(ProbkaNaLiscie("+-2,00*-2||+1,00*1=1=wm", Waluta(1)));
+    EXPECT_FALSE(ProbkaNaLiscie("", Waluta(1)));
+}
+
 TEST_F(MiejscaZeroweTest, PionowaProstaDajeSwojaStala)
 {
     ProstaPionowa = -1;
@@ -121,6 +176,34 @@ TEST_F(MiejscaZeroweTest, BiegunNieJestPunktemWspolnym)
     EXPECT_EQ(TekstWzoru, "");
 }
 
+// A pole hides no common point beside it; where the graphs coincide the
+// scan lists nothing; where they cross flatly, the point where they meet.
+TEST_F(MiejscaZeroweTest, PunktyWspolneObokBiegunowIPrzeciecPlaskich)
+{
+    struct Przypadek {
+        const char* nazwa;
+        const char* poprzedni;
+        const char* biezacy;
+        const char* wykluczone;
+        std::string lista;
+    } przypadki[] = {
+        {"biegun po drugiej stronie", "0", "(x-2)/(x+2)", "+-2,00*-2||", kSep + "x1=2      y1=0\r\n" + kSep},
+        {"wykresy pokrywajace sie", "x+1", "(x^2-1)/(x-1)", "+1,00*1||", ""},
+        {"plaskie przeciecie", "sin(x)", "x", "", kSep + "x1=0      y1=0\r\n" + kSep},
+    };
+    for (const auto& p : przypadki) {
+        TekstWzoru.clear();
+        LiczbaPunktowWzoru = 0;
+        WzorPoprzedni = p.poprzedni;
+        WzorBiezacy = p.biezacy;
+        DrugiWykres = true;
+        PunktyWykluczone = p.wykluczone;
+        std::string roznica = WzorPoprzedni + "-(" + WzorBiezacy + ")", wzor = WzorBiezacy;
+        SzukajMiejscZerowych(roznica, wzor, 0.04);
+        EXPECT_EQ(TekstWzoru, p.lista) << p.nazwa;
+    }
+}
+
 TEST_F(MiejscaZeroweTest, JedenWykresNumerujeWlasneZera)
 {
     WzorPoprzedni = "";
@@ -157,6 +240,25 @@ TEST_F(MiejscaZeroweTest, PunktyOkregowNumerowaneOdJedynki)
     EXPECT_EQ(DopiszPunktyWzoru(), 2);
     EXPECT_EQ(TekstWzoru, kSep + "x1=1      y1=0\r\n" + kSep + "x2=-0,5      y2=0,25\r\n");
     EXPECT_EQ(LiczbaPunktowWzoru, 2);
+}
+
+// A listed point is hidden by its own excluded point only, of this analysis
+// or of the one before.
+TEST_F(MiejscaZeroweTest, PunktZaslaniaTylkoWlasnyBiegun)
+{
+    PunktyWykluczone = "+-2,00*-2||";
+    EXPECT_TRUE(DopiszPunktWzoru("(x-2)/(x+2)", 2));
+    EXPECT_EQ(TekstWzoru, kSep + "x1=2      y1=0\r\n");
+    PunktyWykluczoneStare = "+2,00*2||";
+    EXPECT_FALSE(DopiszPunktWzoru("x-2", 2));
+    TekstWzoru.clear();
+    PunktyWykluczone = "+-1,00*-1||+-0,52*-0,5||";
+    PunktyWykluczoneStare.clear();
+    NrPunktuWzoru = 2;
+    PunktyWzoruX[1] = 1, PunktyWzoruY[1] = 0;
+    PunktyWzoruX[2] = -0.5f, PunktyWzoruY[2] = 0.25f;
+    EXPECT_EQ(DopiszPunktyWzoru(), 1);
+    EXPECT_EQ(TekstWzoru, kSep + "x1=1      y1=0\r\n");
 }
 
 TEST_F(MiejscaZeroweTest, PoZmianieWidokuZostajaWzory)
