@@ -7,10 +7,11 @@
 
 namespace narvoA {
 
-// The truth-value plot and the vector walk come with their own work; until
-// then a drawing ends without them.
+// The truth-value plot, the vector walk and the arrow keys come with their
+// own work; until then a drawing ends without them and the keys do nothing.
 void Analiza::AnalizaPrzebiegu(const std::string&) {}
 void Analiza::ZerujPunktNaKrzywej() {}
+void Analiza::RuchStrzalkami(int, int) {}
 
 void Analiza::mnu_parametry_wzor_Click()
 {

@@ -32,6 +32,9 @@ public:
     // The menu item "W&zor": the formulas with their points, then the
     // asymptotes, in one box.
     void mnu_parametry_wzor_Click();
+    // The arrow keys and Esc: the point traced along a graph, the moved axes
+    // and the like. Later work fills it in.
+    void RuchStrzalkami(int KeyCode, int Shift);
 
 private:
     OknoAnalizy okno_;

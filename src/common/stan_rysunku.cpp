@@ -36,11 +36,10 @@ int StycznaIstnieje = 0, NrPunktuWzoru = 0, LiczbaPunktowWzoru = 0, NrPunktuNaKr
 double RuchKat = 0, RuchX2 = 0, RuchY1 = 0, RuchY2 = 0;
 bool OtoczenieAktywne = false;
 
-int NrNapisu = 0, NapisRozpoczety = 0;
-bool PoCofnieciu = false;
-std::vector<std::string> NapisZnaki, NapisKroj;
-std::vector<double> NapisX, NapisY;
-std::vector<Kolor> NapisKolor;
+bool ProstaZPunktu = false;
+bool PrzerysujPoKlawiszu = false;
+bool SkalaK = false;
+bool ParametryWpisane = false;
 
 bool AnimacjaPoczatek = false;
 bool AnimacjaWylaczona = false;

@@ -58,12 +58,15 @@ extern int StycznaIstnieje, NrPunktuWzoru, LiczbaPunktowWzoru, NrPunktuNaKrzywej
 extern double RuchKat, RuchX2, RuchY1, RuchY2;
 extern bool OtoczenieAktywne;
 
-// --- canvas texts ------------------------------------------------------------
-extern int NrNapisu, NapisRozpoczety;
-extern bool PoCofnieciu;
-extern std::vector<std::string> NapisZnaki, NapisKroj;
-extern std::vector<double> NapisX, NapisY;
-extern std::vector<Kolor> NapisKolor;
+// --- keys ------------------------------------------------------------------
+// A line through the marked point waits for the next key on the canvas.
+extern bool ProstaZPunktu;
+// An arrow-key move asks for the whole plane again when the key is released.
+extern bool PrzerysujPoKlawiszu;
+// The point boxes: the last key came without a modifier.
+extern bool SkalaK;
+// A key was typed into a transformation parameter box.
+extern bool ParametryWpisane;
 
 // --- animation and demonstrations -----------------------------------------
 extern bool AnimacjaPoczatek;

@@ -7,5 +7,8 @@ void Geometria::RysujFigurePrzek() {}
 void Geometria::funkcje_rysowania_Click() {}
 void Geometria::ZaznaczOkregi() {}
 void Geometria::KlawiszFunkcyjny(int, int) {}
+void Geometria::UsunObiekt(int) {}
+void Geometria::pic1_DblClick() {}
+void Geometria::RysujWektor(double, double, double, double) {}
 
 }  // namespace narvoA

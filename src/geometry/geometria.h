@@ -16,6 +16,12 @@ public:
     void funkcje_rysowania_Click();
     void ZaznaczOkregi();
     void KlawiszFunkcyjny(int nr, int Shift);
+    // Deletes the selected or last object of a kind; the canvas double-click
+    // (a dot at the mouse point); a vector with its arrow head. Later work
+    // fills them in.
+    void UsunObiekt(int rodzaj);
+    void pic1_DblClick();
+    void RysujWektor(double x1, double y1, double x2, double y2);
 };
 
 }  // namespace narvoA

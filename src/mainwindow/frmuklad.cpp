@@ -29,6 +29,7 @@
 #include "mainwindow/kalkulator_panel.h"
 #include "mainwindow/okno_wzoru_glowne.h"
 #include "mainwindow/polaczenia.h"
+#include "mainwindow/trasy_klawiszy.h"
 #include "mainwindow/plane/plaszczyzna.h"
 #include "mainwindow/plik_parametrow.h"
 #include "mainwindow/panels/tworzenie.h"
@@ -114,6 +115,7 @@ frmuklad::frmuklad(QWidget* parent)
                                                       *polaczenia_});
     wykresy_->PolaczZdarzenia();
     oknoWzoru_ = std::make_unique<OknoWzoruGlowne>(pasek.Text3, pasek.Text3_bis);
+    trasy_ = std::make_unique<TrasyKlawiszy>(OknoKlawiszy{*this, stan, menus, pic1, *polaczenia_});
 }
 
 frmuklad::~frmuklad() = default;

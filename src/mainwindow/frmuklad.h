@@ -39,6 +39,7 @@ class KalkulatorPanel;
 class Pokazy;
 class Przycisk;
 class Siatka;
+class TrasyKlawiszy;
 
 class frmuklad : public QWidget {
     Q_OBJECT
@@ -59,6 +60,9 @@ public:
     void liceum_podsta_Click(int Index);
     // Unloads the window and ends the program.
     void wyjscie_Click();
+    // Switches between the Latin and the Gothic letter set: the definition
+    // boxes shown and the canvas font.
+    void ZmianaLiter();
 
     // Window-level state shared with the subsystems.
     StanOknaGlownego stan;
@@ -155,7 +159,6 @@ private:
     void cmdstart_Click();
     void funDow();
     void funDowN();
-    void ZmianaLiter();
     void animacja_Click();
 
     QWidget* obszar_ = nullptr;  // everything below the menu
@@ -171,6 +174,7 @@ private:
     std::unique_ptr<Analiza> analiza_;
     std::unique_ptr<Wykresy> wykresy_;
     std::unique_ptr<OknoWzoruGlowne> oknoWzoru_;
+    std::unique_ptr<TrasyKlawiszy> trasy_;
 };
 
 // The program's one main window. The first use creates and loads it, as the

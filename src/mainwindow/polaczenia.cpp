@@ -3,8 +3,13 @@
 #include "analysis/miejsca_zerowe.h"
 #include "common/stan_rysunku.h"
 #include "geometry/geometria.h"
+#include "analysis/analiza.h"
+#include "graphs/prosta_przez_punkt.h"
+#include "graphs/stan_wykresu.h"
 #include "graphs/wykresy.h"
+#include "engine/zmienne.h"
 #include "mainwindow/frmuklad.h"
+#include "mainwindow/plane/plaszczyzna.h"
 
 namespace narvoA {
 
@@ -13,12 +18,29 @@ void PolaczeniaOkna::RysujWykresy() { okno_.wykresy().RysujWykresy(); }
 void PolaczeniaOkna::DziedzinaZWidoku() { okno_.wykresy().DziedzinaZWidoku(); }
 void PolaczeniaOkna::AnimacjaKrok(int krok) { okno_.wykresy().AnimacjaKrok(krok); }
 void PolaczeniaOkna::OpiszPolaPunktu() { okno_.wykresy().OpiszPolaPunktu(); }
+void PolaczeniaOkna::ZmianaLiter() { okno_.ZmianaLiter(); }
+void PolaczeniaOkna::RysujProstaPrzezPunkt(int n) { narvoA::RysujProstaPrzezPunkt(okno_.wykresy().okno(), n); }
 
-void PolaczeniaOkna::PrzerysujWszystko() { okno_.geometria().PrzerysujWszystko(); }
+void PolaczeniaOkna::RuchStrzalkami(int KeyCode, int Shift) { okno_.analiza().RuchStrzalkami(KeyCode, Shift); }
+
+// The stored objects, then the canvas texts over them; the transformations
+// panel draws its own figure instead.
+void PolaczeniaOkna::PrzerysujWszystko()
+{
+    okno_.geometria().PrzerysujWszystko();
+    if (!okno_.plaszczyzna().PanelPrzekWidoczny()) okno_.plaszczyzna().RysujNapisy();
+}
+
 void PolaczeniaOkna::RysujFigurePrzek() { okno_.geometria().RysujFigurePrzek(); }
 void PolaczeniaOkna::funkcje_rysowania_Click() { okno_.geometria().funkcje_rysowania_Click(); }
 void PolaczeniaOkna::ZaznaczOkregi() { okno_.geometria().ZaznaczOkregi(); }
 void PolaczeniaOkna::KlawiszFunkcyjny(int nr, int Shift) { okno_.geometria().KlawiszFunkcyjny(nr, Shift); }
+void PolaczeniaOkna::UsunObiekt(int rodzaj) { okno_.geometria().UsunObiekt(rodzaj); }
+void PolaczeniaOkna::pic1_DblClick() { okno_.geometria().pic1_DblClick(); }
+void PolaczeniaOkna::RysujWektor(double x1, double y1, double x2, double y2)
+{
+    okno_.geometria().RysujWektor(x1, y1, x2, y2);
+}
 
 // The text window keeps only the formula lines of the W&zor text.
 void PolaczeniaOkna::wzor_teksty()

@@ -16,11 +16,17 @@ public:
     void DziedzinaZWidoku() override;
     void AnimacjaKrok(int krok) override;
     void OpiszPolaPunktu() override;
+    void ZmianaLiter() override;
+    void RysujProstaPrzezPunkt(int n) override;
+    void RuchStrzalkami(int KeyCode, int Shift) override;
     void PrzerysujWszystko() override;
     void RysujFigurePrzek() override;
     void funkcje_rysowania_Click() override;
     void ZaznaczOkregi() override;
     void KlawiszFunkcyjny(int nr, int Shift) override;
+    void UsunObiekt(int rodzaj) override;
+    void pic1_DblClick() override;
+    void RysujWektor(double x1, double y1, double x2, double y2) override;
     void wzor_teksty() override;
 
 private:

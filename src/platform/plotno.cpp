@@ -156,11 +156,11 @@ QPainter& Plotno::Malarz()
     }
     // Setting a state the painter already has still makes the engine redo
     // its pen and transform set-up on the next primitive, so only changes go.
-    const QPainter::RenderHints wskazowki =
-        tryb_ == TrybRysowania::Kopiuj ? QPainter::TextAntialiasing : QPainter::RenderHints();
+    const bool wygladzony = tryb_ == TrybRysowania::Kopiuj && tekstWygladzony_;
+    const QPainter::RenderHints wskazowki = wygladzony ? QPainter::TextAntialiasing : QPainter::RenderHints();
     if ((malarz_->renderHints() & (QPainter::Antialiasing | QPainter::TextAntialiasing)) != wskazowki) {
         malarz_->setRenderHint(QPainter::Antialiasing, false);
-        malarz_->setRenderHint(QPainter::TextAntialiasing, tryb_ == TrybRysowania::Kopiuj);
+        malarz_->setRenderHint(QPainter::TextAntialiasing, wygladzony);
     }
     UstawTrybMalarza(*malarz_);
     if (malarz_->transform() != t_) malarz_->setTransform(t_);
@@ -483,6 +483,7 @@ QFont Plotno::BiezacaCzcionka() const
     f.setItalic(kursywa_);
     f.setUnderline(podkreslona_);
     f.setStrikeOut(przekreslona_);
+    if (!tekstWygladzony_) f.setStyleStrategy(QFont::NoAntialias);
     return f;
 }
 

@@ -159,6 +159,11 @@ public:
     void UstawPrzekreslenie(bool b) { przekreslona_ = b; }
     // Transparent text leaves the background behind the letters (default).
     void UstawTekstPrzezroczysty(bool b) { tekstPrzezroczysty_ = b; }
+    // Smoothed letters (default) cannot be erased by printing them again in
+    // the background colour: their edges stay. Text that is erased so is
+    // printed without smoothing.
+    void UstawWygladzanieTekstu(bool b) { tekstWygladzony_ = b; }
+    bool WygladzanieTekstu() const { return tekstWygladzony_; }
     // Prints with the top-left corner at the drawing position; then the
     // position moves to the start of the next line (Pisz) or to the end of
     // the text (PiszDalej).
@@ -245,6 +250,7 @@ private:
     double czcionkaRozmiar_ = 8.25;
     bool pogrubiona_ = false, kursywa_ = false, podkreslona_ = false, przekreslona_ = false;
     bool tekstPrzezroczysty_ = true;
+    bool tekstWygladzony_ = true;
 };
 
 }  // namespace narvoA

@@ -217,13 +217,7 @@ void Plaszczyzna::ZerujTabele()
 
 void Plaszczyzna::ZerujStanRysunku()
 {
-    PoCofnieciu = false;
-    NapisKroj.clear();
-    NapisX.clear();
-    NapisY.clear();
-    NapisKolor.clear();
-    NapisZnaki.clear();
-    NrNapisu = 0;
+    napisy.Zeruj();
 
     if (!(okno_.stan.RodzajWykresu == 26 && NrLekcji == 56)) {
         Pokaz(okno_.oknoTekstu.scrol, false);
@@ -282,8 +276,8 @@ void Plaszczyzna::cmdstart_Click()
     }
 
     Wlacz(o.panelDefinicji.info_panel, true);
-    NapisRozpoczety = 0;
-    PoCofnieciu = false;
+    NapisRozpoczety = false;
+    napisy.ZapomnijCofniety();
     ZbiorUciety = false;
     TekstAsymptot.clear();
     LiczbaCzesci = 0;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/kolory.h"
+#include "mainwindow/plane/napisy_plotna.h"
 #include "mainwindow/plane/okno_plaszczyzny.h"
 #include "mainwindow/plane/osie.h"
 #include "mainwindow/plane/widok.h"
@@ -62,6 +63,24 @@ public:
     void check_cienka_Click();
     void check_gruba_Click();
 
+    // --- the canvas's keys and typed texts --------------------------------------
+    // The texts typed onto the canvas; the plot-state reset forgets them.
+    NapisyPlotna napisy;
+    // A key after a press on the canvas starts a new text; the press point
+    // is where it starts.
+    bool NapisRozpoczety = false;
+    // The zoom when the latest text was started; 0 while there is none.
+    double SkalaNapisow = 0;
+    void pic1_MouseDown(int Button, int Shift, double X, double Y);
+    // KeyCode 0 afterwards: the key was consumed (a picture was pasted).
+    void pic1_KeyDown(int& KeyCode, int Shift);
+    void pic1_KeyUp(int KeyCode, int Shift);
+    void pic1_LostFocus();
+    // Typing on the canvas while the drawing option is ticked.
+    void pic1_KeyPress(int& KeyAscii);
+    // Prints every stored text again at its place on the plane.
+    void RysujNapisy();
+
     // --- clear and reset -------------------------------------------------------
     void cmdstart_Click();
     void ZerujStanRysunku();
@@ -112,8 +131,25 @@ private:
     void RysujSiatkeParam(bool zaznaczona);
     void ZerujGeometrie();
     void ZerujWykresy();
+    // The canvas's keys.
+    void PolaczKlawiszePlotna();
+    void PustyNapis();
+    bool WklejObraz();
+    void LiniaPrzezPunkt();
+    void AkcjaEnter();
+    void PomocniczePunktu(double x, double y);
+    void SkladoweWektora();
+    void PiszOpisWektora(const std::string& linia1, const std::string& linia2);
+    bool TrybWektorow() const;
+    // Canvas typing.
+    void WymazCofniety(const ZnakNapisu& z);
+    void UstawKrojNapisu(bool lacinski);
 
     OknoPlaszczyzny okno_;
+    // Canvas typing: the top of the current text and where its next
+    // character goes.
+    double GoraNapisu_ = 0;
+    double xNapisu_ = 0;
     // Owns the connections of the plane's controls, so that they go with the
     // plane and never call into it once it is gone.
     QObject kontekst_;

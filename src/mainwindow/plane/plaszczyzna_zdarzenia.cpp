@@ -38,6 +38,7 @@ void Plaszczyzna::PolaczZdarzenia()
 {
     OknoPlaszczyzny& o = okno_;
     if (o.pic1) QObject::connect(o.pic1, &Plotno::Paint, &kontekst_, [this] { pic1_Paint(); });
+    PolaczKlawiszePlotna();
     PolaczPrzycisk(&kontekst_, o.kolumnaPrawa.cmdzoom_out, [this] { cmdzoom_out_Click(); });
     PolaczPrzycisk(&kontekst_, o.kolumnaPrawa.cmdZoom_in, [this] { cmdZoom_in_Click(); });
     PolaczPrzycisk(&kontekst_, o.kolumnaPrawa.cmdstart, [this] { cmdstart_Click(); });

@@ -9,12 +9,21 @@ class UslugiOkna {
 public:
     // Graphs: the draw command; the graph table drawn again after a view
     // change; the plotting interval from the view; one step of the
-    // trigonometric animation; the captions of the point boxes.
+    // trigonometric animation (0 the start picture, 37 Left, 39 Right); the
+    // captions of the point boxes.
     virtual void cmdrysujf_Click() = 0;
     virtual void RysujWykresy() = 0;
     virtual void DziedzinaZWidoku() = 0;
     virtual void AnimacjaKrok(int krok) = 0;
     virtual void OpiszPolaPunktu() = 0;
+    // The letter set (Latin or Gothic) of the definition boxes and the
+    // canvas; the stored line drawn through the marked point.
+    virtual void ZmianaLiter() = 0;
+    virtual void RysujProstaPrzezPunkt(int n) = 0;
+
+    // Analysis: the arrow keys and Esc (tracing a point along a graph,
+    // moving the axes).
+    virtual void RuchStrzalkami(int KeyCode, int Shift) = 0;
 
     // Geometry: redraw every stored object; the figure of the transformations
     // panel; open or close the drawing toolbox; mark every circle with its
@@ -25,6 +34,12 @@ public:
     virtual void funkcje_rysowania_Click() = 0;
     virtual void ZaznaczOkregi() = 0;
     virtual void KlawiszFunkcyjny(int nr, int Shift) = 0;
+    // Delete the selected or last object of a kind (1 line, 2 segment,
+    // 4 circle, 5 point); the canvas double-click action; a vector with its
+    // arrow head in the canvas's pen.
+    virtual void UsunObiekt(int rodzaj) = 0;
+    virtual void pic1_DblClick() = 0;
+    virtual void RysujWektor(double x1, double y1, double x2, double y2) = 0;
 
     // Text window: cut the W&zor text back to its formula lines.
     virtual void wzor_teksty() = 0;
