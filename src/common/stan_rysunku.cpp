@@ -43,7 +43,8 @@ bool ParametryWpisane = false;
 
 bool AnimacjaPoczatek = false;
 bool AnimacjaWylaczona = false;
-double KatAnimacji = 0, KrokAnimacji = 0;
+double KatAnimacji = 0;
+int KrokAnimacji = 0;
 float PrzesuniecieOpisu = 0, PrzesuniecieKreskowania = 0;
 int NumerDemo = -1, NrLekcji = 0;
 int OkragAspekt = 0;

@@ -71,7 +71,9 @@ extern bool ParametryWpisane;
 // --- animation and demonstrations -----------------------------------------
 extern bool AnimacjaPoczatek;
 extern bool AnimacjaWylaczona;
-extern double KatAnimacji, KrokAnimacji;
+extern double KatAnimacji;
+// The step counter of the animation: +1 a Left press, -1 a Right one.
+extern int KrokAnimacji;
 extern float PrzesuniecieOpisu, PrzesuniecieKreskowania;
 // Number of the running demonstration, -1 when none; its lesson text number.
 extern int NumerDemo, NrLekcji;

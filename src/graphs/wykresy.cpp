@@ -140,6 +140,7 @@ void Wykresy::PolaczZdarzenia()
         });
     PolaczKlawiature(o);
     PolaczPolaDziedziny(o);
+    PolaczAnimacje();
 }
 
 void Wykresy::DziedzinaZWidoku() { narvoA::DziedzinaZWidoku(okno_); }

@@ -6,6 +6,8 @@
 // program-wide (common/stan_rysunku.h, graphs/stan_wykresu.h).
 #include <QElapsedTimer>
 #include <QObject>
+
+class QAction;
 #include <memory>
 #include <string>
 
@@ -32,6 +34,8 @@ private:
 struct ObszarWidoku {
     double xmin = -4, xmax = 4, ymin = -3, ymax = 3;
 };
+
+class RysunekAnimacji;
 
 class Wykresy {
 public:
@@ -80,7 +84,15 @@ public:
     // animation (which later work fills in).
     void DziedzinaZWidoku();
     void OpiszPolaPunktu();
-    void AnimacjaKrok(int krok);
+
+    // --- the trigonometric animation ------------------------------------------
+    // Switches it on or off; chooses the angle step pi/6 or pi/12.
+    void animacja_Click();
+    void kat_pi6_Click();
+    void kat_pi12_Click();
+    // KeyCode 0 draws the start picture, 37 (Left) turns the radius
+    // counter-clockwise, 39 (Right) clockwise.
+    void AnimacjaKrok(int KeyCode);
 
     bool Rysuje() const { return rysuje_; }
     // The view the keypad, conic and domain routines take.
@@ -98,6 +110,16 @@ private:
     private:
         bool& flaga_;
     };
+    // The animation's steps.
+    void PolaczAnimacje();
+    void WybierzKat(QAction* kliknieta, QAction* druga);
+    void WlaczAnimacje();
+    void WylaczAnimacje();
+    void StartAnimacji(RysunekAnimacji& r, bool wykres, bool osie, int rodzaj, double jx, double jy);
+    void ObrocPromien(RysunekAnimacji& r, bool osie, int KeyCode);
+    double LinieKonstrukcji(RysunekAnimacji& r, int rodzaj);
+    void OpiszKrok(RysunekAnimacji& r, int rodzaj, bool osie, bool panel, double v);
+    void ZerujAnimacje(RysunekAnimacji& r);
     // Runs the replay a view change asked for while a drawing ran.
     void PowtorkaPoRysowaniu();
     void PowtorzTabele();
@@ -145,6 +167,9 @@ private:
     QObject* filtrY_ = nullptr;
     QObject* filtrW_ = nullptr;
     bool rysuje_ = false;
+    bool animacjaTrwa_ = false;
+    // The Autoredraw item's mark when the animation was switched on.
+    bool autoredrawPrzedAnimacja_ = false;
     bool powtorkaCzeka_ = false;
     // The dotted option and the pen as a run found them, for its end.
     bool kropkiPrzed_ = false;

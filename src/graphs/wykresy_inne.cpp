@@ -8,6 +8,5 @@ namespace narvoA {
 std::string Wykresy::WpisWektora(int, const std::string&) { return {}; }
 void Wykresy::DefinicjeIZlozenie() {}
 void Wykresy::DefinicjeZbiorow() {}
-void Wykresy::AnimacjaKrok(int) {}
 
 }  // namespace narvoA

@@ -99,8 +99,9 @@ void frmuklad::UtworzMenu()
     menus.an = menus.parametry->addSeparator();
     menus.an->setObjectName("an");
     menus.animacja = Zaznaczana(Pozycja(menus.parametry, "animacja"));
-    menus.kat_pi6 = Pozycja(menus.parametry, "kat_pi6");
-    menus.kat_pi12 = Pozycja(menus.parametry, "kat_pi12");
+    menus.kat_pi6 = Zaznaczana(Pozycja(menus.parametry, "kat_pi6"));
+    menus.kat_pi6->setChecked(true);
+    menus.kat_pi12 = Zaznaczana(Pozycja(menus.parametry, "kat_pi12"));
     menus.parametry->addSeparator();
     menus.wykres_statyk[1] = Pozycja(menus.parametry, "wykres_statyk", 1);
     menus.wykres_statyk[2] = Pozycja(menus.parametry, "wykres_statyk", 2);

@@ -53,6 +53,6 @@ void frmuklad::ZmianaLiter()
     Wcisnij(kolumnaPrawa.litery, naGotyckie);
     Fokus(pic1);
 }
-void frmuklad::animacja_Click() {}
+void frmuklad::animacja_Click() { wykresy_->animacja_Click(); }
 
 }  // namespace narvoA
