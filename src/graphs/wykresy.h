@@ -85,6 +85,9 @@ public:
     void DziedzinaZWidoku();
     void OpiszPolaPunktu();
 
+    // Shows or hides the definitions panel (which later work fills in).
+    void PrzelaczPanelInfo();
+
     // --- the trigonometric animation ------------------------------------------
     // Switches it on or off; chooses the angle step pi/6 or pi/12.
     void animacja_Click();

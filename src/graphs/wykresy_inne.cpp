@@ -8,5 +8,6 @@ namespace narvoA {
 std::string Wykresy::WpisWektora(int, const std::string&) { return {}; }
 void Wykresy::DefinicjeIZlozenie() {}
 void Wykresy::DefinicjeZbiorow() {}
+void Wykresy::PrzelaczPanelInfo() {}
 
 }  // namespace narvoA

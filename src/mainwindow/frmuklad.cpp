@@ -28,6 +28,7 @@
 #include "graphs/wykresy.h"
 #include "mainwindow/kalkulator_panel.h"
 #include "mainwindow/okno_wzoru_glowne.h"
+#include "mainwindow/pasek_boczny.h"
 #include "mainwindow/polaczenia.h"
 #include "mainwindow/trasy_klawiszy.h"
 #include "mainwindow/plane/plaszczyzna.h"
@@ -116,6 +117,9 @@ frmuklad::frmuklad(QWidget* parent)
     wykresy_->PolaczZdarzenia();
     oknoWzoru_ = std::make_unique<OknoWzoruGlowne>(pasek.Text3, pasek.Text3_bis);
     trasy_ = std::make_unique<TrasyKlawiszy>(OknoKlawiszy{*this, stan, menus, pic1, *polaczenia_});
+    pasekBoczny_ = std::make_unique<PasekBoczny>(OknoPaskaBocznego{
+        boczny, menus, kalk, oknoTekstu, *plaszczyzna_, *polaczenia_, pic1, [this] { wykresy_->PrzelaczPanelInfo(); },
+        [this] { bryly_Click(); }});
 }
 
 frmuklad::~frmuklad() = default;

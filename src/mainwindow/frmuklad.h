@@ -40,6 +40,7 @@ class Pokazy;
 class Przycisk;
 class Siatka;
 class TrasyKlawiszy;
+class PasekBoczny;
 
 class frmuklad : public QWidget {
     Q_OBJECT
@@ -76,6 +77,7 @@ public:
     Pokazy& pokazy() { return *pokazy_; }
     Plaszczyzna& plaszczyzna() { return *plaszczyzna_; }
     KalkulatorPanel& kalkulator() { return *kalkulator_; }
+    PasekBoczny& pasekBoczny() { return *pasekBoczny_; }
     Wykresy& wykresy() { return *wykresy_; }
 
     // --- the panels: the controls grouped as the window lays them out ---------
@@ -160,6 +162,7 @@ private:
     void funDow();
     void funDowN();
     void animacja_Click();
+    void bryly_Click();
 
     QWidget* obszar_ = nullptr;  // everything below the menu
     bool zaladowany_ = false;
@@ -175,6 +178,7 @@ private:
     std::unique_ptr<Wykresy> wykresy_;
     std::unique_ptr<OknoWzoruGlowne> oknoWzoru_;
     std::unique_ptr<TrasyKlawiszy> trasy_;
+    std::unique_ptr<PasekBoczny> pasekBoczny_;
 };
 
 // The program's one main window. The first use creates and loads it, as the
