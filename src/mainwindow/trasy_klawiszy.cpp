@@ -96,21 +96,17 @@ protected:
     {
         auto* w = static_cast<QWidget*>(obiekt);
         switch (e->type()) {
-        case QEvent::ShortcutOverride: {
+        case QEvent::ShortcutOverride:
             // Alt+X and Alt+Z belong to the key rules, not to the menu
             // bar's mnemonics: taking them here has Qt deliver the key.
-            const auto* k = static_cast<QKeyEvent*>(e);
-            const bool altZ = k->key() == Qt::Key_Z && (regula_.trasa == Trasa::Klawisz || regula_.trasa == Trasa::Tabela);
-            if (k->modifiers() == Qt::AltModifier && (k->key() == Qt::Key_X || altZ)) {
-                e->accept();
-                return true;
-            }
-            return false;
-        }
+            if (!Skrot(static_cast<QKeyEvent*>(e))) return false;
+            e->accept();
+            return true;
         case QEvent::KeyPress: {
             const auto* k = static_cast<QKeyEvent*>(e);
             trasy_.KeyDown(w, regula_, KodKlawisza(*k), ModyfikatoryZdarzenia(k->modifiers()));
-            return false;
+            // A text box would type the letter of the shortcut.
+            return Skrot(k);
         }
         case QEvent::KeyRelease: {
             const auto* k = static_cast<QKeyEvent*>(e);
@@ -123,6 +119,13 @@ protected:
     }
 
 private:
+    bool Skrot(const QKeyEvent* k) const
+    {
+        if (k->modifiers() != Qt::AltModifier) return false;
+        const bool funkcyjny = regula_.trasa == Trasa::Klawisz || regula_.trasa == Trasa::Tabela;
+        return k->key() == Qt::Key_X || (k->key() == Qt::Key_Z && funkcyjny);
+    }
+
     TrasyKlawiszy& trasy_;
     RegulaKontrolki regula_;
 };

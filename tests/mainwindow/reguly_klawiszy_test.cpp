@@ -122,12 +122,15 @@ protected:
 TEST_F(TrasyOknaTest, TheFormulaBoxForwardsEachKeyOncePerPress)
 {
     QLineEdit* y = okno->pasek.Text3;
+    y->clear();
     y->setFocus();
     EXPECT_EQ(Nacisnij(y, Qt::Key_F5), W{"Funkcyjny 5 0"});
     EXPECT_EQ(Nacisnij(y, Qt::Key_F11), W{"Funkcyjny 11 0"});
     EXPECT_EQ(Nacisnij(y, Qt::Key_Slash, Qt::KeypadModifier), W{"Funkcyjny 0 0"});
+    y->clear();
     EXPECT_EQ(Nacisnij(y, Qt::Key_Z, Qt::AltModifier), W{"Funkcyjny -21 4"});
     EXPECT_EQ(Nacisnij(y, Qt::Key_X, Qt::AltModifier), W{"Litery"});
+    EXPECT_EQ(y->text(), "");  // a shortcut types no letter
     EXPECT_EQ(Nacisnij(y, Qt::Key_Escape), W{"Strzalki 27 0"});
     EXPECT_EQ(Nacisnij(y, Qt::Key_Left), W{"Strzalki 37 0"});
     okno->menus.animacja->setChecked(true);

@@ -1,0 +1,119 @@
+// The canvas's own keys: the rule with its extra steps, Enter, the pending
+// line and pasting a picture.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFrame>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "common/kolory.h"
+#include "common/obiekty.h"
+#include "common/stan_rysunku.h"
+#include "mainwindow/glowne_okno.h"
+#include "mainwindow/plane/plaszczyzna.h"
+#include "mainwindow/rejestr_uslug.h"
+#include "platform/plotno.h"
+#include "platform/przycisk.h"
+
+namespace narvoA {
+namespace {
+
+class KlawiszePlotnaTest : public GlowneOknoTest {
+protected:
+    void SetUp() override
+    {
+        GlowneOknoTest::SetUp();
+        Otworz();
+        okno->plaszczyzna().cmdstart_Click();
+        // A plane over the window's controls whose services write down each
+        // call; its handlers are called directly.
+        pl = std::make_unique<Plaszczyzna>(OknoPlaszczyzny{
+            *okno, okno->stan, okno->pic1, okno->menus, okno->pasek, okno->kolumnaPrawa, okno->boczny, okno->narzedzia,
+            okno->oknoTekstu, okno->panelDefinicji, okno->odwzorowania, okno->tabeleStatystyki, rejestr});
+    }
+    void TearDown() override
+    {
+        ProstaZPunktu = false;
+        NarzedzieOdcinek = false;
+        ZrodloPunktu = 0;
+        pl.reset();
+        GlowneOknoTest::TearDown();
+    }
+    std::vector<std::string> Klawisz(int KeyCode, int Shift = 0)
+    {
+        rejestr.wywolania.clear();
+        pl->pic1_KeyDown(KeyCode, Shift);
+        return rejestr.wywolania;
+    }
+    using W = std::vector<std::string>;
+    RejestrUslug rejestr;
+    std::unique_ptr<Plaszczyzna> pl;
+};
+
+TEST_F(KlawiszePlotnaTest, TheCanvasRuleSwitchesLettersOnceAndSendsTheOtherKeys)
+{
+    EXPECT_EQ(Klawisz(116), W{"Funkcyjny 5 0"});
+    EXPECT_EQ(Klawisz(88, 4), W{"Litery"});
+    EXPECT_EQ(Klawisz(123, 1), (W{"Litery", "Funkcyjny 12 1"}));
+    EXPECT_EQ(Klawisz(27), W{"Strzalki 27 0"});
+    okno->menus.animacja->setChecked(true);
+    EXPECT_EQ(Klawisz(39), W{"Animacja 39"});
+    okno->menus.animacja->setChecked(false);
+    EXPECT_EQ(Klawisz(46), W{});
+    NarzedzieOdcinek = true;
+    EXPECT_EQ(Klawisz(46), W{"Usun 2"});
+    okno->boczny.Panel_przek->show();
+    EXPECT_EQ(Klawisz(13), W{"DblClick"});
+    okno->boczny.Panel_przek->hide();
+}
+
+TEST_F(KlawiszePlotnaTest, APendingLineIsDrawnByTheNextKeyWithoutShift)
+{
+    ProstaZPunktu = true;
+    LiczbaProstych = 1;
+    EXPECT_EQ(Klawisz(16, 1), W{"Funkcyjny -95 1"});
+    EXPECT_TRUE(ProstaZPunktu);
+    EXPECT_EQ(Klawisz(39), W{"Prosta 0"});  // and the arrow moves nothing
+    EXPECT_FALSE(ProstaZPunktu);
+    LiczbaProstych = 0;
+}
+
+TEST_F(KlawiszePlotnaTest, EnterMarksTheCurrentPointUnlessItWasTyped)
+{
+    KlikX = KoniecX = 1;
+    KlikY = KoniecY = 1;
+    ZmianaObiektow = 0;
+    ZrodloPunktu = 1;
+    const int kropki = LiczbaKropek;
+    QTest::keyClick(okno->pic1, Qt::Key_Return);
+    EXPECT_EQ(LiczbaKropek, kropki);
+    ZrodloPunktu = 0;
+    QTest::keyClick(okno->pic1, Qt::Key_Return);
+    EXPECT_EQ(LiczbaKropek, kropki + 1);
+    EXPECT_EQ(Kropki[static_cast<std::size_t>(kropki)].x, 1);
+    EXPECT_EQ(ZrodloPunktu, -1);
+    EXPECT_EQ(okno->pic1->Punkt(1, 1), static_cast<long>(KolorRysowania));
+    EXPECT_GE(LiczbaPunktowPomocniczych, 1);
+}
+
+TEST_F(KlawiszePlotnaTest, APastedPictureLocksTheZoomUntilTheClearCommand)
+{
+    QImage obraz(40, 30, QImage::Format_RGB32);
+    obraz.fill(Qt::red);
+    QApplication::clipboard()->setImage(obraz);
+    if (QApplication::clipboard()->image().isNull()) GTEST_SKIP() << "no clipboard on this platform";
+    QTest::keyClick(okno->pic1, Qt::Key_V, Qt::ControlModifier);
+    Plaszczyzna& p = okno->plaszczyzna();
+    EXPECT_TRUE(p.ObrazWczytany);
+    EXPECT_FALSE(okno->kolumnaPrawa.cmdZoom_in->isEnabled());
+    p.cmdstart_Click();
+    EXPECT_FALSE(p.ObrazWczytany);
+    EXPECT_TRUE(okno->kolumnaPrawa.cmdZoom_in->isEnabled());
+    QApplication::clipboard()->setText("tekst");
+    QTest::keyClick(okno->pic1, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_FALSE(p.ObrazWczytany);
+}
+
+}  // namespace
+}  // namespace narvoA
