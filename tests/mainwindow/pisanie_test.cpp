@@ -5,32 +5,19 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "common/kolory.h"
-#include "common/tablice.h"
-#include "engine/zmienne.h"
-#include "mainwindow/frmuklad.h"
-#include "mainwindow/plane/plaszczyzna.h"
+#include "mainwindow/plaszczyzna_okno.h"
 #include "platform/klawisz_obrazkowy.h"
-#include "platform/plotno.h"
 
 namespace narvoA {
 namespace {
 
-class PisanieTest : public ::testing::Test {
+class PisanieTest : public PlaszczyznaOknoTest {
 protected:
     void SetUp() override
     {
-        Jezyk = 1;
-        UstawKoloryDomyslne();
-        InicjujTablice(okno.stan, ",");
-        okno.resize(1000, 700);
-        okno.pic1->resize(800, 552);
-        okno.pic1->UstawAutoRedraw(true);
-        pl.UstawRozmiarPola();
-        pl.UstawUklad();
+        PlaszczyznaOknoTest::SetUp();
         okno.kolumnaPrawa.Check[3]->setChecked(true);
     }
-    void TearDown() override { SkalaUkladu = 1; }
 
     // Pixels not of the background in the box right and below a plane point.
     int Zapisane(double x, double y, int szerokosc = 14, int wysokosc = 22) const
@@ -48,8 +35,6 @@ protected:
     }
     void Kliknij(QPoint p) { QTest::mouseClick(okno.pic1, Qt::LeftButton, {}, p); }
 
-    frmuklad okno;
-    Plaszczyzna& pl = okno.plaszczyzna();
 };
 
 TEST_F(PisanieTest, TypedLettersStandAtThePressPointAndBackspaceErasesTheLast)

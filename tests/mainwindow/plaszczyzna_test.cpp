@@ -1,4 +1,5 @@
 #include "platform/gdy_otwarty.h"
+#include "mainwindow/plaszczyzna_okno.h"
 #include "mainwindow/plane/plaszczyzna.h"
 
 #include <QAction>
@@ -26,31 +27,9 @@ using namespace narvoA;
 
 namespace {
 
-class PlaszczyznaTest : public ::testing::Test {
+class PlaszczyznaTest : public PlaszczyznaOknoTest {
 protected:
-    void SetUp() override
-    {
-        Jezyk = 1;
-        UstawKoloryDomyslne();
-        InicjujTablice(okno.stan, ",");
-        okno.resize(1000, 700);
-        ASSERT_NE(okno.pic1, nullptr);
-        okno.pic1->resize(800, 552);
-        okno.pic1->UstawAutoRedraw(true);
-        pl.UstawRozmiarPola();
-        if (okno.kolumnaPrawa.param[1]) okno.kolumnaPrawa.param[1]->setChecked(true);
-        pl.UstawUklad();
-    }
-    void TearDown() override
-    {
-        SkalaUkladu = 1;
-        ZakresOsi = 4;
-        MnoznikZakresu = 1;
-    }
     bool TekstUkryty() const { return okno.pasek.Text5 && okno.pasek.Text5->isHidden(); }
-
-    frmuklad okno;
-    Plaszczyzna& pl = okno.plaszczyzna();
 };
 
 TEST_F(PlaszczyznaTest, DefaultViewIsMinusFourToFourAtZoomOne)
