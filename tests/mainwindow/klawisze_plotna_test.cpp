@@ -1,6 +1,7 @@
 // The canvas's own keys: the rule with its extra steps, Enter, the pending
 // line and pasting a picture.
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QClipboard>
 #include <QFrame>
@@ -66,6 +67,19 @@ TEST_F(KlawiszePlotnaTest, TheCanvasRuleSwitchesLettersOnceAndSendsTheOtherKeys)
     okno->boczny.Panel_przek->show();
     EXPECT_EQ(Klawisz(13), W{"DblClick"});
     okno->boczny.Panel_przek->hide();
+}
+
+TEST_F(KlawiszePlotnaTest, WithoutTheDrawingOptionTheSpaceBarIsTheEscOfTheArrowKeys)
+{
+    okno->kolumnaPrawa.Check[3]->setChecked(false);
+    int spacja = ' ';
+    pl->pic1_KeyPress(spacja);
+    EXPECT_EQ(rejestr.wywolania, W{"Strzalki 27 0"});
+    rejestr.wywolania.clear();
+    okno->kolumnaPrawa.Check[3]->setChecked(true);
+    pl->pic1_KeyPress(spacja);
+    EXPECT_EQ(rejestr.wywolania, W{});
+    EXPECT_EQ(pl->napisy.Napisy().back().znaki.back().znak, ' ');
 }
 
 TEST_F(KlawiszePlotnaTest, APendingLineIsDrawnByTheNextKeyWithoutShift)

@@ -3,11 +3,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "common/stan_rysunku.h"
+#include "graphs/stan_wykresu.h"
 #include "common/tablice.h"
 #include "mainwindow/glowne_okno.h"
 #include "mainwindow/plane/reguly_klawiszy.h"
@@ -181,6 +184,21 @@ TEST_F(GlowneOknoTest, DeleteEmptiesTheTableCellAndBackspaceTakesItsLastCharacte
     EXPECT_EQ(t->TextMatrix(0, 2), "");
     QTest::keyClick(t, Qt::Key_Backspace);
     EXPECT_EQ(t->TextMatrix(0, 2), "");
+}
+
+TEST_F(TrasyOknaTest, TheTablesAndTheTextWindowKeepTheirFocusCodes)
+{
+    const auto fokus = [](QWidget* w) {
+        QFocusEvent e(QEvent::FocusIn);
+        QApplication::sendEvent(w, &e);
+    };
+    fokus(okno->tabeleStatystyki.grid2);
+    EXPECT_FALSE(okno->stan.AktywnaTabela1);
+    fokus(okno->tabeleStatystyki.Grid1);
+    EXPECT_TRUE(okno->stan.AktywnaTabela1);
+    KodFokusuWzoru = 0;
+    fokus(okno->oknoTekstu.Text1);
+    EXPECT_EQ(KodFokusuWzoru, 1);
 }
 
 TEST_F(TrasyOknaTest, OwnStepsOfThePointCoefficientAndStyleBoxes)
