@@ -5,6 +5,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "common/stan_rysunku.h"
 #include "mainwindow/plaszczyzna_okno.h"
 #include "platform/klawisz_obrazkowy.h"
 
@@ -80,6 +81,10 @@ TEST_F(PisanieTest, AZoomPrintsTheTextsAgainAtTheirPlacesOnThePlane)
     pl.cmdzoom_out_Click();
     EXPECT_GT(Zapisane(a.x, a.y, 10), 10);
     pl.cmdZoom_in_Click();
+    EXPECT_GT(Zapisane(a.x, a.y, 10), 10);
+    JestWykres = true;  // a graph drawn: the zoom resets the plot state
+    pl.cmdzoom_out_Click();
+    EXPECT_EQ(pl.napisy.NrNapisu(), 1);
     EXPECT_GT(Zapisane(a.x, a.y, 10), 10);
     pl.cmdstart_Click();
     EXPECT_EQ(pl.napisy.NrNapisu(), 0);

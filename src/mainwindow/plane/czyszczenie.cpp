@@ -217,7 +217,6 @@ void Plaszczyzna::ZerujTabele()
 
 void Plaszczyzna::ZerujStanRysunku()
 {
-    napisy.Zeruj();
 
     if (!(okno_.stan.RodzajWykresu == 26 && NrLekcji == 56)) {
         Pokaz(okno_.oknoTekstu.scrol, false);
@@ -306,6 +305,10 @@ void Plaszczyzna::cmdstart_Click()
     NumerDemo = -1;
     PrzesuniecieKreskowania = 0;
     ZerujStanRysunku();
+    // The canvas texts go only with the clear command: a view change after a
+    // drawing resets the plot state, and the labels typed onto the graphs
+    // are drawn again with them.
+    napisy.Zeruj();
 
     if (NrLekcji == 56) {
         if (!Widoczny(o.panelDefinicji.info_panel))
