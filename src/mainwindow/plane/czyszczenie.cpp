@@ -276,7 +276,6 @@ void Plaszczyzna::cmdstart_Click()
 
     Wlacz(o.panelDefinicji.info_panel, true);
     NapisRozpoczety = false;
-    napisy.ZapomnijCofniety();
     ZbiorUciety = false;
     TekstAsymptot.clear();
     LiczbaCzesci = 0;

@@ -52,7 +52,6 @@ public:
     // The character the last Backspace took off, while no key came since:
     // the next one is printed in its place.
     const std::optional<ZnakNapisu>& Cofniety() const { return cofniety_; }
-    void ZapomnijCofniety() { cofniety_.reset(); }
 
 private:
     std::vector<NapisPlotna> napisy_;
