@@ -8,8 +8,8 @@
 #include "common/kolory.h"
 #include "graphs/wykresy.h"
 #include "mainwindow/panels/kontrolki.h"
-#include "platform/czcionki.h"
 #include "mainwindow/plane/plaszczyzna.h"
+#include "platform/czcionki.h"
 
 namespace narvoA {
 

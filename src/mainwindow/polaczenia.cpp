@@ -1,13 +1,11 @@
 #include "mainwindow/polaczenia.h"
 
+#include "analysis/analiza.h"
 #include "analysis/miejsca_zerowe.h"
 #include "common/stan_rysunku.h"
 #include "geometry/geometria.h"
-#include "analysis/analiza.h"
 #include "graphs/prosta_przez_punkt.h"
-#include "graphs/stan_wykresu.h"
 #include "graphs/wykresy.h"
-#include "engine/zmienne.h"
 #include "mainwindow/frmuklad.h"
 #include "mainwindow/plane/plaszczyzna.h"
 
