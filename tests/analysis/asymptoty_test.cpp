@@ -16,6 +16,7 @@
 #include "engine/zmienne.h"
 #include "analysis/analiza_dziedziny.h"
 #include "graphs/dziedzina.h"
+#include "nazwa_wiersza.h"
 
 namespace narvoA {
 namespace {
@@ -197,6 +198,7 @@ TEST_F(AsymptotyTest, NadmiarWyrazenOdrzucony)
 }
 
 struct Przypadek {
+    const char* nazwa;
     const char* wzor;
     const char* tekst;
 };
@@ -210,15 +212,19 @@ TEST_P(AsymptotyTabela, Wypisane)
     EXPECT_TRUE(komunikaty.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Wzory, AsymptotyTabela,
-    ::testing::Values(Przypadek{"1/x", "asymptoty:\rx=0\ry=0\r"},
-                      Przypadek{"tg(x)", "asymptoty:\rx=-(1/2)pi\rx=(1/2)pi\r"},
-                      Przypadek{"(2x^2+1)/(x-1)", "asymptoty:\rx=1\ry=2x+2\r"},
-                      Przypadek{"1/x+1", "asymptoty:\rx=0\ry=1\r"}, Przypadek{"1/x+e", "asymptoty:\rx=0\ry=e\r"},
-                      Przypadek{"2x+1", ""}, Przypadek{"x^2", ""}, Przypadek{"3", ""},
-                      Przypadek{"2^x", "asymptoty:\ry=0\r"}, Przypadek{"1/sqr(x)", "asymptoty:\rx=0\ry=0\r"},
-                      Przypadek{"exp(x)+1", "asymptoty:\ry=1\r"}, Przypadek{"2ex", ""}));
+INSTANTIATE_TEST_SUITE_P(Wzory, AsymptotyTabela,
+                         ::testing::Values(Przypadek{"JedenPrzezX", "1/x", "asymptoty:\rx=0\ry=0\r"},
+                                           Przypadek{"Tangens", "tg(x)", "asymptoty:\rx=-(1/2)pi\rx=(1/2)pi\r"},
+                                           Przypadek{"Ukosna", "(2x^2+1)/(x-1)", "asymptoty:\rx=1\ry=2x+2\r"},
+                                           Przypadek{"PoziomaJeden", "1/x+1", "asymptoty:\rx=0\ry=1\r"},
+                                           Przypadek{"PoziomaE", "1/x+e", "asymptoty:\rx=0\ry=e\r"},
+                                           Przypadek{"Liniowa", "2x+1", ""}, Przypadek{"Kwadratowa", "x^2", ""},
+                                           Przypadek{"Stala", "3", ""},
+                                           Przypadek{"Wykladnicza", "2^x", "asymptoty:\ry=0\r"},
+                                           Przypadek{"JedenPrzezPierwiastek", "1/sqr(x)", "asymptoty:\rx=0\ry=0\r"},
+                                           Przypadek{"ExpPlusJeden", "exp(x)+1", "asymptoty:\ry=1\r"},
+                                           Przypadek{"LiniowaZE", "2ex", ""}),
+                         NazwaWiersza());
 
 TEST_F(AsymptotyTest, LogarytmBezPoziomej)
 {

@@ -5,6 +5,7 @@
 #include "analysis/miejsca_zerowe.h"
 #include "common/stan_rysunku.h"
 #include "graphs/okno_rysowania.h"
+#include "nazwa_wiersza.h"
 #include "platform/klawisz_obrazkowy.h"
 
 namespace narvoA {
@@ -65,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Common points: a pole at -2 does not hide the point at 2.
         Wiersz{"PrzeciecieObokBieguna", "0", "(x-2)/(x+2)", kSep + "x1=2      y1=0\r\n" + kSep},
         Wiersz{"PrzeciecieDwochProstych", "x", "2-x", kSep + "x1=1      y1=1\r\n" + kSep}),
-    [](const ::testing::TestParamInfo<Wiersz>& i) { return std::string(i.param.nazwa); });
+    NazwaWiersza());
 
 }  // namespace
 }  // namespace narvoA

@@ -11,6 +11,7 @@
 
 #include "common/narvoA.h"
 #include "mainwindow/glowne_okno.h"
+#include "nazwa_wiersza.h"
 #include "platform/plotno.h"
 #include "platform/przycisk.h"
 #include "platform/twipy.h"
@@ -21,6 +22,7 @@ namespace {
 enum Przedzial { Maly, Sredni, Duzy };
 
 struct Rozmiar {
+    const char* nazwa;
     int szerokosc, wysokosc;
     Przedzial przedzial;  // the size bracket the window's height falls into
 };
@@ -106,8 +108,9 @@ TEST_P(UkladTest, SkalaPrzedzialIPlotno)
 }
 
 INSTANTIATE_TEST_SUITE_P(TrzyEkrany, UkladTest,
-                         ::testing::Values(Rozmiar{983, 737, Sredni}, Rozmiar{1382, 1037, Duzy},
-                                           Rozmiar{737, 553, Maly}));
+                         ::testing::Values(Rozmiar{"Sredni", 983, 737, Sredni}, Rozmiar{"Duzy", 1382, 1037, Duzy},
+                                           Rozmiar{"Maly", 737, 553, Maly}),
+                         NazwaWiersza());
 
 }  // namespace
 }  // namespace narvoA

@@ -2,6 +2,7 @@
 
 #include <QLockFile>
 
+#include "nazwa_wiersza.h"
 #include "okno_startowe.h"
 
 namespace narvoA {
@@ -63,6 +64,7 @@ TEST_F(PlikParametrowTest, AFailedLevelWriteSaysSoInTheLanguageButTheSpeedFailsS
 }
 
 struct Poziom {
+    const char* nazwa;
     int wartosc;  // at position 61; -1: no settings file
     const char* prefiks;
 };
@@ -77,8 +79,10 @@ TEST_P(PoziomSzkolyTest, TheMainWindowsLoadReadsTheSchoolLevel)
 }
 
 INSTANTIATE_TEST_SUITE_P(Poziomy, PoziomSzkolyTest,
-                         ::testing::Values(Poziom{0, "liceum"}, Poziom{1, "gimnaz"}, Poziom{2, "podsta"},
-                                           Poziom{5, ""}, Poziom{-1, ""}));
+                         ::testing::Values(Poziom{"Liceum", 0, "liceum"}, Poziom{"Gimnazjum", 1, "gimnaz"},
+                                           Poziom{"Podstawowa", 2, "podsta"}, Poziom{"UnknownLevel", 5, ""},
+                                           Poziom{"NoSettingsFile", -1, ""}),
+                         NazwaWiersza());
 
 TEST_F(FolderProgramuTest, ASecondCopyOfTheProgramEndsInTheMainWindowsLoad)
 {

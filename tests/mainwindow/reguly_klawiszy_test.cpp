@@ -16,6 +16,7 @@
 #include "mainwindow/plane/reguly_klawiszy.h"
 #include "mainwindow/rejestr_uslug.h"
 #include "mainwindow/trasy_klawiszy.h"
+#include "nazwa_wiersza.h"
 #include "platform/plotno.h"
 #include "platform/siatka.h"
 
@@ -64,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         Przypadek{"ShiftAltXIsNoShortcut", 88, 5, false, "", ""},
         Przypadek{"F13IsNoFunctionKeyOfTheWorker", 124, 0, false, "", ""},
         Przypadek{"PlainLetter", 65, 0, false, "", ""}),
-    [](const auto& info) { return std::string(info.param.nazwa); });
+    NazwaWiersza());
 
 TEST(TabelaKontrolekTest, NamesTheRuleOfEveryKindOfControl)
 {

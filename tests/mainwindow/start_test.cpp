@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "mainwindow/main_programu.h"
+#include "nazwa_wiersza.h"
 #include "okno_startowe.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/twipy.h"
@@ -66,6 +67,7 @@ TEST_F(StartTest, AnyOtherStoredValueShowsPolishAndClosingMakesItOne)
 }
 
 struct Wysokosc {
+    const char* nazwa;
     int wartosc;  // at offset 80; -1: no settings file
     double czesc;
 };
@@ -94,8 +96,10 @@ TEST_P(StartWysokoscTest, TheMainWindowGetsItsShareOfTheScreenHeightAndFourThird
 }
 
 INSTANTIATE_TEST_SUITE_P(Wysokosci, StartWysokoscTest,
-                         ::testing::Values(Wysokosc{-1, 0.96}, Wysokosc{0, 0.96}, Wysokosc{1, 1.0},
-                                           Wysokosc{2, 0.96}));
+                         ::testing::Values(Wysokosc{"NoSettingsFile", -1, 0.96}, Wysokosc{"StoredZero", 0, 0.96},
+                                           Wysokosc{"StoredOneFillsTheScreen", 1, 1.0},
+                                           Wysokosc{"AnyOtherStoredValue", 2, 0.96}),
+                         NazwaWiersza());
 
 TEST_F(StartTest, ASecondResizeChangesNothing)
 {

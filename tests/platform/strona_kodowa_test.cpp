@@ -34,7 +34,13 @@ TEST_P(KrojTest, TypedPolishLettersAndPlainAsciiMapToWindows1250)
     EXPECT_EQ(ZUnicode(QString::fromUtf8("\xE2\x82\xAC\xE4\xB8\xAD"), GetParam()), "\x80?");
 }
 
-INSTANTIATE_TEST_SUITE_P(Kroje, KrojTest, ::testing::Values(Kroj::Zwykly, Kroj::Gothic, Kroj::Symbolb));
+std::string NazwaKroju(const ::testing::TestParamInfo<Kroj>& info)
+{
+    const char* nazwy[] = {"Zwykly", "Gothic", "Symbolb"};
+    return nazwy[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Kroje, KrojTest, ::testing::Values(Kroj::Zwykly, Kroj::Gothic, Kroj::Symbolb), NazwaKroju);
 
 TEST(StronaKodowaTest, OrdinaryFacesShowWindows1250)
 {
