@@ -33,7 +33,7 @@ std::string Jedno(double x) { return FormatOgolny(ZaokraglijParzyscie(x, 1)); }
 
 double NaSiatke(double v, double s) { return ZaokraglijParzyscie(std::floor(s * v + 1e-9) / s, 2); }
 
-// Step 1 of following the view: the start that nobody typed.
+// A start nobody typed is the view's left edge, never left of 0 in the R+ view.
 void PoczatekZWidoku(TekstyDziedziny& t, const WidokDziedziny& w)
 {
     if (!w.ukladPelny && w.lgx <= 0) {

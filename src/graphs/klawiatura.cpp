@@ -153,7 +153,8 @@ void klawiszN_MouseDown(OknoWykresow& o, int Index, int Button, int Shift)
 
 namespace {
 
-// Steps 1 to 6 of Klawisze: the family and its boxes.
+// The key's family becomes the current kind, with its coefficient boxes
+// (Ctrl on the linear or the quadratic key gives the general form).
 void UstawRodzine(OknoWykresow& o, int index, int shift, bool etykietaA)
 {
     Wcisnij(o.pasek.row_param, false);
@@ -176,7 +177,8 @@ void UstawRodzine(OknoWykresow& o, int index, int shift, bool etykietaA)
     UstawParametryTypu(o, index);
 }
 
-// Steps 7 to 10: the point boxes or the coefficient boxes by the key's state.
+// A raised key leaves the point boxes to type in, a pressed one the
+// coefficient boxes; the formula boxes go either way.
 void DokonczPanel(OknoWykresow& o, int index)
 {
     if (o.stan.RodzajWykresu != 26) Pokaz(o.oknoTekstu.scrol, false);

@@ -49,8 +49,9 @@ constexpr double kBrakWartosci = 60000;
 
 bool Wykluczony(Waluta x) { return ProbkaNaLiscie(PunktyWykluczone, x); }
 
-// Steps 1 to 7 for kinds 11..14; true when the pass of common points follows
-// (the circle).
+// The conics (kinds 11..14): the circle, ellipse and hyperbola from their
+// equations, the parabola sampled and mirrored, the hyperbola's asymptotes
+// dotted; true for the circle, whose common points are sought next.
 bool RysujStozkowa(OknoWykresow& o, const ObszarWidoku& v)
 {
     Plotno& p = *o.pic1;
@@ -182,8 +183,9 @@ double XPionowej(const std::string& wzor)
     return Val(liczba);
 }
 
-// Steps 6 to 12: the common points of the family or circle just drawn with
-// the graph kept from before.
+// The common points of the family or circle just drawn with the graph kept
+// from before: the zeros of their difference, or the other graph's value at
+// a vertical line's x.
 void PrzecieciaRodziny(OknoWykresow& o, double krok)
 {
     const int rodzaj = o.stan.RodzajWykresu;

@@ -173,7 +173,8 @@ void Wykresy::Fun_dowolnaN_MouseDown(int Button)
 
 namespace {
 
-// Steps 2 to 4 of the layout, shared by funDow and funDowN.
+// The formula panel after funDow or funDowN: with the free-formula key down,
+// the typed-formula boxes in place of the template's; up, the point boxes.
 void UlozPanelWzoru(OknoWykresow& o, bool zFunDow)
 {
     if (Wcisniety(o.pasek.fun_dowolna)) {

@@ -339,8 +339,9 @@ void Plaszczyzna::cmdstart_Click()
     UstawPoCzyszczeniu();
 }
 
-// Steps 15 to 22 of the clear command: colours after a pasted picture, the
-// keys, the view, the focus and the redraw.
+// The clear command's end: the default colours back after a pasted picture,
+// which keys are enabled, the view the graph kind starts in, the focus and
+// the redraw.
 void Plaszczyzna::UstawPoCzyszczeniu()
 {
     OknoPlaszczyzny& o = okno_;
