@@ -4,7 +4,7 @@ BUILD  ?= build
 JOBS   ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all setup configure build run test bench fuzz clean
+.PHONY: all setup configure build run test bench fuzz format clean
 
 all: build
 
@@ -47,6 +47,13 @@ fuzz:
 	cmake --build build-fuzz -j $(JOBS) --target $(FUZZ_TARGET)
 	mkdir -p build-fuzz/corpus-$(FUZZ_TARGET)
 	cd build-fuzz && fuzz/$(FUZZ_TARGET) -max_total_time=$(FUZZ_SECONDS) $(FUZZ_FLAGS) corpus-$(FUZZ_TARGET) ../fuzz/seeds
+
+# Lays the sources out by .clang-format. The layout is clang-format 14's;
+# other versions lay some lines out differently.
+CLANG_FORMAT ?= clang-format-14
+format:
+	@bash scripts/setup.sh format
+	find src tests bench fuzz \( -name '*.h' -o -name '*.cpp' \) -print0 | xargs -0 $(CLANG_FORMAT) -i
 
 clean:
 	rm -rf $(BUILD) build-bench build-fuzz
