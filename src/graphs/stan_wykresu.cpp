@@ -14,5 +14,10 @@ float PromienKolek = 0;
 bool AnalizaWToku = false;
 int BladWspolczynnika = 0;
 std::string TekstOstatniegoWpisu;
+int LiczbaPunktowKrzywej = 0;
+std::string WzorXodT;
+double WartoscPolaWpisu = 0;
+std::string DefinicjeZnormalizowane[3];
+bool OknoTekstuWidoczne = false;
 
 }  // namespace narvoA

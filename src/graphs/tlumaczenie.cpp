@@ -141,7 +141,7 @@ bool Wykresy::Tlumacz(double krok)
             const int prawdy = SumaPozycji(o, {"(tak", "(pra", "(nie)", "(nieprawda)", "(1)", "(0)", "(fa\xB3", "(no",
                                                "(true", "(false"});
             const int zbiory = SumaPozycji(o, {"{", "R", "N", "Z"});
-            if (prawdy != 0 || (SumaPozycji(o, {"="}) > 0 && prawdy == 0 && zbiory == 0)) DefinicjeIZlozenie();
+            if (prawdy != 0 || (SumaPozycji(o, {"="}) > 0 && prawdy == 0 && zbiory == 0)) DefinicjeIZlozenie(prawdy != 0);
         }
         PrzebiegWyswietlania2(WzorBiezacy);
         kopiaRelacji_ = WzorBiezacy;

@@ -18,8 +18,10 @@
 #include "engine/tekst.h"
 #include "engine/znaki.h"
 #include "graphs/dziedzina_pola.h"
+#include "graphs/filtr_pola.h"
 #include "graphs/klawiatura.h"
 #include "graphs/klawisze_wzoru.h"
+#include "graphs/panele_krzywych.h"
 #include "graphs/krzywa_biegunowa.h"
 #include "graphs/krzywa_parametryczna.h"
 #include "graphs/prosta_przez_punkt.h"
@@ -44,49 +46,6 @@ namespace narvoA {
 using namespace kontrolki;
 
 namespace {
-
-// Typed keys of a formula box as the program's bytes: the box's handler
-// maps each key (0 swallows it), and the mapped byte is typed in the box's
-// face. Enter goes to the handler alone.
-class FiltrPolaWzoru : public QObject {
-public:
-    FiltrPolaWzoru(QObject* wlasciciel, QLineEdit* pole, std::function<void(int&)> klawisz,
-                   std::function<void()> fokus, std::function<void()> utrataFokusu)
-        : QObject(wlasciciel), pole_(pole), klawisz_(std::move(klawisz)), fokus_(std::move(fokus)),
-          utrataFokusu_(std::move(utrataFokusu))
-    {
-        pole->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* obj, QEvent* e) override
-    {
-        if (obj != pole_) return false;
-        if (e->type() == QEvent::FocusIn && fokus_) fokus_();
-        if (e->type() == QEvent::FocusOut && utrataFokusu_) utrataFokusu_();
-        if (e->type() != QEvent::KeyPress) return false;
-        auto* k = static_cast<QKeyEvent*>(e);
-        int kod = 0;
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            kod = 13;
-        } else {
-            const QString tekst = k->text();
-            if (tekst.size() != 1 || !tekst[0].isPrint()) return false;
-            const std::string bajty = ZUnicode(tekst, KrojCzcionki(pole_->font().family()));
-            if (bajty.empty()) return false;
-            kod = static_cast<unsigned char>(bajty[0]);
-        }
-        klawisz_(kod);
-        if (kod != 0 && kod != 13)
-            pole_->insert(NaUnicode(std::string(1, static_cast<char>(kod)), KrojCzcionki(pole_->font().family())));
-        return true;
-    }
-
-private:
-    QLineEdit* pole_;
-    std::function<void(int&)> klawisz_;
-    std::function<void()> fokus_, utrataFokusu_;
-};
 
 // The definition line whose text begins with the typed formula.
 void SzukajLiniiDefinicji(OknoWykresow& o)
@@ -141,6 +100,7 @@ void Wykresy::PolaczZdarzenia()
     PolaczKlawiature(o);
     PolaczPolaDziedziny(o);
     PolaczAnimacje();
+    PolaczPaneleKrzywych(o);
 }
 
 void Wykresy::DziedzinaZWidoku() { narvoA::DziedzinaZWidoku(okno_); }
@@ -211,13 +171,11 @@ void UlozPanelWzoru(OknoWykresow& o, bool zFunDow)
 
 void Wykresy::funDow()
 {
-    // Leaving the parametric or the polar mode belongs to their panels; the
-    // keys are only raised here until those panels exist.
     OknoWykresow& o = okno_;
     if (Wcisniety(o.pasek.row_param))
-        Wcisnij(o.pasek.row_param, false);
+        rowparN(o);
     else if (Wcisniety(o.pasek.row_biegun))
-        Wcisnij(o.pasek.row_biegun, false);
+        row_biegunN_MouseDown(o, 1);
     UlozPanelWzoru(o, true);
 }
 

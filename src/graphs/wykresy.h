@@ -157,7 +157,9 @@ private:
     void RysujKrzywaBiegunowa(double krok);
     void RysujUniwersalny();
     std::string WpisWektora(int Index, const std::string& tekst);
-    void DefinicjeIZlozenie();
+    // The names of the definitions panel in the formula; `prawdy`: its lines
+    // hold sentences with their truth values.
+    void DefinicjeIZlozenie(bool prawdy);
     void DefinicjeZbiorow();
     void RysujWykresStatystyczny();
     void RysujWykresWzoru(const std::string& wzor, double& calkowita);

@@ -1,13 +1,53 @@
-// The entry routines of the standard engine that other work fills in: the
-// point and vector entry and the definitions panel. Until then they do
-// nothing.
+// The entry routines of the standard engine that read the definitions panel
+// (its functions, sentences and sets), and the point and vector entry, which
+// other work fills in and which until then does nothing.
+#include <QGroupBox>
+#include <QLineEdit>
+
+#include "common/tablice.h"
+#include "engine/zmienne.h"
+#include "graphs/definicje.h"
+#include "graphs/krzywe_okno.h"
+#include "graphs/okno_wykresow.h"
+#include "graphs/stan_wykresu.h"
 #include "graphs/wykresy.h"
+#include "mainwindow/panels/kontrolki.h"
+#include "mainwindow/panels/panele.h"
+#include "platform/napisy.h"
 
 namespace narvoA {
 
+using namespace kontrolki;
+
 std::string Wykresy::WpisWektora(int, const std::string&) { return {}; }
-void Wykresy::DefinicjeIZlozenie() {}
-void Wykresy::DefinicjeZbiorow() {}
 void Wykresy::PrzelaczPanelInfo() {}
+
+void Wykresy::DefinicjeIZlozenie(bool prawdy)
+{
+    OknoWykresow& o = okno_;
+    KontekstDefinicji k;
+    k.linie = CzytajLinie(o.panelDefinicji, 0);
+    k.nrLinii = NrLiniiDefinicji;
+    k.prawdy = prawdy;
+    k.poleY = Widoczny(o.pasek.Text3);
+    k.tekstPolaY = Napis(o.pasek.Text3);
+    k.x = Zmienna;
+    k.y = ZmiennaY;
+    PodstawDefinicje(WzorBiezacy, k);
+    ZapiszLinie(o.panelDefinicji, 0, k.linie);
+}
+
+void Wykresy::DefinicjeZbiorow()
+{
+    OknoWykresow& o = okno_;
+    PanelDefinicji& p = o.panelDefinicji;
+    if (!TrybZbiorow || !Widoczny(p.Frame6) || WzorBiezacy.empty()) return;
+    const bool gotyckie = Widoczny(p.info_tekst[3]);
+    if (!gotyckie && !Widoczny(p.info_tekst[0])) return;
+    const int pierwsza = gotyckie ? 3 : 0;
+    LinieDefinicji l = CzytajLinie(p, pierwsza);
+    PodstawZbiory(WzorBiezacy, l, gotyckie);
+    ZapiszLinie(p, pierwsza, l);
+}
 
 }  // namespace narvoA

@@ -1,0 +1,53 @@
+#pragma once
+// The lines of the definitions panel read as the translator needs them: the
+// names of functions, sentences and parameters replaced by their bodies, the
+// composition sign expanded into nested formulas, and the named sets of set
+// mode replaced by their conditions. Plain text rewrites, so that each can
+// be checked without a window; the panel hands its lines in and takes back
+// the lines the rewrite changed.
+#include <array>
+#include <string>
+
+namespace narvoA {
+
+using LinieDefinicji = std::array<std::string, 3>;
+
+// A name may stand inside its own body (f(x)=f(x)+1, A=A∪B); the rewrite of
+// one name ends after this many passes and leaves the text as it stands.
+constexpr int kPrzebiegiPodstawienia = 11;
+
+// Words of the notation that a one-letter definition must never break: the
+// translator's keywords and the engine's function names are written in
+// capitals (same length, so positions stay) before the names are replaced,
+// and the text goes back to lower case afterwards.
+void ChronSlowa(std::string& wzor, const std::string& zmienna);
+
+struct KontekstDefinicji {
+    // The three Latin lines; the line last edited receives the expansion of
+    // a composition, and a composition line loses its old expansion.
+    LinieDefinicji linie;
+    int nrLinii = 0;
+    // The lines hold sentences with their truth value in brackets.
+    bool prawdy = false;
+    // The y= box is shown, and its text.
+    bool poleY = true;
+    std::string tekstPolaY;
+    std::string x = "x", y = "y";
+};
+
+// Functions and sentences of the lines substituted into the formula in two
+// sweeps (a definition may use another one level deep), then the
+// composition sign expanded, the rightmost formula applied first.
+void PodstawDefinicje(std::string& wzor, KontekstDefinicji& k);
+
+// The named sets of set mode replaced by their conditions. The Latin lines
+// get their names in capitals (written back); the Gothic lines are read as
+// typed. A text before the first "=" of the formula is all that is drawn.
+void PodstawZbiory(std::string& wzor, LinieDefinicji& linie, bool gotyckie);
+
+// The parameters of the lines (a=1) put into a curve's formula, each name as
+// "(" value ")". `parametryczna`: the value of line 0 is capped at 20 (the
+// line shows the cap too), and pi stays a sign in the name.
+void PodstawParametry(std::string& wzor, LinieDefinicji& linie, bool parametryczna, const std::string& zmienna);
+
+}  // namespace narvoA

@@ -1,0 +1,155 @@
+// The definitions of the panel's lines as the translator substitutes them:
+// functions, sentences, composition, sets and curve parameters.
+#include <gtest/gtest.h>
+
+#include "engine/silnik.h"
+#include "engine/znaki.h"
+#include "engine/zmienne.h"
+#include "graphs/definicje.h"
+
+namespace narvoA {
+namespace {
+
+const std::string kZl(1, static_cast<char>(Znak::Zlozenie));
+
+struct PrzypadekDefinicji {
+    const char* nazwa;
+    LinieDefinicji linie;
+    std::string wpis;  // the y= box, as the translator hands it over
+    bool prawdy;
+    int nrLinii;
+    std::string wzor;
+};
+
+class Definicje : public ::testing::TestWithParam<PrzypadekDefinicji> {};
+
+TEST_P(Definicje, PodstawiaNazwy)
+{
+    const PrzypadekDefinicji& p = GetParam();
+    KontekstDefinicji k;
+    k.linie = p.linie;
+    k.prawdy = p.prawdy;
+    k.nrLinii = p.nrLinii;
+    k.tekstPolaY = p.wpis;
+    std::string w = p.wpis;
+    PodstawDefinicje(w, k);
+    EXPECT_EQ(w, p.wzor);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tablica, Definicje,
+    ::testing::Values(
+        PrzypadekDefinicji{"funkcja", {"f(x)=x^2", "", ""}, "f(x)", false, 0, "(x^2)"},
+        PrzypadekDefinicji{"zdania", {"p=2+2=4 (prawda)", "q=2+2=5 (fa\xB3sz)", ""}, "pandq", true, 0,
+                           "(1=1)and(1<>1)"},
+        PrzypadekDefinicji{"jedna_definicja_w_drugiej", {"f(x)=x+1", "g(x)=f(x)*2", ""}, "g(x)", false, 1,
+                           "((x+1)*2)"},
+        PrzypadekDefinicji{"zlozenie_nazw", {"f=x^2", "g=x+1", ""}, "f" + kZl + "g", false, 0, "(x+1)^2"},
+        PrzypadekDefinicji{"zlozenie_wywolan", {"f(x)=x^2-1", "g(x)=2x", ""}, "f(x)" + kZl + "g(x)", false, 0,
+                           "(2x)^2-1"},
+        PrzypadekDefinicji{"zlozenie_liter_funkcji", {"f(x)=x^2-1", "g(x)=2x", ""}, "f" + kZl + "g", false, 0,
+                           "(2x)^2-1"},
+        PrzypadekDefinicji{"nazwa_x_zostaje", {"x=5", "", ""}, "x+1", false, 0, "x+1"},
+        PrzypadekDefinicji{"slowa_kluczowe_nietkniete", {"p=2", "t=3", "s=4"}, "sin(x)+pi+tg(x)", false, 0,
+                           "sin(x)+pi+tg(x)"},
+        PrzypadekDefinicji{"domyslne_nie_psuja_tan_i_dla", {"a = 1", "b = 0", "c = 0"}, "tan(x)dlax>0", false, 0,
+                           "tan(x)dlax>0"},
+        PrzypadekDefinicji{"parametr_a", {"a = 2", "b = 0", "c = 0"}, "a*x", false, 0, "( 2)*x"}),
+    [](const auto& info) { return std::string(info.param.nazwa); });
+
+TEST(DefinicjeZlozenia, LiniaPokazujeRozwiniecie)
+{
+    KontekstDefinicji k;
+    k.linie = {"f(x)=x^2-1", "g(x)=2x", ""};
+    k.nrLinii = 2;
+    k.tekstPolaY = "f(x)" + kZl + "g(x)";
+    std::string w = k.tekstPolaY;
+    PodstawDefinicje(w, k);
+    EXPECT_EQ(k.linie[2], "f(x)" + kZl + "g(x) = f(g(x)) = (2x)^2-1");
+
+    k.linie = {"f=x^2", "g=x+1", ""};
+    k.tekstPolaY = "f" + kZl + "g";
+    w = k.tekstPolaY;
+    PodstawDefinicje(w, k);
+    EXPECT_EQ(k.linie[2], "f" + kZl + "g = f(g) = (x+1)^2");
+}
+
+TEST(DefinicjeZlozenia, SamoOdwolanieKonczySie)
+{
+    KontekstDefinicji k;
+    k.linie = {"f(x)=f(x)+1", "", ""};
+    k.tekstPolaY = "f(x)";
+    std::string w = "f(x)";
+    PodstawDefinicje(w, k);
+    EXPECT_NE(w.find("f(x)"), std::string::npos);
+}
+
+TEST(DefinicjeZbiorow, LacinskieNazwyWielkimiLiterami)
+{
+    LinieDefinicji l = {"a={x:x>1}", "C=z", "B=(-1;2)"};
+    std::string w = "A";
+    PodstawZbiory(w, l, false);
+    EXPECT_EQ(w, "(x>1)");
+    EXPECT_EQ(l[0], "A={x:x>1}");
+    w = "C";
+    PodstawZbiory(w, l, false);
+    EXPECT_EQ(w, "((x=[x]))");
+    w = "B=A";
+    PodstawZbiory(w, l, false);
+    EXPECT_EQ(w, "((-1;2))");
+    LinieDefinicji r = {"R=R", "N=N", "=5"};
+    w = "R";
+    PodstawZbiory(w, r, false);
+    EXPECT_EQ(w, "((x=x))");
+}
+
+TEST(DefinicjeZbiorow, GotyckieJakWpisane)
+{
+    LinieDefinicji l = {"A=<-2;1)", "B=", "=C"};
+    std::string w = "A" + std::string(1, static_cast<char>(Znak::Iloczyn)) + "B";
+    PodstawZbiory(w, l, true);
+    EXPECT_EQ(w, "(<-2;1))" + std::string(1, static_cast<char>(Znak::Iloczyn)) + "B");
+}
+
+TEST(DefinicjeZbiorow, ZbiorPrzezSiebieKonczySie)
+{
+    LinieDefinicji l = {"A=A+B", "", ""};
+    std::string w = "A";
+    PodstawZbiory(w, l, true);
+    EXPECT_LT(w.size(), 200u);
+}
+
+TEST(DefinicjeZbiorow, IloczynRysujeCzescWspolna)
+{
+    LinieDefinicji l = {"A={x:x>-1}", "B=(-3;1)", ""};
+    const std::string iloczyn(1, static_cast<char>(Znak::Iloczyn));
+    std::string w = "A" + iloczyn + "B";
+    PodstawZbiory(w, l, false);
+    TrybZbiorow = true;
+    auto wartosc = [&](double x) {
+        WzorGotowy = false;
+        std::string kopia = w;
+        WartoscFunkcji(kopia, x);
+        return WynikTekst;
+    };
+    EXPECT_EQ(wartosc(0), "1");
+    EXPECT_EQ(wartosc(-2), "0");
+    EXPECT_EQ(wartosc(1.5), "0");
+    TrybZbiorow = false;
+}
+
+TEST(ParametryKrzywej, PodstawiaICapujeLinie0)
+{
+    LinieDefinicji l = {"a=25", "b = 3 [1;2]", "c"};
+    std::string w = "a*cos t+b";
+    PodstawParametry(w, l, true, "x");
+    EXPECT_EQ(w, "(20)*COS t+(3)");
+    EXPECT_EQ(l[0], "a=20");
+    LinieDefinicji biegun = {"a=25", "", ""};
+    std::string r = "a+tan(t)";
+    PodstawParametry(r, biegun, false, "x");
+    EXPECT_EQ(r, "(25)+TAN(t)");
+}
+
+}  // namespace
+}  // namespace narvoA
