@@ -10,5 +10,6 @@ void Geometria::KlawiszFunkcyjny(int, int) {}
 void Geometria::UsunObiekt(int) {}
 void Geometria::pic1_DblClick() {}
 void Geometria::RysujWektor(double, double, double, double) {}
+void Geometria::prostopadle_MouseUp(int, int, double, double) {}
 
 }  // namespace narvoA

@@ -22,6 +22,9 @@ public:
     void UsunObiekt(int rodzaj);
     void pic1_DblClick();
     void RysujWektor(double x1, double y1, double x2, double y2);
+    // The perpendicular tool released: the vector or line at right angles
+    // to the current direction, from (X, Y). Later work fills it in.
+    void prostopadle_MouseUp(int Button, int Shift, double X, double Y);
 };
 
 }  // namespace narvoA

@@ -1,9 +1,11 @@
 #include "graphs/definicje.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "engine/liczby.h"
+#include "engine/silnik.h"
 #include "engine/tekst.h"
 #include "engine/znaki.h"
 #include "graphs/tlumacz.h"
@@ -262,6 +264,91 @@ void PodstawParametry(std::string& wzor, LinieDefinicji& linie, bool parametrycz
         // Once through: a value that holds its own name is not replaced again.
         wzor = Replace(wzor, nazwa, "(" + wartosc + ")");
     }
+}
+
+}  // namespace narvoA
+
+namespace narvoA {
+
+namespace {
+
+bool LiniaY(const std::string& l, const std::string& y) { return !y.empty() && Left(l, static_cast<int>(y.size()) + 1) == y + "="; }
+
+// One coordinate of a value part: each [a;b] becomes a factor (a) or (b).
+std::optional<std::string> Wspolrzedna(std::string w, int skladowa)
+{
+    for (int p = InStr(w, "["); p > 0; p = InStr(w, "[")) {
+        const int sr = InStr(w, ";", p), kon = InStr(w, "]", p);
+        if (sr == 0 || kon == 0 || kon < sr) return std::nullopt;
+        const std::string czesc = skladowa == 0 ? Mid(w, p + 1, sr - p - 1) : Mid(w, sr + 1, kon - sr - 1);
+        w = Left(w, p - 1) + "*(" + czesc + ")" + Mid(w, kon + 1);
+    }
+    if (Left(w, 1) == "*") w.erase(0, 1);
+    w = Replace(Replace(w, "+*", "+"), "-*", "-");
+    return Replace(Replace(w, Z(Znak::Pi), "pi"), Z(Znak::Rozne), "<>");
+}
+
+double Wartosc(std::string w, double x)
+{
+    WzorGotowy = false;
+    WartoscFunkcji(w, x);
+    return Wynik;
+}
+
+// The other line's name for "x", the third line's name for 0 (a factor 0
+// where it multiplies).
+std::string Podstaw(std::string e, const std::string& nazwa, const std::string& zero)
+{
+    e = Replace(e, nazwa, "x");
+    if (zero.empty()) return e;
+    for (int p = InStr(e, zero); p > 0; p = InStr(e, zero, p + 1)) {
+        const bool mnozy = p > 1 && std::string("+-()").find(e[static_cast<std::size_t>(p - 2)]) == std::string::npos;
+        UsunZnaki(e, static_cast<int>(zero.size()), p);
+        WstawZnaki(e, mnozy ? "*0" : "0", p);
+    }
+    return e;
+}
+
+}  // namespace
+
+std::string NormujLinie(const std::string& linia) { return Replace(MaleLitery(Trim(linia)), " ", ""); }
+
+WektorLinii PoliczWektor(const LinieDefinicji& l, int biezaca, const std::string& y)
+{
+    WektorLinii w;
+    std::array<double, 3> xs{}, ys{};
+    std::array<std::string, 3> nazwy;
+    for (int i = 0; i < 3; ++i) {
+        const std::string& linia = l[static_cast<std::size_t>(i)];
+        if (linia.empty() || LiniaY(linia, y)) continue;
+        const int rowny = InStr(linia, "=");
+        if (rowny > 0) nazwy[static_cast<std::size_t>(i)] = Left(linia, rowny - 1);
+        const std::string wartosc = rowny > 0 ? Mid(linia, InStrRev(linia, "=") + 1) : (Zawiera(linia, "[") ? linia : "");
+        const auto wx = Wspolrzedna(wartosc, 0), wy = Wspolrzedna(wartosc, 1);
+        if (!wx || !wy) {
+            w.poprawny = false;
+            w.zlaLinia = i;
+            return w;
+        }
+        xs[static_cast<std::size_t>(i)] = Wartosc(*wx, 0);
+        ys[static_cast<std::size_t>(i)] = Wartosc(*wy, 0);
+    }
+    const std::size_t c = static_cast<std::size_t>(biezaca);
+    const std::size_t o1 = (c + 1) % 3, o2 = (c + 2) % 3;
+    const std::string& linia = l[c];
+    auto zawiera = [&](const std::string& n) { return !n.empty() && Zawiera(linia, n); };
+    w.X = xs[c];
+    w.Y = ys[c];
+    if (Zawiera(linia, "[") || (!zawiera(nazwy[o1]) && !zawiera(nazwy[o2]))) return w;
+    const std::string e = Mid(linia, InStr(linia, "=") + 1);
+    w.X = w.Y = 0;
+    for (auto [a, b] : {std::pair{o1, o2}, std::pair{o2, o1}}) {
+        if (nazwy[a].empty() || !Zawiera(e, nazwy[a])) continue;
+        const std::string wzor = Podstaw(e, nazwy[a], nazwy[b]);
+        w.X += Wartosc(wzor, xs[a]);
+        w.Y += Wartosc(wzor, ys[a]);
+    }
+    return w;
 }
 
 }  // namespace narvoA

@@ -51,3 +51,23 @@ void PodstawZbiory(std::string& wzor, LinieDefinicji& linie, bool gotyckie);
 void PodstawParametry(std::string& wzor, LinieDefinicji& linie, bool parametryczna, const std::string& zmienna);
 
 }  // namespace narvoA
+
+namespace narvoA {
+
+// A vector line of the panel: its own [a;b] (with factors, 2[1;3]+[0;1]),
+// or a combination of the other two lines' vectors by their names (w=2u+v).
+struct WektorLinii {
+    bool poprawny = true;
+    int zlaLinia = -1;  // the line whose bracket lacks its ";" or "]"
+    double X = 0, Y = 0;
+};
+
+// `znormalizowane`: the three lines in small letters without blanks;
+// `biezaca`: the line Enter was pressed in. Lines that begin with the y
+// name and "=" are formulas and take no part.
+WektorLinii PoliczWektor(const LinieDefinicji& znormalizowane, int biezaca, const std::string& y);
+
+// The line as the panel stores it: small letters, every blank gone.
+std::string NormujLinie(const std::string& linia);
+
+}  // namespace narvoA

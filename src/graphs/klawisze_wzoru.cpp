@@ -35,19 +35,30 @@ bool KlawiszZbioru(int kod)
            kod == Znak::Kropka;
 }
 
-}  // namespace
+// The Gothic definition lines keep N, O and P as typed letters.
+bool KlawiszLiniiZbioru(int kod) { return KlawiszZbioru(kod) && (kod < 78 || kod > 80); }
 
-void KlawiszPolaW(int& kod)
+// A kept key becomes its set sign; the rest, and a and b, capitals.
+void ZnakLubWielka(int& kod, bool zachowany)
 {
-    if (kod == '`') kod = Znak::Rownowaznosc;
-    else if (kod == '*') kod = Znak::Kropka;
-    if (KlawiszZbioru(kod)) {
+    if (zachowany) {
         ZnakSpecjalny(kod);
         if (kod == 'a' || kod == 'b') kod = WielkaLitera(static_cast<unsigned char>(kod));
     } else if (kod > 0 && kod < 256) {
         kod = WielkaLitera(static_cast<unsigned char>(kod));
     }
 }
+
+}  // namespace
+
+void KlawiszPolaW(int& kod)
+{
+    if (kod == '`') kod = Znak::Rownowaznosc;
+    else if (kod == '*') kod = Znak::Kropka;
+    ZnakLubWielka(kod, KlawiszZbioru(kod));
+}
+
+void KlawiszLiniiGotyckiej(int& kod) { ZnakLubWielka(kod, KlawiszLiniiZbioru(kod)); }
 
 void UsunPodwojneZnakiZbiorow(std::string& tekst)
 {

@@ -11,6 +11,8 @@ namespace narvoA {
 void KlawiszPolaY(int& kod, bool gothic);
 // The W= box.
 void KlawiszPolaW(int& kod);
+// A Gothic line of the definitions panel, after the panel's own key map.
+void KlawiszLiniiGotyckiej(int& kod);
 // The W= box on leaving it: doubled intersection and union signs are cut to
 // one (an intersection before a union keeps the intersection), and the set
 // brace code 196 goes unless it was the only sign left.

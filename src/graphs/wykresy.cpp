@@ -101,6 +101,7 @@ void Wykresy::PolaczZdarzenia()
     PolaczPolaDziedziny(o);
     PolaczAnimacje();
     PolaczPaneleKrzywych(o);
+    definicje_.PolaczZdarzenia();
 }
 
 void Wykresy::DziedzinaZWidoku() { narvoA::DziedzinaZWidoku(okno_); }

@@ -12,6 +12,7 @@ class QAction;
 #include <string>
 
 #include "common/kolory.h"
+#include "graphs/definicje_okno.h"
 #include "graphs/krzywa.h"
 #include "graphs/okno_wykresow.h"
 
@@ -97,6 +98,9 @@ public:
     // counter-clockwise, 39 (Right) clockwise.
     void AnimacjaKrok(int KeyCode);
 
+    // The definitions panel and the letter sets.
+    DefinicjeOkna& definicje() { return definicje_; }
+
     bool Rysuje() const { return rysuje_; }
     // The view the keypad, conic and domain routines take.
     OknoWykresow& okno() { return okno_; }
@@ -168,6 +172,7 @@ private:
     // owns call into this object.
     QObject kontekst_;
     OknoWykresow okno_;
+    DefinicjeOkna definicje_{okno_};
     std::unique_ptr<Krzywa> parametryczna_, biegunowa_, uniwersalny_, statystyczny_;
     QObject* filtrY_ = nullptr;
     QObject* filtrW_ = nullptr;

@@ -20,7 +20,7 @@ namespace narvoA {
 using namespace kontrolki;
 
 std::string Wykresy::WpisWektora(int, const std::string&) { return {}; }
-void Wykresy::PrzelaczPanelInfo() {}
+void Wykresy::PrzelaczPanelInfo() { definicje_.PrzelaczPanelInfo(); }
 
 void Wykresy::DefinicjeIZlozenie(bool prawdy)
 {

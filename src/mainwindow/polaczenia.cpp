@@ -39,6 +39,10 @@ void PolaczeniaOkna::RysujWektor(double x1, double y1, double x2, double y2)
 {
     okno_.geometria().RysujWektor(x1, y1, x2, y2);
 }
+void PolaczeniaOkna::prostopadle_MouseUp(int Button, int Shift, double X, double Y)
+{
+    okno_.geometria().prostopadle_MouseUp(Button, Shift, X, Y);
+}
 
 // The text window keeps only the formula lines of the W&zor text.
 void PolaczeniaOkna::wzor_teksty()

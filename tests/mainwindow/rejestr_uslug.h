@@ -32,6 +32,7 @@ public:
     void funkcje_rysowania_Click() override {}
     void ZaznaczOkregi() override {}
     void RysujWektor(double, double, double, double) override {}
+    void prostopadle_MouseUp(int, int, double, double) override {}
     void wzor_teksty() override {}
 
 private:

@@ -40,6 +40,9 @@ public:
     virtual void UsunObiekt(int rodzaj) = 0;
     virtual void pic1_DblClick() = 0;
     virtual void RysujWektor(double x1, double y1, double x2, double y2) = 0;
+    // The perpendicular tool released at (X, Y): the vector drawn from it
+    // (TrybRownoleglosci 2) or the line through it (1).
+    virtual void prostopadle_MouseUp(int Button, int Shift, double X, double Y) = 0;
 
     // Text window: cut the W&zor text back to its formula lines.
     virtual void wzor_teksty() = 0;
