@@ -33,4 +33,15 @@ std::string TekstX(Waluta x)
     return u < 0 ? "-" + t : t;
 }
 
+bool KrokZeSkali(double skala, double& krok, int& naJednostke)
+{
+    const double k = 4 * skala;
+    if (k == 1 || k == 2) { krok = 0.02; naJednostke = 50; return true; }
+    if (k == 4 || k == 8) { krok = 0.04; naJednostke = 25; return true; }
+    if (k == 16 || k == 32) { krok = 0.1; naJednostke = 10; return true; }
+    if (k == 64) { krok = 0.25; naJednostke = 4; return true; }
+    if (k == 128) { krok = 0.5; naJednostke = 2; return true; }
+    return false;
+}
+
 }  // namespace narvoA

@@ -10,6 +10,9 @@
 namespace narvoA {
 
 double ZaokraglijProbke(double y);
+// The plotting step by the zoom (4 * SkalaUkladu) and the steps per unit;
+// false, both left alone, when the zoom has no entry.
+bool KrokZeSkali(double skala, double& krok, int& naJednostke);
 std::string TekstX(Waluta x);
 
 }  // namespace narvoA

@@ -20,6 +20,7 @@
 #include "engine/silnik.h"
 #include "engine/tekst.h"
 #include "engine/znaki.h"
+#include "graphs/probki.h"
 #include "graphs/stan_wykresu.h"
 #include "graphs/tabela_wykresow.h"
 #include "graphs/wykresy.h"
@@ -41,18 +42,6 @@ using namespace kontrolki;
 namespace {
 
 int Wartosc01(const QCheckBox* c) { return Zaznaczony(c) ? 1 : 0; }
-
-// The plotting step by 4 * SkalaUkladu; false when the zoom has no entry.
-bool KrokZeSkali(double skala, double& krok, int& naJednostke)
-{
-    const double k = 4 * skala;
-    if (k == 1 || k == 2) { krok = 0.02; naJednostke = 50; return true; }
-    if (k == 4 || k == 8) { krok = 0.04; naJednostke = 25; return true; }
-    if (k == 16 || k == 32) { krok = 0.1; naJednostke = 10; return true; }
-    if (k == 64) { krok = 0.25; naJednostke = 4; return true; }
-    if (k == 128) { krok = 0.5; naJednostke = 2; return true; }
-    return false;
-}
 
 // The y= box's text with the display signs of the formula face.
 std::string ZnakiWyswietlania(std::string t)

@@ -15,6 +15,13 @@ int WierszNowegoWykresu()
     return 2;
 }
 
+int WierszUniwersalny(bool relacjaLubZbior)
+{
+    if (TabelaWykresow[0][kolumna::Jest].empty()) return 0;
+    if (WierszWUzyciu(0) && TabelaWykresow[1][kolumna::Jest].empty()) return 1;
+    return WierszWUzyciu(1) && relacjaLubZbior ? 2 : 1;
+}
+
 int OstatniWierszWykresow()
 {
     if (WierszWUzyciu(2)) return 2;

@@ -32,6 +32,10 @@ struct WierszWykresu {
 // A new graph takes row 0 when it is free, else row 1 when it is not in use,
 // else row 2, which is overwritten.
 int WierszNowegoWykresu();
+// The universal engine's rule: row 0 when free, row 1 when row 0 is in use
+// and row 1 free, else row 2 for a relation or set after a second graph,
+// else row 1.
+int WierszUniwersalny(bool relacjaLubZbior);
 // The last row a replay draws: 2 or 1 when in use, else 0.
 int OstatniWierszWykresow();
 bool WierszWUzyciu(int wiersz);

@@ -106,6 +106,10 @@ public:
     OknoWykresow& okno() { return okno_; }
 
 private:
+    // The universal engine builds its formulas with the standard engine's
+    // family builders and integer-part plotter.
+    friend class WykresUniwersalny;
+
     // Holds the drawing flag for the life of a drawing, so that a second
     // request while it runs (the loops yield to the event queue) is refused
     // or queued, never interleaved with it.
