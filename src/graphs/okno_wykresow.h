@@ -13,6 +13,8 @@ struct MenuGlowne;
 struct OknoTekstu;
 struct PanelBoczny;
 struct PanelDefinicji;
+struct PanelOdwzorowan;
+struct TabeleStatystyki;
 struct PasekWzorow;
 struct Przybornik;
 struct StanOknaGlownego;
@@ -35,6 +37,9 @@ struct OknoWykresow {
     Plaszczyzna& plaszczyzna;
     Analiza& analiza;
     UslugiOkna& uslugi;
+    // The data table read as points, and the mapping panel that may hold it.
+    TabeleStatystyki& tabeleStatystyki;
+    PanelOdwzorowan& odwzorowania;
     // Set by the graphs object that holds this view: itself, and the owner
     // of its event filters and connections, which go with it and so never
     // call into it once it is gone.

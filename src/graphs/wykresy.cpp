@@ -22,6 +22,7 @@
 #include "graphs/klawiatura.h"
 #include "graphs/klawisze_wzoru.h"
 #include "graphs/panele_krzywych.h"
+#include "graphs/punkty_tabeli.h"
 #include "graphs/krzywa_biegunowa.h"
 #include "graphs/krzywa_parametryczna.h"
 #include "graphs/prosta_przez_punkt.h"
@@ -102,6 +103,7 @@ void Wykresy::PolaczZdarzenia()
     PolaczAnimacje();
     PolaczPaneleKrzywych(o);
     definicje_.PolaczZdarzenia();
+    PolaczTabelePunktow(o);
 }
 
 void Wykresy::DziedzinaZWidoku() { narvoA::DziedzinaZWidoku(okno_); }

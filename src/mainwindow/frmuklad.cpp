@@ -113,7 +113,7 @@ frmuklad::frmuklad(QWidget* parent)
     analiza_ = std::make_unique<Analiza>(OknoAnalizy{pic1, kolumnaPrawa});
     wykresy_ = std::make_unique<Wykresy>(OknoWykresow{stan, pic1, menus, pasek, kolumnaPrawa, boczny, narzedzia,
                                                       oknoTekstu, panelDefinicji, *plaszczyzna_, *analiza_,
-                                                      *polaczenia_});
+                                                      *polaczenia_, tabeleStatystyki, odwzorowania});
     wykresy_->PolaczZdarzenia();
     oknoWzoru_ = std::make_unique<OknoWzoruGlowne>(pasek.Text3, pasek.Text3_bis);
     trasy_ = std::make_unique<TrasyKlawiszy>(OknoKlawiszy{*this, stan, menus, pic1, *polaczenia_});

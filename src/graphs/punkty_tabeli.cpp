@@ -1,0 +1,196 @@
+#include "graphs/punkty_tabeli.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QRadioButton>
+#include <charconv>
+#include <cmath>
+
+#include "common/kolory.h"
+#include "common/obiekty.h"
+#include "common/stan_okna.h"
+#include "common/stan_rysunku.h"
+#include "common/tablice.h"
+#include "engine/komunikat.h"
+#include "engine/liczby.h"
+#include "engine/silnik.h"
+#include "engine/tekst.h"
+#include "engine/zmienne.h"
+#include "graphs/okno_wykresow.h"
+#include "graphs/wykresy.h"
+#include "mainwindow/panels/kontrolki.h"
+#include "mainwindow/panels/panele.h"
+#include "platform/plotno.h"
+#include "platform/siatka.h"
+#include "platform/strona_kodowa.h"
+
+namespace narvoA {
+
+using namespace kontrolki;
+
+namespace {
+
+// Typed keys of the table reach its handler; those it takes are not the
+// grid's own (no cell editor opens under them).
+class FiltrTabeli : public QObject {
+public:
+    FiltrTabeli(QObject* wlasciciel, Siatka* tabela, OknoWykresow& o) : QObject(wlasciciel), tabela_(tabela), o_(o)
+    {
+        tabela->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* e) override
+    {
+        if (obj != tabela_ || e->type() != QEvent::KeyPress) return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        int kod = 0;
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            kod = 13;
+        } else {
+            const QString tekst = k->text();
+            if (tekst.size() != 1 || !tekst[0].isPrint()) return false;
+            const std::string bajty = ZUnicode(tekst);
+            if (bajty.empty()) return false;
+            kod = static_cast<unsigned char>(bajty[0]);
+        }
+        Grid1_KeyPress(o_, kod);
+        return true;
+    }
+
+private:
+    Siatka* tabela_;
+    OknoWykresow& o_;
+};
+
+bool Liczba(const std::string& t)
+{
+    double v = 0;
+    const char* koniec = t.data() + t.size();
+    const auto [p, blad] = std::from_chars(t.data(), koniec, v);
+    return blad == std::errc() && p == koniec;
+}
+
+void DopiszDoKomorki(Siatka& g, int kod)
+{
+    const int w = g.currentRow(), k = g.currentColumn();
+    if (w < 0 || k < 0) return;
+    g.UstawTextMatrix(w, k, g.TextMatrix(w, k) + static_cast<char>(kod));
+}
+
+std::string Dwa(double v) { return FormatOgolny(ZaokraglijParzyscie(v, 2)); }
+
+// The dotted projections of a point onto both axes, kept as a help point.
+void Rzuty(OknoWykresow& o, double x, double y)
+{
+    Plotno* c = o.pic1;
+    c->UstawGruboscPiora(1);
+    c->UstawStylLinii(StylLinii::Kropkowana);
+    c->Linia(x, y, 0, y, static_cast<long>(KolorDrugi));
+    c->Linia(x, y, x, 0, static_cast<long>(KolorDrugi));
+    if (LiczbaPunktowPomocniczych <= kMaksPunktowPomocniczych) {
+        PunktyPomocnicze[static_cast<std::size_t>(LiczbaPunktowPomocniczych)] = {static_cast<float>(x), static_cast<float>(y)};
+        ++LiczbaPunktowPomocniczych;
+    }
+}
+
+void ZaznaczPunkt(OknoWykresow& o, double x, double y)
+{
+    StanOknaGlownego& s = o.stan;
+    ZaznaczonyX = x;
+    ZaznaczonyY = y;
+    OdcinekX1 = OdcinekX2;
+    OdcinekY1 = OdcinekY2;
+    OdcinekX2 = x;
+    OdcinekY2 = y;
+    Plotno* c = o.pic1;
+    if (!c) return;
+    const StylLinii styl = Zaznaczony(o.kolumnaPrawa.styl) ? StylLinii::Kropkowana : StylLinii::Ciagla;
+    if (!Wcisniety(o.kolumnaPrawa.rib_pole[0]) && !Widoczny(o.boczny.Panel_przek)) Rzuty(o, x, y);
+    c->UstawStylLinii(styl);
+    c->UstawGruboscPiora(s.RozmiarKropki);
+    c->PunktRysuj(x, y, static_cast<long>(KolorRysowania));
+    if (LiczbaKropek <= kMaksPunktow) {
+        Punkt& p = Kropki[static_cast<std::size_t>(LiczbaKropek)];
+        p.x = static_cast<float>(x);
+        p.y = static_cast<float>(y);
+        p.kolor = KolorRysowania;
+        p.grubosc = s.RozmiarKropki;
+        ++LiczbaKropek;
+    }
+    // A segment from the point to itself, once per point: a repeated point
+    // (the last stored segment's) adds nothing.
+    const bool powtorzony = LiczbaOdcinkow > 0 && Odcinki[static_cast<std::size_t>(LiczbaOdcinkow - 1)].x1 == static_cast<float>(x) &&
+                            Odcinki[static_cast<std::size_t>(LiczbaOdcinkow - 1)].y1 == static_cast<float>(y);
+    if (Zaznaczony(o.narzedzia.check_odcinek) && !powtorzony && LiczbaOdcinkow <= kMaksOdcinkow) {
+        Odcinek& d = Odcinki[static_cast<std::size_t>(LiczbaOdcinkow)];
+        d.x1 = d.x2 = static_cast<float>(x);
+        d.y1 = d.y2 = static_cast<float>(y);
+        d.kolor = KolorRysowania;
+        d.styl = styl == StylLinii::Kropkowana ? 2 : 0;
+        ++LiczbaOdcinkow;
+        JestObraz = false;
+    }
+    KlikX = x;
+    KlikY = y;
+    c->window()->setWindowTitle(NaUnicode(Zmienna + "1=" + Dwa(x) + "   " + ZmiennaY + "1=" + Dwa(y)));
+}
+
+}  // namespace
+
+std::string TekstPunktuTabeli(const std::string& komorka)
+{
+    const std::string t = Trim(komorka);
+    if (t.empty() || t == "#") return "#";
+    const std::string kropka = Replace(t, SeparatorDziesietny, ".");
+    if (Liczba(kropka)) return t;
+    std::string wzor = t;
+    WzorGotowyN = false;
+    WartoscFunkcjiN(wzor, 0.0);
+    if (wzor == "!") return "#";
+    return WynikTekstN;
+}
+
+void Grid1_KeyPress(OknoWykresow& o, int& KeyAscii)
+{
+    Siatka* g = o.tabeleStatystyki.Grid1;
+    if (!g) return;
+    if (Widoczny(o.odwzorowania.Framep) && Zaznaczony(o.odwzorowania.dziedzina_wybor[2])) return;
+    KeyAscii = MalaLitera(static_cast<unsigned char>(KeyAscii));
+    const bool wykres = Zaznaczony(o.menus.wykres_statyk[1]) || Zaznaczony(o.menus.wykres_statyk[2]);
+    try {
+        if ((KeyAscii != ' ' && KeyAscii != 13) || wykres) {
+            const bool cyfra = (KeyAscii >= '0' && KeyAscii <= '9') || KeyAscii == ':' || KeyAscii == ',' ||
+                               KeyAscii == '.' || KeyAscii == '-';
+            if (cyfra) {
+                DopiszDoKomorki(*g, KeyAscii);
+            } else if (wykres && KeyAscii == 13) {
+                if (o.wykresy) o.wykresy->cmdrysujf_Click();
+                if (g->currentColumn() < g->Cols() - 1) g->setCurrentCell(g->currentRow(), g->currentColumn() + 1);
+                g->setFocus();
+            } else if (wykres && KeyAscii != 8 && (g->currentRow() == 0 || g->currentColumn() == 0)) {
+                DopiszDoKomorki(*g, KeyAscii);
+            }
+        } else {
+            const int wiersz = g->currentRow(), kolumna = g->currentColumn();
+            const std::string tx = TekstPunktuTabeli(g->TextMatrix(0, kolumna));
+            const std::string ty = TekstPunktuTabeli(g->TextMatrix(1, kolumna));
+            if (tx != "#" && ty != "#" && o.stan.AktywnaTabela1)
+                ZaznaczPunkt(o, Val(Replace(tx, SeparatorDziesietny, ".")), Val(Replace(ty, SeparatorDziesietny, ".")));
+            g->setCurrentCell(wiersz, kolumna);
+        }
+    } catch (const std::exception&) {
+        BladWyrazenia();
+    }
+    if (o.pic1) o.pic1->UstawGruboscPiora(static_cast<int>(GruboscPiora));
+}
+
+void PolaczTabelePunktow(OknoWykresow& o)
+{
+    if (o.tabeleStatystyki.Grid1) new FiltrTabeli(o.kontekst, o.tabeleStatystyki.Grid1, o);
+}
+
+}  // namespace narvoA
