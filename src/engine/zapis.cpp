@@ -35,9 +35,10 @@ void ZamienTnaX(std::string& wzor)
 {
     wzor = Replace(wzor, " ", "");
     for (int k = InStr(wzor, "t"); k > 0; k = InStr(wzor, "t", k + 1)) {
-        // The floor function int keeps its t too: int(t) is the floor of x.
-        const bool wNazwie = (k > 1 && (Mid(wzor, k - 1, 3) == "ctg" || Mid(wzor, k - 1, 3) == "atn"))
-                             || (k > 2 && Mid(wzor, k - 2, 3) == "int")
+        // The floor function int keeps its t too: int(t) is the floor of x;
+        // the t after sin (sin t, blanks gone) is the parameter.
+        const bool wInt = k > 2 && Mid(wzor, k - 2, 3) == "int" && !(k > 3 && wzor[static_cast<size_t>(k - 4)] == 's');
+        const bool wNazwie = (k > 1 && (Mid(wzor, k - 1, 3) == "ctg" || Mid(wzor, k - 1, 3) == "atn")) || wInt
                              || Mid(wzor, k, 3) == "tan" || Mid(wzor, k, 2) == "tg";
         if (!wNazwie)
             wzor[static_cast<size_t>(k - 1)] = 'x';

@@ -65,6 +65,10 @@ void PokazWiele(std::initializer_list<QWidget*> w, bool widoczne)
 void PokazZakres(OknoWykresow& o, bool widoczny)
 {
     PokazWiele({o.pasek.td_rowd[0], o.pasek.td_rowd[1], o.pasek.td_rowdd}, widoczny);
+    // Written again in the boxes' face, which the layout may have changed
+    // since they were filled: p shows as pi.
+    if (widoczny)
+        for (QLineEdit* p : o.pasek.td_rowd) UstawNapis(p, Napis(p));
 }
 
 void PokazDziedzine(OknoWykresow& o, bool widoczna)

@@ -215,6 +215,7 @@ void frmuklad::NapisyStale()
     UstawNapis(menus.funkcje_wybor2[11], "f(x) " + std::string(1, static_cast<char>(Znak::Zlozenie)) + " g(x)");
     const std::string kreska(1, static_cast<char>(163));
     UstawNapis(pasek.td_rowdd, kreska + "T" + kreska);
+    UstawNapis(pasek.td_rowd[0], "0");
     UstawNapis(pasek.td_rowd[1], "2p");
     UstawNapis(odwzorowania.przerwa0, NapisDalej);
     UstawNapis(odwzorowania.sprawdzenie, PoJezyku("Sprawd\x9F.", "Check."));

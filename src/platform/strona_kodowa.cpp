@@ -63,6 +63,8 @@ constexpr Glif kZnakiZbiorow[] = {
     {Znak::ZbiorPusty, 0x2205},     {Znak::Rzeczywiste, 0x211D},
     {Znak::Iloczyn, 0x2229},        {Znak::Zawieranie, 0x2282},
     {Znak::DomknietyLewy, 0x27E8},  {0xAC, 0x2310},
+    // The direction of a parameter walk between its range boxes: t0 <= T <= t1.
+    {163, 0x2264}, {179, 0x2265},
     // The codes only the set boxes' key map produces.
     {176, 0x00B0}, {185, 0x2260}, {187, 0x2248}, {196, 0x2297}, {197, 0x2295},
     {201, 0x2283}, {203, 0x2284}, {206, 0x2208}, {207, 0x2209}, {215, 0x22C5},

@@ -37,7 +37,8 @@ TEST(ZapisTest, ZamienTnaXRenamesTheParameterButNotNames)
         {"t^2-1", "x^2-1"}, {"2cos t", "2cosx"}, {"tg t", "tgx"}, {"arctg(t)", "arctg(x)"},
         {"tan(t)", "tan(x)"}, {"ctg t", "ctgx"}, {"atn(t)", "atn(x)"}, {"t", "x"}, {"tt", "xx"},
         {"", ""}, {"sqr(t)+t", "sqr(x)+x"},
-        {"int(t)", "int(x)"}, {"2int t", "2intx"},
+        {"int(t)", "int(x)"}, {"2int t", "2intx"}, {"sin t", "sinx"}, {"y=sin t+2", "y=sinx+2"},
+        {"sin 3t cos 3t sin t", "sin3xcos3xsinx"},
     };
     for (const auto& r : tabela) {
         std::string wzor = r[0];

@@ -82,6 +82,18 @@ TEST_F(KrzyweTest, OkragParametrycznyZamkniety)
     EXPECT_TRUE(ParametrycznaNarysowana);
 }
 
+TEST_F(KrzyweTest, ElipsaZPrzykladuZOdstepami)
+{
+    Klawisz(okno->pasek.row_param);
+    Wpisz(okno->pasek.t_row[0], "2cos t+1");
+    Wpisz(okno->pasek.t_row[1], "sin t");
+    RysujKlawiszem();
+    const long kolor = KolorWykresu();
+    EXPECT_TRUE(Blisko(1, 1, kolor));
+    EXPECT_TRUE(Blisko(-1, 0, kolor));
+    EXPECT_TRUE(Blisko(1 + 2 * std::cos(1.0), std::sin(1.0), kolor));
+}
+
 TEST_F(KrzyweTest, ZakresMalejacyIEnterWPoluZakresu)
 {
     Klawisz(okno->pasek.row_param);
