@@ -69,13 +69,15 @@ void frmuklad::UtworzPasekWzorow()
         pasek.danie[i] = Nowe::Pole(pasek.Panel3D2, "danie", i, 405 + std::min(i, 3) * 1140, 465, 780, 330);
     for (int i = 0; i < 3; ++i)
         pasek.danie_rp[i] = Nowe::Pole(pasek.Panel3D2, "danie_rp", i, 405 + i * 1140, 465, 780, 330);
-    const char* punkty[3] = {"x=", "y=", "t"};
+    const char* punkty[3] = {"x=", "y=", "r="};
     for (int i = 0; i < 2; ++i) {
         pasek.t0_row[i] = Nowe::Pole(pasek.Panel3D2, "t0_row", i, 45 + i * 2205, 465, 360, 330, punkty[i]);
         pasek.t_row[i] = Nowe::Pole(pasek.Panel3D2, "t_row", i, 405 + i * 2205, 465, 1800, 330);
     }
-    pasek.t0_row[2] = Nowe::Pole(pasek.Panel3D2, "t0_row", 2, 45, 870, 360, 330, punkty[2]);
-    pasek.t_row[2] = Nowe::Pole(pasek.Panel3D2, "t_row", 2, 405, 870, 4200, 330);
+    // The r= box takes the row of the x= and y= boxes, which the polar mode
+    // hides, so that the range boxes below stay free.
+    pasek.t0_row[2] = Nowe::Pole(pasek.Panel3D2, "t0_row", 2, 45, 465, 360, 330, punkty[2]);
+    pasek.t_row[2] = Nowe::Pole(pasek.Panel3D2, "t_row", 2, 405, 465, 4200, 330);
     pasek.Text4 = Nowe::Pole(pasek.Panel3D2, "Text4", -1, 45, 465, 4560, 330);
     pasek.td_rowd[0] = Nowe::Pole(pasek.Panel3D2, "td_rowd", 0, 45, 870, 900, 330);
     pasek.td_rowdd = Nowe::Etykieta(pasek.Panel3D2, "td_rowdd", -1, 960, 870, 420, 330);

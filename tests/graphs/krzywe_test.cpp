@@ -160,5 +160,16 @@ TEST_F(KrzyweTest, BiegunowyZParametrycznegoCzysciIWraca)
     EXPECT_FALSE(okno->pasek.t_row[0]->isHidden());
 }
 
+TEST_F(KrzyweTest, KlawiszWzoruZTrybuKrzywejRysujeWzor)
+{
+    Klawisz(okno->pasek.row_biegun);
+    Klawisz(okno->pasek.fun_dowolna);
+    EXPECT_FALSE(okno->pasek.row_biegun->JestWcisniety());
+    EXPECT_TRUE(okno->pasek.t_row[0]->isHidden());
+    EXPECT_FALSE(okno->pasek.Text3->isHidden());
+    Rysuj("x^2");
+    EXPECT_TRUE(Blisko(1.5, 2.25, KolorWykresu()));
+}
+
 }  // namespace
 }  // namespace narvoA
