@@ -26,22 +26,17 @@ namespace narvoA {
 
 using namespace kontrolki;
 
-namespace {
-
-constexpr double kPodniesione = -100000;
-
-}  // namespace
-
 void KrzywaBiegunowa::Rysuj(double)
 {
     OknoWykresow& o = okno_;
     Plotno* c = o.pic1;
-    const float gruboscStart = GruboscPiora;
+    const PioroKrzywej pioro(o);
     WylaczOpcjeKrzywej(o);
     if (c) c->UstawGruboscPiora(static_cast<int>(GruboscPiora));
+    SkokiCalkowite = false;
+    TekstRownania.clear();
 
-    std::string r = MaleLitery(Napis(o.pasek.t_row[2]));
-    UstawNapis(o.pasek.t_row[2], r);
+    std::string r = WzorPola(o.pasek.t_row[2]);
     if (Widoczny(o.panelDefinicji.Frame6)) {
         LinieDefinicji linie = CzytajLinie(o.panelDefinicji, 0);
         PodstawParametry(r, linie, false, Zmienna);
@@ -49,31 +44,23 @@ void KrzywaBiegunowa::Rysuj(double)
     r = MaleLitery(r);
     ZamienTnaX(r);
     WzorXodT = r;
-    const bool kropkiStart = Zaznaczony(o.kolumnaPrawa.param[0]);
     if (InStr(r, "rnd") > 0) Zaznacz(o.kolumnaPrawa.param[0], true);
-    auto koniec = [&] {
-        GruboscPiora = gruboscStart;
-        Zaznacz(o.kolumnaPrawa.param[0], kropkiStart);
-        if (c) c->UstawGruboscPiora(static_cast<int>(GruboscPiora));
-        SkokiCalkowite = false;
-        TekstRownania.clear();
-    };
 
     double f0 = 0, f1 = 0;
-    if (!CzytajZakres(o, f0, f1)) return koniec();
+    if (!CzytajZakres(o, f0, f1)) return;
     std::string kr = r;
     WzorGotowy = false;
     WartoscFunkcji(kr, f0);
     if (kr == "!") {
         Fokus(o.pasek.t_row[2]);
-        return koniec();
+        return;
     }
     // x is kept with four decimals, as the fixed-point x of the plotters.
     auto punkt = [](double promien, double kat) {
         return std::pair{ZaokraglijParzyscie(promien * std::cos(kat), 4), promien * std::sin(kat)};
     };
     auto [xp, yp] = punkt(Wynik, f0);
-    if (Nieokreslone) xp = yp = kPodniesione;
+    if (Nieokreslone) xp = yp = kPioroPodniesione;
     Nieokreslone = false;
     if (c) c->PunktRysuj(xp, yp, static_cast<long>(KolorRysowania));
 
@@ -96,12 +83,11 @@ void KrzywaBiegunowa::Rysuj(double)
             else
                 c->Linia(xp, yp, x, y);
         }
-        xp = Nieokreslone ? kPodniesione : x;
-        yp = Nieokreslone ? kPodniesione : y;
+        xp = Nieokreslone ? kPioroPodniesione : x;
+        yp = Nieokreslone ? kPioroPodniesione : y;
         Nieokreslone = false;
         oddawanie.Moze();
     }
-    koniec();
 }
 
 }  // namespace narvoA

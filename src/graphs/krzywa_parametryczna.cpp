@@ -30,17 +30,7 @@ using namespace kontrolki;
 
 namespace {
 
-constexpr double kPodniesione = -100000;
-
 bool NaLiscie(const std::string& lista, const std::string& klucz) { return !lista.empty() && InStr(lista, klucz) > 0; }
-
-// The formula of an entry box in small letters, written back into the box.
-std::string WzorPola(QLineEdit* pole)
-{
-    const std::string w = MaleLitery(Napis(pole));
-    UstawNapis(pole, w);
-    return w;
-}
 
 }  // namespace
 
@@ -48,24 +38,17 @@ void KrzywaParametryczna::Rysuj(double)
 {
     OknoWykresow& o = okno_;
     Plotno* c = o.pic1;
-    const float gruboscStart = GruboscPiora;
+    const PioroKrzywej pioro(o);
     WylaczOpcjeKrzywej(o);
     if (c) c->UstawStylLinii(StylLinii::Ciagla);
-    const bool kropkiStart = Zaznaczony(o.kolumnaPrawa.param[0]);
     ParametrycznaNarysowana = true;
 
     std::string wx = WzorPola(o.pasek.t_row[0]), wy = WzorPola(o.pasek.t_row[1]);
-    const bool losowe = InStr(wx, "rnd") > 0 || InStr(wy, "rnd") > 0;
-    if (losowe) {
+    if (InStr(wx, "rnd") > 0 || InStr(wy, "rnd") > 0) {
         Zaznacz(o.kolumnaPrawa.param[0], true);
         GruboscPiora = static_cast<float>(std::floor(8 * SkalaOknaX));
     }
     if (c) c->UstawGruboscPiora(static_cast<int>(GruboscPiora));
-    auto koniec = [&] {
-        GruboscPiora = gruboscStart;
-        Zaznacz(o.kolumnaPrawa.param[0], kropkiStart);
-        if (c) c->UstawGruboscPiora(static_cast<int>(GruboscPiora));
-    };
 
     if (Widoczny(o.panelDefinicji.info_tekst[0])) {
         LinieDefinicji linie = CzytajLinie(o.panelDefinicji, 0);
@@ -80,7 +63,7 @@ void KrzywaParametryczna::Rysuj(double)
     WzorGotowy = WzorGotowyN = false;
 
     double t0 = 0, t1 = 0;
-    if (!CzytajZakres(o, t0, t1)) return koniec();
+    if (!CzytajZakres(o, t0, t1)) return;
 
     // x(t) = t draws y(t) as a function graph over [t0, t1].
     const bool funkcja = wx == "x" && InStr(wy, "rnd") == 0;
@@ -92,25 +75,20 @@ void KrzywaParametryczna::Rysuj(double)
         std::string kopia = wy;
         AnalizaDziedziny(&o, kopia);
         RozwinImplikacje = false;
-        WzorGotowy = WzorGotowyN = false;
     }
 
+    // The first point; a bad formula puts the focus into its box.
     std::string kx = wx, ky = wy;
     WzorGotowy = WzorGotowyN = false;
     WartoscFunkcji(kx, t0);
-    if (kx == "!") {
-        kontrolki::Fokus(o.pasek.t_row[0]);
+    const double x0 = Wynik;
+    if (kx != "!") WartoscFunkcjiN(ky, t0);
+    if (kx == "!" || ky == "!") {
+        Fokus(o.pasek.t_row[kx == "!" ? 0 : 1]);
         DziedzinaRysowania = dziedzinaStart;
-        return koniec();
+        return;
     }
-    double xp = Wynik;
-    WartoscFunkcjiN(ky, t0);
-    if (ky == "!") {
-        kontrolki::Fokus(o.pasek.t_row[1]);
-        DziedzinaRysowania = dziedzinaStart;
-        return koniec();
-    }
-    double yp = WynikN;
+    double xp = x0, yp = WynikN;
     Nieokreslone = NieokresloneN = false;
 
     double dt = funkcja ? 0.04 : Pi / 70;
@@ -140,7 +118,7 @@ void KrzywaParametryczna::Rysuj(double)
             }
             // An undefined coordinate of the previous sample lifts the pen
             // whichever way the next one lies.
-            const bool podniesione = xp == kPodniesione || yp == kPodniesione;
+            const bool podniesione = xp == kPioroPodniesione || yp == kPioroPodniesione;
             if (c && kropki)
                 c->PunktRysuj(x, y);
             else if (c && !podniesione)
@@ -152,8 +130,8 @@ void KrzywaParametryczna::Rysuj(double)
                 ++n;
             }
         }
-        xp = Nieokreslone ? kPodniesione : x;
-        yp = NieokresloneN ? kPodniesione : y;
+        xp = Nieokreslone ? kPioroPodniesione : x;
+        yp = NieokresloneN ? kPioroPodniesione : y;
         Nieokreslone = NieokresloneN = false;
         oddawanie.Moze();
     }
@@ -165,9 +143,8 @@ void KrzywaParametryczna::Rysuj(double)
         if (InStr(wy, "rnd") == 0) o.analiza.RysujAsymptoty(wy, dt);
         DziedzinaRysowania = dziedzinaStart;
     }
-    koniec();
     LiczbaPunktowKrzywej = n;
-    kontrolki::Fokus(c);
+    Fokus(c);
 }
 
 }  // namespace narvoA

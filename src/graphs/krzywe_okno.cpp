@@ -6,6 +6,7 @@
 
 #include "engine/silnik.h"
 #include "engine/tekst.h"
+#include "common/stan_rysunku.h"
 #include "engine/zmienne.h"
 #include "graphs/okno_wykresow.h"
 #include "mainwindow/panels/kontrolki.h"
@@ -16,6 +17,25 @@
 namespace narvoA {
 
 using namespace kontrolki;
+
+PioroKrzywej::PioroKrzywej(OknoWykresow& o)
+    : o_(o), grubosc_(GruboscPiora), kropki_(Zaznaczony(o.kolumnaPrawa.param[0]))
+{
+}
+
+PioroKrzywej::~PioroKrzywej()
+{
+    GruboscPiora = grubosc_;
+    Zaznacz(o_.kolumnaPrawa.param[0], kropki_);
+    if (o_.pic1) o_.pic1->UstawGruboscPiora(static_cast<int>(GruboscPiora));
+}
+
+std::string WzorPola(QLineEdit* pole)
+{
+    const std::string w = MaleLitery(Napis(pole));
+    UstawNapis(pole, w);
+    return w;
+}
 
 void WylaczOpcjeKrzywej(OknoWykresow& o)
 {

@@ -6,11 +6,34 @@
 #include "graphs/definicje.h"
 #include "graphs/parametr.h"
 
+class QLineEdit;
+
 namespace narvoA {
 
 struct OknoWykresow;
 struct PanelDefinicji;
 class Plotno;
+
+// The previous point of an undefined sample: the pen is lifted.
+constexpr double kPioroPodniesione = -100000;
+
+// The pen width and the dotted option as a curve's run found them, given
+// back to the canvas when the run ends, however it ends.
+class PioroKrzywej {
+public:
+    explicit PioroKrzywej(OknoWykresow& o);
+    ~PioroKrzywej();
+    PioroKrzywej(const PioroKrzywej&) = delete;
+    PioroKrzywej& operator=(const PioroKrzywej&) = delete;
+
+private:
+    OknoWykresow& o_;
+    float grubosc_;
+    bool kropki_;
+};
+
+// An entry box's formula in small letters, written back into the box.
+std::string WzorPola(QLineEdit* pole);
 
 // The special functions and whole-number arguments off, the zero and
 // intersection keys raised.
