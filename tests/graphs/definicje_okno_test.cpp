@@ -101,6 +101,8 @@ TEST_F(DefinicjeOknoTest, SamoOdwolanieKonczySieBezZawieszenia)
 {
     Wpisz(0, "f(x)=f(x)+1");
     Enter(0);
+    // The recursion ends after the sweeps with the name left in the formula.
+    EXPECT_EQ(WzorBiezacy, "((f(x)+1)+1)");
     EXPECT_TRUE(okno->isVisible());
 }
 

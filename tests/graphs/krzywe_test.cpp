@@ -112,6 +112,24 @@ TEST_F(KrzyweTest, ZakresMalejacyIEnterWPoluZakresu)
     EXPECT_FALSE(Blisko(3.6, 1.8, kolor));
 }
 
+TEST_F(KrzyweTest, XRowneTRysujeFunkcjeZAsymptotami)
+{
+    Klawisz(okno->pasek.row_param);
+    Wpisz(okno->pasek.t_row[0], "t");
+    Wpisz(okno->pasek.t_row[1], "1/t");
+    Wpisz(okno->pasek.td_rowd[0], "-2");
+    Wpisz(okno->pasek.td_rowd[1], "2");
+    RysujKlawiszem();
+    const long kolor = KolorWykresu();
+    EXPECT_TRUE(Blisko(1, 1, kolor));
+    EXPECT_TRUE(Blisko(-0.5, -2, kolor));
+    EXPECT_FALSE(Blisko(0, 0, kolor));
+    EXPECT_EQ(WzorBiezacy, "1/x");
+    // The undefined sample at the pole and the one after it start a new branch.
+    EXPECT_EQ(LiczbaPunktowKrzywej, 99);
+    EXPECT_EQ(DziedzinaRysowania.Lewy, -4);
+}
+
 TEST_F(KrzyweTest, ZakresNieokreslonyPiszeKrzyzyk)
 {
     Klawisz(okno->pasek.row_param);
