@@ -77,6 +77,26 @@ TEST_F(UniwersalnyTest, ParabolaWypelniaWidok)
     EXPECT_TRUE(komunikaty.empty());
 }
 
+TEST_F(UniwersalnyTest, ParabolaNaPrzedzialeDopasowanaDoWykresu)
+{
+    okno->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    for (int i : {0, 2}) {
+        QLineEdit* pole = okno->pasek.text_dz[static_cast<std::size_t>(i)];
+        pole->setFocus();
+        pole->selectAll();
+        QTest::keyClicks(pole, i == 0 ? "-2" : "2");
+    }
+    Rysuj("x^2");
+    const Plaszczyzna& p = okno->plaszczyzna();
+    EXPECT_NEAR(p.lg.y.Wartosc(), 4.8, 1e-3);
+    EXPECT_NEAR(p.pd.y.Wartosc(), -0.96, 1e-3);
+    EXPECT_NEAR(p.lg.x.Wartosc(), -4, 1e-9);
+    const long kolor = KolorWykresu();
+    EXPECT_TRUE(Blisko(1.5, 2.25, kolor));
+    EXPECT_FALSE(Blisko(3, 9, kolor));
+}
+
 TEST_F(UniwersalnyTest, RelacjaOdrzucona)
 {
     Rysuj("x<2");
