@@ -153,3 +153,26 @@ TEST(ParametryKrzywej, PodstawiaICapujeLinie0)
 
 }  // namespace
 }  // namespace narvoA
+
+namespace narvoA {
+namespace {
+
+TEST(LinieDefinicji, NormowanaMalymiBezOdstepow) { EXPECT_EQ(NormujLinie(" F(X) = X ^ 2 "), "f(x)=x^2"); }
+
+TEST(WektoryLinii, WlasneIKombinacje)
+{
+    const LinieDefinicji l = {"u=[1;3]", "v=[2;-1]", "w=2u+v"};
+    const WektorLinii w = PoliczWektor(l, 2, "y");
+    ASSERT_TRUE(w.poprawny);
+    EXPECT_DOUBLE_EQ(w.X, 4);
+    EXPECT_DOUBLE_EQ(w.Y, 5);
+    const WektorLinii u = PoliczWektor({"u=2[1;3]+[0;1]", "", ""}, 0, "y");
+    EXPECT_DOUBLE_EQ(u.X, 2);
+    EXPECT_DOUBLE_EQ(u.Y, 7);
+    const WektorLinii zly = PoliczWektor({"u=[1;3", "", "y=x"}, 0, "y");
+    EXPECT_FALSE(zly.poprawny);
+    EXPECT_EQ(zly.zlaLinia, 0);
+}
+
+}  // namespace
+}  // namespace narvoA
