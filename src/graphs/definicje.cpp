@@ -14,8 +14,14 @@ namespace narvoA {
 
 namespace {
 
-std::string Z(unsigned char kod) { return std::string(1, static_cast<char>(kod)); }
-bool Zawiera(std::string_view s, std::string_view co) { return InStr(s, co) > 0; }
+std::string Z(unsigned char kod)
+{
+    return std::string(1, static_cast<char>(kod));
+}
+bool Zawiera(std::string_view s, std::string_view co)
+{
+    return InStr(s, co) > 0;
+}
 
 // Every occurrence of `co` replaced by `czym`, the search going on after the
 // inserted text; `przebiegi` bounds how often the text is searched again
@@ -23,7 +29,8 @@ bool Zawiera(std::string_view s, std::string_view co) { return InStr(s, co) > 0;
 void ZamienNazwe(std::string& wzor, const std::string& co, const std::string& czym, int przebiegi)
 {
     if (co.empty()) return;
-    for (int n = 0; n < przebiegi && Zawiera(wzor, co); ++n) wzor = Replace(wzor, co, czym);
+    for (int n = 0; n < przebiegi && Zawiera(wzor, co); ++n)
+        wzor = Replace(wzor, co, czym);
 }
 
 // Every occurrence of the x name from position `od` replaced by `czym`, the
@@ -94,12 +101,16 @@ std::array<int, 3> LinieSzukania(KontekstDefinicji& k)
     const std::string zlozenie = Z(Znak::Zlozenie);
     int zLinia = -1;
     std::array<int, 3> szukanie{k.nrLinii, k.nrLinii, k.nrLinii};
-    if (Zawiera(k.linie[2], zlozenie)) szukanie = {1, 0, 2}, zLinia = 2;
-    else if (Zawiera(k.linie[1], zlozenie)) szukanie = {2, 1, 0}, zLinia = 1;
-    else if (Zawiera(k.linie[0], zlozenie)) szukanie = {0, 2, 1}, zLinia = 0;
+    if (Zawiera(k.linie[2], zlozenie))
+        szukanie = {1, 0, 2}, zLinia = 2;
+    else if (Zawiera(k.linie[1], zlozenie))
+        szukanie = {2, 1, 0}, zLinia = 1;
+    else if (Zawiera(k.linie[0], zlozenie))
+        szukanie = {0, 2, 1}, zLinia = 0;
     if (zLinia >= 0 && zLinia == k.nrLinii && Zawiera(k.linie[zLinia], "="))
         k.linie[zLinia] = Left(k.linie[zLinia], InStr(k.linie[zLinia], "=") - 1);
-    for (int& s : szukanie) s = std::clamp(s, 0, 2);
+    for (int& s : szukanie)
+        s = std::clamp(s, 0, 2);
     return szukanie;
 }
 
@@ -193,11 +204,12 @@ void PodstawDefinicje(std::string& wzor, KontekstDefinicji& k)
 {
     ChronSlowa(wzor, k.x);
     std::array<std::string, 3> ciala;
-    for (int i = 0; i < 3; ++i) ciala[i] = Cialo(k.linie[i], i, k.prawdy);
+    for (int i = 0; i < 3; ++i)
+        ciala[i] = Cialo(k.linie[i], i, k.prawdy);
     const std::string zlozenie = Z(Znak::Zlozenie);
-    const bool jestZlozenie = Zawiera(wzor, zlozenie) || std::any_of(k.linie.begin(), k.linie.end(), [&](const std::string& l) {
-        return Zawiera(l, zlozenie);
-    });
+    const bool jestZlozenie = Zawiera(wzor, zlozenie) ||
+                              std::any_of(k.linie.begin(), k.linie.end(),
+                                          [&](const std::string& l) { return Zawiera(l, zlozenie); });
     if (TrybDefinicji(k)) {
         const std::array<int, 3> szukanie = LinieSzukania(k);
         for (int przebieg = 1; przebieg <= 2; ++przebieg) {
@@ -210,7 +222,10 @@ void PodstawDefinicje(std::string& wzor, KontekstDefinicji& k)
     }
     wzor = MaleLitery(Replace(wzor, ":", ""));
     RozwinZlozenie(wzor, k);
-    wzor = Replace(wzor, "je\xBF" "eli", "");
+    wzor = Replace(wzor,
+                   "je\xBF"
+                   "eli",
+                   "");
 }
 
 void PodstawZbiory(std::string& wzor, LinieDefinicji& linie, bool gotyckie)
@@ -272,7 +287,10 @@ namespace narvoA {
 
 namespace {
 
-bool LiniaY(const std::string& l, const std::string& y) { return !y.empty() && Left(l, static_cast<int>(y.size()) + 1) == y + "="; }
+bool LiniaY(const std::string& l, const std::string& y)
+{
+    return !y.empty() && Left(l, static_cast<int>(y.size()) + 1) == y + "=";
+}
 
 // One coordinate of a value part: each [a;b] becomes a factor (a) or (b).
 std::optional<std::string> Wspolrzedna(std::string w, int skladowa)
@@ -311,7 +329,10 @@ std::string Podstaw(std::string e, const std::string& nazwa, const std::string& 
 
 }  // namespace
 
-std::string NormujLinie(const std::string& linia) { return Replace(MaleLitery(Trim(linia)), " ", ""); }
+std::string NormujLinie(const std::string& linia)
+{
+    return Replace(MaleLitery(Trim(linia)), " ", "");
+}
 
 WektorLinii PoliczWektor(const LinieDefinicji& l, int biezaca, const std::string& y)
 {
@@ -323,7 +344,8 @@ WektorLinii PoliczWektor(const LinieDefinicji& l, int biezaca, const std::string
         if (linia.empty() || LiniaY(linia, y)) continue;
         const int rowny = InStr(linia, "=");
         if (rowny > 0) nazwy[static_cast<std::size_t>(i)] = Left(linia, rowny - 1);
-        const std::string wartosc = rowny > 0 ? Mid(linia, InStrRev(linia, "=") + 1) : (Zawiera(linia, "[") ? linia : "");
+        const std::string wartosc = rowny > 0 ? Mid(linia, InStrRev(linia, "=") + 1)
+                                              : (Zawiera(linia, "[") ? linia : "");
         const auto wx = Wspolrzedna(wartosc, 0), wy = Wspolrzedna(wartosc, 1);
         if (!wx || !wy) {
             w.poprawny = false;

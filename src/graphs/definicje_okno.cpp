@@ -43,27 +43,54 @@ using namespace kontrolki;
 namespace {
 
 const char* const kPomocDefinicji[] = {
-    "Format wprowadze\xF1 do rachunku zda\xF1: Poprawne wprowadzenie sk\xB3" "ada si\xEA z:",
+    "Format wprowadze\xF1 do rachunku zda\xF1: Poprawne wprowadzenie sk\xB3"
+    "ada si\xEA z:",
     "1)Nazwy zdania",
-    "2)Tre\x9C" "ci zdania",
-    "3)Warto\x9C" "ci logicznej zdania.",
-    "Podanie warto\x9C" "ci logicznej zdania jest konieczne, gdy nie jest to zdanie arytmetyczne (umieszczamy je w nawiasie).Warto\x9C\xE6 logiczna mo\xBF" "e by\xE6 s\xB3owem:'tak','nie','prawda','nieprawda','fa\xB3sz','1','0'.Nazwa zdania i jego tre\x9C\xE6 s\xB9 opcjonalne.",
-    "Przyk\xB3" "ad: p=:Kwadrat ma cztery boki.        (tak)",
-    "Je\xBF" "eli nie podane zostan\xB9 nazwy zda\xF1 to u\xBFywane b\xEA" "d\xB9 nazwy domy\x9Clne :p,q,r",
-    "Mo\xBF" "emy tak\xBF" "e w miejsce zda\xF1 wpisywa\xE6 formy zdaniowe lub zdania arytmetyczne i w\xF3wczas nie podajemy ich warto\x9C" "ci logicznych.",
-    "Przyk\xB3" "ad              p=: x>1 or x<2               q=:3=4",
+    "2)Tre\x9C"
+    "ci zdania",
+    "3)Warto\x9C"
+    "ci logicznej zdania.",
+    "Podanie warto\x9C"
+    "ci logicznej zdania jest konieczne, gdy nie jest to zdanie arytmetyczne (umieszczamy je w nawiasie).Warto\x9C\xE6 "
+    "logiczna mo\xBF"
+    "e by\xE6 s\xB3owem:'tak','nie','prawda','nieprawda','fa\xB3sz','1','0'.Nazwa zdania i jego tre\x9C\xE6 s\xB9 "
+    "opcjonalne.",
+    "Przyk\xB3"
+    "ad: p=:Kwadrat ma cztery boki.        (tak)",
+    "Je\xBF"
+    "eli nie podane zostan\xB9 nazwy zda\xF1 to u\xBFywane b\xEA"
+    "d\xB9 nazwy domy\x9Clne :p,q,r",
+    "Mo\xBF"
+    "emy tak\xBF"
+    "e w miejsce zda\xF1 wpisywa\xE6 formy zdaniowe lub zdania arytmetyczne i w\xF3wczas nie podajemy ich warto\x9C"
+    "ci logicznych.",
+    "Przyk\xB3"
+    "ad              p=: x>1 or x<2               q=:3=4",
     "Format wprowadze\xF1 do rachunku zbior\xF3w:",
-    "Nazwa zbioru zako\xF1" "czona znakiem r\xF3wno\x9C" "ci, po kt\xF3rym nast\xEApuje opis zbioru umieszczony w nawiasie klamrowym.",
+    "Nazwa zbioru zako\xF1"
+    "czona znakiem r\xF3wno\x9C"
+    "ci, po kt\xF3rym nast\xEApuje opis zbioru umieszczony w nawiasie klamrowym.",
     " Np. A={x:x>1 or x<3}.",
-    "Je\xBF" "eli aktywne s\xB9 litery greckie zbiory wprowadzamy w postaci przedzia\xB3\xF3w np. A=<-2;1)",
-    "Aby wykonywa\xE6 dzia\xB3" "ania na zbiorach nale\xBFy wcisn\xB9\xE6 klawisz 'F', a nast\xEApnie klawisz F12.",
-    "Aby wykonywa\xE6 dzia\xB3" "ania na zdaniach wciskamy tylko klawisz 'F'.",
-    "W okienkach mo\xBF" "emy te\xBF wpisywa\xE6 wsp\xF3\xB3rz\xEA" "dne wektor\xF3w np. v=[1;2],w=2[-3;1],z=v+w",
+    "Je\xBF"
+    "eli aktywne s\xB9 litery greckie zbiory wprowadzamy w postaci przedzia\xB3\xF3w np. A=<-2;1)",
+    "Aby wykonywa\xE6 dzia\xB3"
+    "ania na zbiorach nale\xBFy wcisn\xB9\xE6 klawisz 'F', a nast\xEApnie klawisz F12.",
+    "Aby wykonywa\xE6 dzia\xB3"
+    "ania na zdaniach wciskamy tylko klawisz 'F'.",
+    "W okienkach mo\xBF"
+    "emy te\xBF wpisywa\xE6 wsp\xF3\xB3rz\xEA"
+    "dne wektor\xF3w np. v=[1;2],w=2[-3;1],z=v+w",
     "a nast\xEApnie naciskamy ENTER.",
-    "Je\xBF" "eli jednocze\x9Cnie wci\x9Cni\xEAty b\xEA" "dzie klawisz CTRL to narysowna b\xEA" "dzie te\xBF prosta prostopad\xB3" "a do wektora.W okienkach tekstowych mo\xBF" "emy te\xBF wprowadza\xE6 funkcje, np:'y=sinx for  x>2 or x<-2', 'y=x for x>0 and x <3' i naciskamy ENTER.",
+    "Je\xBF"
+    "eli jednocze\x9Cnie wci\x9Cni\xEAty b\xEA"
+    "dzie klawisz CTRL to narysowna b\xEA"
+    "dzie te\xBF prosta prostopad\xB3"
+    "a do wektora.W okienkach tekstowych mo\xBF"
+    "emy te\xBF wprowadza\xE6 funkcje, np:'y=sinx for  x>2 or x<-2', 'y=x for x>0 and x <3' i naciskamy ENTER.",
 };
 const char* const kPomocLiterPl[] = {
-    "Zmiany czcionki w oknach tekstowych dokonujemy przy dzia\xB3" "aniach na zbiorach.",
+    "Zmiany czcionki w oknach tekstowych dokonujemy przy dzia\xB3"
+    "aniach na zbiorach.",
     "Mamy do wyboru 3 opcje: ",
     "1) G\xF3rne okno tekstowe tekstowe - czcionka Latin: Dolne okno tekstowe - czcionka Latin",
     "2) G\xF3rne okno tekstowe tekstowe - czcionka Latin: Dolne okno tekstowe - czcionka Ghotic (F12)",
@@ -83,11 +110,15 @@ template <std::size_t N>
 std::string Polacz(const char* const (&linie)[N])
 {
     std::string t;
-    for (std::size_t i = 0; i < N; ++i) t += (i ? "\r\n" : "") + std::string(linie[i]);
+    for (std::size_t i = 0; i < N; ++i)
+        t += (i ? "\r\n" : "") + std::string(linie[i]);
     return t;
 }
 
-std::string Z(unsigned char kod) { return std::string(1, static_cast<char>(kod)); }
+std::string Z(unsigned char kod)
+{
+    return std::string(1, static_cast<char>(kod));
+}
 
 // Clicks and double clicks on a definition line.
 class FiltrMyszyLinii : public QObject {
@@ -111,19 +142,31 @@ private:
     int indeks_;
 };
 
-bool LiniaY(const std::string& znormalizowana) { return Left(znormalizowana, static_cast<int>(ZmiennaY.size()) + 1) == ZmiennaY + "="; }
+bool LiniaY(const std::string& znormalizowana)
+{
+    return Left(znormalizowana, static_cast<int>(ZmiennaY.size()) + 1) == ZmiennaY + "=";
+}
 
 bool LiniaCzesci(const std::string& znormalizowana)
 {
     return LiniaY(znormalizowana) && (InStr(znormalizowana, "dla") > 0 || InStr(znormalizowana, "gdy") > 0);
 }
 
-std::string Zaokraglona(double v, int miejsca) { return FormatOgolny(ZaokraglijParzyscie(v, miejsca)); }
+std::string Zaokraglona(double v, int miejsca)
+{
+    return FormatOgolny(ZaokraglijParzyscie(v, miejsca));
+}
 
 }  // namespace
 
-std::string PomocDefinicji() { return Polacz(kPomocDefinicji); }
-std::string PomocLiter() { return Jezyk == 1 ? Polacz(kPomocLiterPl) : Polacz(kPomocLiterEn); }
+std::string PomocDefinicji()
+{
+    return Polacz(kPomocDefinicji);
+}
+std::string PomocLiter()
+{
+    return Jezyk == 1 ? Polacz(kPomocLiterPl) : Polacz(kPomocLiterEn);
+}
 
 void DefinicjeOkna::PolaczZdarzenia()
 {
@@ -216,9 +259,15 @@ void DefinicjeOkna::literyN_MouseDown(int Button)
     ZmianaLiter();
 }
 
-void DefinicjeOkna::info_tekst_GotFocus(int Index) { KodFokusuWzoru = Index + 7; }
+void DefinicjeOkna::info_tekst_GotFocus(int Index)
+{
+    KodFokusuWzoru = Index + 7;
+}
 
-void DefinicjeOkna::info_tekst_LostFocus(int) { ZapiszLinie(); }
+void DefinicjeOkna::info_tekst_LostFocus(int)
+{
+    ZapiszLinie();
+}
 
 void DefinicjeOkna::ZapiszLinie()
 {
@@ -296,7 +345,8 @@ void DefinicjeOkna::info_tekst_KeyPress(int Index, int& KeyAscii)
     if (KeyAscii != 13 && KeyAscii != 10) return;
     const bool ctrl = KeyAscii == 10;
     KeyAscii = 0;
-    for (int i = 0; i < 3; ++i) DefinicjeZnormalizowane[i] = NormujLinie(Napis(o.panelDefinicji.info_tekst[static_cast<std::size_t>(i)]));
+    for (int i = 0; i < 3; ++i)
+        DefinicjeZnormalizowane[i] = NormujLinie(Napis(o.panelDefinicji.info_tekst[static_cast<std::size_t>(i)]));
     bool wektory = false;
     for (const std::string& l : DefinicjeZnormalizowane)
         if (!LiniaY(l) && InStr(l, "[") > 0) wektory = true;
@@ -312,7 +362,8 @@ void DefinicjeOkna::LiczWektor(int Index, bool ctrl)
     OknoWykresow& o = okno_;
     StanOknaGlownego& s = o.stan;
     QLineEdit* biezaca = o.panelDefinicji.info_tekst[static_cast<std::size_t>(Index)];
-    const LinieDefinicji znormalizowane{DefinicjeZnormalizowane[0], DefinicjeZnormalizowane[1], DefinicjeZnormalizowane[2]};
+    const LinieDefinicji znormalizowane{DefinicjeZnormalizowane[0], DefinicjeZnormalizowane[1],
+                                        DefinicjeZnormalizowane[2]};
     const WektorLinii w = PoliczWektor(znormalizowane, Index, ZmiennaY);
     if (!w.poprawny) {
         Fokus(o.panelDefinicji.info_tekst[static_cast<std::size_t>(w.zlaLinia)]);
@@ -358,9 +409,11 @@ void DefinicjeOkna::LiczWektor(int Index, bool ctrl)
         UstawNapis(o.pasek.danie[1], "0");
     }
     const std::string ogolne[3] = {a, b, "0"};
-    for (int i = 0; i < 3; ++i) TekstyWspOgolnych[1][i] = ogolne[i];
+    for (int i = 0; i < 3; ++i)
+        TekstyWspOgolnych[1][i] = ogolne[i];
     if (Widoczny(o.pasek.danie_rp[0]) && NrWzorca == 15)
-        for (int i = 0; i < 3; ++i) UstawNapis(o.pasek.danie_rp[static_cast<std::size_t>(i)], ogolne[i]);
+        for (int i = 0; i < 3; ++i)
+            UstawNapis(o.pasek.danie_rp[static_cast<std::size_t>(i)], ogolne[i]);
     Zaznacz(o.kolumnaPrawa.param[3], kolorK);
     Fokus(o.pasek.t_row[1]);
     if (o.wykresy) o.wykresy->cmdrysujf_Click();
@@ -382,7 +435,8 @@ void DefinicjeOkna::PrzeniesWzor(int Index)
             UstawNapis(p.info_tekst[static_cast<std::size_t>(i)], t);
         }
     std::string linie[3];
-    for (int i = 0; i < 3; ++i) linie[i] = Napis(p.info_tekst[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 3; ++i)
+        linie[i] = Napis(p.info_tekst[static_cast<std::size_t>(i)]);
     const std::string zlozenie = Z(Znak::Zlozenie);
     const std::string& linia = linie[Index];
     const int rowny = InStr(linia, "=");

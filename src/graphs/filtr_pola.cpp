@@ -10,7 +10,10 @@ namespace narvoA {
 
 FiltrPolaWzoru::FiltrPolaWzoru(QObject* wlasciciel, QLineEdit* pole, std::function<void(int&)> klawisz,
                                std::function<void()> fokus, std::function<void()> utrataFokusu)
-    : QObject(wlasciciel), pole_(pole), klawisz_(std::move(klawisz)), fokus_(std::move(fokus)),
+    : QObject(wlasciciel),
+      pole_(pole),
+      klawisz_(std::move(klawisz)),
+      fokus_(std::move(fokus)),
       utrataFokusu_(std::move(utrataFokusu))
 {
     pole->installEventFilter(this);

@@ -13,8 +13,8 @@ class FiltrPolaWzoru : public QObject {
 public:
     // The filter belongs to `wlasciciel`, the context of the subsystem whose
     // handlers it calls, so that it goes with them.
-    FiltrPolaWzoru(QObject* wlasciciel, QLineEdit* pole, std::function<void(int&)> klawisz,
-                   std::function<void()> fokus, std::function<void()> utrataFokusu);
+    FiltrPolaWzoru(QObject* wlasciciel, QLineEdit* pole, std::function<void(int&)> klawisz, std::function<void()> fokus,
+                   std::function<void()> utrataFokusu);
 
 protected:
     bool eventFilter(QObject* obj, QEvent* e) override;

@@ -30,7 +30,10 @@ using namespace kontrolki;
 
 namespace {
 
-bool NaLiscie(const std::string& lista, const std::string& klucz) { return !lista.empty() && InStr(lista, klucz) > 0; }
+bool NaLiscie(const std::string& lista, const std::string& klucz)
+{
+    return !lista.empty() && InStr(lista, klucz) > 0;
+}
 
 }  // namespace
 

@@ -39,8 +39,10 @@ std::string WzorPola(QLineEdit* pole)
 
 void WylaczOpcjeKrzywej(OknoWykresow& o)
 {
-    for (int i : {0, 1, 2, 4}) Zaznacz(o.kolumnaPrawa.Check[i], false);
-    for (int i : {1, 2}) Wcisnij(o.kolumnaPrawa.rib_pole[i], false);
+    for (int i : {0, 1, 2, 4})
+        Zaznacz(o.kolumnaPrawa.Check[i], false);
+    for (int i : {1, 2})
+        Wcisnij(o.kolumnaPrawa.rib_pole[i], false);
 }
 
 bool CzytajZakres(OknoWykresow& o, double& t0, double& t1)
@@ -78,7 +80,8 @@ ZakresWidoku Widok(const Plotno* p)
 LinieDefinicji CzytajLinie(const PanelDefinicji& p, int pierwsza)
 {
     LinieDefinicji l;
-    for (int i = 0; i < 3; ++i) l[static_cast<std::size_t>(i)] = Napis(p.info_tekst[static_cast<std::size_t>(pierwsza + i)]);
+    for (int i = 0; i < 3; ++i)
+        l[static_cast<std::size_t>(i)] = Napis(p.info_tekst[static_cast<std::size_t>(pierwsza + i)]);
     return l;
 }
 

@@ -37,12 +37,16 @@ namespace {
 
 constexpr int kKrzywaParametryczna = 26, kKrzywaBiegunowa = 27;
 
-std::string Kreski(int n) { return std::string(static_cast<std::size_t>(n), '-'); }
+std::string Kreski(int n)
+{
+    return std::string(static_cast<std::size_t>(n), '-');
+}
 
 std::string Linie(std::initializer_list<std::string> linie)
 {
     std::string t;
-    for (const std::string& l : linie) t += (t.empty() ? "" : "\r\n") + l;
+    for (const std::string& l : linie)
+        t += (t.empty() ? "" : "\r\n") + l;
     return t;
 }
 
@@ -53,13 +57,16 @@ void ZerujRuch()
 
 void ZwolnijKlawiature(OknoWykresow& o)
 {
-    for (KlawiszObrazkowy* k : o.pasek.row_klawisz) Wcisnij(k, false);
-    for (int i = 1; i <= 10; ++i) Wcisnij(o.pasek.klawisz[static_cast<std::size_t>(i)], false);
+    for (KlawiszObrazkowy* k : o.pasek.row_klawisz)
+        Wcisnij(k, false);
+    for (int i = 1; i <= 10; ++i)
+        Wcisnij(o.pasek.klawisz[static_cast<std::size_t>(i)], false);
 }
 
 void PokazWiele(std::initializer_list<QWidget*> w, bool widoczne)
 {
-    for (QWidget* x : w) Pokaz(x, widoczne);
+    for (QWidget* x : w)
+        Pokaz(x, widoczne);
 }
 
 void PokazZakres(OknoWykresow& o, bool widoczny)
@@ -68,7 +75,8 @@ void PokazZakres(OknoWykresow& o, bool widoczny)
     // Written again in the boxes' face, which the layout may have changed
     // since they were filled: p shows as pi.
     if (widoczny)
-        for (QLineEdit* p : o.pasek.td_rowd) UstawNapis(p, Napis(p));
+        for (QLineEdit* p : o.pasek.td_rowd)
+            UstawNapis(p, Napis(p));
 }
 
 void PokazDziedzine(OknoWykresow& o, bool widoczna)
@@ -81,7 +89,10 @@ void PokazPolaPunktu(OknoWykresow& o, bool widoczne)
     PokazWiele({o.pasek.t0_row[0], o.pasek.t0_row[1], o.pasek.t_row[0], o.pasek.t_row[1]}, widoczne);
 }
 
-void PokazPoleR(OknoWykresow& o, bool widoczne) { PokazWiele({o.pasek.t0_row[2], o.pasek.t_row[2]}, widoczne); }
+void PokazPoleR(OknoWykresow& o, bool widoczne)
+{
+    PokazWiele({o.pasek.t0_row[2], o.pasek.t_row[2]}, widoczne);
+}
 
 void PelnaPlaszczyzna(OknoWykresow& o)
 {
@@ -107,42 +118,96 @@ void WspolnyPoczatek(OknoWykresow& o, KlawiszObrazkowy* wcisniety, KlawiszObrazk
 
 std::string PrzykladyParametryczne()
 {
-    return Linie({"Przy pomocy tej opcji mo\xBF" "esz wykanywa\xE6 wykresy krzywych",
-                  "danych w postaci parametrycznej.",
-                  Kreski(47),
-                  "przyk\xB3" "ady:",
-                  "1)elipsa", "x=2cos t+1", "y=sin t+2    ", Kreski(15),
-                  "2)parabola Neila", "x=2t^2", "y=2t^3", Kreski(15),
-                  "3)strofoida", "x=2(t^2-1)/(t^2+1)", "y=2t(t^2-1)/(t^2+1)", Kreski(11),
-                  "4)\x9Climak Pascala", "x=cos t(1+cos t)", "y=sin t(1+cos t)", Kreski(15),
-                  "5)cykloida", "x=0,3(t-2sin t)", "y=0,3(1-2cos t)",
-                  "Prz\xEAs\xB3" "a most\xF3w maj\xB9 cz\xEAsto taki kszta\xB3t.",
-                  "Konstrukcja o takiej budowie jest najbardziej wytrzyma\xB3" "a.", Kreski(16),
-                  "6)ewolwenta", "x=cos t+tsin t", "y=sin t-tcos t", Kreski(14),
-                  "7)hiperbola", "x=2/cos t", "y=0,5tg t+1", Kreski(15),
-                  "8)asteroida", "x=(cos t)^3", "y=(sin t)^3", Kreski(16),
-                  "inne ciekawe(?) krzywe", Kreski(27),
-                  "x=sin 5t cos 3t", "y=sin 3t cos 2t", Kreski(27),
-                  "x=sin 5t cos 3t", "y=sin 3t cos 2t-sint", Kreski(26),
-                  "x=sin t cos 2t", "y=sin 3t cos 3t sin t", Kreski(25),
-                  "itd.",
-                  "lewy Alt + strza\xB3ki (punkt na krzywej)"});
+    return Linie(
+        {"Przy pomocy tej opcji mo\xBF"
+         "esz wykanywa\xE6 wykresy krzywych",
+         "danych w postaci parametrycznej.",
+         Kreski(47),
+         "przyk\xB3"
+         "ady:",
+         "1)elipsa",
+         "x=2cos t+1",
+         "y=sin t+2    ",
+         Kreski(15),
+         "2)parabola Neila",
+         "x=2t^2",
+         "y=2t^3",
+         Kreski(15),
+         "3)strofoida",
+         "x=2(t^2-1)/(t^2+1)",
+         "y=2t(t^2-1)/(t^2+1)",
+         Kreski(11),
+         "4)\x9Climak Pascala",
+         "x=cos t(1+cos t)",
+         "y=sin t(1+cos t)",
+         Kreski(15),
+         "5)cykloida",
+         "x=0,3(t-2sin t)",
+         "y=0,3(1-2cos t)",
+         "Prz\xEAs\xB3"
+         "a most\xF3w maj\xB9 cz\xEAsto taki kszta\xB3t.",
+         "Konstrukcja o takiej budowie jest najbardziej wytrzyma\xB3"
+         "a.",
+         Kreski(16),
+         "6)ewolwenta",
+         "x=cos t+tsin t",
+         "y=sin t-tcos t",
+         Kreski(14),
+         "7)hiperbola",
+         "x=2/cos t",
+         "y=0,5tg t+1",
+         Kreski(15),
+         "8)asteroida",
+         "x=(cos t)^3",
+         "y=(sin t)^3",
+         Kreski(16),
+         "inne ciekawe(?) krzywe",
+         Kreski(27),
+         "x=sin 5t cos 3t",
+         "y=sin 3t cos 2t",
+         Kreski(27),
+         "x=sin 5t cos 3t",
+         "y=sin 3t cos 2t-sint",
+         Kreski(26),
+         "x=sin t cos 2t",
+         "y=sin 3t cos 3t sin t",
+         Kreski(25),
+         "itd.",
+         "lewy Alt + strza\xB3ki (punkt na krzywej)"});
 }
 
 std::string PrzykladyBiegunowe()
 {
-    return Linie({"Wyznaczanie krzywej we wsp\xF3\xB3rz\xEA" "dnych biegunowych.",
-                  "Przyk\xB3" "ady",
-                  Kreski(23),
-                  "1)okr\xB9g", "r=2", Kreski(21),
-                  "spirala Archimedesa", "r=0,5t", Kreski(20),
-                  "kardioida", "r=1+cos(t)", Kreski(19),
-                  "strofoida", "r=-2cos 2t/cos t", Kreski(18),
-                  "prosta", "r=2/cos(t-pi/3)", Kreski(19),
-                  "parabola", "r=2/(1+cos t)", Kreski(17),
-                  "hiperbola", "r=2/(1+2cos t)", Kreski(15),
-                  "r=3/(2+cos 7t)", Kreski(18),
-                  "lewy Alt + strza\xB3ki (punkt na krzywej)"});
+    return Linie(
+        {"Wyznaczanie krzywej we wsp\xF3\xB3rz\xEA"
+         "dnych biegunowych.",
+         "Przyk\xB3"
+         "ady",
+         Kreski(23),
+         "1)okr\xB9g",
+         "r=2",
+         Kreski(21),
+         "spirala Archimedesa",
+         "r=0,5t",
+         Kreski(20),
+         "kardioida",
+         "r=1+cos(t)",
+         Kreski(19),
+         "strofoida",
+         "r=-2cos 2t/cos t",
+         Kreski(18),
+         "prosta",
+         "r=2/cos(t-pi/3)",
+         Kreski(19),
+         "parabola",
+         "r=2/(1+cos t)",
+         Kreski(17),
+         "hiperbola",
+         "r=2/(1+2cos t)",
+         Kreski(15),
+         "r=3/(2+cos 7t)",
+         Kreski(18),
+         "lewy Alt + strza\xB3ki (punkt na krzywej)"});
 }
 
 void rowpar(OknoWykresow& o)
@@ -160,7 +225,8 @@ void rowpar(OknoWykresow& o)
     // The point or vector texts typed since they were last remembered.
     if (ParamPrzekA == -1) {
         const int tryb = Left(Napis(o.pasek.t0_row[0]), 1) == "V" ? 1 : 0;
-        for (int i = 0; i < 2; ++i) TekstyXY[tryb][i] = Napis(o.pasek.t_row[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < 2; ++i)
+            TekstyXY[tryb][i] = Napis(o.pasek.t_row[static_cast<std::size_t>(i)]);
     }
     ParamPrzekA = 0;
 
@@ -178,12 +244,15 @@ void rowpar(OknoWykresow& o)
     if (o.panelDefinicji.info_tekst[5]) o.panelDefinicji.info_tekst[5]->clear();
 
     ZwolnijKlawiature(o);
-    for (QLineEdit* p : o.pasek.danie) Pokaz(p, false);
-    for (int i = 1; i <= 4; ++i) Pokaz(o.pasek.dan[static_cast<std::size_t>(i)], false);
+    for (QLineEdit* p : o.pasek.danie)
+        Pokaz(p, false);
+    for (int i = 1; i <= 4; ++i)
+        Pokaz(o.pasek.dan[static_cast<std::size_t>(i)], false);
     Pokaz(o.pasek.Panel3D1, false);
     PokazZakres(o, true);
     PokazDziedzine(o, false);
-    for (QLineEdit* p : o.pasek.danie_rp) Pokaz(p, false);
+    for (QLineEdit* p : o.pasek.danie_rp)
+        Pokaz(p, false);
 
     if (NrLekcji == 56)
         Pokaz(o.oknoTekstu.scrol, true);
@@ -224,7 +293,8 @@ void row_biegun_MouseDown(OknoWykresow& o, int Button)
 
     PokazWiele({o.pasek.Text2, o.pasek.Text3, o.pasek.text2_bis, o.pasek.Text3_bis, o.pasek.Panel3D1}, false);
     PokazPolaPunktu(o, false);
-    for (int i = 1; i <= 4; ++i) Pokaz(o.pasek.dan[static_cast<std::size_t>(i)], false);
+    for (int i = 1; i <= 4; ++i)
+        Pokaz(o.pasek.dan[static_cast<std::size_t>(i)], false);
     PokazDziedzine(o, false);
     ZwolnijKlawiature(o);
     PokazPoleR(o, true);

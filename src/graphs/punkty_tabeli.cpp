@@ -81,7 +81,10 @@ void DopiszDoKomorki(Siatka& g, int kod)
     g.UstawTextMatrix(w, k, g.TextMatrix(w, k) + static_cast<char>(kod));
 }
 
-std::string Dwa(double v) { return FormatOgolny(ZaokraglijParzyscie(v, 2)); }
+std::string Dwa(double v)
+{
+    return FormatOgolny(ZaokraglijParzyscie(v, 2));
+}
 
 // The dotted projections of a point onto both axes, kept as a help point.
 void Rzuty(OknoWykresow& o, double x, double y)
@@ -92,7 +95,8 @@ void Rzuty(OknoWykresow& o, double x, double y)
     c->Linia(x, y, 0, y, static_cast<long>(KolorDrugi));
     c->Linia(x, y, x, 0, static_cast<long>(KolorDrugi));
     if (LiczbaPunktowPomocniczych <= kMaksPunktowPomocniczych) {
-        PunktyPomocnicze[static_cast<std::size_t>(LiczbaPunktowPomocniczych)] = {static_cast<float>(x), static_cast<float>(y)};
+        PunktyPomocnicze[static_cast<std::size_t>(LiczbaPunktowPomocniczych)] = {static_cast<float>(x),
+                                                                                 static_cast<float>(y)};
         ++LiczbaPunktowPomocniczych;
     }
 }
@@ -123,7 +127,8 @@ void ZaznaczPunkt(OknoWykresow& o, double x, double y)
     }
     // A segment from the point to itself, once per point: a repeated point
     // (the last stored segment's) adds nothing.
-    const bool powtorzony = LiczbaOdcinkow > 0 && Odcinki[static_cast<std::size_t>(LiczbaOdcinkow - 1)].x1 == static_cast<float>(x) &&
+    const bool powtorzony = LiczbaOdcinkow > 0 &&
+                            Odcinki[static_cast<std::size_t>(LiczbaOdcinkow - 1)].x1 == static_cast<float>(x) &&
                             Odcinki[static_cast<std::size_t>(LiczbaOdcinkow - 1)].y1 == static_cast<float>(y);
     if (Zaznaczony(o.narzedzia.check_odcinek) && !powtorzony && LiczbaOdcinkow <= kMaksOdcinkow) {
         Odcinek& d = Odcinki[static_cast<std::size_t>(LiczbaOdcinkow)];

@@ -59,9 +59,15 @@ constexpr double kPodniesione = -100000;
 constexpr double kBlad = 60000;
 constexpr double kNajwiekszaWartoscRodziny = 1000000;
 
-bool NaLiscie(const std::string& lista, const std::string& klucz) { return !lista.empty() && InStr(lista, klucz) > 0; }
+bool NaLiscie(const std::string& lista, const std::string& klucz)
+{
+    return !lista.empty() && InStr(lista, klucz) > 0;
+}
 
-std::string Klucz(Waluta x) { return "+" + FormatDwaMiejsca(x); }
+std::string Klucz(Waluta x)
+{
+    return "+" + FormatDwaMiejsca(x);
+}
 
 // The first x from the start of the interval, by three steps, where the
 // formula is defined; false when there is none before its end.
@@ -309,7 +315,8 @@ void WykresUniwersalny::RysujProbki(bool rodzina)
             poprzednieX = x;
         }
         if (!zera || pomin) continue;
-        const bool zmiana = poprzednieY * wynik <= 0 && std::fabs(poprzednieY) + std::fabs(wynik) < 7 / MnoznikZakresu &&
+        const bool zmiana = poprzednieY * wynik <= 0 &&
+                            std::fabs(poprzednieY) + std::fabs(wynik) < 7 / MnoznikZakresu &&
                             (rodzina || tekstOstatniej_ != "#");
         if (!zmiana) {
             zeroPrzed = false;
@@ -357,7 +364,8 @@ void WykresUniwersalny::Rysuj(double)
     StanOknaGlownego& s = o.stan;
     if (!o.wykresy) return;
     if (s.RodzajWykresu > 0 && s.RodzajWykresu < 17)
-        for (int i = 0; i < 4; ++i) TekstyWspolczynnikow[s.RodzajWykresu][i] = Napis(o.pasek.danie[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < 4; ++i)
+            TekstyWspolczynnikow[s.RodzajWykresu][i] = Napis(o.pasek.danie[static_cast<std::size_t>(i)]);
     const bool opcjaK = Zaznaczony(o.kolumnaPrawa.param[3]);
     KolorRysowania = opcjaK ? KolorWykresu1 : KolorWykresu2;
     if (o.pic1) o.pic1->UstawKolorPiora(static_cast<long>(KolorRysowania));

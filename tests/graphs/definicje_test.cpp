@@ -40,20 +40,19 @@ INSTANTIATE_TEST_SUITE_P(
     Tablica, Definicje,
     ::testing::Values(
         PrzypadekDefinicji{"funkcja", {"f(x)=x^2", "", ""}, "f(x)", false, 0, "(x^2)"},
-        PrzypadekDefinicji{"zdania", {"p=2+2=4 (prawda)", "q=2+2=5 (fa\xB3sz)", ""}, "pandq", true, 0,
-                           "(1=1)and(1<>1)"},
-        PrzypadekDefinicji{"jedna_definicja_w_drugiej", {"f(x)=x+1", "g(x)=f(x)*2", ""}, "g(x)", false, 1,
-                           "((x+1)*2)"},
+        PrzypadekDefinicji{
+            "zdania", {"p=2+2=4 (prawda)", "q=2+2=5 (fa\xB3sz)", ""}, "pandq", true, 0, "(1=1)and(1<>1)"},
+        PrzypadekDefinicji{"jedna_definicja_w_drugiej", {"f(x)=x+1", "g(x)=f(x)*2", ""}, "g(x)", false, 1, "((x+1)*2)"},
         PrzypadekDefinicji{"zlozenie_nazw", {"f=x^2", "g=x+1", ""}, "f" + kZl + "g", false, 0, "(x+1)^2"},
-        PrzypadekDefinicji{"zlozenie_wywolan", {"f(x)=x^2-1", "g(x)=2x", ""}, "f(x)" + kZl + "g(x)", false, 0,
-                           "(2x)^2-1"},
-        PrzypadekDefinicji{"zlozenie_liter_funkcji", {"f(x)=x^2-1", "g(x)=2x", ""}, "f" + kZl + "g", false, 0,
-                           "(2x)^2-1"},
+        PrzypadekDefinicji{
+            "zlozenie_wywolan", {"f(x)=x^2-1", "g(x)=2x", ""}, "f(x)" + kZl + "g(x)", false, 0, "(2x)^2-1"},
+        PrzypadekDefinicji{
+            "zlozenie_liter_funkcji", {"f(x)=x^2-1", "g(x)=2x", ""}, "f" + kZl + "g", false, 0, "(2x)^2-1"},
         PrzypadekDefinicji{"nazwa_x_zostaje", {"x=5", "", ""}, "x+1", false, 0, "x+1"},
-        PrzypadekDefinicji{"slowa_kluczowe_nietkniete", {"p=2", "t=3", "s=4"}, "sin(x)+pi+tg(x)", false, 0,
-                           "sin(x)+pi+tg(x)"},
-        PrzypadekDefinicji{"domyslne_nie_psuja_tan_i_dla", {"a = 1", "b = 0", "c = 0"}, "tan(x)dlax>0", false, 0,
-                           "tan(x)dlax>0"},
+        PrzypadekDefinicji{
+            "slowa_kluczowe_nietkniete", {"p=2", "t=3", "s=4"}, "sin(x)+pi+tg(x)", false, 0, "sin(x)+pi+tg(x)"},
+        PrzypadekDefinicji{
+            "domyslne_nie_psuja_tan_i_dla", {"a = 1", "b = 0", "c = 0"}, "tan(x)dlax>0", false, 0, "tan(x)dlax>0"},
         PrzypadekDefinicji{"parametr_a", {"a = 2", "b = 0", "c = 0"}, "a*x", false, 0, "( 2)*x"}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 
@@ -157,7 +156,10 @@ TEST(ParametryKrzywej, PodstawiaICapujeLinie0)
 namespace narvoA {
 namespace {
 
-TEST(LinieDefinicji, NormowanaMalymiBezOdstepow) { EXPECT_EQ(NormujLinie(" F(X) = X ^ 2 "), "f(x)=x^2"); }
+TEST(LinieDefinicji, NormowanaMalymiBezOdstepow)
+{
+    EXPECT_EQ(NormujLinie(" F(X) = X ^ 2 "), "f(x)=x^2");
+}
 
 TEST(WektoryLinii, WlasneIKombinacje)
 {

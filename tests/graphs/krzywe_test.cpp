@@ -53,10 +53,7 @@ protected:
         QTest::mouseClick(k->JestWcisniety() ? static_cast<QWidget*>(k->Wcisniety()) : k->Podniesiony(),
                           Qt::LeftButton);
     }
-    void Wpisz(QLineEdit* p, const char* t)
-    {
-        p->setText(QString::fromLatin1(t));
-    }
+    void Wpisz(QLineEdit* p, const char* t) { p->setText(QString::fromLatin1(t)); }
     void RysujKlawiszem() { QTest::mouseClick(okno->kolumnaPrawa.cmdrysujf, Qt::LeftButton); }
 };
 
@@ -151,7 +148,8 @@ TEST_F(KrzyweTest, BiegunoweOkragIKardioida)
     Wpisz(okno->pasek.t_row[2], "2");
     RysujKlawiszem();
     const long kolor = KolorWykresu();
-    for (double k = 0; k < 2 * Pi; k += Pi / 7) EXPECT_TRUE(Blisko(2 * std::cos(k), 2 * std::sin(k), kolor)) << k;
+    for (double k = 0; k < 2 * Pi; k += Pi / 7)
+        EXPECT_TRUE(Blisko(2 * std::cos(k), 2 * std::sin(k), kolor)) << k;
     EXPECT_EQ(WzorXodT, "2");
 
     okno->plaszczyzna().cmdstart_Click();

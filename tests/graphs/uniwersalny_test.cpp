@@ -42,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(Tablica, ZakresUniwersalny,
 TEST(WierszUniwersalny, TrzeciWykresZastepujeDrugi)
 {
     for (auto& w : TabelaWykresow)
-        for (auto& k : w) k.clear();
+        for (auto& k : w)
+            k.clear();
     EXPECT_EQ(WierszUniwersalny(false), 0);
     TabelaWykresow[0][kolumna::Jest] = "jest";
     EXPECT_EQ(WierszUniwersalny(false), 1);
@@ -50,7 +51,8 @@ TEST(WierszUniwersalny, TrzeciWykresZastepujeDrugi)
     EXPECT_EQ(WierszUniwersalny(false), 1);
     EXPECT_EQ(WierszUniwersalny(true), 2);
     for (auto& w : TabelaWykresow)
-        for (auto& k : w) k.clear();
+        for (auto& k : w)
+            k.clear();
 }
 
 class UniwersalnyTest : public OknoRysowaniaTest {
