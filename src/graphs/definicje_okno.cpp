@@ -350,11 +350,14 @@ void DefinicjeOkna::info_tekst_KeyPress(int Index, int& KeyAscii)
     bool wektory = false;
     for (const std::string& l : DefinicjeZnormalizowane)
         if (!LiniaY(l) && InStr(l, "[") > 0) wektory = true;
-    if (wektory && !LiniaY(DefinicjeZnormalizowane[Index])) {
-        LiczWektor(Index, ctrl);
-        return;
+    // A text position out of range ends the key's work where it failed.
+    try {
+        if (wektory && !LiniaY(DefinicjeZnormalizowane[Index]))
+            LiczWektor(Index, ctrl);
+        else if (!ctrl)
+            PrzeniesWzor(Index);
+    } catch (const BladWykonania&) {
     }
-    if (!ctrl) PrzeniesWzor(Index);
 }
 
 void DefinicjeOkna::LiczWektor(int Index, bool ctrl)
