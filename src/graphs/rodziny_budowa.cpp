@@ -13,6 +13,7 @@
 #include "engine/komunikat.h"
 #include "engine/liczby.h"
 #include "engine/silnik.h"
+#include "engine/wzor.h"
 #include "engine/tekst.h"
 #include "graphs/rodziny_okno.h"
 #include "graphs/rodziny_wzory.h"
@@ -60,11 +61,10 @@ bool CzyBrakOdwrotnej(const std::string& tekst)
 // A box's text evaluated as a coefficient; false after a bad formula.
 bool Wspolczynnik(const std::string& tekst, float& wartosc)
 {
-    WzorGotowy = false;
-    std::string wzor = tekst;
-    WartoscFunkcji(wzor, 10.0);
-    if (wzor == "!") return false;
-    wartosc = static_cast<float>(Wynik);
+    Wzor w(tekst);
+    w.Wartosc(10.0);
+    if (w.Zly()) return false;
+    wartosc = static_cast<float>(w.Wynik());
     return true;
 }
 
@@ -123,20 +123,19 @@ bool WzorOkregu(OknoWykresow& o, double a, double b, double& c)
     r = MaleLitery(r);
     if (o.pasek.danie[4]) UstawNapis(o.pasek.danie[4], MaleLitery(Napis(o.pasek.danie[4])));
     WzorBiezacy.clear();
-    WzorGotowy = false;
-    std::string wzor = r;
-    WartoscFunkcji(wzor, 10.0);
-    if (wzor == "!") {
+    Wzor promien(r);
+    const std::optional<double> v = promien.Wartosc(10.0);
+    if (promien.Zly()) {
         Fokus(o.pasek.danie[4]);
         BladWspolczynnika = -1;
         return false;
     }
-    if (WynikTekst == "#") {
+    if (!v) {
         PokazBladWyrazenia();
         Fokus(o.pasek.danie[4]);
         return false;
     }
-    c = static_cast<float>(Wynik);
+    c = static_cast<float>(*v);
     const std::string& x = Zmienna;
     const std::string& y = ZmiennaY;
     const auto nawias = [](const std::string& zmienna, double v) {

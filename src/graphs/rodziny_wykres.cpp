@@ -18,7 +18,7 @@
 #include "common/tablice.h"
 #include "engine/liczby.h"
 #include "engine/obetnij_prosta.h"
-#include "engine/silnik.h"
+#include "engine/wzor.h"
 #include "engine/tekst.h"
 #include "engine/zmienne.h"
 #include "graphs/przeciecia_okregow.h"
@@ -297,9 +297,8 @@ void Wykresy::PetlaRodziny(double krok, const ObszarWidoku& v)
             x = Waluta(v.xmin);
             koniec = Waluta(v.xmax);
         } else {
-            WzorGotowy = false;
-            std::string wzor = WzorBiezacy;
-            WartoscFunkcji(wzor, x.Wartosc());
+            // The zero finder runs the formula compiled here.
+            Wzor(WzorBiezacy).Wartosc(x.Wartosc());
         }
     }
     p.UstawKolorPiora(static_cast<long>(KolorRysowania));

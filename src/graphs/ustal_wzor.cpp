@@ -10,6 +10,7 @@
 #include "common/stan_rysunku.h"
 #include "common/tablice.h"
 #include "engine/silnik.h"
+#include "engine/wzor.h"
 #include "engine/tekst.h"
 #include "engine/zmienne.h"
 #include "engine/znaki.h"
@@ -101,9 +102,7 @@ void Wykresy::UstalWzor()
             }
             // Evaluated once for its side effects: the display copy and the
             // relation mark.
-            WzorGotowy = false;
-            std::string kopia = WzorBiezacy;
-            WartoscFunkcji(kopia, std::string_view());
+            Wzor(WzorBiezacy).Wartosc(std::string_view());
             WzorGotowy = false;
             WzorOpisWykresu = WzorOpis;
             if (WynikRelacja) WzorRelacja = true;
