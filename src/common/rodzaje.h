@@ -19,6 +19,11 @@ constexpr int Parametryczny = 26, Biegunowy = 27;
 constexpr bool Rodzina(int r) { return r >= Liniowa && r <= Cotangensoida; }
 constexpr bool Trygonometryczna(int r) { return r >= Sinusoida && r <= Cotangensoida; }
 constexpr bool Stozkowa(int r) { return r >= Okrag && r <= Hiperbola; }
+// The kinds of the keypad: its families and its conics.
+constexpr bool ZKlawiatury(int r) { return r >= Liniowa && r <= Hiperbola; }
+// The kinds past the keypad's (the curves and the demonstrations' numbers)
+// below 100, which have no tangent.
+constexpr bool PozaKlawiatura(int r) { return r > Hiperbola && r < 100; }
 // The kinds the standard engine builds from coefficients: the families, the
 // conics and the first demonstrations; every other kind goes through the
 // formula translator.

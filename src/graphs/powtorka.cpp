@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "common/rodzaje.h"
 #include "analysis/miejsca_zerowe.h"
 #include "common/stan_rysunku.h"
 #include "common/tablice.h"
@@ -48,8 +49,8 @@ void Wykresy::PowtorzTabele()
     OknoWykresow& o = okno_;
     StanOknaGlownego& s = o.stan;
     const int r = s.RodzajWykresu;
-    if (NumerDemo < 0 || TabelaWykresow[0][kolumna::Rodzaj].empty() || Zaznaczony(o.menus.animacja) || r == 26 || r == 27 ||
-        (r >= 12 && r <= 14))
+    if (NumerDemo < 0 || TabelaWykresow[0][kolumna::Rodzaj].empty() || Zaznaczony(o.menus.animacja) ||
+        r == wykres::Parametryczny || r == wykres::Biegunowy || (r >= wykres::Elipsa && r <= wykres::Hiperbola))
         return;
     PrzerysowanieWykresow = true;
     const int ostatni = OstatniWierszWykresow();
@@ -60,7 +61,7 @@ void Wykresy::PowtorzTabele()
         const WierszWykresu d = CzytajWiersz(i);
         s.RodzajWykresu = d.Rodzaj;
         s.KodRodzaju = TabelaWykresow[i][kolumna::Rodzaj];
-        if (d.Rodzaj != 0) {
+        if (d.Rodzaj != wykres::Wpisany) {
             NrWzorca = d.NrWzorca;
             LiniowaOgolna = NrWzorca == 15;
             KwadratowaOgolna = NrWzorca == 16;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/rodzaje.h"
 #include "analysis/miejsca_zerowe.h"
 #include "common/narvoA.h"
 #include "common/kolory.h"
@@ -129,7 +130,8 @@ void RysujWykresTypowej(OknoWykresow& o, double& poprzCalk)
     const bool abs = Zaznaczony(o.kolumnaPrawa.Check[0]), calk = Zaznaczony(o.kolumnaPrawa.Check[2]);
     const bool rozrzut = Zaznaczony(o.kolumnaPrawa.param[0]);
     const int rodzaj = o.stan.RodzajWykresu;
-    const bool lukOdwrotny = (rodzaj == 7 || rodzaj == 8) && Zaznaczony(o.kolumnaPrawa.Check[1]);
+    const bool lukOdwrotny =
+        (rodzaj == wykres::Sinusoida || rodzaj == wykres::Cosinusoida) && Zaznaczony(o.kolumnaPrawa.Check[1]);
     const ParametryRodziny par = ParametryZOkna(o);
     // The family's value at x without the floor, with "abs" applied.
     const auto ciagla = [&](Waluta x, double& y) {

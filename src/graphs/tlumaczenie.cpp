@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/rodzaje.h"
 #include "common/stan_rysunku.h"
 #include "common/tablice.h"
 #include "engine/komunikat.h"
@@ -71,7 +72,7 @@ void UkryjEtykiete(QLineEdit* Text2)
 bool Wykresy::Tlumacz(double krok)
 {
     OknoWykresow& o = okno_;
-    if (o.stan.RodzajWykresu != 0) return true;
+    if (o.stan.RodzajWykresu != wykres::Wpisany) return true;
     const bool poleY = Widoczny(o.pasek.Text3);
     std::string szukany;
     if (!PrzerysowanieWykresow) {

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/rodzaje.h"
 #include "analysis/analiza.h"
 #include "analysis/miejsca_zerowe.h"
 #include "common/kolory.h"
@@ -233,10 +234,11 @@ void Wykresy::PrzecieciaWzoru(double krok)
 {
     OknoWykresow& o = okno_;
     const int rodzaj = o.stan.RodzajWykresu;
-    if (rodzaj != 18 && !WzorRelacja && !DrugiWykres && IndeksWykresu == 0) WzorPoprzedni = WzorBiezacy;
+    if (rodzaj != demo::FunkcjaWPrzedziale && !WzorRelacja && !DrugiWykres && IndeksWykresu == 0)
+        WzorPoprzedni = WzorBiezacy;
     if (!WzorPoprzedni.empty() && WzorBiezacy == WzorPoprzedni) DrugiWykres = false;
-    const bool przeciecia = rodzaj != 18 && !WzorPoprzedni.empty() && !WzorRelacja && DrugiWykres &&
-                            Wcisniety(o.kolumnaPrawa.rib_pole[2]) && !ZawieraInt;
+    const bool przeciecia = rodzaj != demo::FunkcjaWPrzedziale && !WzorPoprzedni.empty() && !WzorRelacja &&
+                            DrugiWykres && Wcisniety(o.kolumnaPrawa.rib_pole[2]) && !ZawieraInt;
     if (przeciecia) {
         const double s = ArgumentyCalkowite ? 1 : krok;
         for (int k = 1; k <= std::max(1, LiczbaWzorowPrzeciec); ++k) {
@@ -257,7 +259,7 @@ void Wykresy::PrzecieciaWzoru(double krok)
         o.pic1->UstawGruboscPiora(1);
         o.pic1->UstawStylLinii(StylLinii::Ciagla);
     }
-    o.stan.RodzajWykresu = 0;
+    o.stan.RodzajWykresu = wykres::Wpisany;
     PoprzednieX = 0;
 }
 
