@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/silnik.h"
+#include "engine/wzor.h"
 
 namespace {
 
@@ -93,6 +94,18 @@ void Blizniaczy(benchmark::State& s, const Wzor& w)
             WartoscFunkcjiN(t, x);
             benchmark::DoNotOptimize(WynikN);
         }
+    s.SetItemsProcessed(static_cast<int64_t>(s.iterations() * Punkty().size()));
+}
+
+// The main engine through the formula handle, for its cost over the entry point.
+void Uchwyt(benchmark::State& s, const Wzor& w)
+{
+    WartoscY = static_cast<float>(kY0);
+    narvoA::Wzor uchwyt(w.narvo);
+    uchwyt.Wartosc(0.0);
+    for (auto _ : s)
+        for (const double x : Punkty())
+            benchmark::DoNotOptimize(uchwyt.Wartosc(x));
     s.SetItemsProcessed(static_cast<int64_t>(s.iterations() * Punkty().size()));
 }
 
@@ -225,10 +238,11 @@ private:
 int main(int argc, char** argv)
 {
     for (size_t i = 0; i < Wzory().size(); ++i) {
-        const Wzor& w = Wzory()[i];
+        const auto& w = Wzory()[i];
         const std::string n = "/" + std::to_string(i);
         benchmark::RegisterBenchmark(("main" + n).c_str(), Glowny, w);
         benchmark::RegisterBenchmark(("twin" + n).c_str(), Blizniaczy, w);
+        benchmark::RegisterBenchmark(("handle" + n).c_str(), Uchwyt, w);
         benchmark::RegisterBenchmark(("muParser" + n).c_str(), MuParser, w);
         benchmark::RegisterBenchmark(("native" + n).c_str(), Natywnie, w);
         benchmark::RegisterBenchmark(("inTurns" + n).c_str(), Naprzemiennie, w);

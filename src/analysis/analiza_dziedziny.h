@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/skompilowany.h"
+#include "engine/wzor.h"
 
 namespace narvoA {
 
@@ -28,14 +28,11 @@ extern std::string KodyRelacji;
 // Raised by the analysis when the formula has a power with a bracketed base
 // or exponent; the asymptote pass counts it down.
 extern int LiczbaAsymptotPionowych;
-// The collected expressions (1..), and each one's compiled form from the twin
-// engine, kept so that the sweep never compiles an expression twice.
-struct WyrazenieSkompilowane {
-    SkompilowanyWzor wzor;
-    int licznik = 0;
-};
+// The collected expressions (1..), and each one's handle in its row of the
+// twin engine, which keeps its compiled form, so that the sweep never
+// compiles an expression twice.
 extern std::array<std::string, kMaksWyrazen + 1> WyrazeniaGraniczne;
-extern std::array<WyrazenieSkompilowane, kMaksWyrazen + 1> WyrazeniaSkompilowane;
+extern std::array<Wzor, kMaksWyrazen + 1> WyrazeniaSkompilowane;
 
 // What the collection found in a normalised formula: the excluded-point
 // expressions (square-root arguments first, then logarithm arguments, then

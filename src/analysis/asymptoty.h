@@ -35,6 +35,10 @@ struct WidokAsymptot {
     int czescCalkowita = 0;    // CzescCalkowita
 };
 
+// The rows of the twin engine the passes use: the condition of the pieces,
+// the formula itself, and the slope and remainder of an oblique asymptote.
+constexpr int kWierszWarunku = 95, kWierszWzoru = 96, kWierszReszty = 97;
+
 // The three passes after the guards, in their order; the caller has cleared
 // KolkoKonca and the two limits. krok is the plotting step.
 void KonceCzesci(const std::string& wzor, RysunekAsymptot& r);

@@ -9,6 +9,7 @@
 #include "common/tablice.h"
 #include "engine/liczby.h"
 #include "engine/silnik.h"
+#include "engine/wzor.h"
 #include "engine/tekst.h"
 #include "engine/zmienne.h"
 #include "analysis/analiza_dziedziny.h"
@@ -22,17 +23,17 @@ namespace {
 constexpr double kNieokreslona = 1e10;
 
 // f(x) with the main engine: the value (1E10 when undefined) and whether it
-// is defined. The compiled formula is reused between calls.
+// is defined. A pass takes the formula the engine holds, compiled from its
+// text when the routine has cleared the cache mark before it.
 struct Wartosc {
     double v;
     bool okreslona;
 };
 
-Wartosc F(const std::string& wzor, double x)
+Wartosc F(Wzor& f, double x)
 {
-    std::string kopia = wzor;
-    WartoscFunkcji(kopia, x);
-    return {Wynik, WynikTekst != "#"};
+    const bool okreslona = f.Wartosc(x).has_value();
+    return {f.Wynik(), okreslona};
 }
 
 bool Zawiera(const std::string& s, const char* t) { return InStr(s, t) > 0; }
@@ -46,15 +47,9 @@ void AsymptotaPionowa(double a, const WidokAsymptot& w, RysunekAsymptot& r)
     DopiszAsymptote(Zmienna + "=" + PostacSymboliczna(a));
 }
 
-// The condition of the pieces at x (twin engine row 95): 1 where it holds.
-double Warunek(double x, std::string* tekst = nullptr)
-{
-    NrWzoru = 95;
-    std::string w = WarunekDziedziny;
-    WartoscFunkcjiN(w, x);
-    if (tekst) *tekst = WynikTekstN;
-    return WynikN;
-}
+// The condition of the pieces, in its row of the twin engine: 1 where it
+// holds.
+Wzor Warunek() { return Wzor::N(WarunekDziedziny, kWierszWarunku); }
 
 }  // namespace
 
@@ -83,18 +78,23 @@ void DopiszAsymptote(const std::string& linia)
 
 void KonceCzesci(const std::string& wzor, RysunekAsymptot& r)
 {
+    Wzor f = Wzor::Biezacy(wzor), warunek = Warunek();
+    const auto wartoscWarunku = [&warunek](double x) {
+        warunek.Wartosc(x);
+        return warunek.Wynik();
+    };
     for (int i = 1; i <= LiczbaGranicznych && i <= kMaksGranicznych; ++i) {
         const std::string znacznik = "=" + std::to_string(i) + "=";
         const int p = InStr(PunktyGraniczne, znacznik);
         const std::string c = p > 0 ? Mid(PunktyGraniczne, p + static_cast<int>(znacznik.size()), 2) : "";
         double x0 = PunktyGraniczneX[static_cast<size_t>(i)];
         if (std::fabs(x0 - std::round(x0)) < 1e-6) x0 = std::round(x0);
-        std::string tekstW0;
-        const double W0 = Warunek(x0, &tekstW0);
-        const double F0 = F(wzor, x0).v;
-        if (!(DziedzinaRysowania.Lewy < x0 && x0 < DziedzinaRysowania.Prawy) || tekstW0 == "#") continue;
-        const double Fp = F(wzor, x0 + 0.002).v, Fm = F(wzor, x0 - 0.002).v;
-        const double Wp = Warunek(x0 + 0.022), Wm = Warunek(x0 - 0.022);
+        const bool okreslonyW0 = warunek.Wartosc(x0).has_value();
+        const double W0 = warunek.Wynik();
+        const double F0 = F(f, x0).v;
+        if (!(DziedzinaRysowania.Lewy < x0 && x0 < DziedzinaRysowania.Prawy) || !okreslonyW0) continue;
+        const double Fp = F(f, x0 + 0.002).v, Fm = F(f, x0 - 0.002).v;
+        const double Wp = wartoscWarunku(x0 + 0.022), Wm = wartoscWarunku(x0 - 0.022);
         if ((c != "nm" && Wm == 1 && Wp == 1) || (W0 == 1 && F0 == 0) || F0 != 0) {
             if (Wp == 1) r.Kolko(x0, Fp, false);
             if (Wm == 1) r.Kolko(x0, Fm, false);
@@ -120,6 +120,7 @@ void AsymptotyPionowe(const std::string& wzor, double krok, const WidokAsymptot&
     const bool arc = Zawiera(wzor, "arctg") || Zawiera(wzor, "arcctg");
     const int s0 = LiczbaPierwiastkow > 0 && LiczbaWykluczonych >= LiczbaPierwiastkow && log ? 0 : 1;
     NaglowekAsymptot();
+    Wzor f = Wzor::Biezacy(wzor);
     double P = 0;
     const int ostatni = std::min(LiczbaWykluczonych, static_cast<int>(WykluczoneX.size()) - 1);
     for (int j = std::max(1, LiczbaPierwiastkow + s0); j <= ostatni; ++j) {
@@ -127,25 +128,21 @@ void AsymptotyPionowe(const std::string& wzor, double krok, const WidokAsymptot&
         // The sweep starts a unit left of the plot: a point it found outside
         // the plotted interval is no asymptote of the drawn graph.
         if (x0 < DziedzinaRysowania.Lewy || x0 > DziedzinaRysowania.Prawy) continue;
-        if (!WarunekDziedziny.empty()) {
-            WzorGotowyN = false;
-            const double c = Warunek(x0);
-            WzorGotowyN = false;
-            if (c != 1) continue;
-        }
+        // The condition is compiled afresh at each point.
+        if (!WarunekDziedziny.empty() && Warunek().Wartosc(x0) != 1) continue;
         double h = 0.001;
-        if ((!F(wzor, x0 + 0.001).okreslona && !F(wzor, x0 - 0.001).okreslona) ||
+        if ((!F(f, x0 + 0.001).okreslona && !F(f, x0 - 0.001).okreslona) ||
             (Zawiera(WzorBiezacy, "^") && Zawiera(WzorBiezacy, "/(")))
             h = 0.1;
-        const Wartosc r1 = F(wzor, x0 + 0.1), l1 = F(wzor, x0 - 0.1);
+        const Wartosc r1 = F(f, x0 + 0.1), l1 = F(f, x0 - 0.1);
         const double R1 = r1.v, L1 = l1.v;
         const bool ktoras = r1.okreslona || l1.okreslona;
         const bool obieNieokr = R1 == kNieokreslona && L1 == kNieokreslona;
         double A = 0, Lq = 0, B = 0, Rq = 0;
         bool dA = false, dB = false;
         for (;;) {
-            const Wartosc a = F(wzor, x0 + h), lq = F(wzor, x0 - h / 10), b = F(wzor, x0 - h),
-                          rq = F(wzor, x0 + h / 10);
+            const Wartosc a = F(f, x0 + h), lq = F(f, x0 - h / 10), b = F(f, x0 - h),
+                          rq = F(f, x0 + h / 10);
             A = a.v, Lq = lq.v, B = b.v, Rq = rq.v, dA = a.okreslona, dB = b.okreslona;
             if (!dA) A = Rq = 1e6;
             if (!dB) B = Lq = 1e6;
@@ -182,8 +179,8 @@ void AsymptotyPionowe(const std::string& wzor, double krok, const WidokAsymptot&
                 bool znaleziona = false;
                 double a = 0, b = 0;
                 for (double s = h; s < 1e50; s *= 10) {
-                    a = F(wzor, x0 + s / 10).v;
-                    b = F(wzor, x0 - s / 10).v;
+                    a = F(f, x0 + s / 10).v;
+                    b = F(f, x0 - s / 10).v;
                     if (std::fabs(a + b) <= std::fabs(R1 + L1)) {
                         znaleziona = true;
                         break;
@@ -211,12 +208,12 @@ void AsymptotyPionowe(const std::string& wzor, double krok, const WidokAsymptot&
                 double y = blisko;
                 for (int i = zLewej ? -1 : 1; i < 13; ++i) {
                     const double d = h / std::pow(10.0, i);
-                    const Wartosc v = F(wzor, zLewej ? x0 - d : x0 + d);
+                    const Wartosc v = F(f, zLewej ? x0 - d : x0 + d);
                     if (!v.okreslona) break;
                     y = v.v;
                 }
                 if (y == kNieokreslona) y = brzeg;
-                if (!F(wzor, xa).okreslona && !obieNieokr) {
+                if (!F(f, xa).okreslona && !obieNieokr) {
                     r.Kolko(xa, y, false);
                     KolkoKonca = true;
                 }
@@ -230,25 +227,26 @@ void KoncePierwiastkowFormuly(const std::string& wzor, double krok, const WidokA
 {
     if (LiczbaPierwiastkow <= 0 || WykluczoneX.size() < 2) return;
     NaglowekAsymptot();
+    Wzor f = Wzor::Biezacy(wzor);
     const int n = LiczbaPierwiastkow > 1 && WykluczoneX.size() > 2 && WykluczoneX[1] != WykluczoneX[2] ? 2 : 1;
     for (int k = 1; k <= n; ++k) {
         const double x0 = WykluczoneX[static_cast<size_t>(k)];
         const double s = krok;
-        const Wartosc b = F(wzor, x0 - s);
-        Wartosc a = F(wzor, x0 + s);
-        const Wartosc wx = F(wzor, x0);
+        const Wartosc b = F(f, x0 - s);
+        Wartosc a = F(f, x0 + s);
+        const Wartosc wx = F(f, x0);
         const bool kolkaWolno = !(w.calkowite && !Calkowita(x0));
         if (wx.v != kNieokreslona && (a.okreslona || b.okreslona) && !wx.okreslona &&
             (std::fabs(a.v - wx.v) > 1 || std::fabs(wx.v - b.v) > 1)) {
             AsymptotaPionowa(x0, w, r);
         } else if (!wx.okreslona) {
             if (!kolkaWolno) continue;
-            const bool wPrawo = F(wzor, x0 + 0.00001).okreslona;
+            const bool wPrawo = F(f, x0 + 0.00001).okreslona;
             double y = a.v;
             bool doKonca = false;
             for (int i = 2; i <= 15; ++i) {
                 const double d = std::pow(10.0, -i);
-                const Wartosc v = F(wzor, wPrawo ? x0 + d : x0 - d);
+                const Wartosc v = F(f, wPrawo ? x0 + d : x0 - d);
                 if (!v.okreslona) break;
                 y = v.v;
                 if (i == 15) doKonca = true;
@@ -278,7 +276,7 @@ void PoliczAsymptoty(const std::string& wzor, double krok, const WidokAsymptot& 
     GranicaPlusNiesk = GranicaMinusNiesk = 99999;
     if (!WzorRelacja && !WzorZdanie) {
         WzorGotowy = WzorGotowyN = false;
-        NrWzoru = 95;
+        NrWzoru = kWierszWarunku;
         KonceCzesci(wzor, r);
         WzorGotowy = WzorGotowyN = false;
         AsymptotyPionowe(wzor, krok, w, r);

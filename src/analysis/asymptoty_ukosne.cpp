@@ -12,6 +12,7 @@
 #include "engine/liczby.h"
 #include "engine/obetnij_prosta.h"
 #include "engine/silnik.h"
+#include "engine/wzor.h"
 #include "engine/tekst.h"
 #include "engine/zmienne.h"
 
@@ -71,24 +72,23 @@ std::string PodstawStale(std::string w)
     return w;
 }
 
-// An evaluation of the twin engine in its row: the value, or none.
+// An evaluation of the twin engine in its row: the value (99999999 when
+// undefined) and whether it is defined.
 struct Wynik2 {
     double v;
     bool okreslona;
 };
 
-Wynik2 Oblicz(const std::string& wzor, int wiersz, double x)
+Wynik2 Oblicz(Wzor& wzor, double x)
 {
-    NrWzoru = wiersz;
-    std::string kopia = wzor;
-    WartoscFunkcjiN(kopia, x);
-    return {WynikN, WynikTekstN != "#"};
+    const bool okreslona = wzor.Wartosc(x).has_value();
+    return {wzor.Wynik(), okreslona};
 }
 
-// One side's slope: +1 for x -> +inf, -1 for x -> -inf.
-double Nachylenie(const std::string& s, int znak, int kmax)
+// One side's slope from f(x)/x: +1 for x -> +inf, -1 for x -> -inf.
+double Nachylenie(Wzor& iloraz, int znak, int kmax)
 {
-    auto w = [&](double x) { return Oblicz(s, 97, znak * x); };
+    auto w = [&](double x) { return Oblicz(iloraz, znak * x); };
     int k = kmax;
     Wynik2 v = w(std::pow(10.0, k));
     while (!v.okreslona) {
@@ -130,8 +130,7 @@ void Wyraz(Strona& st, const std::string& W, int kbStart, const WidokAsymptot& w
     std::string czlon;
     if (st.m > 0) czlon = "-" + TekstLiczby(st.m) + Zmienna;
     if (st.m < 0) czlon = "+" + TekstLiczby(std::fabs(st.m)) + Zmienna;
-    const std::string reszta = W + czlon;
-    WzorGotowyN = false;
+    Wzor reszta = Wzor::N(W + czlon, kWierszReszty);
     int kb = kbStart;
     if (st.m == 0) kb = Zawiera(W, "^(0") || Zawiera(W, "sqr") ? 6 : 10;
     if (Logarytm(W)) kb = 15;
@@ -139,7 +138,7 @@ void Wyraz(Strona& st, const std::string& W, int kbStart, const WidokAsymptot& w
     if (kb == 0) kb = 2;
     if (Zawiera(W, "arc")) kb = 7;
     int k = kb;
-    auto r = [&](double x) { return Oblicz(reszta, 97, st.znak * x); };
+    auto r = [&](double x) { return Oblicz(reszta, st.znak * x); };
     Wynik2 v = r(std::pow(10.0, k));
     st.b = v.v;
     if (!v.okreslona) {
@@ -175,17 +174,13 @@ void Wyraz(Strona& st, const std::string& W, int kbStart, const WidokAsymptot& w
 // The graph gets closer to the line of a candidate side as x moves out.
 bool Zbliza(const Strona& st, const std::string& W, const std::string& zrodlo)
 {
-    WzorGotowy = WzorGotowyN = false;
-    auto f = [&](double x) { return Oblicz(W, 96, x).v; };
-    const std::string linia = TekstLiczby(st.m) + Zmienna + "+(" + TekstLiczby(st.b) + ")";
-    bool pierwsza = true;
+    Wzor wykres = Wzor::N(W, kWierszWzoru);
+    auto f = [&](double x) { return Oblicz(wykres, x).v; };
+    Wzor linia(TekstLiczby(st.m) + Zmienna + "+(" + TekstLiczby(st.b) + ")");
     auto prosta = [&](double x) {
         if (st.m == 0) return st.b;
-        if (pierwsza) WzorGotowy = false;
-        pierwsza = false;
-        std::string kopia = linia;
-        WartoscFunkcji(kopia, x);
-        return Wynik;
+        linia.Wartosc(x);
+        return linia.Wynik();
     };
     const int z = st.znak;
     double x = z * ZaokraglijParzyscie(st.k / 2.0, 0);
@@ -195,7 +190,7 @@ bool Zbliza(const Strona& st, const std::string& W, const std::string& zrodlo)
     for (;;) {
         // An undefined value (a hole the walk runs into) is no value of the
         // graph: the walk ends on the last defined one.
-        const Wynik2 v = Oblicz(W, 96, x - z);
+        const Wynik2 v = Oblicz(wykres, x - z);
         if (!v.okreslona) {
             w0 = g;
             break;
@@ -271,25 +266,22 @@ void AsymptotyUkosne(double krok, const WidokAsymptot& w, RysunekAsymptot& r)
     WzorBiezacy = W;
     WzorGotowy = WzorGotowyN = false;
 
-    const std::string s = "(" + W + ")/" + Zmienna;
+    Wzor iloraz = Wzor::N("(" + W + ")/" + Zmienna, kWierszReszty);
     const bool pierwiastek = Zawiera(W, "sqr");
     const int kmax = pierwiastek ? 10 : 30, kb = pierwiastek ? 2 : 10;
     Strona prawa{1}, lewa{-1};
-    WzorGotowyN = false;
-    prawa.m = Nachylenie(s, 1, kmax);
-    lewa.m = Nachylenie(s, -1, kmax);
+    prawa.m = Nachylenie(iloraz, 1, kmax);
+    lewa.m = Nachylenie(iloraz, -1, kmax);
     for (Strona* st : {&prawa, &lewa})
         if (std::fabs(st->m) <= 0.01) st->m = 0;
     prawa.kandydat = std::fabs(prawa.m) < 30 && std::fabs(lewa.m) != 30 && prawa.m != kNieokreslonaN;
     lewa.kandydat = std::fabs(lewa.m) < 30 && std::fabs(prawa.m) != 30 && lewa.m != kNieokreslonaN;
     // A piecewise sum is 0 outside its pieces: a side where the condition
     // no longer holds has no graph to approach a line.
+    // The condition is compiled afresh for each side.
     if (!WarunekDziedziny.empty())
-        for (Strona* st : {&prawa, &lewa}) {
-            WzorGotowyN = false;
-            if (Oblicz(WarunekDziedziny, 95, st->znak * 1e6).v != 1) st->kandydat = false;
-        }
-    WzorGotowyN = false;
+        for (Strona* st : {&prawa, &lewa})
+            if (Wzor::N(WarunekDziedziny, kWierszWarunku).Wartosc(st->znak * 1e6) != 1) st->kandydat = false;
     for (Strona* st : {&prawa, &lewa}) {
         st->m = Zaokr(st->m, 14);
         if (st->kandydat) Wyraz(*st, W, kb, w);

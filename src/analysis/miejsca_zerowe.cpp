@@ -9,6 +9,7 @@
 #include "common/stan_rysunku.h"
 #include "common/tablice.h"
 #include "engine/silnik.h"
+#include "engine/wzor.h"
 #include "engine/tekst.h"
 #include "engine/zmienne.h"
 
@@ -226,7 +227,7 @@ bool MiejsceZerowe(double& a, double& b, double& x, Odczyt odczyt)
     return true;
 }
 
-int SzukajMiejscZerowych(std::string& wzorRoznicy, std::string& wzor, double krok)
+int SzukajMiejscZerowych(std::string& wzorRoznicy, const std::string& wzor, double krok)
 {
     if (WzorPoprzedni.empty()) DrugiWykres = false;
     const double h = 2 * krok;
@@ -238,8 +239,8 @@ int SzukajMiejscZerowych(std::string& wzorRoznicy, std::string& wzor, double kro
     }
     WzorGotowy = false;
     WartoscFunkcji(wzorRoznicy, WartoscX);
-    WzorGotowyN = false;
-    WartoscFunkcjiN(wzor, WartoscX);
+    Wzor drugi = Wzor::N(wzor);
+    drugi.Wartosc(WartoscX);
 
     std::string poprzedniTekst;
     bool wSerii = false;
@@ -271,10 +272,9 @@ int SzukajMiejscZerowych(std::string& wzorRoznicy, std::string& wzor, double kro
                 if (zero && WPrzedzialeRysowania(z) && !PunktWykluczony(z, 4) && std::fabs(Wynik) < 0.01) {
                     if (DrugiWykres) {
                         const Waluta zachowane = WartoscX;
-                        pusty.clear();
-                        WartoscFunkcjiN(pusty, z);
+                        drugi.Wartosc(z);
                         WartoscX = zachowane;
-                        const double y = WynikOstatni;
+                        const double y = Wzor::Ostatni();
                         const int n = ++LiczbaPunktowWzoru;
                         DopiszPunkt(n, Liczba(z, 2), Liczba(y, 2));
                         TekstWzoru += kSeparatorPunktow;
@@ -302,14 +302,13 @@ int SzukajMiejscZerowych(std::string& wzorRoznicy, std::string& wzor, double kro
 bool DopiszPunktWzoru(const std::string& wzor, double x)
 {
     if (PionowaPierwsza && PionowaDruga) return false;
-    WzorGotowyN = false;
-    std::string w = wzor;
-    WartoscFunkcjiN(w, x);
-    if (WynikTekstN == "#" || PunktWykluczony(x, 4)) return false;
+    Wzor w = Wzor::N(wzor);
+    if (!w.Wartosc(x) || PunktWykluczony(x, 4)) return false;
+    const double y = Wzor::Ostatni();
     const int n = ++LiczbaPunktowWzoru;
-    DopiszPunkt(n, Liczba(x, 4), Liczba(WynikOstatni, 6));
+    DopiszPunkt(n, Liczba(x, 4), Liczba(y, 6));
     NrPunktuWzoru = n;
-    ZapiszPunkt(n, x, WynikOstatni);
+    ZapiszPunkt(n, x, y);
     return true;
 }
 

@@ -44,7 +44,7 @@ bool MiejsceZerowe(double& a, double& b, double& x, Odczyt odczyt = Odczyt::Posr
 // Lists the zeros of wzorRoznicy from XStartu to the end of the plotting
 // interval, in steps of 2 * krok: as common points (x and the value of wzor)
 // when two graphs are drawn, else as zeros. Returns how many it listed.
-int SzukajMiejscZerowych(std::string& wzorRoznicy, std::string& wzor, double krok);
+int SzukajMiejscZerowych(std::string& wzorRoznicy, const std::string& wzor, double krok);
 // Lists the point of wzor at x (a vertical line crossing a graph); false
 // when nothing was listed.
 bool DopiszPunktWzoru(const std::string& wzor, double x);

@@ -82,7 +82,7 @@ std::array<double, kMaksGranicznych + 1> PunktyGraniczneX{};
 std::string KodyRelacji;
 int LiczbaAsymptotPionowych = 0;
 std::array<std::string, kMaksWyrazen + 1> WyrazeniaGraniczne;
-std::array<WyrazenieSkompilowane, kMaksWyrazen + 1> WyrazeniaSkompilowane;
+std::array<Wzor, kMaksWyrazen + 1> WyrazeniaSkompilowane;
 
 std::string KodujRelacje(const std::string& tekst, std::vector<std::string>& roznice)
 {

@@ -4,6 +4,7 @@
 // defaults here are the ones its load starts from.
 #include <string>
 
+#include "common/rodzaje.h"
 #include "engine/liczby.h"
 
 namespace narvoA {
@@ -11,9 +12,8 @@ namespace narvoA {
 struct StanOknaGlownego {
     // Plotting steps across the view.
     int LiczbaKrokow = 200;
-    // Kind of the current graph (0 typed formula, 1..10 keypad families,
-    // 11..14 conics, 26 parametric, 27 polar, -1 statistics chart) and its text twin.
-    int RodzajWykresu = 0;
+    // Kind of the current graph (common/rodzaje.h) and its text twin.
+    int RodzajWykresu = wykres::Wpisany;
     std::string KodRodzaju = "0";
     // Angle step of the trigonometric animation.
     Waluta KrokKata;

@@ -1,5 +1,7 @@
 #include "common/stan_rysunku.h"
 
+#include "common/rodzaje.h"
+
 namespace narvoA {
 
 double KrokX = 0;
@@ -46,7 +48,7 @@ bool AnimacjaWylaczona = false;
 double KatAnimacji = 0;
 int KrokAnimacji = 0;
 float PrzesuniecieOpisu = 0, PrzesuniecieKreskowania = 0;
-int NumerDemo = -1, NrLekcji = 0;
+int NumerDemo = demo::Brak, NrLekcji = 0;
 int OkragAspekt = 0;
 
 int LiczbaDanych = 0, KolumnaTabeli = 0, PunktyWTabeli = 0;

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "common/narvoA.h"
+#include "common/rodzaje.h"
 #include "engine/liczby.h"
 
 namespace narvoA {
@@ -155,14 +156,14 @@ void WypelnijWspolczynniki()
         for (int s = 0; s < 5; ++s)
             TekstyWspolczynnikow[rodzina][s] = teksty[s];
     };
-    for (int r = 1; r <= 14; ++r)
+    for (int r = wykres::Liniowa; r <= wykres::Hiperbola; ++r)
         ustaw(r, "1", "1");
-    ustaw(1, "1", "0");
-    ustaw(2, "1", "0");
-    ustaw(3, "0", "1");
-    TekstyWspolczynnikow[3][2] = "1";
-    ustaw(5, "e", "1");
-    ustaw(6, "e", "1");
+    ustaw(wykres::Liniowa, "1", "0");
+    ustaw(wykres::Kwadratowa, "1", "0");
+    ustaw(wykres::Homograficzna, "0", "1");
+    TekstyWspolczynnikow[wykres::Homograficzna][2] = "1";
+    ustaw(wykres::Wykladnicza, "e", "1");
+    ustaw(wykres::Logarytmiczna, "e", "1");
     ustaw(11, "0", "0");
     TekstyWspolczynnikow[11][4] = "1";
     ustaw(12, "2", "1");

@@ -3,7 +3,7 @@
 #include "engine/komunikat.h"
 #include "engine/liczby.h"
 #include "engine/obliczanie.h"
-#include "engine/silnik.h"
+#include "engine/wzor.h"
 #include "engine/zmienne.h"
 
 #include <algorithm>
@@ -113,9 +113,9 @@ void GrupyNaRadiany(std::string& w, std::string_view otwarcie)
 
 void ObliczWKalkulatorze(std::string wzor)
 {
-    WzorGotowy = false;
-    WartoscFunkcji(wzor, std::string_view{});
-    if (wzor == "!")
+    Wzor w(std::move(wzor));
+    w.Wartosc(std::string_view{});
+    if (w.Zly())
         throw KoniecObliczenia{};
 }
 

@@ -10,7 +10,8 @@
 // Calling order: clear the cache mark when the formula changes (and
 // BladPokazany before a new draw request); for each x pass a fresh copy of the
 // formula; stop when the copy or WzorBiezacy is "!"; "#" in WynikTekst (or
-// Nieokreslone) means no value at this x.
+// Nieokreslone) means no value at this x. The handle of engine/wzor.h
+// follows this order for a caller.
 #include <string>
 #include <string_view>
 

@@ -10,7 +10,7 @@
 #include "common/tablice.h"
 #include "engine/liczby.h"
 #include "engine/normalizator.h"
-#include "engine/silnik.h"
+#include "engine/wzor.h"
 #include "engine/tekst.h"
 #include "engine/zmienne.h"
 #include "analysis/analiza_dziedziny.h"
@@ -38,17 +38,11 @@ void NawiasujWykladniki(std::string& wzor)
     }
 }
 
-// Evaluates the stored expression n at x without compiling it again.
+// The signed reading of expression n at x; WynikTekstN tells "#".
 double WartoscWyrazenia(int n, double x)
 {
-    const WyrazenieSkompilowane& z = WyrazeniaSkompilowane[static_cast<size_t>(n)];
-    NrWzoru = n;
-    WzorSkompilowanyN = z.wzor;
-    LicznikKomorekZapisN = z.licznik;
-    WzorGotowyN = true;
-    std::string pusty;
-    WartoscFunkcjiN(pusty, x);
-    return WynikPosredni;
+    WyrazeniaSkompilowane[static_cast<size_t>(n)].Wartosc(x);
+    return Wzor::Posredni();
 }
 
 // The copies of the two lists for the first or the second graph.
@@ -142,11 +136,8 @@ void AnalizaDziedziny(OknoWykresow* o, std::string& wzor)
 
     for (int n = 1; n <= liczba; ++n) {
         WyrazeniaGraniczne[static_cast<size_t>(n)] = e[static_cast<size_t>(n - 1)];
-        NrWzoru = n;
-        WzorGotowyN = false;
-        std::string tekst = e[static_cast<size_t>(n - 1)];
-        WartoscFunkcjiN(tekst, 2);
-        WyrazeniaSkompilowane[static_cast<size_t>(n)] = {WzorSkompilowanyN, LicznikKomorekZapisN};
+        Wzor& w = WyrazeniaSkompilowane[static_cast<size_t>(n)] = Wzor::N(e[static_cast<size_t>(n - 1)], n);
+        w.Wartosc(2.0);
     }
 
     const double h = KrokX <= 0.1 ? 0.1 : KrokX;
@@ -155,6 +146,9 @@ void AnalizaDziedziny(OknoWykresow* o, std::string& wzor)
     int punktyPierwiastkow = 0, punktyGraniczne = 0;
     std::vector<double> wykluczone;  // in list order
     std::set<std::string> znalezioneGraniczne;
+    // The formula the main engine holds from the translator; compiled from
+    // this text when a range box has cleared the cache mark since.
+    Wzor f = Wzor::Biezacy(wzor);
     WartoscX = XStartu - Waluta(1);
     while (WartoscX.Wartosc() <= DziedzinaRysowania.Prawy) {
         for (int n = 1; n <= liczba; ++n) {
@@ -163,16 +157,13 @@ void AnalizaDziedziny(OknoWykresow* o, std::string& wzor)
             const double b = WartoscWyrazenia(n, xs + h);
             if (a == b || a * b > 0) continue;
 
-            std::string kopia = wzor;
-            WartoscFunkcji(kopia, xs - 0.01);
-            const bool lewaNieokreslona = WynikTekst == "#";
-            kopia = wzor;
-            WartoscFunkcji(kopia, xs + 1.3 * h);
+            const bool lewaNieokreslona = !f.Wartosc(xs - 0.01);
+            const bool prawaNieokreslona = !f.Wartosc(xs + 1.3 * h);
             if (BladPokazany) {
                 WzorGotowy = false;
                 return;
             }
-            if (lewaNieokreslona && WynikTekst == "#") continue;
+            if (lewaNieokreslona && prawaNieokreslona) continue;
 
             double zero = 0;
             if (ZeroWyrazenia(n, xs, h, pierwiastek, zero)) {

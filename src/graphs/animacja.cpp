@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "common/kolory.h"
+#include "common/rodzaje.h"
 #include "common/stan_okna.h"
 #include "common/stan_rysunku.h"
 #include "common/tablice.h"
@@ -162,17 +163,18 @@ void Wykresy::WlaczAnimacje()
     Zaznacz(o.narzedzia.check_odcinek, true);
     Wcisnij(o.kolumnaPrawa.pan, false);
     const int rodzaj = o.stan.RodzajWykresu;
-    if (rodzaj == 0) Wcisnij(o.pasek.fun_dowolna, false);
-    if (rodzaj >= 1 && rodzaj <= 6) Wcisnij(o.pasek.klawisz[static_cast<std::size_t>(rodzaj)], false);
-    if (rodzaj >= 11 && rodzaj <= 14) Wcisnij(o.pasek.row_klawisz[static_cast<std::size_t>(rodzaj - 11)], false);
-    if (rodzaj == 26) Wcisnij(o.pasek.row_param, false);
-    if (rodzaj == 27) Wcisnij(o.pasek.row_biegun, false);
+    if (rodzaj == wykres::Wpisany) Wcisnij(o.pasek.fun_dowolna, false);
+    if (rodzaj >= wykres::Liniowa && rodzaj <= wykres::Logarytmiczna)
+        Wcisnij(o.pasek.klawisz[static_cast<std::size_t>(rodzaj)], false);
+    if (wykres::Stozkowa(rodzaj)) Wcisnij(o.pasek.row_klawisz[static_cast<std::size_t>(rodzaj - wykres::Okrag)], false);
+    if (rodzaj == wykres::Parametryczny) Wcisnij(o.pasek.row_param, false);
+    if (rodzaj == wykres::Biegunowy) Wcisnij(o.pasek.row_biegun, false);
     Wlacz(o.pasek.fun_dowolna, false);
     pl.WlaczKlawiszeRownan(false);
-    if (!Wcisniety(o.pasek.klawisz[kRodzajSin])) {
-        Wcisnij(o.pasek.klawisz[kRodzajSin], true);
-        Klawisze(o, kRodzajSin, -1);
-        KlawiszeMouseUp(o, kRodzajSin, kPrzyciskLewy, 0);
+    if (!Wcisniety(o.pasek.klawisz[wykres::Sinusoida])) {
+        Wcisnij(o.pasek.klawisz[wykres::Sinusoida], true);
+        Klawisze(o, wykres::Sinusoida, -1);
+        KlawiszeMouseUp(o, wykres::Sinusoida, kPrzyciskLewy, 0);
     }
 }
 
@@ -181,7 +183,7 @@ void Wykresy::WylaczAnimacje()
     OknoWykresow& o = okno_;
     Plaszczyzna& pl = o.plaszczyzna;
     if (pl.AutoredrawWlaczony() != autoredrawPrzedAnimacja_) pl.odswiezanie_Click();
-    Wcisnij(o.pasek.klawisz[kRodzajSin], false);
+    Wcisnij(o.pasek.klawisz[wykres::Sinusoida], false);
     if (QLineEdit* kat = o.pasek.t_row[0]) {
         QFont f(QString::fromStdString(CzcionkaTekstu), kat->font().pointSize());
         kat->setFont(f);
@@ -199,9 +201,9 @@ void Wykresy::WylaczAnimacje()
     AnimacjaWylaczona = true;
     const int rodzaj = o.stan.RodzajWykresu;
     if (pl.OsieWylaczone()) {
-        if (RodzajTrygonometryczny(rodzaj)) Wcisnij(o.pasek.klawisz[static_cast<std::size_t>(rodzaj)], false);
-        pokazWartosc(RodzajTrygonometryczny(rodzaj));
-    } else if (!RodzajTrygonometryczny(rodzaj)) {
+        if (wykres::Trygonometryczna(rodzaj)) Wcisnij(o.pasek.klawisz[static_cast<std::size_t>(rodzaj)], false);
+        pokazWartosc(wykres::Trygonometryczna(rodzaj));
+    } else if (!wykres::Trygonometryczna(rodzaj)) {
         pokazWartosc(true);
     }
 }
@@ -226,7 +228,7 @@ void Wykresy::AnimacjaKrok(int KeyCode)
 
     const bool osie = !pl.OsieWylaczone();
     const int rodzaj = o.stan.RodzajWykresu;
-    const bool wykres = osie && RodzajTrygonometryczny(rodzaj);
+    const bool wykres = osie && wykres::Trygonometryczna(rodzaj);
     const bool panel = pl.PanelPrzekWidoczny();
     const double c = SrodekKola(rodzaj, osie, pl.lg.x.Wartosc(), MnoznikZakresu);
     const int duza = o.stan.RozmiarKropki;
@@ -282,8 +284,9 @@ void Wykresy::StartAnimacji(RysunekAnimacji& r, bool wykres, bool osie, int rodz
     }
     r.Promien({c + 1, 0}, KolorDrugi);
     r.Kropka({c + 1, 0}, KolorOsi);
-    if (osie && rodzaj != kRodzajCtg) r.Kropka({0, rodzaj == kRodzajCos ? 1.0 : 0.0}, KolorOsi, true);
-    const char* wartosc = rodzaj == kRodzajCos ? "1" : rodzaj == kRodzajCtg ? "#" : "0";
+    if (osie && rodzaj != wykres::Cotangensoida)
+        r.Kropka({0, rodzaj == wykres::Cosinusoida ? 1.0 : 0.0}, KolorOsi, true);
+    const char* wartosc = rodzaj == wykres::Cosinusoida ? "1" : rodzaj == wykres::Cotangensoida ? "#" : "0";
     UstawNapis(o.pasek.t_row[1], wartosc);
     UstawNapis(o.pasek.t_row[0], "0");
     TekstyXY[0][1] = wartosc;
@@ -319,20 +322,20 @@ double Wykresy::LinieKonstrukcji(RysunekAnimacji& r, int rodzaj)
     const double prawo = pl.pd.x.Wartosc();
     const bool pierwszy = KrokAnimacji == 0;
     switch (rodzaj) {
-    case kRodzajSin:
+    case wykres::Sinusoida:
         if (Do1(py) != 0 && c + 1 <= a && a <= prawo + 1) {
             r.KropkowanaNaTle(px, py, a, v);
             r.Kropkowana(a, v, a, 0);
         }
         break;
-    case kRodzajCos:
+    case wykres::Cosinusoida:
         if (Do1(v) != 0 && c + 1 <= a && a <= prawo) {
             r.KropkowanaNaTle(a, v, 0, v);
             if (Do1(a) != 0) r.Kropkowana(a, v, a, 0);
         }
         r.Kropkowana(px, py, px, 0);
         break;
-    case kRodzajTg: {
+    case wykres::Tangensoida: {
         if (pierwszy)
             for (double x : {c + 1, c - 1})
                 r.Linia(x, pl.lg.y.Wartosc(), x, pl.pd.y.Wartosc(), KolorDrugi, 1, StylLinii::Kreskowana);
@@ -348,7 +351,7 @@ double Wykresy::LinieKonstrukcji(RysunekAnimacji& r, int rodzaj)
         }
         break;
     }
-    case kRodzajCtg: {
+    case wykres::Cotangensoida: {
         if (pierwszy) {
             const double koniec = c + v > 0 ? c + v : 0;
             for (double y : {1.0, -1.0})
@@ -382,13 +385,13 @@ void Wykresy::OpiszKrok(RysunekAnimacji& r, int rodzaj, bool osie, bool panel, d
     OknoWykresow& o = okno_;
     const bool pi6 = Zaznaczony(o.menus.kat_pi6);
     const std::string kat = KrokAnimacji == 0 ? "0" : KatJakoPi(KrokAnimacji, pi6 ? 6 : 12);
-    const std::string wartosc = RodzajTrygonometryczny(rodzaj)
-                                    ? TablicaTryg[rodzaj - kRodzajSin][KolumnaTryg(KrokAnimacji, pi6)]
+    const std::string wartosc = wykres::Trygonometryczna(rodzaj)
+                                    ? TablicaTryg[rodzaj - wykres::Sinusoida][KolumnaTryg(KrokAnimacji, pi6)]
                                     : FormatOgolny(ZaokraglijParzyscie(v, 6));
     TekstyXY[0][1] = wartosc;
     TekstyXY[0][0] = kat;
     const QPointF koniec = r.P(KatAnimacji);
-    if (!(osie && rodzaj == kRodzajTg && wartosc == "#")) r.Kropka(koniec, KolorDrugi);
+    if (!(osie && rodzaj == wykres::Tangensoida && wartosc == "#")) r.Kropka(koniec, KolorDrugi);
     if (!panel && !AnimacjaPoczatek) {
         r.Przekoloruj(koniec);
         if (osie) r.Kropka({Do4(KatAnimacji), v}, KolorOsi, true);

@@ -6,6 +6,7 @@
 #include <limits>
 #include <numeric>
 
+#include "common/rodzaje.h"
 #include "engine/liczby.h"
 
 namespace narvoA {
@@ -37,8 +38,8 @@ double SrodekKola(int rodzaj, bool osie, double lewo, double mnoznik)
 {
     if (!osie) return 0;
     const double g = mnoznik == 2 ? 1.5 : 1;
-    const double granica = rodzaj == kRodzajCtg ? -3.6 : -2.2;
-    const double odstep = rodzaj == kRodzajCtg ? 1.8 : 1.1;
+    const double granica = rodzaj == wykres::Cotangensoida ? -3.6 : -2.2;
+    const double odstep = rodzaj == wykres::Cotangensoida ? 1.8 : 1.1;
     return lewo <= granica ? (lewo + odstep) / g : -1;
 }
 
@@ -50,10 +51,10 @@ int DzielnikKropki(double skala, double mnoznik, bool osie)
 double WartoscAnimacji(int rodzaj, double a)
 {
     switch (rodzaj) {
-    case kRodzajSin: return Do4(std::sin(a));
-    case kRodzajCos: return Do4(std::cos(a));
-    case kRodzajTg: return Do4(std::tan(a));
-    case kRodzajCtg: return Do1(a) == Do1(kPi / 2) ? 0 : Do4(-std::tan(a + kPi / 2));
+    case wykres::Sinusoida: return Do4(std::sin(a));
+    case wykres::Cosinusoida: return Do4(std::cos(a));
+    case wykres::Tangensoida: return Do4(std::tan(a));
+    case wykres::Cotangensoida: return Do1(a) == Do1(kPi / 2) ? 0 : Do4(-std::tan(a + kPi / 2));
     default: return 0;
     }
 }

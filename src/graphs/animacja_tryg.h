@@ -7,10 +7,6 @@
 
 namespace narvoA {
 
-// The keypad kinds of sin, cos, tg and ctg.
-constexpr int kRodzajSin = 7, kRodzajCos = 8, kRodzajTg = 9, kRodzajCtg = 10;
-inline bool RodzajTrygonometryczny(int rodzaj) { return rodzaj >= kRodzajSin && rodzaj <= kRodzajCtg; }
-
 // krok·pi/n as a reduced fraction, "p" standing for pi (the symbol face
 // draws it so): 1, 6 is "p/6", 12, 6 is "2p", -4, 6 is "-2p/3". krok is not 0.
 std::string KatJakoPi(int krok, int n);

@@ -6,6 +6,7 @@
 #include "common/tablice.h"
 #include "engine/normalizator.h"
 #include "engine/silnik.h"
+#include "engine/wzor.h"
 #include "engine/tekst.h"
 #include "engine/zmienne.h"
 #include "graphs/tabela_wykresow.h"
@@ -35,16 +36,15 @@ std::vector<std::string> TekstyCzesci(const std::string& wzor, const std::string
 
 // The value of the joint test at x: 1 or more where two conditions hold
 // together. An undefined value counts as no overlap.
-bool CzesciNachodza(std::string& suma)
+bool CzesciNachodza(const std::string& suma)
 {
     const double krok = 5 * KrokX * MnoznikZakresu;
     if (krok <= 0) return false;
-    WzorGotowy = false;
+    Wzor test(suma);
     for (Waluta x = DziedzinaRysowania.Lewy; x <= Waluta(DziedzinaRysowania.Prawy); x += Waluta(krok)) {
-        std::string wzor = suma;
-        WartoscFunkcji(wzor, x);
-        if (wzor == "!" || WzorBiezacy == "!") return false;
-        if (!(WynikTekst == "#") && Wynik >= 1) return true;
+        const std::optional<double> v = test.Wartosc(x);
+        if (test.Zly() || WzorBiezacy == "!") return false;
+        if (v && *v >= 1) return true;
     }
     return false;
 }
@@ -86,7 +86,7 @@ void policz_dziedzine(std::string& txt2, bool& bladyk)
     // piece counted the engine skips a failing step instead of giving an
     // undefined value, and an undefined condition is no overlap.
     if (warunki.size() > 1) {
-        std::string suma = SumaPrzeciec(warunki);
+        const std::string suma = SumaPrzeciec(warunki);
         if (CzesciNachodza(suma)) {
             LiczbaCzesci = static_cast<int>(warunki.size());
             bladyk = true;

@@ -9,6 +9,7 @@
 #include "common/tablice.h"
 #include "engine/liczby.h"
 #include "engine/silnik.h"
+#include "engine/wzor.h"
 #include "engine/tekst.h"
 #include "engine/zmienne.h"
 #include "engine/znaki.h"
@@ -119,16 +120,15 @@ void UstawDziedzineTekst(int Index, TekstyDziedziny& t, const WidokDziedziny& w)
     // A box is no formula request: a bad text shows "#" and no error box.
     const bool pokazany = BladPokazany;
     BladPokazany = true;
-    WzorGotowy = false;
-    std::string wzor = pole;
-    WartoscFunkcji(wzor, 0.0);
+    const std::optional<double> wartosc = Wzor(pole).Wartosc(0.0);
     BladPokazany = pokazany;
+    // No later caller takes the box's formula for the one it holds.
     WzorGotowy = false;
-    if (wzor == "!" || WynikTekst == "#" || pole.empty()) {
+    if (!wartosc || pole.empty()) {
         pole = "#";
         return;
     }
-    const double v = Wynik;
+    const double v = *wartosc;
     if (Index == 0) {
         if (const double naSiatce = NaSiatke(v, w.punktyNaJednostke); naSiatce > w.lgx) {
             DziedzinaRysowania.Lewy = naSiatce;

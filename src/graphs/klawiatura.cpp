@@ -12,6 +12,7 @@
 #include <string>
 
 #include "common/narvoA.h"
+#include "common/rodzaje.h"
 #include "common/stan_rysunku.h"
 #include "common/tablice.h"
 #include "engine/liczby.h"
@@ -112,9 +113,9 @@ void UkryjPolaWspolczynnikow(OknoWykresow& o)
 // Base 0 and base 1 are never offered to the exponential and the logarithm.
 void PoprawPodstawe(OknoWykresow& o, int rodzaj)
 {
-    if (rodzaj != 5 && rodzaj != 6) return;
+    if (rodzaj != wykres::Wykladnicza && rodzaj != wykres::Logarytmiczna) return;
     const std::string t = o.pasek.danie[0] ? Napis(o.pasek.danie[0]) : "";
-    if (t.empty() || t == "0" || (rodzaj == 6 && t == "1")) {
+    if (t.empty() || t == "0" || (rodzaj == wykres::Logarytmiczna && t == "1")) {
         if (o.pasek.danie[0]) UstawNapis(o.pasek.danie[0], "2");
         TekstyWspolczynnikow[rodzaj][0] = "2";
     }
@@ -162,8 +163,8 @@ void UstawRodzine(OknoWykresow& o, int index, int shift, bool etykietaA)
     o.stan.KodRodzaju = std::to_string(index);
     o.stan.RodzajWykresu = index;
     for (int i = 1; i <= 16; ++i) Pokaz(o.pasek.dania[static_cast<std::size_t>(i)], false);
-    LiniowaOgolna = shift == kCtrl && index == 1;
-    KwadratowaOgolna = shift == kCtrl && index == 2;
+    LiniowaOgolna = shift == kCtrl && index == wykres::Liniowa;
+    KwadratowaOgolna = shift == kCtrl && index == wykres::Kwadratowa;
     if (KwadratowaOgolna) {
         Pokaz(o.pasek.danie[4], false);
         Pokaz(o.pasek.dan[4], false);
@@ -181,7 +182,7 @@ void UstawRodzine(OknoWykresow& o, int index, int shift, bool etykietaA)
 // coefficient boxes; the formula boxes go either way.
 void DokonczPanel(OknoWykresow& o, int index)
 {
-    if (o.stan.RodzajWykresu != 26) Pokaz(o.oknoTekstu.scrol, false);
+    if (o.stan.RodzajWykresu != wykres::Parametryczny) Pokaz(o.oknoTekstu.scrol, false);
     // During the trigonometric animation the family keys are momentary.
     if (Zaznaczony(o.menus.animacja) && Wcisniety(o.kolumnaPrawa.rib_pole[0]))
         Wcisnij(Klawisz(o, o.stan.RodzajWykresu), false);
@@ -217,7 +218,7 @@ void KlawiszeMouseUp(OknoWykresow& o, int index, int button, int shift)
         return;
     }
     const int biezacy = o.stan.RodzajWykresu;
-    const bool trygonometryczny = (index >= 7 && index <= 10) || (biezacy >= 7 && biezacy <= 10);
+    const bool trygonometryczny = wykres::Trygonometryczna(index) || wykres::Trygonometryczna(biezacy);
     if (Zaznaczony(o.menus.animacja) &&
         ((Wcisniety(o.kolumnaPrawa.rib_pole[0]) && index == biezacy) || (index != biezacy && trygonometryczny))) {
         o.stan.RodzajWykresu = index;
@@ -244,10 +245,11 @@ void UstawParametryTypu(OknoWykresow& o, int rodzaj)
     for (QLineEdit* p : o.pasek.td_rowd) Pokaz(p, false);
     Pokaz(o.pasek.td_rowdd, false);
     Pokaz(o.pasek.danie[4], false);
-    if (rodzaj < 1 || rodzaj > 10) return;
+    if (!wykres::Rodzina(rodzaj)) return;
 
-    const bool ogolna = (rodzaj == 1 && LiniowaOgolna) || (rodzaj == 2 && KwadratowaOgolna);
-    const UkladRodziny& u = !ogolna ? kUklady[rodzaj] : rodzaj == 1 ? kProstaOgolna : kKwadratowaOgolna;
+    const bool ogolna =
+        (rodzaj == wykres::Liniowa && LiniowaOgolna) || (rodzaj == wykres::Kwadratowa && KwadratowaOgolna);
+    const UkladRodziny& u = !ogolna ? kUklady[rodzaj] : rodzaj == wykres::Liniowa ? kProstaOgolna : kKwadratowaOgolna;
     for (int i = 0; i < 4; ++i) {
         const bool uzyty = i < u.pola;
         QLineEdit* etykieta = o.pasek.dan[static_cast<std::size_t>(i + 1)];
@@ -265,8 +267,9 @@ void UstawParametryTypu(OknoWykresow& o, int rodzaj)
             Pokaz(p, true);
         }
         Fokus(o.pasek.danie_rp[0]);
-    } else if (rodzaj == 1) {
-        for (int i = 0; i < 2; ++i) UstawNapis(o.pasek.danie[static_cast<std::size_t>(i)], TekstyWspolczynnikow[1][i]);
+    } else if (rodzaj == wykres::Liniowa) {
+        for (int i = 0; i < 2; ++i)
+            UstawNapis(o.pasek.danie[static_cast<std::size_t>(i)], TekstyWspolczynnikow[wykres::Liniowa][i]);
     }
     PoprawPodstawe(o, rodzaj);
     NrLekcji = NrWzorca;
@@ -276,7 +279,7 @@ void klawiszeZamknij(OknoWykresow& o)
 {
     Wcisnij(o.pasek.fun_dowolna, true);
     for (KlawiszObrazkowy* k : o.pasek.row_klawisz) Wcisnij(k, false);
-    for (int i = 1; i <= 10; ++i) Wcisnij(Klawisz(o, i), false);
+    for (int i = wykres::Liniowa; i <= wykres::Cotangensoida; ++i) Wcisnij(Klawisz(o, i), false);
     Wcisnij(o.pasek.otoczenie, false);
     o.wykresy->funDow();
 }
@@ -299,7 +302,7 @@ void danie_rp_LostFocus(OknoWykresow& o, int Index)
     o.stan.RodzajWykresu = static_cast<int>(Val(o.stan.KodRodzaju));
     const int forma = o.stan.RodzajWykresu;
     // Only the line and the quadratic have a general form.
-    if (forma < 1 || forma > 2 || Index < 0 || Index > 2) return;
+    if (forma < wykres::Liniowa || forma > wykres::Kwadratowa || Index < 0 || Index > 2) return;
     TekstyWspOgolnych[forma][Index] = Napis(o.pasek.danie_rp[static_cast<std::size_t>(Index)]);
 }
 

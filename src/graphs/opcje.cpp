@@ -6,6 +6,7 @@
 
 #include "common/narvoA.h"
 #include "common/obiekty.h"
+#include "common/rodzaje.h"
 #include "graphs/okno_wykresow.h"
 #include "mainwindow/panels/panele.h"
 #include "common/stan_okna.h"
@@ -28,7 +29,8 @@ void Check_Click(OknoWykresow& o, int Index)
     const bool jestWzor = Widoczny(o.pasek.Text3) && !tekst.empty();
     switch (Index) {
     case 0:
-        if (zaznaczony && jestWzor && o.stan.RodzajWykresu == 0) UstawNapis(o.pasek.Text3, "|" + tekst + "|");
+        if (zaznaczony && jestWzor && o.stan.RodzajWykresu == wykres::Wpisany)
+            UstawNapis(o.pasek.Text3, "|" + tekst + "|");
         break;
     case 2:
         if (zaznaczony && jestWzor) UstawNapis(o.pasek.Text3, "[" + tekst + "]");

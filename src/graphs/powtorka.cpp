@@ -7,10 +7,11 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "common/rodzaje.h"
 #include "analysis/miejsca_zerowe.h"
 #include "common/stan_rysunku.h"
 #include "common/tablice.h"
-#include "engine/silnik.h"
+#include "engine/wzor.h"
 #include "engine/tekst.h"
 #include "engine/zmienne.h"
 #include "graphs/stan_wykresu.h"
@@ -48,8 +49,8 @@ void Wykresy::PowtorzTabele()
     OknoWykresow& o = okno_;
     StanOknaGlownego& s = o.stan;
     const int r = s.RodzajWykresu;
-    if (NumerDemo < 0 || TabelaWykresow[0][kolumna::Rodzaj].empty() || Zaznaczony(o.menus.animacja) || r == 26 || r == 27 ||
-        (r >= 12 && r <= 14))
+    if (NumerDemo < 0 || TabelaWykresow[0][kolumna::Rodzaj].empty() || Zaznaczony(o.menus.animacja) ||
+        r == wykres::Parametryczny || r == wykres::Biegunowy || (r >= wykres::Elipsa && r <= wykres::Hiperbola))
         return;
     PrzerysowanieWykresow = true;
     const int ostatni = OstatniWierszWykresow();
@@ -60,7 +61,7 @@ void Wykresy::PowtorzTabele()
         const WierszWykresu d = CzytajWiersz(i);
         s.RodzajWykresu = d.Rodzaj;
         s.KodRodzaju = TabelaWykresow[i][kolumna::Rodzaj];
-        if (d.Rodzaj != 0) {
+        if (d.Rodzaj != wykres::Wpisany) {
             NrWzorca = d.NrWzorca;
             LiniowaOgolna = NrWzorca == 15;
             KwadratowaOgolna = NrWzorca == 16;
@@ -111,41 +112,34 @@ void Wykresy::PunktyWzoru(const std::string& yrazy, double skok_x)
 {
     OknoWykresow& o = okno_;
     Plotno* p = o.pic1;
-    if (!WarunekDziedziny.empty()) {
-        WzorGotowyN = false;
-        std::string w = WarunekDziedziny;
-        WartoscFunkcjiN(w, WartoscX);
-    }
+    Wzor warunek = Wzor::N(WarunekDziedziny);
+    if (!WarunekDziedziny.empty()) warunek.Wartosc(WartoscX);
     const int slot = std::clamp(IndeksWykresu, 0, 1);
     const bool punkt = Zaznaczony(o.kolumnaPrawa.Check[4]) || DziedzinaRysowania.Lewy == DziedzinaRysowania.Prawy;
     const Waluta krok(skok_x);
     if (krok <= Waluta(0)) return;
-    std::string wzor, warunek;
+    // A caller may have compiled the formula already.
+    Wzor wzor = Wzor::Biezacy(yrazy);
     int n = 0;
     OddawanieZdarzen zdarzenia;
     for (; WartoscX.Wartosc() <= DziedzinaRysowania.Prawy; WartoscX += krok) {
         zdarzenia.Moze();
-        if (!WarunekDziedziny.empty()) {
-            warunek.clear();  // the twin engine holds the condition
-            WartoscFunkcjiN(warunek, WartoscX);
-            if (WynikTekstN == "#" || WynikN != 1) continue;
-        }
+        if (!WarunekDziedziny.empty() && warunek.Wartosc(WartoscX) != 1) continue;
         PoprzednieY = static_cast<float>(Wynik);
         Nieokreslone = false;
-        wzor = yrazy;
-        WartoscFunkcji(wzor, WartoscX);
+        const std::optional<double> y = wzor.Wartosc(WartoscX);
         ++n;
-        if (!o.stan.UkladPelny && Wynik < 0) continue;
+        if (!o.stan.UkladPelny && wzor.Wynik() < 0) continue;
         if (n <= kMaksPunktowWykresu) {
             PunktyWykresuTekst[n - 1][0] = FormatOgolny(WartoscX);
-            PunktyWykresuTekst[n - 1][1] = WynikTekst;
-            PunktyWykresuY[n][slot] = Wynik;
+            PunktyWykresuTekst[n - 1][1] = wzor.WynikTekst();
+            PunktyWykresuY[n][slot] = wzor.Wynik();
             PunktyWykresuX[n][slot] = WartoscX;
         }
         if (!p) continue;
         p->UstawGruboscPiora(punkt ? o.stan.RozmiarKropki : static_cast<int>(GruboscPiora) + 2);
         if (o.oknoTekstu.scrol2 && o.oknoTekstu.scrol2->value() > 0) Sleep(o.oknoTekstu.scrol2->value() / 500);
-        if (!(WynikTekst == "#")) p->PunktRysuj(WartoscX, Wynik, static_cast<long>(KolorRysowania));
+        if (y) p->PunktRysuj(WartoscX, *y, static_cast<long>(KolorRysowania));
     }
     LiczbaPunktowWykresu = std::min(n, kMaksPunktowWykresu);
 }

@@ -8,6 +8,7 @@
 #include "common/narvoA.h"
 #include "common/kolory.h"
 #include "common/obiekty.h"
+#include "common/rodzaje.h"
 #include "common/stan_rysunku.h"
 #include "common/tablice.h"
 #include "engine/komunikat.h"
@@ -47,7 +48,9 @@ void RysujProstaPrzezPunkt(OknoWykresow& o, int n)
     c.Linia(x1, y1, x2, y2, static_cast<long>(KolorRysowania));
     c.UstawStylLinii(StylLinii::Ciagla);
 
-    if (o.stan.RodzajWykresu != 1 || Zaznaczony(o.kolumnaPrawa.Check[0]) || Zaznaczony(o.kolumnaPrawa.Check[2])) return;
+    if (o.stan.RodzajWykresu != wykres::Liniowa || Zaznaczony(o.kolumnaPrawa.Check[0]) ||
+        Zaznaczony(o.kolumnaPrawa.Check[2]))
+        return;
     const float vx = o.stan.WektorVx, vy = o.stan.WektorVy;
     // (x2, y2) is the right end of the drawn piece.
     TekstyWspOgolnych[1][0] = KrotkaLiczba(-vy, 2);
@@ -131,7 +134,7 @@ void InfoLiniowa_Click(OknoWykresow& o)
         Pokaz(o.panelDefinicji.InfoLinia, false);
     } else {
         std::string tekst;
-        if (o.stan.RodzajWykresu == 1) {
+        if (o.stan.RodzajWykresu == wykres::Liniowa) {
             tekst = kInfoProstej;
         } else if (!Wcisniety(o.kolumnaPrawa.push_przek)) {
             bool stozkowa = false;

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <cmath>
 
+#include "common/rodzaje.h"
 #include "common/narvoA.h"
 #include "analysis/miejsca_zerowe.h"
 #include "common/obiekty.h"
@@ -13,6 +14,7 @@
 #include "engine/komunikat.h"
 #include "engine/liczby.h"
 #include "engine/silnik.h"
+#include "engine/wzor.h"
 #include "engine/tekst.h"
 #include "graphs/rodziny_okno.h"
 #include "graphs/rodziny_wzory.h"
@@ -60,11 +62,10 @@ bool CzyBrakOdwrotnej(const std::string& tekst)
 // A box's text evaluated as a coefficient; false after a bad formula.
 bool Wspolczynnik(const std::string& tekst, float& wartosc)
 {
-    WzorGotowy = false;
-    std::string wzor = tekst;
-    WartoscFunkcji(wzor, 10.0);
-    if (wzor == "!") return false;
-    wartosc = static_cast<float>(Wynik);
+    Wzor w(tekst);
+    w.Wartosc(10.0);
+    if (w.Zly()) return false;
+    wartosc = static_cast<float>(w.Wynik());
     return true;
 }
 
@@ -94,21 +95,21 @@ void WzorWykladniczy(OknoWykresow& o, int K, double& a, bool odwrotna)
     const bool calkowita = a == std::floor(a);
     const std::string logarytm =
         static_cast<float>(a) == static_cast<float>(StalaE) ? "log(" + x + ")" : "log(" + x + ")/log(" + FormatOgolny(a) + ")";
-    const bool potega = (K == 5) != odwrotna;
+    const bool potega = (K == wykres::Wykladnicza) != odwrotna;
     if (potega) {
-        const bool bezNawiasu = K == 5 ? (a > 0 && calkowita && jakWpisana) : jakWpisana;
+        const bool bezNawiasu = K == wykres::Wykladnicza ? (a > 0 && calkowita && jakWpisana) : jakWpisana;
         T = y + "=" + (bezNawiasu ? tekst : "(" + tekst + ")");
         UsunKoncowySeparator(T);
         T += "^" + x;
         WzorBiezacy = PoRownaSie(T);
         return;
     }
-    if (K == 5 && (a == 0 || a == 1)) {
+    if (K == wykres::Wykladnicza && (a == 0 || a == 1)) {
         T = kBrakOdwrotnej;
         WzorBiezacy.clear();
         return;
     }
-    const bool wNawiasie = K == 5 || (jakWpisana && !calkowita);
+    const bool wNawiasie = K == wykres::Wykladnicza || (jakWpisana && !calkowita);
     T = y + "=log" + (wNawiasie ? "(" + tekst + ")" : tekst);
     UsunKoncowySeparator(T);
     T += "(" + x + ")";
@@ -123,20 +124,19 @@ bool WzorOkregu(OknoWykresow& o, double a, double b, double& c)
     r = MaleLitery(r);
     if (o.pasek.danie[4]) UstawNapis(o.pasek.danie[4], MaleLitery(Napis(o.pasek.danie[4])));
     WzorBiezacy.clear();
-    WzorGotowy = false;
-    std::string wzor = r;
-    WartoscFunkcji(wzor, 10.0);
-    if (wzor == "!") {
+    Wzor promien(r);
+    const std::optional<double> v = promien.Wartosc(10.0);
+    if (promien.Zly()) {
         Fokus(o.pasek.danie[4]);
         BladWspolczynnika = -1;
         return false;
     }
-    if (WynikTekst == "#") {
+    if (!v) {
         PokazBladWyrazenia();
         Fokus(o.pasek.danie[4]);
         return false;
     }
-    c = static_cast<float>(Wynik);
+    c = static_cast<float>(*v);
     const std::string& x = Zmienna;
     const std::string& y = ZmiennaY;
     const auto nawias = [](const std::string& zmienna, double v) {
@@ -160,8 +160,8 @@ void Wykresy::BudujWzorRodziny(int K, double& a, double& b, double& c, double& d
     BladDanej = 0;
     double* parametry[4] = {&a, &b, &c, &d};
     try {
-        if (K < 15) {
-            const int n = (K == 5 || K == 6) ? 0 : 3;
+        if (K <= wykres::Hiperbola) {
+            const int n = (K == wykres::Wykladnicza || K == wykres::Logarytmiczna) ? 0 : 3;
             for (int i = 0; i <= n; ++i) {
                 std::string& t = TekstyWspolczynnikow[K][i];
                 if (t == "#") {
@@ -192,7 +192,7 @@ void Wykresy::BudujWzorRodziny(int K, double& a, double& b, double& c, double& d
         const char* const nazwy[4] = {"sin(", "cos(", "tg(", "ctg("};
         const char* const odwrotne[4] = {"arc sin", "arc cos", "arc tg", "arc ctg"};
         switch (K) {
-        case 1:
+        case wykres::Liniowa:
             if (odwrotna) {
                 WzorKlawisza1Odwr(a, b, T, x, k);
             } else {
@@ -204,49 +204,50 @@ void Wykresy::BudujWzorRodziny(int K, double& a, double& b, double& c, double& d
             }
             zTekstu = true;
             break;
-        case 2:
+        case wykres::Kwadratowa:
             odwrotna ? WzorKlawisza2Odwr(a, b, c, T, x) : WzorKlawisza2(a, b, c, T, x);
             zTekstu = true;
             break;
-        case 3:
+        case wykres::Homograficzna:
             odwrotna ? WzorKlawisza3(-d, b, c, -a, T, x) : WzorKlawisza3(a, b, c, d, T, x);
             zTekstu = true;
             break;
-        case 4:
+        case wykres::Potegowa:
             odwrotna ? WzorKlawisza4Odwr(a, b, T, x) : WzorKlawisza4(a, b, T, x);
             zTekstu = true;
             break;
-        case 7:
-        case 8:
-        case 9:
-        case 10:
+        case wykres::Sinusoida:
+        case wykres::Cosinusoida:
+        case wykres::Tangensoida:
+        case wykres::Cotangensoida:
             if (!odwrotna) {
-                WzorKlawisza7do10(a, b, c, d, nazwy[K - 7], T, x);
+                WzorKlawisza7do10(a, b, c, d, nazwy[K - wykres::Sinusoida], T, x);
                 zTekstu = true;
             } else {
                 // The inverse sine and cosine are drawn from their values.
-                if (K <= 8 && Zaznaczony(o.kolumnaPrawa.Check[2])) Zaznacz(o.kolumnaPrawa.Check[2], false);
-                WzorKlawisza7do10Odwr(a, b, c, d, odwrotne[K - 7], T);
-                zTekstu = K >= 9;
-                if (K <= 8) WzorBiezacy.clear();
+                if (K <= wykres::Cosinusoida && Zaznaczony(o.kolumnaPrawa.Check[2]))
+                    Zaznacz(o.kolumnaPrawa.Check[2], false);
+                WzorKlawisza7do10Odwr(a, b, c, d, odwrotne[K - wykres::Sinusoida], T);
+                zTekstu = K >= wykres::Tangensoida;
+                if (K <= wykres::Cosinusoida) WzorBiezacy.clear();
             }
             break;
-        case 5:
-        case 6:
+        case wykres::Wykladnicza:
+        case wykres::Logarytmiczna:
             WzorWykladniczy(o, K, a, odwrotna);
             break;
-        case 11:
+        case wykres::Okrag:
             if (!WzorOkregu(o, a, b, c)) return;
             break;
-        case 12:
-        case 14:
+        case wykres::Elipsa:
+        case wykres::Hiperbola:
             WzorBiezacy.clear();
             T = x + "^2";
             if (std::fabs(a) != 1) T += "/" + KrotkaLiczba(a * a, 2);
-            T += (K == 12 ? "+" : "-") + y + "^2";
+            T += (K == wykres::Elipsa ? "+" : "-") + y + "^2";
             T += std::fabs(b) == 1 ? "=1" : "/" + KrotkaLiczba(b * b, 2) + "=1";
             break;
-        case 13:
+        case wykres::Parabola:
             a = std::fabs(a);
             WzorBiezacy.clear();
             T = y + "^2=";
@@ -263,7 +264,9 @@ void Wykresy::BudujWzorRodziny(int K, double& a, double& b, double& c, double& d
                 WzorBiezacy = PoRownaSie(T);
         }
         ZaokraglijWyswietlane(T, {wa, wb, wc, wd});
-        if (!WzorBiezacy.empty() && K != 5 && K != 6 && K != 11 && K != 18) WzorBiezacy = PoRownaSie(T);
+        if (!WzorBiezacy.empty() && K != wykres::Wykladnicza && K != wykres::Logarytmiczna && K != wykres::Okrag &&
+            K != demo::FunkcjaWPrzedziale)
+            WzorBiezacy = PoRownaSie(T);
         T = Replace(T, "*", "");
         UstalWzor();
     } catch (const std::exception&) {
@@ -293,7 +296,7 @@ void Wykresy::WzorZeWspolczynnikow(int rodzaj, double& A, double& B, double& C)
         KontekstWzorow k = KontekstZOkna(o);
         std::string& T = TekstRownania;
         double wyswietlane[3] = {A, B, C};
-        if (rodzaj == 2 && odwrotna) {
+        if (rodzaj == wykres::Kwadratowa && odwrotna) {
             if (A == 0) throw BladWykonania("the inverse of a quadratic without x^2");
             const double D = B * B - 4 * A * C;
             const double p = -B / (2 * A);
@@ -304,7 +307,7 @@ void Wykresy::WzorZeWspolczynnikow(int rodzaj, double& A, double& B, double& C)
         } else {
             WzorOgolnyTekst(rodzaj, A, B, C, T, Zmienna, k);
         }
-        if (rodzaj == 1) {
+        if (rodzaj == wykres::Liniowa) {
             if (B == 0) {
                 ProstaPionowa = -1;
                 (DrugiWykres || IndeksWykresu != -1 ? PionowaDruga : PionowaPierwsza) = -1;
@@ -331,7 +334,7 @@ void Wykresy::WzorZeWspolczynnikow(int rodzaj, double& A, double& B, double& C)
             OdcinekY2 = B != 0 ? -(OdcinekX2 * A + C) / B : k.PdY;
         }
         ZaokraglijWyswietlane(T, {wyswietlane[0], wyswietlane[1], wyswietlane[2]});
-        if (rodzaj != 1 && !WzorBiezacy.empty()) WzorBiezacy = PoRownaSie(T);
+        if (rodzaj != wykres::Liniowa && !WzorBiezacy.empty()) WzorBiezacy = PoRownaSie(T);
         T = Replace(T, "*", "");
         if (!WzorBiezacy.empty() && WzorBiezacy[0] == '+') WzorBiezacy.erase(0, 1);
         if (A == 0 && B == 0 && C == 0)

@@ -5,15 +5,15 @@
 #include <QCheckBox>
 #include <algorithm>
 #include <cmath>
-#include <type_traits>
 
+#include "common/rodzaje.h"
 #include "analysis/miejsca_zerowe.h"
 #include "common/narvoA.h"
 #include "common/kolory.h"
 #include "common/stan_rysunku.h"
 #include "common/tablice.h"
 #include "engine/liczby.h"
-#include "engine/silnik.h"
+#include "engine/wzor.h"
 #include "engine/tekst.h"
 #include "graphs/rodziny_okno.h"
 #include "graphs/rodziny_schodki.h"
@@ -103,33 +103,6 @@ void KoniecZamkniety(Schodki& s, Waluta& x, Waluta& poprzedniX, Wartosc wartosc,
     }
 }
 
-// A compiled formula of the twin engine kept aside, so that the
-// continuous twin and the domain condition can take turns in it.
-struct ZapisanyWzorN {
-    std::remove_cvref_t<decltype(WzorSkompilowanyN)> wzor;
-    int licznik = 0;
-    int nr = 0;
-
-    void Skompiluj(std::string tekst, double x)
-    {
-        WzorGotowyN = false;
-        WartoscFunkcjiN(tekst, x);
-        wzor = WzorSkompilowanyN;
-        licznik = LicznikKomorekZapisN;
-        nr = NrWzoru;
-    }
-    bool Oblicz(double x) const
-    {
-        WzorSkompilowanyN = wzor;
-        LicznikKomorekZapisN = licznik;
-        NrWzoru = nr;
-        WzorGotowyN = true;
-        std::string pusty;
-        WartoscFunkcjiN(pusty, x);
-        return !(WynikTekstN == "#");
-    }
-};
-
 // Both step plots begin alike: the intersection key off, dots and connectors
 // in the pen colour, a step of 1 with the whole-number option.
 Schodki ZacznijSchodki(OknoWykresow& o, Plotno& p)
@@ -157,7 +130,8 @@ void RysujWykresTypowej(OknoWykresow& o, double& poprzCalk)
     const bool abs = Zaznaczony(o.kolumnaPrawa.Check[0]), calk = Zaznaczony(o.kolumnaPrawa.Check[2]);
     const bool rozrzut = Zaznaczony(o.kolumnaPrawa.param[0]);
     const int rodzaj = o.stan.RodzajWykresu;
-    const bool lukOdwrotny = (rodzaj == 7 || rodzaj == 8) && Zaznaczony(o.kolumnaPrawa.Check[1]);
+    const bool lukOdwrotny =
+        (rodzaj == wykres::Sinusoida || rodzaj == wykres::Cosinusoida) && Zaznaczony(o.kolumnaPrawa.Check[1]);
     const ParametryRodziny par = ParametryZOkna(o);
     // The family's value at x without the floor, with "abs" applied.
     const auto ciagla = [&](Waluta x, double& y) {
@@ -237,32 +211,31 @@ void Wykresy::RysujWykresWzoru(const std::string& wzor, double& calkowita)
     const ObszarWidoku widok = Obszar();
     KolorRysowania = Zaznaczony(o.kolumnaPrawa.param[3]) ? KolorWykresu1 : KolorWykresu2;
     p.UstawKolorPiora(static_cast<long>(KolorRysowania));
-    // The continuous twin: the formula without its integer parts.
-    std::string blizniak = Replace(Replace(Replace(WzorBiezacy, "int", ""), "[", "("), "]", ")");
-    ZapisanyWzorN ciagly, warunek;
-    ciagly.Skompiluj(blizniak, 1);
+    // The continuous twin, the formula without its integer parts, and the
+    // domain condition take turns in the twin engine's current row.
+    Wzor ciagly = Wzor::N(Replace(Replace(Replace(WzorBiezacy, "int", ""), "[", "("), "]", ")"));
+    ciagly.Wartosc(1.0);
     Schodki s = ZacznijSchodki(o, p);
     Waluta x = WartoscX;
     Waluta poprzedniX = x;
     const Waluta prawy(DziedzinaRysowania.Prawy);
     const bool zWarunkiem = !WarunekDziedziny.empty();
-    if (zWarunkiem) warunek.Skompiluj(WarunekDziedziny, x);
+    Wzor warunek = Wzor::N(WarunekDziedziny);
+    if (zWarunkiem) warunek.Wartosc(x);
     const auto bliznieta = [&ciagly](Waluta xx, double& y) {
-        const bool okreslona = ciagly.Oblicz(xx);
-        y = WynikN;
+        const bool okreslona = ciagly.Wartosc(xx).has_value();
+        y = ciagly.Wynik();
         return okreslona;
     };
     const bool pomijaj = !(LiczbaPierwiastkow == LiczbaWykluczonych && LiczbaWykluczonych != 0 && PunktyGraniczne.empty());
-    WzorGotowy = false;
+    Wzor glowny(wzor);
     do {
         ++s.n;
-        const bool liczy = !zWarunkiem || (warunek.Oblicz(x) && WynikN == 1);
-        if (liczy) {
+        if (!zWarunkiem || warunek.Wartosc(x) == 1) {
             PoprzednieY = static_cast<float>(Wynik);
             const int k = static_cast<int>(std::floor(x.Wartosc()));
             Nieokreslone = false;
-            std::string kopia = wzor;
-            WartoscFunkcji(kopia, x.Wartosc());
+            const bool okreslona = glowny.Wartosc(x.Wartosc()).has_value();
             s.Tekst(x);
             const bool pominiety = pomijaj && (NaLiscie(PunktyWykluczone, x) || NaLiscie(PunktyGraniczne, x));
             if (!pominiety) {
@@ -291,7 +264,7 @@ void Wykresy::RysujWykresWzoru(const std::string& wzor, double& calkowita)
                     }
                     calkowita = k;
                 }
-                if (!(WynikTekst == "#") && (CzescCalkowita > 0 || SkokiCalkowite || poprzedniX + s.krok == x)) {
+                if (okreslona && (CzescCalkowita > 0 || SkokiCalkowite || poprzedniX + s.krok == x)) {
                     const bool wWidoku = Wynik > 2 * widok.ymin && Wynik < 2 * widok.ymax;
                     if (wWidoku && (PoprzednieY * Wynik >= 0 || std::fabs(PoprzednieY) + std::fabs(Wynik) <= 1))
                         p.Linia(poprzedniX, PoprzednieY, x, Wynik, s.kolorOdcinka);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/rodzaje.h"
 #include "engine/zmienne.h"
 
 namespace narvoA {
@@ -77,46 +78,46 @@ WartoscTypowa WartoscFunkcjiTypowej(const ParametryRodziny& p, double x)
     const double a = p.A, b = p.B, c = p.C, d = p.D;
     const bool odwr = p.Odwrotna;
     switch (p.Rodzaj) {
-    case 1:
+    case wykres::Liniowa:
         return Liniowa(p, x);
-    case 2:
+    case wykres::Kwadratowa:
         return Kwadratowa(p, x);
-    case 3:
+    case wykres::Homograficzna:
         return odwr ? Wynik(Iloraz(-d * x + b, c * x - a)) : Wynik(Iloraz(a * x + b, c * x + d));
-    case 4:
+    case wykres::Potegowa:
         if (odwr) return Wynik(std::pow(Iloraz(x, a), Iloraz(1, b)));
         if (x == 0 && b < 0) return kBrak;
         return Wynik(a * std::pow(x, b));
-    case 5:
+    case wykres::Wykladnicza:
         if (!odwr) return Wynik(std::pow(a, x));
         if (!(x > 0) || a <= 0) return kBrak;
         return Wynik(Iloraz(std::log(x), std::log(a)));
-    case 6:
+    case wykres::Logarytmiczna:
         if (odwr) return Wynik(std::pow(a, x));
         if (!(x > 0) || a <= 0) return kBrak;
         return Wynik(Iloraz(std::log(x), std::log(a)));
-    case 7:
-    case 8:
-        if (odwr) return ArcusSinusa(Iloraz(x - d, a), p.Rodzaj == 8, c, b);
-        return Wynik(a * (p.Rodzaj == 7 ? std::sin(b * x + c) : std::cos(b * x + c)) + d);
-    case 9:
-    case 10: {
+    case wykres::Sinusoida:
+    case wykres::Cosinusoida:
+        if (odwr) return ArcusSinusa(Iloraz(x - d, a), p.Rodzaj == wykres::Cosinusoida, c, b);
+        return Wynik(a * (p.Rodzaj == wykres::Sinusoida ? std::sin(b * x + c) : std::cos(b * x + c)) + d);
+    case wykres::Tangensoida:
+    case wykres::Cotangensoida: {
         if (odwr) {
             const double kat = std::atan(Iloraz(x - d, a));
-            return Wynik(Iloraz((p.Rodzaj == 9 ? kat : Pi / 2 - kat) - c, b));
+            return Wynik(Iloraz((p.Rodzaj == wykres::Tangensoida ? kat : Pi / 2 - kat) - c, b));
         }
         const double t = std::tan(b * x + c);
-        return Wynik((p.Rodzaj == 9 ? a * t : Iloraz(a, t)) + d);
+        return Wynik((p.Rodzaj == wykres::Tangensoida ? a * t : Iloraz(a, t)) + d);
     }
-    case 11:
+    case wykres::Okrag:
         // Outside the circle there is no point of its upper half.
         return Pierwiastek(c * c - (x - a) * (x - a), b);
-    case 12:
+    case wykres::Elipsa:
         if (a == 0) return kBrak;
         return Pierwiastek(b * b - x * x * b * b / (a * a));
-    case 13:
+    case wykres::Parabola:
         return Pierwiastek(2 * a * x);
-    case 14: {
+    case wykres::Hiperbola: {
         if (a == 0) return kBrak;
         const double podstawa = x * x * b * b / (a * a) - b * b;
         // Within one step of a vertex the branch is closed at 0.

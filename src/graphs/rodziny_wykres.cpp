@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/rodzaje.h"
 #include "analysis/miejsca_zerowe.h"
 #include "common/kolory.h"
 #include "common/obiekty.h"
@@ -18,7 +19,7 @@
 #include "common/tablice.h"
 #include "engine/liczby.h"
 #include "engine/obetnij_prosta.h"
-#include "engine/silnik.h"
+#include "engine/wzor.h"
 #include "engine/tekst.h"
 #include "engine/zmienne.h"
 #include "graphs/przeciecia_okregow.h"
@@ -66,8 +67,8 @@ bool RysujStozkowa(OknoWykresow& o, const ObszarWidoku& v)
     } else {
         KrokX = 0.04;
     }
-    if (rodzaj != 13 && !RysujOkragRownania(o, ParA, ParB, ParC)) return false;
-    if (rodzaj == 13) {
+    if (rodzaj != wykres::Parabola && !RysujOkragRownania(o, ParA, ParB, ParC)) return false;
+    if (rodzaj == wykres::Parabola) {
         const double dx = ZakresOsi * 1.5 * SkalaUkladu * KrokX * czynnik / 4;
         ParametryRodziny par = ParametryZOkna(o);
         p.UstawStylLinii(StylLinii::Ciagla);
@@ -93,7 +94,7 @@ bool RysujStozkowa(OknoWykresow& o, const ObszarWidoku& v)
         }
         LiczbaPunktowWykresu = std::min(n, kMaksPunktowWykresu);
     }
-    if (rodzaj == 14 && ParA != 0) {
+    if (rodzaj == wykres::Hiperbola && ParA != 0) {
         p.UstawStylLinii(StylLinii::Kropkowana);
         p.UstawGruboscPiora(1);
         for (double m : {ParB / ParA, -ParB / ParA}) {
@@ -103,7 +104,7 @@ bool RysujStozkowa(OknoWykresow& o, const ObszarWidoku& v)
         }
         p.UstawStylLinii(StylLinii::Ciagla);
     }
-    if (rodzaj != 11) {
+    if (rodzaj != wykres::Okrag) {
         p.UstawGruboscPiora(static_cast<int>(GruboscPiora));
         SkokiCalkowite = false;
         TekstRownania.clear();
@@ -192,8 +193,8 @@ void PrzecieciaRodziny(OknoWykresow& o, double krok)
     if (!WzorPoprzedni.empty() && WzorBiezacy == WzorPoprzedni) DrugiWykres = false;
     if (!DrugiWykres && IndeksWykresu == 0 && !ProstaPionowa) PionowaPierwsza = 0;
     const bool dwaOkregi = LiczbaWzorowPrzeciec == 4;
-    const bool przeciecia = dwaOkregi || (rodzaj != 18 && !WzorPoprzedni.empty() && !WzorRelacja && DrugiWykres &&
-                                          Wcisniety(o.kolumnaPrawa.rib_pole[2]) && !ZawieraInt);
+    const bool przeciecia = dwaOkregi || (rodzaj != demo::FunkcjaWPrzedziale && !WzorPoprzedni.empty() && !WzorRelacja &&
+                                          DrugiWykres && Wcisniety(o.kolumnaPrawa.rib_pole[2]) && !ZawieraInt);
     if (!przeciecia) return;
     if (dwaOkregi && NrPunktuWzoru == 0) {
         PunktyDwochOkregow(o);
@@ -262,11 +263,11 @@ void Wykresy::RysujRodzine(double krok)
     if (!o.pic1) return;
     const int rodzaj = o.stan.RodzajWykresu;
     const ObszarWidoku v = Obszar();
-    if (rodzaj >= 11 && rodzaj <= 14) {
+    if (wykres::Stozkowa(rodzaj)) {
         if (!RysujStozkowa(o, v)) return;
     } else {
         JestWykres = true;
-        if (!Wcisniety(o.kolumnaPrawa.pan) && rodzaj < 11) Wlacz(o.kolumnaPrawa.stycz_ny, true);
+        if (!Wcisniety(o.kolumnaPrawa.pan) && rodzaj < wykres::Okrag) Wlacz(o.kolumnaPrawa.stycz_ny, true);
         if (SkokiCalkowite || CzescCalkowita != 0) {
             double calkowita = std::floor(WartoscX.Wartosc());
             if (!WzorBiezacy.empty())
@@ -299,9 +300,8 @@ void Wykresy::PetlaRodziny(double krok, const ObszarWidoku& v)
             x = Waluta(v.xmin);
             koniec = Waluta(v.xmax);
         } else {
-            WzorGotowy = false;
-            std::string wzor = WzorBiezacy;
-            WartoscFunkcji(wzor, x.Wartosc());
+            // The zero finder runs the formula compiled here.
+            Wzor(WzorBiezacy).Wartosc(x.Wartosc());
         }
     }
     p.UstawKolorPiora(static_cast<long>(KolorRysowania));

@@ -6,6 +6,7 @@
 #include "common/kolory.h"
 #include "common/narvoA.h"
 #include "common/obiekty.h"
+#include "common/rodzaje.h"
 #include "common/tablice.h"
 #include "engine/komunikat.h"
 #include "engine/liczby.h"
@@ -284,7 +285,7 @@ void WzorOgolnyTekst(int rodzaj, double A, double B, double C, std::string& teks
     TekstyXY[1][0] = TekstyWspOgolnych[1][0];
     TekstyXY[1][1] = TekstyWspOgolnych[1][1];
     // A = B = 0 is no line at all: nothing is stored for it.
-    if (rodzaj == 1 && !k.Calkowite && (A != 0 || B != 0)) {
+    if (rodzaj == wykres::Liniowa && !k.Calkowite && (A != 0 || B != 0)) {
         const auto f = [](double v) { return static_cast<float>(v); };
         if (B == 0)
             ZapiszProsta(f(-C / A), f(k.LgY), f(-C / A), f(k.PdY), 0, k.Styl);
@@ -295,7 +296,7 @@ void WzorOgolnyTekst(int rodzaj, double A, double B, double C, std::string& teks
         else
             ZapiszProsta(f(-C / A), 0, 1, f(-A / B), f(-A / B), k.Styl);
     }
-    if (rodzaj == 1) {
+    if (rodzaj == wykres::Liniowa) {
         tekst = A == 1 ? x : A == -1 ? "-" + x : A == 0 ? "" : SzescMiejsc(A) + x;
         const std::string& y = ZmiennaY;
         tekst += B == 1 ? "+" + y : B == -1 ? "-" + y : B > 0 ? "+" + SzescMiejsc(B) + y : B < 0 ? SzescMiejsc(B) + y : "";

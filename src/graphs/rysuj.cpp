@@ -10,6 +10,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "common/rodzaje.h"
 #include "analysis/analiza.h"
 #include "analysis/miejsca_zerowe.h"
 #include "common/kolory.h"
@@ -79,7 +80,7 @@ void Wykresy::cmdrysujf_Click()
     if (rysuje_) return;
     OknoWykresow& o = okno_;
     StanOknaGlownego& s = o.stan;
-    if (NrLekcji == 56 && !Widoczny(o.panelDefinicji.info_panel)) NrLekcji = 0;
+    if (NrLekcji == demo::RzutUkosny && !Widoczny(o.panelDefinicji.info_panel)) NrLekcji = 0;
     if (Zaznaczony(o.menus.funkcje_rysowania)) return;
     PrzerysowanieWykresow = false;
     Pokaz(o.pasek.Text5, false);
@@ -132,21 +133,22 @@ void Wykresy::cmdrysujf_Click()
     }
 
     if (Wcisniety(o.pasek.fun_dowolna)) {
-        s.RodzajWykresu = 0;
+        s.RodzajWykresu = wykres::Wpisany;
         s.KodRodzaju = "0";
     }
-    for (int i = 1; i <= 10; ++i)
+    for (int i = wykres::Liniowa; i <= wykres::Cotangensoida; ++i)
         if (Wcisniety(o.pasek.klawisz[i])) {
             s.RodzajWykresu = i;
             s.KodRodzaju = std::to_string(i);
         }
-    if (s.RodzajWykresu != 11 && NumerDemo != 22 && !(NumerDemo >= 34 && NumerDemo <= 44)) NumerDemo = s.RodzajWykresu;
+    if (s.RodzajWykresu != wykres::Okrag && NumerDemo != demo::ZachowujacyNumer && !demo::Krokowy(NumerDemo))
+        NumerDemo = s.RodzajWykresu;
     const bool opcjaK = Zaznaczony(o.kolumnaPrawa.param[3]);
 
     for (;;) {
         if (Zaznaczony(o.menus.animacja)) {
             for (int i = 0; i <= 2; ++i) Zaznacz(o.kolumnaPrawa.Check[i], false);
-            if (s.RodzajWykresu >= 7 && s.RodzajWykresu <= 10) {
+            if (wykres::Trygonometryczna(s.RodzajWykresu)) {
                 const char* teksty[4] = {"1", "1", "0", "0"};
                 for (int i = 0; i < 4; ++i) {
                     UstawNapis(o.pasek.danie[i], teksty[i]);
@@ -157,7 +159,8 @@ void Wykresy::cmdrysujf_Click()
         }
         const int r = s.RodzajWykresu;
         const bool wpis = !Widoczny(o.boczny.Panel_przek) && Widoczny(o.pasek.t_row[0]) &&
-                          (r < 26 || (r == 26 && !Wcisniety(o.pasek.row_param)) || (r == 27 && !Wcisniety(o.pasek.row_biegun)));
+                          (r < wykres::Parametryczny || (r == wykres::Parametryczny && !Wcisniety(o.pasek.row_param)) ||
+                           (r == wykres::Biegunowy && !Wcisniety(o.pasek.row_biegun)));
         if (!wpis) break;
         if (Napis(o.pasek.t_row[0]).empty() || Napis(o.pasek.t_row[1]).empty()) return;
         const std::string wynik = WpisWektora(1, Napis(o.pasek.t_row[0]));
@@ -187,7 +190,7 @@ void Wykresy::cmdrysujf_Click()
     LiczbaPunktowWykresu = 0;
     const bool standardowy = !Wcisniety(o.kolumnaPrawa.pan);
     if (o.kolumnaPrawa.stycz_ny) {
-        if ((o.pasek.row_pow && !o.pasek.row_pow->isEnabled()) || (s.RodzajWykresu > 14 && s.RodzajWykresu < 100))
+        if ((o.pasek.row_pow && !o.pasek.row_pow->isEnabled()) || wykres::PozaKlawiatura(s.RodzajWykresu))
             o.kolumnaPrawa.stycz_ny->setEnabled(false);
         else if (standardowy)
             o.kolumnaPrawa.stycz_ny->setEnabled(true);
@@ -198,7 +201,7 @@ void Wykresy::cmdrysujf_Click()
     WzorGotowyN = false;
     StycznaIstnieje = 0;
 
-    if (Widoczny(o.boczny.Panel_przek) && s.RodzajWykresu != 11) {
+    if (Widoczny(o.boczny.Panel_przek) && s.RodzajWykresu != wykres::Okrag) {
         if (o.pasek.Text3) o.pasek.Text3->clear();
         StycznaIstnieje = 0;
         o.uslugi.RysujFigurePrzek();
@@ -247,7 +250,8 @@ bool Wykresy::UstawPoczatek(double& krok)
         t = ZnakiWyswietlania(Napis(o.pasek.Text3));
         UstawNapis(o.pasek.Text3, t);
     }
-    if (Zaznaczony(o.kolumnaPrawa.Check[2]) && s.RodzajWykresu == 0 && InStr(t, "[") == 0 && InStr(MaleLitery(t), "int") == 0)
+    if (Zaznaczony(o.kolumnaPrawa.Check[2]) && s.RodzajWykresu == wykres::Wpisany && InStr(t, "[") == 0 &&
+        InStr(MaleLitery(t), "int") == 0)
         Zaznacz(o.kolumnaPrawa.Check[2], false);
     // A truth text that the program appended goes; a formula that merely
     // ends in (1) or (0), such as x+sin(1), keeps its end.
@@ -257,7 +261,8 @@ bool Wykresy::UstawPoczatek(double& krok)
     if (prawdaNaKoncu && static_cast<int>(t.size()) > doUciecia)
         UstawNapis(o.pasek.Text3, Left(t, static_cast<int>(t.size()) - doUciecia));
     XStartu = DziedzinaRysowania.Lewy;
-    if (IndeksWykresu == -1 && Zaznaczony(o.kolumnaPrawa.Check[1]) && (s.RodzajWykresu == 7 || s.RodzajWykresu == 8))
+    if (IndeksWykresu == -1 && Zaznaczony(o.kolumnaPrawa.Check[1]) &&
+        (s.RodzajWykresu == wykres::Sinusoida || s.RodzajWykresu == wykres::Cosinusoida))
         IndeksWykresu = 0;
     if (InStr(WzorPoprzedni, "m") > 0) Wcisnij(o.kolumnaPrawa.rib_pole[2], false);
     KolorRysowania = Zaznaczony(o.kolumnaPrawa.param[3]) ? KolorWykresu1 : KolorWykresu2;
@@ -354,9 +359,9 @@ void Wykresy::RysujWykresBezStrazy()
     double krok = KrokX;
     if (!UstawPoczatek(krok)) return;
     const int rodzaj = s.RodzajWykresu;
-    if (rodzaj >= 1 && rodzaj <= 21) {
+    if (wykres::ZeWspolczynnikow(rodzaj)) {
         if (!PrzerysowanieWykresow) NrWierszaWykresu = std::min(NrWierszaWykresu + 1, 2);
-        if ((rodzaj == 1 && LiniowaOgolna) || (rodzaj == 2 && KwadratowaOgolna))
+        if ((rodzaj == wykres::Liniowa && LiniowaOgolna) || (rodzaj == wykres::Kwadratowa && KwadratowaOgolna))
             WzorZeWspolczynnikow(rodzaj, ParA, ParB, ParC);
         else
             BudujWzorRodziny(rodzaj, ParA, ParB, ParC, ParD);
@@ -384,15 +389,15 @@ void Wykresy::RysujWykresBezStrazy()
     PoprzednieX = static_cast<float>(WartoscX.Wartosc());
     if (!AnalizaWToku) LiczbaPunktowWykresu = 0;
 
-    if (Wcisniety(o.pasek.row_param) && rodzaj != 11) {
+    if (Wcisniety(o.pasek.row_param) && rodzaj != wykres::Okrag) {
         RysujKrzywaParametryczna(krok);
         return;
     }
-    if (Wcisniety(o.pasek.row_biegun) && rodzaj != 11) {
+    if (Wcisniety(o.pasek.row_biegun) && rodzaj != wykres::Okrag) {
         RysujKrzywaBiegunowa(krok);
         return;
     }
-    if (rodzaj == 0)
+    if (rodzaj == wykres::Wpisany)
         RysujWzor(krok);
     else
         RysujRodzine(krok);
@@ -413,8 +418,9 @@ void Wykresy::ZakonczRysowanie(double krok)
         o.pic1->UstawStylLinii(StylLinii::Ciagla);
     }
     o.analiza.ZerujPunktNaKrzywej();
-    if (!WzorRelacja && !WzorBiezacy.empty() && InStr(WzorBiezacy, Zmienna) > 0 && rodzaj != 1 && rodzaj != 2 &&
-        rodzaj != 7 && rodzaj != 8 && rodzaj != 11)
+    if (!WzorRelacja && !WzorBiezacy.empty() && InStr(WzorBiezacy, Zmienna) > 0 && rodzaj != wykres::Liniowa &&
+        rodzaj != wykres::Kwadratowa && rodzaj != wykres::Sinusoida && rodzaj != wykres::Cosinusoida &&
+        rodzaj != wykres::Okrag)
         o.analiza.RysujAsymptoty(WzorBiezacy, krok);
     GruboscPiora = gruboscPrzed_;
     if (o.pic1) o.pic1->UstawGruboscPiora(static_cast<int>(GruboscPiora));

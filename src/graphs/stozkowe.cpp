@@ -16,6 +16,7 @@
 #include "common/narvoA.h"
 #include "common/narvoA.h"
 #include "common/obiekty.h"
+#include "common/rodzaje.h"
 #include "common/stan_rysunku.h"
 #include "common/tablice.h"
 #include "engine/komunikat.h"
@@ -116,10 +117,11 @@ void RowKlawisz(OknoWykresow& o, int index)
 
     if (wcisniety) {
         const UkladStozkowej& u = kStozkowe[index];
-        if (rodzaj == 11 || rodzaj == 12)
+        if (rodzaj == wykres::Okrag || rodzaj == wykres::Elipsa)
             for (KlawiszObrazkowy* k : o.pasek.wypel) Wcisnij(k, false);
         // The radius box takes the place beside the third label.
-        if (rodzaj == 11 && o.pasek.danie[4] && o.pasek.danie[2]) o.pasek.danie[4]->setGeometry(o.pasek.danie[2]->geometry());
+        if (rodzaj == wykres::Okrag && o.pasek.danie[4] && o.pasek.danie[2])
+            o.pasek.danie[4]->setGeometry(o.pasek.danie[2]->geometry());
         for (int i = 0; i <= 4; ++i) Pokaz(o.pasek.danie[static_cast<std::size_t>(i)], false);
         for (int i = 1; i <= 4; ++i) Pokaz(o.pasek.dan[static_cast<std::size_t>(i)], i <= u.liczba);
         for (int i = 0; i < u.liczba; ++i) {
@@ -153,12 +155,13 @@ void RowKlawisz(OknoWykresow& o, int index)
             Pokaz(o.pasek.t0_row[static_cast<std::size_t>(i)], true);
             Pokaz(o.pasek.t_row[static_cast<std::size_t>(i)], true);
         }
-        if (o.stan.RodzajWykresu == 11 && !Zaznaczony(o.menus.animacja)) Zaznacz(o.narzedzia.check_wektor, true);
+        if (o.stan.RodzajWykresu == wykres::Okrag && !Zaznaczony(o.menus.animacja))
+            Zaznacz(o.narzedzia.check_wektor, true);
         OpiszPolaPunktu(o);
         NrLekcji = o.stan.RodzajWykresu;
     } else {
         o.stan.KodRodzaju = "0";
-        o.stan.RodzajWykresu = 0;
+        o.stan.RodzajWykresu = wykres::Wpisany;
     }
 }
 
@@ -201,11 +204,11 @@ void PunktyStozkowej(OknoWykresow& o, Plotno& c, int rodzaj, double a, double b,
     bool podniesione = true;
     for (float t = 0; t <= static_cast<float>(Pi + 0.1); t += krok) {
         double x = 0, y1 = 0, y2 = 0;
-        if (rodzaj == 12) {
+        if (rodzaj == wykres::Elipsa) {
             x = a * std::cos(t);
             y1 = b * std::sin(t);
             y2 = -y1;
-        } else if (rodzaj == 11) {
+        } else if (rodzaj == wykres::Okrag) {
             x = OkragX + OkragR * std::cos(t);
             y1 = OkragY + OkragR * std::sin(t);
             y2 = OkragY - OkragR * std::sin(t);
@@ -233,7 +236,7 @@ void PunktyStozkowej(OknoWykresow& o, Plotno& c, int rodzaj, double a, double b,
             PunktyWykresuTekst[j + 1][0] = KrotkaLiczba(x, 2);
             PunktyWykresuTekst[j + 1][1] = WynikTekstN.str();
         }
-        if (rodzaj == 14 && !podniesione) {
+        if (rodzaj == wykres::Hiperbola && !podniesione) {
             c.Linia(PoprzednieX, PoprzednieY, x, y1, kolor);
             c.Linia(PoprzednieX, -PoprzednieY, x, y2, kolor);
         }
@@ -274,7 +277,7 @@ bool RysujOkragRownania(OknoWykresow& o, double& a, double& b, double& c)
     const int bazowa = std::max(1, static_cast<int>(GruboscPiora));
     p.UstawStylWypelnienia(StylWypelnienia::Przezroczyste);
     c = std::fabs(c);
-    if (rodzaj == 11 && LiczbaOkregow > kMaksOkregow) {
+    if (rodzaj == wykres::Okrag && LiczbaOkregow > kMaksOkregow) {
         PokazKomunikat(PoJezyku("Nie mo\xBFna narysowa\xE6 wi\xEA" "cej okr\xEAg\xF3w.", "No more circles can be drawn."),
                        IkonaKomunikatu::Informacja);
         return false;
@@ -283,18 +286,19 @@ bool RysujOkragRownania(OknoWykresow& o, double& a, double& b, double& c)
     const bool kreskowana = Zaznaczony(o.kolumnaPrawa.styl);
     const bool poziomy = Wcisniety(o.pasek.wypel[0]), pionowy = Wcisniety(o.pasek.wypel[1]);
     int wypelnienie = 1;
-    if (rodzaj == 11 || rodzaj == 12) wypelnienie = StylWypelnieniaOkregu(poziomy, pionowy, kreskowana);
+    if (rodzaj == wykres::Okrag || rodzaj == wykres::Elipsa)
+        wypelnienie = StylWypelnieniaOkregu(poziomy, pionowy, kreskowana);
     p.UstawStylWypelnienia(static_cast<StylWypelnienia>(wypelnienie));
     // Without a fill the dash option draws the rim dotted.
     const int styl = (!poziomy && !pionowy && kreskowana) ? 2 : 0;
     const int szerokosc = (wypelnienie == 1 && styl != 2) ? bazowa : 1;
 
-    if (rodzaj == 12 || rodzaj == 14) {
+    if (rodzaj == wykres::Elipsa || rodzaj == wykres::Hiperbola) {
         c = 0;
         ParD = 0;
         PoprzednieX = static_cast<float>(a);
         PoprzednieY = 0;
-    } else if (rodzaj == 11) {
+    } else if (rodzaj == wykres::Okrag) {
         if (RuchMyszy == 1 && !Zaznaczony(o.narzedzia.check_wektor) && !Zaznaczony(o.menus.funkcje_rysowania))
             ZetrzyjPromien(p, a, b, kolor, bazowa);
         OkragX = static_cast<float>(a);
@@ -312,7 +316,7 @@ bool RysujOkragRownania(OknoWykresow& o, double& a, double& b, double& c)
             p.PunktRysuj(OkragX, OkragY, static_cast<long>(KolorRysowania));
         }
     }
-    if (rodzaj == 12) {
+    if (rodzaj == wykres::Elipsa) {
         p.UstawStylLinii(static_cast<StylLinii>(styl));
         p.UstawGruboscPiora(szerokosc);
         if (szerokosc == 1) p.UstawKolorWypelnienia(kolor);

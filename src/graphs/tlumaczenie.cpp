@@ -10,10 +10,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/rodzaje.h"
 #include "common/stan_rysunku.h"
 #include "common/tablice.h"
 #include "engine/komunikat.h"
-#include "engine/silnik.h"
+#include "engine/wzor.h"
 #include "engine/tekst.h"
 #include "engine/znaki.h"
 #include "graphs/dziedzina.h"
@@ -71,7 +72,7 @@ void UkryjEtykiete(QLineEdit* Text2)
 bool Wykresy::Tlumacz(double krok)
 {
     OknoWykresow& o = okno_;
-    if (o.stan.RodzajWykresu != 0) return true;
+    if (o.stan.RodzajWykresu != wykres::Wpisany) return true;
     const bool poleY = Widoczny(o.pasek.Text3);
     std::string szukany;
     if (!PrzerysowanieWykresow) {
@@ -155,34 +156,26 @@ bool Wykresy::Tlumacz(double krok)
         return false;
     }
     WynikTekst = "#";
-    WzorGotowy = false;
+    Wzor wzor(szukany);
     const bool calkowite = Zaznaczony(o.kolumnaPrawa.Check[4]);
     const double skok = calkowite ? 0.5 : 10 * krok;
     if (TrybZbiorow) {
-        WartoscFunkcji(szukany, WartoscX);
+        wzor.Wartosc(WartoscX);
         WynikRelacja = true;
         WzorRelacja = true;
         WzorZdanie = true;
-        if (szukany == "!") {
-            WrocFokus();
-            return false;
-        }
     } else {
+        // The plot starts at the first x with a value.
         for (;;) {
-            std::string w = szukany;
-            WartoscFunkcji(w, WartoscX);
-            if (w == "!" || WzorBiezacy == "!") {
-                szukany = "!";
-                break;
-            }
-            if (!(WynikTekst == "#")) break;
+            const bool jest = wzor.Wartosc(WartoscX).has_value();
+            if (wzor.Zly() || WzorBiezacy == "!" || jest) break;
             WartoscX += Waluta(skok);
             if (WartoscX.Wartosc() > DziedzinaRysowania.Prawy) break;
         }
-        if (szukany == "!") {
-            WrocFokus();
-            return false;
-        }
+    }
+    if (wzor.Zly() || (!TrybZbiorow && WzorBiezacy == "!")) {
+        WrocFokus();
+        return false;
     }
     WzorRelacja = WynikRelacja;
     WykresRownosc = WynikRownosc;
@@ -194,11 +187,8 @@ bool Wykresy::Tlumacz(double krok)
         WzorZdanie = false;
     }
     if (InStr(WzorBiezacy, Zmienna) > 0) AnalizujKopie(o);
-    WzorGotowy = false;
-    {
-        std::string kopia = WzorBiezacy;
-        WartoscFunkcji(kopia, XStartu);
-    }
+    // The plot loop runs the formula compiled here.
+    Wzor(WzorBiezacy).Wartosc(XStartu);
     CzescCalkowita += InStr(WzorBiezacy, "int") + InStr(WzorBiezacy, "[");
     if (InStr(WzorBiezacy, "rnd") > 0) Zaznacz(o.kolumnaPrawa.param[0], true);
     WartoscX = DziedzinaRysowania.Lewy;

@@ -7,9 +7,11 @@
 #include <QCheckBox>
 #include <string_view>
 
+#include "common/rodzaje.h"
 #include "common/stan_rysunku.h"
 #include "common/tablice.h"
 #include "engine/silnik.h"
+#include "engine/wzor.h"
 #include "engine/tekst.h"
 #include "engine/zmienne.h"
 #include "engine/znaki.h"
@@ -44,7 +46,7 @@ void LogarytmPrzezLn(int rodzaj, int n)
 {
     const std::string& t = TekstRownania;
     std::string b, poczatek;
-    if (rodzaj == 5) {
+    if (rodzaj == wykres::Wykladnicza) {
         const int nawias = InStr(t, "("), zamkniecie = InStr(t, ")");
         if (nawias == 0 || zamkniecie <= nawias) return;
         b = Mid(t, nawias + 1, zamkniecie - nawias - 1);
@@ -57,7 +59,7 @@ void LogarytmPrzezLn(int rodzaj, int n)
     }
     if (b == "e") {
         WzorFunkcji = WzorBiezacy;
-        if (rodzaj == 5) TekstRownania = ZmiennaY + "=" + WzorBiezacy;
+        if (rodzaj == wykres::Wykladnicza) TekstRownania = ZmiennaY + "=" + WzorBiezacy;
     } else {
         std::string zamkniecia;
         if (InStr(t, "|") > 0) zamkniecia += "|";
@@ -75,7 +77,7 @@ void Wykresy::UstalWzor()
 {
     OknoWykresow& o = okno_;
     const int rodzaj = o.stan.RodzajWykresu;
-    if (rodzaj != 0 && PrzerysowanieWykresow) {
+    if (rodzaj != wykres::Wpisany && PrzerysowanieWykresow) {
         TekstWzoru.clear();
         Wlacz(o.menus.mnu_parametry_wzor, false);
     }
@@ -84,14 +86,14 @@ void Wykresy::UstalWzor()
     TekstRownania = Replace(TekstRownania, Z(Znak::WiekszeRowne), ">=");
     TekstRownania = Replace(TekstRownania, Z(Znak::Rozne), "<>");
     const int n = static_cast<int>(ZmiennaY.size());
-    const bool stozkowa = rodzaj >= 11 && rodzaj <= 14;
+    const bool stozkowa = wykres::Stozkowa(rodzaj);
     if (!stozkowa) {
         if (Left(TekstRownania, 1) == "+") TekstRownania.erase(0, 1);
         const std::string glowa = Left(TekstRownania, n + 4);
         const bool maAbs = InStr(glowa, "abs") > 0 || InStr(glowa, "|") > 0;
         const bool maInt = InStr(glowa, "int") > 0 || InStr(glowa, "[") > 0;
         ZawieraInt = maInt;
-        if (rodzaj == 0) {
+        if (rodzaj == wykres::Wpisany) {
             if (!maAbs) Zaznacz(o.kolumnaPrawa.Check[0], false);
             if (maInt) {
                 SkokiCalkowite = true;
@@ -101,9 +103,7 @@ void Wykresy::UstalWzor()
             }
             // Evaluated once for its side effects: the display copy and the
             // relation mark.
-            WzorGotowy = false;
-            std::string kopia = WzorBiezacy;
-            WartoscFunkcji(kopia, std::string_view());
+            Wzor(WzorBiezacy).Wartosc(std::string_view());
             WzorGotowy = false;
             WzorOpisWykresu = WzorOpis;
             if (WynikRelacja) WzorRelacja = true;
@@ -131,13 +131,13 @@ void Wykresy::UstalWzor()
         Wlacz(o.menus.mnu_parametry_wzor, true);
     } else {
         Wlacz(o.menus.mnu_parametry_wzor, false);
-        if (rodzaj == 5 && Zaznaczony(o.kolumnaPrawa.Check[1])) {
+        if (rodzaj == wykres::Wykladnicza && Zaznaczony(o.kolumnaPrawa.Check[1])) {
             LogarytmPrzezLn(5, n);
-        } else if (rodzaj == 6 && !Zaznaczony(o.kolumnaPrawa.Check[1])) {
+        } else if (rodzaj == wykres::Logarytmiczna && !Zaznaczony(o.kolumnaPrawa.Check[1])) {
             LogarytmPrzezLn(6, n);
         } else {
             WzorFunkcji = Mid(TekstRownania, n + 2);
-            if (rodzaj == 0) {
+            if (rodzaj == wykres::Wpisany) {
                 WzorFunkcji = WzorBiezacy;
                 if (WzorRelacja && TrybZbiorow) {
                     TekstRownania.clear();
@@ -150,16 +150,16 @@ void Wykresy::UstalWzor()
         }
     }
     const bool zwykly = !WzorZdanie && !TrybZbiorow && !WykresRownosc && !WzorRelacja;
-    if (WzorBiezacy.empty() || (rodzaj == 0 && zwykly)) {
+    if (WzorBiezacy.empty() || (rodzaj == wykres::Wpisany && zwykly)) {
         if (InStr(TekstWzoru, TekstRownania) == 0 || TekstWzoru.empty()) {
             const bool arc = Left(TekstRownania, n + 4) == ZmiennaY + "=arc";
             TekstWzoru += (arc ? std::string() : ZmiennaY + "=") + TekstRownania + "\r\n";
         }
         Wlacz(o.menus.mnu_parametry_wzor, true);
-    } else if (zwykly && rodzaj != 5 && rodzaj != 6) {
+    } else if (zwykly && rodzaj != wykres::Wykladnicza && rodzaj != wykres::Logarytmiczna) {
         if (InStr(TekstWzoru, TekstRownania) == 0) TekstWzoru += TekstRownania + "\r\n";
         Wlacz(o.menus.mnu_parametry_wzor, true);
-    } else if (rodzaj == 5 || rodzaj == 6) {
+    } else if (rodzaj == wykres::Wykladnicza || rodzaj == wykres::Logarytmiczna) {
         if (InStr(TekstWzoru, WzorBiezacy) == 0) TekstWzoru += ZmiennaY + "=" + WzorBiezacy + "\r\n";
         Wlacz(o.menus.mnu_parametry_wzor, true);
     }

@@ -11,12 +11,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/rodzaje.h"
 #include "analysis/analiza.h"
 #include "analysis/miejsca_zerowe.h"
 #include "common/kolory.h"
 #include "common/stan_rysunku.h"
 #include "common/tablice.h"
-#include "engine/silnik.h"
+#include "engine/wzor.h"
 #include "engine/tekst.h"
 #include "graphs/probki.h"
 #include "graphs/stan_wykresu.h"
@@ -115,8 +116,9 @@ void Wykresy::PetlaWzoru(double krok)
     Waluta poprzedniX = x;  // the last drawn x, compared in fixed point
     PoprzednieX = static_cast<float>(x.Wartosc());
     bool poprzedniOkreslony = false;
-    if (!WarunekDziedziny.empty()) WzorGotowyN = false;
-    std::string wzor, warunek;
+    Wzor warunek = Wzor::N(WarunekDziedziny);
+    // The formula the translator compiled.
+    Wzor wzor = Wzor::Biezacy(WzorBiezacy);
     int n = 0;
     bool wSerii = false;
     int licznikZer = 0;
@@ -124,19 +126,12 @@ void Wykresy::PetlaWzoru(double krok)
     while (x <= prawy) {
         p->UstawGruboscPiora(static_cast<int>(GruboscPiora));
         zdarzenia.Moze();
-        bool liczy = true;
-        if (!WarunekDziedziny.empty()) {
-            warunek = WarunekDziedziny;
-            WartoscFunkcjiN(warunek, x);
-            liczy = WynikN == 1 && !(WynikTekstN == "#");
-        }
-        if (liczy) {
+        if (WarunekDziedziny.empty() || warunek.Wartosc(x) == 1) {
             ++n;
             PoprzednieY = static_cast<float>(Wynik);
             const double poprzedniPosredni = WynikPosredni;
             Nieokreslone = false;
-            wzor = WzorBiezacy;
-            WartoscFunkcji(wzor, x);
+            wzor.Wartosc(x);
             Wynik = ZaokraglijProbke(Wynik);
             const std::string& tekst = WynikTekst.str();
             const bool okreslony = tekst != "#";
@@ -152,8 +147,7 @@ void Wykresy::PetlaWzoru(double krok)
             if (!uzyty) {
                 if (granica) {
                     // The sample after a boundary point goes too.
-                    wzor = WzorBiezacy;
-                    WartoscFunkcji(wzor, x + s + s);
+                    wzor.Wartosc(x + s + s);
                     x += s;
                 }
             } else {
@@ -173,9 +167,13 @@ void Wykresy::PetlaWzoru(double krok)
                     p->Linia(poprzedniX, PoprzednieY, x, Wynik);
                 }
                 poprzedniX = x;
-                if (szukajZer) ZnajdzZeroWPetli(x, krok, wSerii, licznikZer, poprzedniOkreslony ? kOkreslony : kNieokreslony,
-                                                poprzedniPosredni, pierwiastek,
-                                                kolorZer);
+                if (szukajZer) {
+                    ZnajdzZeroWPetli(x, krok, wSerii, licznikZer, poprzedniOkreslony ? kOkreslony : kNieokreslony,
+                                     poprzedniPosredni, pierwiastek, kolorZer);
+                    // The zero finder runs the formula the engine holds, and
+                    // for a vertical line compiles the current one again.
+                    wzor = Wzor::Biezacy(WzorBiezacy);
+                }
             }
         }
         x += s;
@@ -236,10 +234,11 @@ void Wykresy::PrzecieciaWzoru(double krok)
 {
     OknoWykresow& o = okno_;
     const int rodzaj = o.stan.RodzajWykresu;
-    if (rodzaj != 18 && !WzorRelacja && !DrugiWykres && IndeksWykresu == 0) WzorPoprzedni = WzorBiezacy;
+    if (rodzaj != demo::FunkcjaWPrzedziale && !WzorRelacja && !DrugiWykres && IndeksWykresu == 0)
+        WzorPoprzedni = WzorBiezacy;
     if (!WzorPoprzedni.empty() && WzorBiezacy == WzorPoprzedni) DrugiWykres = false;
-    const bool przeciecia = rodzaj != 18 && !WzorPoprzedni.empty() && !WzorRelacja && DrugiWykres &&
-                            Wcisniety(o.kolumnaPrawa.rib_pole[2]) && !ZawieraInt;
+    const bool przeciecia = rodzaj != demo::FunkcjaWPrzedziale && !WzorPoprzedni.empty() && !WzorRelacja &&
+                            DrugiWykres && Wcisniety(o.kolumnaPrawa.rib_pole[2]) && !ZawieraInt;
     if (przeciecia) {
         const double s = ArgumentyCalkowite ? 1 : krok;
         for (int k = 1; k <= std::max(1, LiczbaWzorowPrzeciec); ++k) {
@@ -260,7 +259,7 @@ void Wykresy::PrzecieciaWzoru(double krok)
         o.pic1->UstawGruboscPiora(1);
         o.pic1->UstawStylLinii(StylLinii::Ciagla);
     }
-    o.stan.RodzajWykresu = 0;
+    o.stan.RodzajWykresu = wykres::Wpisany;
     PoprzednieX = 0;
 }
 

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "analysis/analiza.h"
+#include "common/rodzaje.h"
 #include "common/stan_rysunku.h"
 #include "common/tablice.h"
 #include "engine/tekst.h"
@@ -151,7 +152,7 @@ void UlozPanelWzoru(OknoWykresow& o, bool zFunDow)
         Pokaz(o.pasek.text2_bis, false);
         Pokaz(o.pasek.Text3_bis, false);
         if (NrWzorca >= 1 && NrWzorca <= 16) Pokaz(o.pasek.dania[NrWzorca], false);
-        o.stan.RodzajWykresu = 0;
+        o.stan.RodzajWykresu = wykres::Wpisany;
         o.stan.KodRodzaju = "0";
         NrWzorca = 0;
         return;

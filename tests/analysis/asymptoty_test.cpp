@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "analysis/asymptoty.h"
@@ -171,15 +172,18 @@ TEST_F(AsymptotyTest, ZapisaneWyrazeniaLiczaSiePoPrzywroceniu)
 {
     Analizuj("1/(x-2)+1/(x+3)");
     ASSERT_GE(WyrazeniaGraniczne.size(), 3u);
-    for (int n = 1; n <= 2; ++n) {
-        NrWzoru = n;
-        WzorSkompilowanyN = WyrazeniaSkompilowane[static_cast<size_t>(n)].wzor;
-        LicznikKomorekZapisN = WyrazeniaSkompilowane[static_cast<size_t>(n)].licznik;
-        WzorGotowyN = true;
-        std::string pusty;
-        WartoscFunkcjiN(pusty, 1);
-        EXPECT_EQ(WynikN, n == 1 ? -1 : 4) << WyrazeniaGraniczne[static_cast<size_t>(n)];
-    }
+    std::uint64_t wersje[3] = {};
+    for (int runda = 0; runda < 2; ++runda)
+        for (int n = 1; n <= 2; ++n) {
+            EXPECT_EQ(WyrazeniaSkompilowane[static_cast<size_t>(n)].Wartosc(1.0), n == 1 ? -1 : 4)
+                << WyrazeniaGraniczne[static_cast<size_t>(n)];
+            EXPECT_EQ(NrWzoru, n);
+            if (runda == 0)
+                wersje[n] = WzorSkompilowanyN.Wersja();
+            else
+                EXPECT_EQ(WzorSkompilowanyN.Wersja(), wersje[n]) << "compiled again";
+        }
+    EXPECT_NE(wersje[1], wersje[2]);
     EXPECT_EQ(LiczbaWykluczonych, 2);
 }
 

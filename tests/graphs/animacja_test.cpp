@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <gtest/gtest.h>
 
+#include "common/rodzaje.h"
 #include "common/stan_rysunku.h"
 #include "common/tablice.h"
 #include "graphs/animacja_tryg.h"
@@ -35,12 +36,12 @@ TEST(AnimacjaTrygTest, TableColumnOfTheCounterWrapsBothWays)
 
 TEST(AnimacjaTrygTest, CentreCounterAndDots)
 {
-    EXPECT_DOUBLE_EQ(SrodekKola(kRodzajSin, true, -4, 1), -2.9);
-    EXPECT_DOUBLE_EQ(SrodekKola(kRodzajCtg, true, -4, 1), -2.2);
-    EXPECT_DOUBLE_EQ(SrodekKola(kRodzajSin, true, -2, 1), -1);
-    EXPECT_DOUBLE_EQ(SrodekKola(kRodzajCtg, true, -3.5, 1), -1);
-    EXPECT_DOUBLE_EQ(SrodekKola(kRodzajSin, false, -4, 1), 0);
-    EXPECT_DOUBLE_EQ(SrodekKola(kRodzajSin, true, -8, 2), (-8 + 1.1) / 1.5);
+    EXPECT_DOUBLE_EQ(SrodekKola(wykres::Sinusoida, true, -4, 1), -2.9);
+    EXPECT_DOUBLE_EQ(SrodekKola(wykres::Cotangensoida, true, -4, 1), -2.2);
+    EXPECT_DOUBLE_EQ(SrodekKola(wykres::Sinusoida, true, -2, 1), -1);
+    EXPECT_DOUBLE_EQ(SrodekKola(wykres::Cotangensoida, true, -3.5, 1), -1);
+    EXPECT_DOUBLE_EQ(SrodekKola(wykres::Sinusoida, false, -4, 1), 0);
+    EXPECT_DOUBLE_EQ(SrodekKola(wykres::Sinusoida, true, -8, 2), (-8 + 1.1) / 1.5);
     EXPECT_EQ(DzielnikKropki(2, 1, true), 2);
     EXPECT_EQ(DzielnikKropki(1, 1, true), 1);
     EXPECT_EQ(NastepnyKrok(0, 37), 1);
@@ -50,7 +51,7 @@ TEST(AnimacjaTrygTest, CentreCounterAndDots)
     EXPECT_TRUE(LicznikDoZerowania(-927, true));
     EXPECT_FALSE(LicznikDoZerowania(-927, false));
     EXPECT_TRUE(LicznikDoZerowania(30000, false));
-    EXPECT_EQ(WartoscAnimacji(kRodzajCtg, 1.5708), 0);
+    EXPECT_EQ(WartoscAnimacji(wykres::Cotangensoida, 1.5708), 0);
 }
 
 class AnimacjaOknaTest : public OknoRysowaniaTest {
@@ -76,14 +77,14 @@ protected:
 TEST_F(AnimacjaOknaTest, SwitchingOnChoosesTheSineAndDrawsTheCircleLeftOfTheAxis)
 {
     EXPECT_TRUE(okno->menus.animacja->isChecked());
-    EXPECT_EQ(okno->stan.RodzajWykresu, kRodzajSin);
-    EXPECT_TRUE(okno->pasek.klawisz[kRodzajSin]->JestWcisniety());
+    EXPECT_EQ(okno->stan.RodzajWykresu, wykres::Sinusoida);
+    EXPECT_TRUE(okno->pasek.klawisz[wykres::Sinusoida]->JestWcisniety());
     EXPECT_TRUE(Blisko(-2.9, 1, static_cast<long>(KolorOsi)));  // the top of the unit circle
     EXPECT_EQ(Kat(), "0");
     EXPECT_EQ(Wartosc(), "0");
     okno->wykresy().animacja_Click();
     EXPECT_FALSE(okno->menus.animacja->isChecked());
-    EXPECT_FALSE(okno->pasek.klawisz[kRodzajSin]->JestWcisniety());
+    EXPECT_FALSE(okno->pasek.klawisz[wykres::Sinusoida]->JestWcisniety());
 }
 
 TEST_F(AnimacjaOknaTest, SineStepsShowTheExactValuesAndMarkTheGraph)
@@ -100,10 +101,10 @@ TEST_F(AnimacjaOknaTest, SineStepsShowTheExactValuesAndMarkTheGraph)
 
 TEST_F(AnimacjaOknaTest, TangentAtARightAngleAndCotangentAtTheStartAreUndefined)
 {
-    Rodzaj(kRodzajTg);
+    Rodzaj(wykres::Tangensoida);
     Krok(Qt::Key_Left, 3);
     EXPECT_EQ(Wartosc(), "#");
-    Rodzaj(kRodzajCtg);
+    Rodzaj(wykres::Cotangensoida);
     EXPECT_EQ(Wartosc(), "#");
     EXPECT_TRUE(Blisko(-2.2, 1, static_cast<long>(KolorOsi)));
 }

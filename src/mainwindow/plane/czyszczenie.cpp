@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "common/rodzaje.h"
 #include "common/narvoA.h"
 #include "common/obiekty.h"
 #include "common/stan_rysunku.h"
@@ -139,7 +140,7 @@ void Plaszczyzna::ZerujWykresy()
 // The y variable gets its name back, and the boxes after its label their places.
 void Plaszczyzna::PrzywrocZmiennaY()
 {
-    if (ZmiennaY == "y" || NrLekcji == 53) return;
+    if (ZmiennaY == "y" || NrLekcji == demo::PoleProstokata) return;
     ZmiennaY = "y";
     const double dlugosc = static_cast<double>(ZmiennaY.size());
     UstawTekst(okno_.pasek.Text2, "y=");
@@ -218,7 +219,7 @@ void Plaszczyzna::ZerujTabele()
 void Plaszczyzna::ZerujStanRysunku()
 {
 
-    if (!(okno_.stan.RodzajWykresu == 26 && NrLekcji == 56)) {
+    if (!(okno_.stan.RodzajWykresu == wykres::Parametryczny && NrLekcji == demo::RzutUkosny)) {
         Pokaz(okno_.oknoTekstu.scrol, false);
         FunkcjeTrygonometryczne = false;
         WarunekDziedziny.clear();
@@ -294,14 +295,14 @@ void Plaszczyzna::cmdstart_Click()
         WlaczMenuTrybow(true);
     }
 
-    if (NrLekcji < 30 || NrLekcji > 32) {
+    if (!demo::ZWlasnymWypelnieniem(NrLekcji)) {
         Wcisnij(o.pasek.wypel[0], true);
         Wcisnij(o.pasek.wypel[1], true);
     }
 
     o.okno.unsetCursor();
     OkragAspekt = -1;
-    NumerDemo = -1;
+    NumerDemo = demo::Brak;
     PrzesuniecieKreskowania = 0;
     ZerujStanRysunku();
     // The canvas texts go only with the clear command: a view change after a
@@ -309,9 +310,9 @@ void Plaszczyzna::cmdstart_Click()
     // are drawn again with them.
     napisy.Zeruj();
 
-    if (NrLekcji == 56) {
+    if (NrLekcji == demo::RzutUkosny) {
         if (!Widoczny(o.panelDefinicji.info_panel))
-            NrLekcji = Parametryczny() ? 26 : 0;
+            NrLekcji = Parametryczny() ? wykres::Parametryczny : 0;
         else if (Parametryczny())
             Pokaz(o.oknoTekstu.scrol, true);
     }
@@ -375,11 +376,12 @@ void Plaszczyzna::UstawPoCzyszczeniu()
         for (int i = 0; i < 6; ++i) Pokaz(Nazwany(o.okno, NazwaElementu("przeksztalcenie", i)), true);
         if (AnimacjaWylaczona && OsieWylaczone()) {
             const int rodzaj = stan.RodzajWykresu;
-            if (rodzaj >= 1 && rodzaj < static_cast<int>(o.pasek.klawisz.size()) && (rodzaj < 7 || rodzaj > 10))
+            if (rodzaj >= wykres::Liniowa && rodzaj < static_cast<int>(o.pasek.klawisz.size()) &&
+                !wykres::Trygonometryczna(rodzaj))
                 Wcisnij(o.pasek.klawisz[static_cast<std::size_t>(rodzaj)], false);
             Pokaz(o.pasek.t0_row[1], false);
             Pokaz(o.pasek.t_row[1], false);
-            stan.RodzajWykresu = -1;
+            stan.RodzajWykresu = wykres::Statystyka;
         }
     }
 
@@ -399,7 +401,7 @@ void Plaszczyzna::UstawPoCzyszczeniu()
         }
     } else if (AnimacjaWlaczona() && !OsieWylaczone()) {
         widokOdSrodka(4 * sm);
-    } else if (stan.RodzajWykresu == 53) {
+    } else if (stan.RodzajWykresu == demo::PoleProstokata) {
         SkalaUkladu = 1;
         widokOdSrodka(4 * MnoznikZakresu);
         PrzesunUklad(2, -3 * MnoznikZakresu, -2 * MnoznikZakresu);
@@ -414,9 +416,9 @@ void Plaszczyzna::UstawPoCzyszczeniu()
         if (!stan.EkranPrzygotowany && stan.KodRodzaju == "0" && !Widoczny(o.pasek.Text2) &&
             !Parametryczny() && !Biegunowy()) {
             stan.EkranPrzygotowany = true;
-            Wcisnij(o.pasek.klawisz[1], false);
+            Wcisnij(o.pasek.klawisz[wykres::Liniowa], false);
         } else if (!FrameWidoczny()) {
-            if (rodzaj >= 1 && rodzaj <= 14 && Widoczny(o.pasek.danie[0])) Fokus(o.pasek.danie[0]);
+            if (wykres::ZKlawiatury(rodzaj) && Widoczny(o.pasek.danie[0])) Fokus(o.pasek.danie[0]);
             if (Biegunowy()) Fokus(o.pasek.t_row[2]);
             if (Parametryczny() || Widoczny(o.pasek.t_row[0])) Fokus(o.pasek.t_row[0]);
         }
@@ -426,7 +428,7 @@ void Plaszczyzna::UstawPoCzyszczeniu()
     if (PanelPrzekWidoczny()) {
         Fokus(p);
     } else if (!FrameWidoczny() && UkladStandardowy() && !Wcisniety(o.pasek.fun_dowolna) &&
-               stan.RodzajWykresu == 0) {
+               stan.RodzajWykresu == wykres::Wpisany) {
         for (int i = 0; i < 2; ++i) {
             Pokaz(o.pasek.t0_row[static_cast<std::size_t>(i)], true);
             Pokaz(o.pasek.t_row[static_cast<std::size_t>(i)], true);

@@ -15,6 +15,7 @@
 #include "common/kolory.h"
 #include "common/narvoA.h"
 #include "common/obiekty.h"
+#include "common/rodzaje.h"
 #include "common/stan_rysunku.h"
 #include "common/tablice.h"
 #include "mainwindow/panels/kontrolki.h"
@@ -36,7 +37,6 @@ using namespace kontrolki;
 
 namespace {
 
-constexpr int kRodzajBiegunowy = 27;
 constexpr int kLekcjaWektorow = 56;
 
 // The canvas losing the focus, and Alt+X / Alt+Z kept from the menu bar's
@@ -202,7 +202,7 @@ void Plaszczyzna::pic1_KeyUp(int, int Shift)
 {
     Pokaz(okno_.okno.findChild<QWidget*>(QStringLiteral("info1")), false);
     if (Shift != 0) return;
-    if (PrzerysujPoKlawiszu && okno_.stan.RodzajWykresu > -1 && !AnimacjaWlaczona()) {
+    if (PrzerysujPoKlawiszu && okno_.stan.RodzajWykresu > wykres::Statystyka && !AnimacjaWlaczona()) {
         PrzerysujPoKlawiszu = false;
         PrzerysowanieWykresow = true;
         okno_.uslugi.RysujWykresy();
@@ -310,9 +310,9 @@ void Plaszczyzna::AkcjaEnter()
     const bool osie = !OsieWylaczone();
     const bool koniecWPunkcie = static_cast<float>(KoniecX) == static_cast<float>(KlikX) &&
                                 static_cast<float>(KoniecY) == static_cast<float>(KlikY);
-    if (rodzaj != kRodzajBiegunowy && osie && PunktNaKrzywej == 0) {
+    if (rodzaj != wykres::Biegunowy && osie && PunktNaKrzywej == 0) {
         if (!(Widoczny(o.tabeleStatystyki.grid2) && wektory && koniecWPunkcie)) PomocniczePunktu(KlikX, KlikY);
-    } else if (rodzaj == kRodzajBiegunowy) {
+    } else if (rodzaj == wykres::Biegunowy) {
         PoczatekX = PoczatekY = 0;
         Kropkowana(p, KlikX, KlikY, 0, 0, KolorDrugi);
         KoniecX = KoniecY = 0;
@@ -320,12 +320,12 @@ void Plaszczyzna::AkcjaEnter()
     p.UstawGruboscPiora(wektory ? 1 : rozmiarKropki);
 
     if (!koniecWPunkcie) {
-        if (rodzaj != kRodzajBiegunowy && osie && !WykresStatystyczny()) {
+        if (rodzaj != wykres::Biegunowy && osie && !WykresStatystyczny()) {
             PomocniczePunktu(KoniecX, KoniecY);
             if (wektory) SkladoweWektora();
         }
         PustyNapis();
-        if (!wektory && rodzaj != kRodzajBiegunowy) {
+        if (!wektory && rodzaj != wykres::Biegunowy) {
             Kropka(p, KoniecX, KoniecY, rozmiarKropki, KolorRysowania);
             if (!PanelPrzekWidoczny())
                 Dopisz(Kropki, LiczbaKropek, kMaksPunktow,

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "common/rodzaje.h"
 #include "common/narvoA.h"
 #include "common/obiekty.h"
 #include "common/stan_rysunku.h"
@@ -72,9 +73,9 @@ void Plaszczyzna::panclick()
     Wlacz(o.narzedzia.suma_wek, standardowy);
     for (int i = 2; i <= 6; ++i) Wlacz(o.kolumnaPrawa.rib_pole[static_cast<std::size_t>(i)], standardowy);
     Wlacz(o.pasek.row_pow, standardowy);
-    if (!standardowy && Val(o.stan.KodRodzaju) > 10) {
+    if (!standardowy && Val(o.stan.KodRodzaju) > wykres::Cotangensoida) {
         o.stan.KodRodzaju = "0";
-        o.stan.RodzajWykresu = 0;
+        o.stan.RodzajWykresu = wykres::Wpisany;
     }
     UstawUklad();
     cmdstart_Click();
@@ -160,7 +161,7 @@ void Plaszczyzna::RibPole(int Index)
     if (!AnimacjaWlaczona()) return;
 
     const int rodzaj = o.stan.RodzajWykresu;
-    if (rodzaj >= 1 && rodzaj < static_cast<int>(o.pasek.klawisz.size()))
+    if (rodzaj >= wykres::Liniowa && rodzaj < static_cast<int>(o.pasek.klawisz.size()))
         Wcisnij(o.pasek.klawisz[static_cast<std::size_t>(rodzaj)], false);
     cmdstart_Click();
     okno_.uslugi.AnimacjaKrok(0);
@@ -221,7 +222,7 @@ void Plaszczyzna::param_Click(int Index)
         UstawUklad();
         if (PanelPrzekWidoczny()) {
             okno_.uslugi.RysujFigurePrzek();
-        } else if (!(NumerDemo == 54 && zaznaczony) && !(NumerDemo == 55 && !zaznaczony) &&
+        } else if (!(NumerDemo == demo::Cykloida && zaznaczony) && !(NumerDemo == demo::Asteroida && !zaznaczony) &&
                    UkladStandardowy()) {
             okno_.uslugi.RysujWykresy();
             okno_.uslugi.PrzerysujWszystko();

@@ -10,6 +10,7 @@
 
 #include "common/narvoA.h"
 #include "common/obiekty.h"
+#include "common/rodzaje.h"
 #include "common/stan_rysunku.h"
 #include "common/tablice.h"
 #include "engine/liczby.h"
@@ -83,7 +84,7 @@ OpcjeOsi Plaszczyzna::Opcje() const
     o.biegunowy = Biegunowy();
     o.wykresStatystyczny = WykresStatystyczny();
     const int rodzaj = okno_.stan.RodzajWykresu;
-    o.animacjaTrygonometryczna = AnimacjaWlaczona() && rodzaj >= 7 && rodzaj <= 10;
+    o.animacjaTrygonometryczna = AnimacjaWlaczona() && wykres::Trygonometryczna(rodzaj);
     o.siatkaLiniami = SiatkaLiniami;
     o.kolorOsi = KolorOsi;
     o.kolorDrugi = KolorDrugi;
@@ -176,7 +177,7 @@ void Plaszczyzna::Zoom(bool pomniejsz)
         CzyscUklad();
 
     const int rodzaj = okno_.stan.RodzajWykresu;
-    if (AnimacjaWlaczona() && rodzaj >= 7 && rodzaj <= 10 && !OsieWylaczone())
+    if (AnimacjaWlaczona() && wykres::Trygonometryczna(rodzaj) && !OsieWylaczone())
         DziedzinaRysowania.Lewy = 0;
     else
         okno_.uslugi.DziedzinaZWidoku();
@@ -369,7 +370,7 @@ void Plaszczyzna::CzyscUklad()
 
 void Plaszczyzna::NowyUklad()
 {
-    if (JestWykres && NumerDemo == -1) ZerujStanRysunku();
+    if (JestWykres && NumerDemo == demo::Brak) ZerujStanRysunku();
     if (Plotno* p = Plotno_()) p->Czysc();
     RysujUkladWsp(KolorOsi, KolorDrugi, true);
 }

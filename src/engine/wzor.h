@@ -1,0 +1,108 @@
+#pragma once
+// A formula and the engine that evaluates it, so that no caller follows the
+// entry points' calling order (engine/silnik.h) by hand. The handle keeps
+// the text and its own scratch copy, compiles at its first evaluation, and
+// afterwards runs the engine's stored compiled formula as long as that is
+// still the one it made (the version of engine/skompilowany.h tells). When
+// another formula has been compiled since, the main engine, which has one
+// slot table, compiles the text again; a twin-engine formula keeps its
+// constants in its row of KomorkiN, so its handle puts its saved compiled
+// formula back instead, as callers that take turns between formulas need.
+// Two twin formulas that take turns want rows of their own: a compile
+// overwrites the constants of its row.
+//
+// A new text is a new handle. A value comes back as an optional: none where
+// the result is undefined ("#") or the formula is bad ("!"), which Zly tells
+// apart; a bad formula stays bad. The engine's results stay in the
+// variables of engine/obliczanie.h as after any call; the readers below give
+// those of the handle's engine, right after an evaluation.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/obliczanie.h"
+#include "engine/silnik.h"
+#include "engine/skompilowany.h"
+#include "engine/tokeny.h"
+
+namespace narvoA {
+
+class Wzor {
+public:
+    // A formula of the main engine.
+    explicit Wzor(std::string tekst = {});
+    // A formula of the twin engine in row `wiersz` (0..98) of its slots.
+    static Wzor N(std::string tekst, int wiersz = NrWzoru);
+    // The formula the main engine holds now, compiled from `tekst` by an
+    // earlier call; when the engine's cache mark is clear, it is compiled at
+    // the first evaluation.
+    static Wzor Biezacy(std::string tekst);
+
+    // The value at x, or none.
+    std::optional<double> Wartosc(double x)
+    {
+        const bool jest = Trzyma() ? PoliczZapisany(x) : Policz(x);
+        return jest ? std::optional<double>(Wynik()) : std::nullopt;
+    }
+    // x as a text; a text that is not a number leaves the x slots of a first
+    // call as the tokeniser filled them from WartoscX, and is a BladWykonania
+    // on a cached call.
+    std::optional<double> Wartosc(std::string_view x)
+    {
+        return Policz(x) ? std::optional<double>(Wynik()) : std::nullopt;
+    }
+
+    // The last evaluation found the formula bad.
+    bool Zly() const { return zly_; }
+    // The value the engine left, also where it is undefined (Wynik, WynikN).
+    double Wynik() const { return glowny_ ? narvoA::Wynik : WynikN; }
+    // "#" or the value in the general format (WynikTekst, WynikTekstN).
+    const TekstWyniku& WynikTekst() const { return glowny_ ? narvoA::WynikTekst : WynikTekstN; }
+    // The signed reading (WynikPosredni) and the value of the last
+    // evaluation (WynikOstatni).
+    static double Posredni() { return WynikPosredni; }
+    static double Ostatni() { return WynikOstatni; }
+
+private:
+    Wzor(std::string tekst, bool glowny, int wiersz);
+    void PrzejmijSilnik();
+    // The engine runs this handle's compiled formula at its next call (a
+    // version is never 0).
+    bool Trzyma() const
+    {
+        if (glowny_)
+            return WzorGotowy && WzorSkompilowany.Wersja() == wersja_;
+        return WzorGotowyN && WzorSkompilowanyN.Wersja() == wersja_ && NrWzoru == wiersz_;
+    }
+    bool PrzywrocZapisany();
+    // The evaluations; true when there is a value. The cached one is inline,
+    // so that a plot's calls cost what the entry point's do.
+    template <class X>
+    bool PoliczZapisany(X x)
+    {
+        // A cached call does not read the text; it only writes "!".
+        kopia_.clear();
+        glowny_ ? WartoscFunkcji(kopia_, x) : WartoscFunkcjiN(kopia_, x);
+        if (!kopia_.empty() && kopia_ == "!")
+            return Odrzucony();
+        return !WynikTekst().Nieokreslony();
+    }
+    // The others (double and std::string_view), in wzor.cpp.
+    template <class X>
+    bool Policz(X x);
+    bool Odrzucony();
+
+    std::string tekst_;
+    std::string kopia_;
+    bool glowny_;
+    int wiersz_;
+    // The version of the compiled formula this handle made or took; 0 none.
+    std::uint64_t wersja_ = 0;
+    // Twin engine: the compiled formula and its slot count, to put back.
+    SkompilowanyWzor zapis_;
+    int licznik_ = 0;
+    bool zly_ = false;
+};
+
+}  // namespace narvoA

@@ -1,0 +1,159 @@
+// The formula handle: values, undefined results and bad formulas of both
+// engines, when it compiles, handles that take turns, and the formula the
+// engine holds already.
+#include "engine/wzor.h"
+
+#include "engine/tekst.h"
+#include "silnik_pomoc.h"
+
+namespace narvoA::test {
+namespace {
+
+// "!" for a bad formula, "#" for no value, else the value as text.
+std::string Opis(const Wzor& w, const std::optional<double>& v)
+{
+    if (w.Zly()) return "!";
+    return v ? FormatOgolny(*v, ".") : "#";
+}
+
+struct Przypadek {
+    const char* nazwa;
+    std::string wzor;
+    double x;
+    const char* oczekiwane;
+};
+
+class WzorWartosci : public SilnikTest, public ::testing::WithParamInterface<Przypadek> {};
+
+TEST_P(WzorWartosci, BothEnginesGiveTheValueOrTellNoValueFromABadFormula)
+{
+    const Przypadek& p = GetParam();
+    for (const bool krokowo : {false, true}) {
+        ObliczanieKrokowe = krokowo;
+        Wzor glowny(p.wzor);
+        Wzor blizniaczy = Wzor::N(p.wzor, 3);
+        const auto v = glowny.Wartosc(p.x);
+        EXPECT_EQ(Opis(glowny, v), p.oczekiwane) << "main engine, step by step: " << krokowo;
+        const auto n = blizniaczy.Wartosc(p.x);
+        EXPECT_EQ(Opis(blizniaczy, n), p.oczekiwane) << "twin engine, step by step: " << krokowo;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabela, WzorWartosci,
+    ::testing::Values(Przypadek{"Polynomial", "x^2-2*x", 3, "3"}, Przypadek{"Relation", "x>1", 2, "1"},
+                      Przypadek{"QuotientAtItsPole", "1/x", 0, "#"},
+                      Przypadek{"RootOfANegativeNumber", "sqr(x)", -1, "#"},
+                      Przypadek{"LogarithmOutsideItsDomain", "log(x)", -1, "#"},
+                      Przypadek{"UnclosedBracket", "2*(x", 1, "!"}, Przypadek{"EmptyBrackets", "x*()", 1, "!"},
+                      Przypadek{"TrailingOperator", "x+", 1, "!"}),
+    [](const auto& info) { return std::string(info.param.nazwa); });
+
+using WzorTest = SilnikTest;
+
+TEST_F(WzorTest, AnUndefinedValueLeavesTheEnginesMarksForTheReaders)
+{
+    Wzor glowny("1/x");
+    EXPECT_FALSE(glowny.Wartosc(0.0));
+    EXPECT_EQ(glowny.WynikTekst(), "#");
+    EXPECT_EQ(glowny.Wynik(), kNieokresloneGlowny);
+    EXPECT_TRUE(Nieokreslone);
+    Wzor blizniaczy = Wzor::N("1/x", 2);
+    EXPECT_FALSE(blizniaczy.Wartosc(0.0));
+    EXPECT_EQ(blizniaczy.WynikTekst(), "#");
+    EXPECT_EQ(blizniaczy.Wynik(), kNieokresloneN);
+}
+
+TEST_F(WzorTest, TheSignedReadingFollowsTheLastAbsoluteValue)
+{
+    Wzor w("abs(x-1)*2");
+    EXPECT_EQ(w.Wartosc(0.0), 2);
+    EXPECT_EQ(w.Posredni(), -1);
+    EXPECT_EQ(w.Ostatni(), 2);
+}
+
+TEST_F(WzorTest, ItCompilesOnceAndRunsTheStoredFormulaAfterwards)
+{
+    Wzor w("x+1");
+    EXPECT_EQ(w.Wartosc(1.0), 2);
+    const auto wersja = WzorSkompilowany.Wersja();
+    EXPECT_EQ(w.Wartosc(2.0), 3);
+    EXPECT_EQ(w.Wartosc(3.0), 4);
+    EXPECT_EQ(WzorSkompilowany.Wersja(), wersja);
+}
+
+TEST_F(WzorTest, ACallerThatClearsTheCacheMarkGetsAFreshCompile)
+{
+    Wzor w("x+1");
+    ASSERT_EQ(w.Wartosc(1.0), 2);
+    const auto wersja = WzorSkompilowany.Wersja();
+    WzorGotowy = false;
+    EXPECT_EQ(w.Wartosc(1.0), 2);
+    EXPECT_NE(WzorSkompilowany.Wersja(), wersja);
+}
+
+TEST_F(WzorTest, TwoFormulasOfTheMainEngineTakeTurns)
+{
+    Wzor a("x+1"), b("x*10");
+    for (const double x : {1.0, 2.0}) {
+        EXPECT_EQ(a.Wartosc(x), x + 1);
+        EXPECT_EQ(b.Wartosc(x), x * 10);
+    }
+}
+
+TEST_F(WzorTest, TwinFormulasInRowsOfTheirOwnTakeTurnsWithoutCompilingAgain)
+{
+    Wzor a = Wzor::N("x+5", 1), b = Wzor::N("x<3", 2);
+    ASSERT_EQ(a.Wartosc(1.0), 6);
+    const auto wersjaA = WzorSkompilowanyN.Wersja();
+    ASSERT_EQ(b.Wartosc(1.0), 1);
+    const auto wersjaB = WzorSkompilowanyN.Wersja();
+    EXPECT_EQ(a.Wartosc(2.0), 7);
+    EXPECT_EQ(NrWzoru, 1);
+    EXPECT_EQ(WzorSkompilowanyN.Wersja(), wersjaA);
+    EXPECT_EQ(b.Wartosc(4.0), 0);
+    EXPECT_EQ(NrWzoru, 2);
+    EXPECT_EQ(WzorSkompilowanyN.Wersja(), wersjaB);
+}
+
+TEST_F(WzorTest, TheHeldFormulaIsTakenAsItIsAndCompiledOnlyWithTheMarkClear)
+{
+    std::string kopia = "x+1";
+    WartoscFunkcji(kopia, 0.0);
+    // The engine's formula, not the text, answers while it is held.
+    Wzor trzymany = Wzor::Biezacy("x*10");
+    EXPECT_EQ(trzymany.Wartosc(2.0), 3);
+    WzorGotowy = false;
+    EXPECT_EQ(trzymany.Wartosc(2.0), 20);
+    EXPECT_EQ(Wzor::Biezacy("x-1").Wartosc(2.0), 20);
+}
+
+TEST_F(WzorTest, ABadFormulaShowsTheBoxOnceAndStaysBad)
+{
+    Wzor w("2*(x");
+    EXPECT_FALSE(w.Wartosc(1.0));
+    EXPECT_TRUE(w.Zly());
+    EXPECT_EQ(WzorBiezacy, "!");
+    ASSERT_EQ(pudelka.size(), 1u);
+    EXPECT_EQ(pudelka[0].tekst, "Przekroczony zakres lub z\xB3y zapis wyra\xBF" "enia. Popraw.");
+    const auto wersja = WzorSkompilowany.Wersja();
+    EXPECT_FALSE(w.Wartosc(2.0));
+    EXPECT_TRUE(w.Zly());
+    EXPECT_EQ(WzorSkompilowany.Wersja(), wersja);
+    Wzor poprawiony("2*(x)");
+    EXPECT_EQ(poprawiony.Wartosc(2.0), 4);
+    EXPECT_FALSE(poprawiony.Zly());
+    EXPECT_EQ(pudelka.size(), 1u);
+}
+
+TEST_F(WzorTest, AnXTextThatIsNoNumberTakesTheTokenisersXAtTheFirstCallOnly)
+{
+    WartoscX = 3;
+    Wzor w("x*2");
+    EXPECT_EQ(w.Wartosc(std::string_view{}), 6);
+    EXPECT_EQ(w.Wartosc(std::string_view{"1.5"}), 3);
+    EXPECT_THROW(w.Wartosc(std::string_view{}), BladWykonania);
+}
+
+}  // namespace
+}  // namespace narvoA::test
