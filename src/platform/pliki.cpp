@@ -4,7 +4,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QtEndian>
+#include <cerrno>
 #include <cstring>
+#include <unistd.h>
 
 #include "platform/strona_kodowa.h"
 
@@ -45,14 +47,7 @@ bool ZapiszBajty(const std::string& plik, int pozycja, const QByteArray& pole)
     if (tresc.size() < koniec)
         tresc.append(koniec - tresc.size(), '\0');
     tresc.replace(pozycja - 1, pole.size(), pole);
-    QSaveFile nowy(nazwa);
-    if (!nowy.open(QIODevice::WriteOnly))
-        return false;
-    if (nowy.write(tresc) != tresc.size()) {
-        nowy.cancelWriting();
-        return false;
-    }
-    return nowy.commit();
+    return ZapiszCalyPlik(nazwa, [&](QIODevice& nowy) { return nowy.write(tresc) == tresc.size(); });
 }
 
 template <typename T>
@@ -73,6 +68,22 @@ bool ZapiszPole(const std::string& plik, int pozycja, T wartosc)
 }
 
 }  // namespace
+
+bool ZapiszCalyPlik(const QString& sciezka, const std::function<bool(QIODevice&)>& tresc)
+{
+    QSaveFile nowy(sciezka);
+    if (!nowy.open(QIODevice::WriteOnly))
+        return false;
+    // A buffered write reports success before the bytes reach the disk, and
+    // commit() renames even when its own flush met a full disk: flush first.
+    // Some file systems report a full disk only when the data is synced.
+    const bool zapisany = tresc(nowy) && nowy.flush() && (::fsync(nowy.handle()) == 0 || errno == EINVAL);
+    if (!zapisany) {
+        nowy.cancelWriting();
+        return false;
+    }
+    return nowy.commit();
+}
 
 std::string PolaczSciezke(std::string_view folder, std::string_view nazwa)
 {

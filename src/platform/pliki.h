@@ -2,10 +2,14 @@
 // Files as the program sees them: paths are program texts (Windows-1250)
 // joined with "/", and binary files hold little-endian fields at 1-based
 // positions (position p is file offset p - 1).
+#include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+
+class QIODevice;
 
 namespace narvoA {
 
@@ -13,6 +17,12 @@ namespace narvoA {
 std::string PolaczSciezke(std::string_view folder, std::string_view nazwa);
 // True when the path names an existing file (not a folder).
 bool PlikIstnieje(const std::string& sciezka);
+
+// Every writer of the program's files goes through here: `tresc` writes the
+// new file, which replaces the old one only when every byte of it reached
+// the disk, so a full disk leaves the old file as it was. False when the file
+// could not be written, also when `tresc` reports a failure.
+bool ZapiszCalyPlik(const QString& sciezka, const std::function<bool(QIODevice&)>& tresc);
 
 // A field read from an existing file; the bytes beyond the end of the file
 // read as 0. Nothing when the file cannot be opened or the position is < 1.

@@ -6,11 +6,11 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainterPath>
-#include <QSaveFile>
 #include <cmath>
 #include <numbers>
 
 #include "platform/klawisze.h"
+#include "platform/pliki.h"
 #include "platform/strona_kodowa.h"
 
 namespace narvoA {
@@ -236,14 +236,8 @@ bool Plotno::ZapiszBmp(const QString& sciezka) const
 {
     DopasujObrazy();
     ZakonczMalowanie();
-    // Written whole or not at all: a failed write leaves an older file as it was.
-    QSaveFile plik(sciezka);
-    if (!plik.open(QIODevice::WriteOnly)) return false;
-    if (!trwaly_.convertToFormat(QImage::Format_RGB888).save(&plik, "BMP")) {
-        plik.cancelWriting();
-        return false;
-    }
-    return plik.commit();
+    const QImage obraz = trwaly_.convertToFormat(QImage::Format_RGB888);
+    return ZapiszCalyPlik(sciezka, [&](QIODevice& plik) { return obraz.save(&plik, "BMP"); });
 }
 
 // --- scale -------------------------------------------------------------------

@@ -96,7 +96,8 @@ public:
     // The image on the screen (device pixels) and the kept image.
     const QImage& Obraz() const;
     const QImage& ObrazTrwaly() const;
-    // Saves the kept picture as a 24-bit .bmp; false when it cannot be written.
+    // Saves the kept picture as a 24-bit .bmp; false when it cannot be written,
+    // and then an older file of that name stays as it was.
     bool ZapiszBmp(const QString& sciezka) const;
 
     // --- pen, fill, colours, mode --------------------------------------

@@ -9,6 +9,7 @@
 #include "nazwa_wiersza.h"
 #include "okno_startowe.h"
 #include "platform/klawisz_obrazkowy.h"
+#include "platform/maly_dysk.h"
 #include "platform/twipy.h"
 
 namespace narvoA {
@@ -189,6 +190,23 @@ TEST_F(StartTest, AReadOnlyImgFolderLeavesNothingBehind)
     EXPECT_TRUE(PolskaWidoczna(s));
     EXPECT_EQ(Parametry(), NowyPlik(90, 0));
     EXPECT_EQ(QDir(Img()).entryList(QDir::Files | QDir::Hidden), QStringList{"parametr.dat"});
+}
+
+TEST_F(StartTest, OnAFullDiskTheLanguageIsNotStoredAndTheNextStartKeepsTheOldSettings)
+{
+    MalyDysk dysk(Img());
+    if (!dysk.Blad().empty()) GTEST_SKIP() << dysk.Blad();
+    ZapiszParametry(NowyPlik(90, 0));
+    dysk.Zapelnij();
+    start& s = Otworz();
+    KliknijLewym(s.JezykiE);
+    EXPECT_EQ(Jezyk, 1) << "a language that cannot be stored still holds";
+    QTest::keyClick(&s, Qt::Key_A);
+    EXPECT_EQ(Parametry(), NowyPlik(90, 0));
+
+    UsunGlowneOkno();
+    OknoUstawione = 0;
+    EXPECT_TRUE(AngielskaWidoczna(Otworz()));
 }
 
 TEST_F(StartTest, ASettingsPathThatIsAFolderIsNeitherReadNorReplaced)

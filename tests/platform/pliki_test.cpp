@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "platform/maly_dysk.h"
+
 namespace narvoA {
 namespace {
 
@@ -92,6 +94,20 @@ TEST_F(PlikiTest, AWriteIntoAReadOnlyFolderLeavesTheOldFile)
     EXPECT_EQ(Tresc("ro/p.dat"), QByteArray(4, '\x11'));
     EXPECT_EQ(QDir(folder.path() + "/ro").entryList(QDir::Files | QDir::Hidden), QStringList{"p.dat"});
     QFile::setPermissions(folder.path() + "/ro", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST_F(PlikiTest, AWriteOntoAFullDiskFailsAndLeavesTheOldFile)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir("pelny"));
+    MalyDysk dysk(folder.path() + "/pelny");
+    if (!dysk.Blad().empty()) GTEST_SKIP() << dysk.Blad();
+    const QByteArray stara(92, '\x11');
+    Zapisz("pelny/p.dat", stara);
+    dysk.Zapelnij();
+    EXPECT_FALSE(ZapiszInteger(Sciezka("pelny/p.dat"), 91, 0));
+    EXPECT_EQ(Tresc("pelny/p.dat"), stara);
+    EXPECT_EQ(QDir(folder.path() + "/pelny").entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"p.dat", "zapelnienie"}));
 }
 
 TEST_F(PlikiTest, PathsJoinWithOneSlashAndFoldersAreNotFiles)

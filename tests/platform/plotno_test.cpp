@@ -1,10 +1,13 @@
 #include "platform/plotno.h"
 
+#include <QFile>
 #include <QResizeEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include "platform/maly_dysk.h"
 
 using namespace narvoA;
 
@@ -190,6 +193,26 @@ TEST_F(PlotnoTest, SavedBitmapReloadsWithTheSamePixels)
     EXPECT_EQ(wczytany.convertToFormat(QImage::Format_RGB32),
               plotno.ObrazTrwaly().convertToFormat(QImage::Format_RGB32));
     EXPECT_FALSE(plotno.ZapiszBmp(folder.filePath("brak/r.bmp")));
+}
+
+TEST_F(PlotnoTest, ABitmapThatDoesNotFitLeavesTheOldFile)
+{
+    QTemporaryDir folder;
+    MalyDysk dysk(folder.path());
+    if (!dysk.Blad().empty()) GTEST_SKIP() << dysk.Blad();
+    const QString sciezka = folder.filePath("r.bmp");
+    {
+        QFile stary(sciezka);
+        ASSERT_TRUE(stary.open(QIODevice::WriteOnly));
+        stary.write("BM");
+    }
+    dysk.Zapelnij();
+    plotno.resize(8, 8);  // a bitmap small enough to wait in the write buffer
+    plotno.Linia(-3, 1, 3, 1, kNiebieski);
+    EXPECT_FALSE(plotno.ZapiszBmp(sciezka));
+    QFile stary(sciezka);
+    ASSERT_TRUE(stary.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stary.readAll(), QByteArray("BM"));
 }
 
 TEST_F(PlotnoTest, MouseEventsArriveInPlaneUnits)
