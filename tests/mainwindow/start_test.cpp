@@ -4,10 +4,12 @@
 #include <QResizeEvent>
 #include <QTest>
 #include <memory>
+#include <sys/stat.h>
 
 #include "mainwindow/main_programu.h"
 #include "nazwa_wiersza.h"
 #include "okno_startowe.h"
+#include "platform/czekanie_na_fifo.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/maly_dysk.h"
 #include "platform/twipy.h"
@@ -207,6 +209,18 @@ TEST_F(StartTest, OnAFullDiskTheLanguageIsNotStoredAndTheNextStartKeepsTheOldSet
     UsunGlowneOkno();
     OknoUstawione = 0;
     EXPECT_TRUE(AngielskaWidoczna(Otworz()));
+}
+
+TEST_F(StartTest, ASettingsFileThatIsAFifoStopsNothing)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(SciezkaParametrow()).constData(), 0600), 0);
+    EXPECT_FALSE(CzekaloNaFifo(SciezkaParametrow(), [&] {
+        start& s = Otworz();
+        EXPECT_TRUE(PolskaWidoczna(s));
+        QTest::keyClick(&s, Qt::Key_A);
+    }));
+    EXPECT_TRUE(GlowneOkno().isVisible());
+    EXPECT_FALSE(QFileInfo(SciezkaParametrow()).isFile()) << "the FIFO stays";
 }
 
 TEST_F(StartTest, ASettingsPathThatIsAFolderIsNeitherReadNorReplaced)
