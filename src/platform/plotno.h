@@ -219,6 +219,8 @@ private:
     void PrzeliczTransformacje();
     void DopasujObrazy() const;
     void WypelnijTlem(QImage& obraz) const;
+    // Both pictures start again from the background colour and picture.
+    void NoweTlo();
     void KsztaltOkregu(double x, double y, double promien, double poczatek, double koniec,
                        double aspekt, bool luk, long kolor);
     void PiszTekst(std::string_view tekst, bool dalej);
@@ -227,6 +229,8 @@ private:
 
     mutable QImage trwaly_;  // the kept picture
     mutable QImage ekran_;   // what the screen shows while the kept picture is off
+    // The kept picture of before the switch on, until something is drawn.
+    mutable QImage trwalyPrzedWlaczeniem_;
     QImage obrazTla_;
     mutable std::unique_ptr<QPainter> malarz_;
     mutable QImage* celMalarza_ = nullptr;

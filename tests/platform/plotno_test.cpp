@@ -154,6 +154,26 @@ TEST_F(PlotnoTest, SwitchingTheKeptPictureOnAndOffKeepsWhatIsShown)
     EXPECT_EQ(plotno.Punkt(0, -1), kCzerwony);
 }
 
+// The box switches back with nothing drawn: a clear afterwards goes back to
+// the kept picture of before, not to what the screen showed under the box.
+// What is drawn while the kept picture is on stays through a clear.
+TEST_F(PlotnoTest, ClearAfterASwitchOnAndBackGoesBackToTheKeptPictureOfBefore)
+{
+    plotno.UstawAutoRedraw(false);
+    plotno.Linia(-3, -1, 3, -1, kCzerwony);
+    plotno.UstawAutoRedraw(true);
+    plotno.UstawAutoRedraw(false);
+    plotno.Czysc();
+    EXPECT_EQ(plotno.Punkt(0, -1), kBialy);
+
+    plotno.Linia(-3, -1, 3, -1, kCzerwony);
+    plotno.UstawAutoRedraw(true);
+    plotno.Linia(-3, 1, 3, 1, kNiebieski);
+    plotno.UstawAutoRedraw(false);
+    plotno.Czysc();
+    EXPECT_EQ(plotno.Punkt(0, 1), kNiebieski);
+}
+
 TEST_F(PlotnoTest, ResizeWithoutTheKeptPictureAsksForARedraw)
 {
     plotno.show();
