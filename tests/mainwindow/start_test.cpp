@@ -1,12 +1,15 @@
 #include "mainwindow/start.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QTest>
+#include <cmath>
 #include <memory>
 #include <sys/stat.h>
 
 #include "mainwindow/main_programu.h"
+#include "mainwindow/obrazy_startu.h"
 #include "nazwa_wiersza.h"
 #include "okno_startowe.h"
 #include "platform/czekanie_na_fifo.h"
@@ -232,6 +235,27 @@ TEST_F(StartTest, ASettingsPathThatIsAFolderIsNeitherReadNorReplaced)
     EXPECT_TRUE(QFileInfo(SciezkaParametrow()).isDir());
     EXPECT_EQ(QDir(Img()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{"parametr.dat"});
+}
+
+// The green curve of the start picture is captioned "y = sin x".
+TEST(ObrazStartuTest, TheGreenCurveIsTheSineItsCaptionNames)
+{
+    QImage obraz(506, 748, QImage::Format_RGB32);
+    const QRectF r(obraz.rect());
+    {
+        QPainter p(&obraz);
+        RysujObrazStartu(p, r);
+    }
+    auto zielony = [&](QPointF punkt) {
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy) {
+                const QColor c = obraz.pixelColor(punkt.toPoint() + QPoint(dx, dy));
+                if (c.green() > c.red() + 60 && c.green() > c.blue() + 20) return true;
+            }
+        return false;
+    };
+    for (double x : {-3.0, -2.0, -1.0, 1.0, 2.0, 3.0})
+        EXPECT_TRUE(zielony(PunktObrazuStartu(r, x, std::sin(x)))) << "x = " << x;
 }
 
 TEST(MainTest, TheProgramFolderIsTheExecutablesOwnWithATrailingSlash)
