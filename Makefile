@@ -4,7 +4,7 @@ BUILD  ?= build
 JOBS   ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all setup configure build run test bench fuzz format clean
+.PHONY: all setup configure build run test test-san bench fuzz format clean
 
 all: build
 
@@ -25,6 +25,23 @@ run: build
 test: build
 	@export XDG_RUNTIME_DIR=$${XDG_RUNTIME_DIR:-$$(mktemp -d)}; \
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The whole suite again, built in build-san with AddressSanitizer and
+# UndefinedBehaviorSanitizer. UBSan stops at its first report and ASan and
+# LeakSanitizer fail the process, so every report fails its test (or the
+# test discovery of the build); no report is suppressed. Built by clang:
+# GCC 12 takes over half an hour to instrument the engine's run loop for both
+# sanitizers at once, clang two minutes.
+SAN_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
+          UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+build-san/build.ninja: | setup
+	@bash scripts/setup.sh san
+	CC=clang CXX=clang++ cmake -S . -B build-san -G Ninja -DNARVO_SANITIZE=ON $(CMAKE_FLAGS)
+
+test-san: setup build-san/build.ninja
+	$(SAN_ENV) cmake --build build-san -j $(JOBS)
+	@export XDG_RUNTIME_DIR=$${XDG_RUNTIME_DIR:-$$(mktemp -d)}; \
+	cd build-san && $(SAN_ENV) ctest --output-on-failure -j $(JOBS)
 
 bench: setup
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DNARVO_BUILD_TESTS=OFF -DNARVO_BUILD_BENCH=ON
@@ -56,4 +73,4 @@ format:
 	find src tests bench fuzz \( -name '*.h' -o -name '*.cpp' \) -print0 | xargs -0 $(CLANG_FORMAT) -i
 
 clean:
-	rm -rf $(BUILD) build-bench build-fuzz
+	rm -rf $(BUILD) build-san build-bench build-fuzz

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Narvo needs to build, test and run, when missing.
-# Usage: scripts/setup.sh [base|fuzz|format|screen]
+# Usage: scripts/setup.sh [base|fuzz|san|format|screen]
 set -euo pipefail
 
 packages=(cmake ninja-build g++ make pkg-config qt6-base-dev libgtest-dev libgmock-dev
           libbenchmark-dev libmuparser-dev fonts-dejavu-core fonts-dejavu-extra)
 case "${1:-base}" in
-  fuzz)   packages+=(clang libclang-rt-14-dev) ;;
+  fuzz|san) packages+=(clang libclang-rt-14-dev) ;;
   format) packages+=(clang-format-14) ;;
   screen) packages+=(xvfb xauth xdotool imagemagick) ;;
 esac

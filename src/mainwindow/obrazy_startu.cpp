@@ -3,6 +3,7 @@
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QPixmap>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/czcionki.h"
@@ -85,15 +86,27 @@ void RysujKrzywa(QPainter& p, const Plaszczyzna& pl, const QColor& kolor, double
     p.drawPath(droga);
 }
 
-void RysujWykresy(QPainter& p, const QRectF& pole)
+// The white card in the middle of the start picture and the plane on it.
+QRectF KartaStartu(const QRectF& r)
 {
-    const Plaszczyzna pl{pole, 3.6};
+    const double bok = std::min(r.width() * 0.86, r.height() * 0.62);
+    return {r.left() + (r.width() - bok) / 2, r.top() + r.height() * 0.27, bok, bok};
+}
+
+Plaszczyzna PlaszczyznaStartu(const QRectF& r)
+{
+    return {KartaStartu(r).adjusted(8, 8, -8, -8), 3.6};
+}
+
+void RysujWykresy(QPainter& p, const Plaszczyzna& pl)
+{
+    const QRectF& pole = pl.pole;
     p.save();
     p.setClipRect(pole);
     RysujSiatke(p, pl);
     RysujOsie(p, pl);
     RysujKrzywa(p, pl, kPomaranczowy, -3.0, 3.0, [](double x) { return 0.75 * x * x - 2; });
-    RysujKrzywa(p, pl, kZielony, -3.6, 3.6, [](double x) { return 1.2 * std::sin(1.6 * x); });
+    RysujKrzywa(p, pl, kZielony, -3.6, 3.6, [](double x) { return std::sin(x); });
     p.setPen(QPen(kFiolet, 2.0));
     const QPointF srodek = pl.Punkt(1.8, 2.2);
     const double promien = 0.8 / pl.rozpietosc * pole.width() / 2;
@@ -102,6 +115,11 @@ void RysujWykresy(QPainter& p, const QRectF& pole)
 }
 
 }  // namespace
+
+QPointF PunktObrazuStartu(const QRectF& r, double x, double y)
+{
+    return PlaszczyznaStartu(r).Punkt(x, y);
+}
 
 void RysujObrazStartu(QPainter& p, const QRectF& r)
 {
@@ -129,12 +147,11 @@ void RysujObrazStartu(QPainter& p, const QRectF& r)
     p.drawText(QRectF(r.left(), pasTytulu.bottom() - h * 0.01, w, h * 0.05), Qt::AlignCenter,
                QString::fromUtf8("4.0  \u2022  y = f(x)"));
 
-    const double bok = std::min(w * 0.86, h * 0.62);
-    const QRectF karta(r.left() + (w - bok) / 2, r.top() + h * 0.27, bok, bok);
+    const QRectF karta = KartaStartu(r);
     p.setPen(QPen(QColor(180, 200, 225), 1));
     p.setBrush(Qt::white);
     p.drawRoundedRect(karta, 10, 10);
-    RysujWykresy(p, karta.adjusted(8, 8, -8, -8));
+    RysujWykresy(p, PlaszczyznaStartu(r));
 
     QFont wzory(kCzcionkaGothic);
     wzory.setPixelSize(int(h * 0.035));

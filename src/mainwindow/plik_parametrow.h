@@ -1,8 +1,10 @@
 #pragma once
 // Every reader and writer of the settings file "img/parametr.dat" under the
 // program folder Sciezka. A field that cannot be read gives nothing; a
-// position beyond the end of a short file reads 0. Writes replace the file
-// whole, so a failed write leaves the old file as it was.
+// position beyond the end of a short file reads 0. Only a regular file is
+// read or written. Writes replace the file whole, so a failed write leaves the
+// old file as it was; they keep the 92 bytes of the format and drop whatever
+// a file grown longer holds after them.
 #include <optional>
 
 #include "common/ustawienia.h"

@@ -4,7 +4,11 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QtEndian>
-#include <cstring>
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/strona_kodowa.h"
 
@@ -12,47 +16,67 @@ namespace narvoA {
 
 namespace {
 
+// Up to `ile` bytes from offset `od` of a regular file, fewer at its end.
+// Nothing when the path names no regular file: an open of a FIFO waits for
+// a writer, and a device such as /dev/zero never ends. The file is opened
+// without waiting and asked what it is once open, so nothing can be swapped
+// in between.
+std::optional<QByteArray> CzytajZwykly(const QString& sciezka, qint64 od, qint64 ile)
+{
+    const int fd = ::open(QFile::encodeName(sciezka).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    std::optional<QByteArray> wynik;
+    struct stat opis {};
+    if (::fstat(fd, &opis) == 0 && S_ISREG(opis.st_mode)) {
+        QByteArray bajty(ile, '\0');
+        qint64 przeczytane = 0;
+        ssize_t n = 1;
+        while (przeczytane < ile && n > 0) {
+            n = ::pread(fd, bajty.data() + przeczytane, static_cast<std::size_t>(ile - przeczytane), od + przeczytane);
+            if (n > 0)
+                przeczytane += n;
+            else if (n < 0 && errno == EINTR)
+                n = 1;
+        }
+        if (n >= 0) {
+            bajty.truncate(przeczytane);
+            wynik = std::move(bajty);
+        }
+    }
+    ::close(fd);
+    return wynik;
+}
+
 std::optional<QByteArray> CzytajBajty(const std::string& plik, int pozycja, int ile)
 {
     if (pozycja < 1)
         return std::nullopt;
-    QFile f(NaUnicode(plik));
-    if (!f.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bajty(ile, '\0');
-    if (f.seek(pozycja - 1)) {
-        const QByteArray przeczytane = f.read(ile);
-        std::memcpy(bajty.data(), przeczytane.constData(), static_cast<std::size_t>(przeczytane.size()));
-    }
+    auto bajty = CzytajZwykly(NaUnicode(plik), pozycja - 1, ile);
+    if (bajty)
+        bajty->append(ile - bajty->size(), '\0');
     return bajty;
 }
 
-bool ZapiszBajty(const std::string& plik, int pozycja, const QByteArray& pole)
+bool ZapiszBajty(const PlikPol& plik, int pozycja, const QByteArray& pole)
 {
     if (pozycja < 1)
         return false;
-    const QString nazwa = NaUnicode(plik);
-    QByteArray tresc;
-    {
-        QFile stary(nazwa);
-        if (stary.exists()) {
-            if (!stary.open(QIODevice::ReadOnly))
-                return false;
-            tresc = stary.readAll();
-        }
-    }
+    const QString nazwa = NaUnicode(plik.sciezka);
     const qsizetype koniec = pozycja - 1 + pole.size();
+    QByteArray tresc;
+    if (QFileInfo::exists(nazwa)) {
+        // Only the format is read and written again, however long the file
+        // has grown: what follows it is no part of it.
+        const auto stara = CzytajZwykly(nazwa, 0, std::max<qsizetype>(plik.dlugosc, koniec));
+        if (!stara)
+            return false;
+        tresc = *stara;
+    }
     if (tresc.size() < koniec)
         tresc.append(koniec - tresc.size(), '\0');
     tresc.replace(pozycja - 1, pole.size(), pole);
-    QSaveFile nowy(nazwa);
-    if (!nowy.open(QIODevice::WriteOnly))
-        return false;
-    if (nowy.write(tresc) != tresc.size()) {
-        nowy.cancelWriting();
-        return false;
-    }
-    return nowy.commit();
+    return ZapiszCalyPlik(nazwa, [&](QIODevice& nowy) { return nowy.write(tresc) == tresc.size(); });
 }
 
 template <typename T>
@@ -65,7 +89,7 @@ std::optional<T> CzytajPole(const std::string& plik, int pozycja)
 }
 
 template <typename T>
-bool ZapiszPole(const std::string& plik, int pozycja, T wartosc)
+bool ZapiszPole(const PlikPol& plik, int pozycja, T wartosc)
 {
     QByteArray pole(sizeof(T), '\0');
     qToLittleEndian<T>(wartosc, pole.data());
@@ -73,6 +97,27 @@ bool ZapiszPole(const std::string& plik, int pozycja, T wartosc)
 }
 
 }  // namespace
+
+bool ZapiszCalyPlik(const QString& sciezka, const std::function<bool(QIODevice&)>& tresc)
+{
+    // Only a regular file is replaced: a FIFO or a device is no program file,
+    // and a link to one would have the device itself replaced.
+    const QFileInfo stary(sciezka);
+    if (stary.exists() && !stary.isFile())
+        return false;
+    QSaveFile nowy(sciezka);
+    if (!nowy.open(QIODevice::WriteOnly))
+        return false;
+    // A buffered write reports success before the bytes reach the disk, and
+    // commit() renames even when its own flush met a full disk: flush first.
+    // Some file systems report a full disk only when the data is synced.
+    const bool zapisany = tresc(nowy) && nowy.flush() && (::fsync(nowy.handle()) == 0 || errno == EINVAL);
+    if (!zapisany) {
+        nowy.cancelWriting();
+        return false;
+    }
+    return nowy.commit();
+}
 
 std::string PolaczSciezke(std::string_view folder, std::string_view nazwa)
 {
@@ -108,19 +153,19 @@ std::optional<double> CzytajDouble(const std::string& plik, int pozycja)
     return CzytajPole<double>(plik, pozycja);
 }
 
-bool ZapiszInteger(const std::string& plik, int pozycja, std::int16_t wartosc)
+bool ZapiszInteger(const PlikPol& plik, int pozycja, std::int16_t wartosc)
 {
     return ZapiszPole(plik, pozycja, wartosc);
 }
-bool ZapiszLong(const std::string& plik, int pozycja, std::int32_t wartosc)
+bool ZapiszLong(const PlikPol& plik, int pozycja, std::int32_t wartosc)
 {
     return ZapiszPole(plik, pozycja, wartosc);
 }
-bool ZapiszSingle(const std::string& plik, int pozycja, float wartosc)
+bool ZapiszSingle(const PlikPol& plik, int pozycja, float wartosc)
 {
     return ZapiszPole(plik, pozycja, wartosc);
 }
-bool ZapiszDouble(const std::string& plik, int pozycja, double wartosc)
+bool ZapiszDouble(const PlikPol& plik, int pozycja, double wartosc)
 {
     return ZapiszPole(plik, pozycja, wartosc);
 }

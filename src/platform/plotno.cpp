@@ -6,11 +6,11 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainterPath>
-#include <QSaveFile>
 #include <cmath>
 #include <numbers>
 
 #include "platform/klawisze.h"
+#include "platform/pliki.h"
 #include "platform/strona_kodowa.h"
 
 namespace narvoA {
@@ -120,6 +120,7 @@ void Plotno::DopasujObrazy() const
     };
     przenies(trwaly_);
     przenies(ekran_);
+    if (!trwalyPrzedWlaczeniem_.isNull()) przenies(trwalyPrzedWlaczeniem_);
     const_cast<Plotno*>(this)->PrzeliczTransformacje();
 }
 
@@ -151,6 +152,8 @@ QPainter& Plotno::Malarz()
     QImage& cel = Cel();
     if (malarz_ && celMalarza_ != &cel) ZakonczMalowanie();
     if (!malarz_) {
+        // Drawing with the kept picture on makes it what a switch back keeps.
+        if (&cel == &trwaly_) trwalyPrzedWlaczeniem_ = QImage();
         malarz_ = std::make_unique<QPainter>(&cel);
         celMalarza_ = &cel;
     }
@@ -191,10 +194,18 @@ void Plotno::UstawAutoRedraw(bool wlacz)
     ZakonczMalowanie();
     // Either way the picture on the screen stays: switching on keeps what was
     // drawn while it was off, switching off starts the screen copy from it.
-    if (wlacz)
+    // A switch on and back with nothing drawn in between (a box shown over
+    // the canvas) leaves the kept picture as it was, so that a clear still
+    // goes back to it and not to what the screen showed.
+    if (wlacz) {
+        trwalyPrzedWlaczeniem_ = std::move(trwaly_);
         trwaly_ = ekran_.copy();
-    else
+    } else if (!trwalyPrzedWlaczeniem_.isNull()) {
+        trwaly_ = std::move(trwalyPrzedWlaczeniem_);
+        trwalyPrzedWlaczeniem_ = QImage();
+    } else {
         ekran_ = trwaly_.copy();
+    }
     autoRedraw_ = wlacz;
     ZglosZmiane();
 }
@@ -203,10 +214,12 @@ void Plotno::Czysc()
 {
     DopasujObrazy();
     ZakonczMalowanie();
-    if (autoRedraw_)
+    if (autoRedraw_) {
         WypelnijTlem(trwaly_);
-    else
+        trwalyPrzedWlaczeniem_ = QImage();
+    } else {
         ekran_ = trwaly_.copy();
+    }
     biezaceX_ = lewo_;
     biezaceY_ = gora_;
     ZglosZmiane();
@@ -214,21 +227,23 @@ void Plotno::Czysc()
 
 void Plotno::UstawKolorTla(long kolor)
 {
-    DopasujObrazy();
     kolorTla_ = kolor;
-    ZakonczMalowanie();
-    WypelnijTlem(trwaly_);
-    ekran_ = trwaly_.copy();
-    ZglosZmiane();
+    NoweTlo();
 }
 
 void Plotno::UstawObrazTla(const QImage& obraz)
 {
-    DopasujObrazy();
     obrazTla_ = obraz;
+    NoweTlo();
+}
+
+void Plotno::NoweTlo()
+{
+    DopasujObrazy();
     ZakonczMalowanie();
     WypelnijTlem(trwaly_);
     ekran_ = trwaly_.copy();
+    trwalyPrzedWlaczeniem_ = QImage();
     ZglosZmiane();
 }
 
@@ -236,14 +251,8 @@ bool Plotno::ZapiszBmp(const QString& sciezka) const
 {
     DopasujObrazy();
     ZakonczMalowanie();
-    // Written whole or not at all: a failed write leaves an older file as it was.
-    QSaveFile plik(sciezka);
-    if (!plik.open(QIODevice::WriteOnly)) return false;
-    if (!trwaly_.convertToFormat(QImage::Format_RGB888).save(&plik, "BMP")) {
-        plik.cancelWriting();
-        return false;
-    }
-    return plik.commit();
+    const QImage obraz = trwaly_.convertToFormat(QImage::Format_RGB888);
+    return ZapiszCalyPlik(sciezka, [&](QIODevice& plik) { return obraz.save(&plik, "BMP"); });
 }
 
 // --- scale -------------------------------------------------------------------

@@ -96,7 +96,8 @@ public:
     // The image on the screen (device pixels) and the kept image.
     const QImage& Obraz() const;
     const QImage& ObrazTrwaly() const;
-    // Saves the kept picture as a 24-bit .bmp; false when it cannot be written.
+    // Saves the kept picture as a 24-bit .bmp; false when it cannot be written,
+    // and then an older file of that name stays as it was.
     bool ZapiszBmp(const QString& sciezka) const;
 
     // --- pen, fill, colours, mode --------------------------------------
@@ -218,6 +219,8 @@ private:
     void PrzeliczTransformacje();
     void DopasujObrazy() const;
     void WypelnijTlem(QImage& obraz) const;
+    // Both pictures start again from the background colour and picture.
+    void NoweTlo();
     void KsztaltOkregu(double x, double y, double promien, double poczatek, double koniec,
                        double aspekt, bool luk, long kolor);
     void PiszTekst(std::string_view tekst, bool dalej);
@@ -226,6 +229,8 @@ private:
 
     mutable QImage trwaly_;  // the kept picture
     mutable QImage ekran_;   // what the screen shows while the kept picture is off
+    // The kept picture of before the switch on, until something is drawn.
+    mutable QImage trwalyPrzedWlaczeniem_;
     QImage obrazTla_;
     mutable std::unique_ptr<QPainter> malarz_;
     mutable QImage* celMalarza_ = nullptr;

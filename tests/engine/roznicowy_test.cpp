@@ -22,7 +22,7 @@ struct Stan {
     std::array<double, kOstatniaKomorka + 1> komorki{}, wiersz{}, cienN{}, cienGlowny{};
     int licznik = 0, zapis = 0, zapisN = 0, nrWzoru = 0;
     double wynik = 0, wynikN = 0, ostatni = 0, posredni = 0;
-    std::string tekst, tekstN, skompilowany, skompilowanyN, biezacy;
+    std::string tekst, tekstN, skompilowany, skompilowanyN, biezacy, uzyteLosowe;
     bool nieokreslone = false, nieokresloneN = false, relacja = false, rownosc = false, spojnik = false;
     bool gotowy = false, gotowyN = false, bladPokazany = false;
     float losowa = 0;
@@ -47,6 +47,7 @@ struct Stan {
         s.skompilowany = WzorSkompilowany;
         s.skompilowanyN = WzorSkompilowanyN;
         s.biezacy = WzorBiezacy;
+        s.uzyteLosowe = UzyteLosowe;
         s.nieokreslone = Nieokreslone;
         s.nieokresloneN = NieokresloneN;
         s.relacja = WynikRelacja;
@@ -78,6 +79,7 @@ struct Stan {
         WzorSkompilowany = skompilowany;
         WzorSkompilowanyN = skompilowanyN;
         WzorBiezacy = biezacy;
+        UzyteLosowe = uzyteLosowe;
         Nieokreslone = nieokreslone;
         NieokresloneN = nieokresloneN;
         WynikRelacja = relacja;
@@ -97,9 +99,10 @@ struct Stan {
                a.zapisN == b.zapisN && TeSameBity(a.wynik, b.wynik) && TeSameBity(a.wynikN, b.wynikN) &&
                TeSameBity(a.ostatni, b.ostatni) && TeSameBity(a.posredni, b.posredni) && a.tekst == b.tekst &&
                a.tekstN == b.tekstN && a.skompilowany == b.skompilowany && a.skompilowanyN == b.skompilowanyN &&
-               a.biezacy == b.biezacy && a.nieokreslone == b.nieokreslone && a.nieokresloneN == b.nieokresloneN &&
-               a.relacja == b.relacja && a.rownosc == b.rownosc && a.spojnik == b.spojnik && a.gotowy == b.gotowy &&
-               a.gotowyN == b.gotowyN && a.bladPokazany == b.bladPokazany && a.losowa == b.losowa;
+               a.biezacy == b.biezacy && a.uzyteLosowe == b.uzyteLosowe && a.nieokreslone == b.nieokreslone &&
+               a.nieokresloneN == b.nieokresloneN && a.relacja == b.relacja && a.rownosc == b.rownosc &&
+               a.spojnik == b.spojnik && a.gotowy == b.gotowy && a.gotowyN == b.gotowyN &&
+               a.bladPokazany == b.bladPokazany && a.losowa == b.losowa;
     }
 };
 
@@ -263,7 +266,7 @@ TEST_F(Roznicowy, TheEntryPointsGiveTheSameByEitherPath)
 {
     Generator gen(11);
     std::vector<std::string> wzory = {"2^3^2", "x--3", "0^0", "1/x", "2*abs(x-1)", "((x)>(1))",
-                                      "sin(x)*x^2+3*x-1", "x+", "()", "2*x*", "x*-3", "rnd(1)+x"};
+                                      "sin(x)*x^2+3*x-1", "x+", "()", "2*x*", "x*-3", "rnd(1)+x", "m*x"};
     for (int i = 0; i < 1500; ++i)
         wzory.push_back(gen.Wzor());
     for (const auto& wzor : wzory) {

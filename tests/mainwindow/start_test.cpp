@@ -1,14 +1,20 @@
 #include "mainwindow/start.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QTest>
+#include <cmath>
 #include <memory>
+#include <sys/stat.h>
 
 #include "mainwindow/main_programu.h"
+#include "mainwindow/obrazy_startu.h"
 #include "nazwa_wiersza.h"
 #include "okno_startowe.h"
+#include "platform/czekanie_na_fifo.h"
 #include "platform/klawisz_obrazkowy.h"
+#include "platform/maly_dysk.h"
 #include "platform/twipy.h"
 
 namespace narvoA {
@@ -191,6 +197,35 @@ TEST_F(StartTest, AReadOnlyImgFolderLeavesNothingBehind)
     EXPECT_EQ(QDir(Img()).entryList(QDir::Files | QDir::Hidden), QStringList{"parametr.dat"});
 }
 
+TEST_F(StartTest, OnAFullDiskTheLanguageIsNotStoredAndTheNextStartKeepsTheOldSettings)
+{
+    MalyDysk dysk(Img());
+    if (!dysk.Blad().empty()) GTEST_SKIP() << dysk.Blad();
+    ZapiszParametry(NowyPlik(90, 0));
+    dysk.Zapelnij();
+    start& s = Otworz();
+    KliknijLewym(s.JezykiE);
+    EXPECT_EQ(Jezyk, 1) << "a language that cannot be stored still holds";
+    QTest::keyClick(&s, Qt::Key_A);
+    EXPECT_EQ(Parametry(), NowyPlik(90, 0));
+
+    UsunGlowneOkno();
+    OknoUstawione = 0;
+    EXPECT_TRUE(AngielskaWidoczna(Otworz()));
+}
+
+TEST_F(StartTest, ASettingsFileThatIsAFifoStopsNothing)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(SciezkaParametrow()).constData(), 0600), 0);
+    EXPECT_FALSE(CzekaloNaFifo(SciezkaParametrow(), [&] {
+        start& s = Otworz();
+        EXPECT_TRUE(PolskaWidoczna(s));
+        QTest::keyClick(&s, Qt::Key_A);
+    }));
+    EXPECT_TRUE(GlowneOkno().isVisible());
+    EXPECT_FALSE(QFileInfo(SciezkaParametrow()).isFile()) << "the FIFO stays";
+}
+
 TEST_F(StartTest, ASettingsPathThatIsAFolderIsNeitherReadNorReplaced)
 {
     ASSERT_TRUE(QDir(Img()).mkdir("parametr.dat"));
@@ -200,6 +235,27 @@ TEST_F(StartTest, ASettingsPathThatIsAFolderIsNeitherReadNorReplaced)
     EXPECT_TRUE(QFileInfo(SciezkaParametrow()).isDir());
     EXPECT_EQ(QDir(Img()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{"parametr.dat"});
+}
+
+// The green curve of the start picture is captioned "y = sin x".
+TEST(ObrazStartuTest, TheGreenCurveIsTheSineItsCaptionNames)
+{
+    QImage obraz(506, 748, QImage::Format_RGB32);
+    const QRectF r(obraz.rect());
+    {
+        QPainter p(&obraz);
+        RysujObrazStartu(p, r);
+    }
+    auto zielony = [&](QPointF punkt) {
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy) {
+                const QColor c = obraz.pixelColor(punkt.toPoint() + QPoint(dx, dy));
+                if (c.green() > c.red() + 60 && c.green() > c.blue() + 20) return true;
+            }
+        return false;
+    };
+    for (double x : {-3.0, -2.0, -1.0, 1.0, 2.0, 3.0})
+        EXPECT_TRUE(zielony(PunktObrazuStartu(r, x, std::sin(x)))) << "x = " << x;
 }
 
 TEST(MainTest, TheProgramFolderIsTheExecutablesOwnWithATrailingSlash)

@@ -1,10 +1,13 @@
 #include "platform/plotno.h"
 
+#include <QFile>
 #include <QResizeEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include "platform/maly_dysk.h"
 
 using namespace narvoA;
 
@@ -151,6 +154,26 @@ TEST_F(PlotnoTest, SwitchingTheKeptPictureOnAndOffKeepsWhatIsShown)
     EXPECT_EQ(plotno.Punkt(0, -1), kCzerwony);
 }
 
+// The box switches back with nothing drawn: a clear afterwards goes back to
+// the kept picture of before, not to what the screen showed under the box.
+// What is drawn while the kept picture is on stays through a clear.
+TEST_F(PlotnoTest, ClearAfterASwitchOnAndBackGoesBackToTheKeptPictureOfBefore)
+{
+    plotno.UstawAutoRedraw(false);
+    plotno.Linia(-3, -1, 3, -1, kCzerwony);
+    plotno.UstawAutoRedraw(true);
+    plotno.UstawAutoRedraw(false);
+    plotno.Czysc();
+    EXPECT_EQ(plotno.Punkt(0, -1), kBialy);
+
+    plotno.Linia(-3, -1, 3, -1, kCzerwony);
+    plotno.UstawAutoRedraw(true);
+    plotno.Linia(-3, 1, 3, 1, kNiebieski);
+    plotno.UstawAutoRedraw(false);
+    plotno.Czysc();
+    EXPECT_EQ(plotno.Punkt(0, 1), kNiebieski);
+}
+
 TEST_F(PlotnoTest, ResizeWithoutTheKeptPictureAsksForARedraw)
 {
     plotno.show();
@@ -190,6 +213,26 @@ TEST_F(PlotnoTest, SavedBitmapReloadsWithTheSamePixels)
     EXPECT_EQ(wczytany.convertToFormat(QImage::Format_RGB32),
               plotno.ObrazTrwaly().convertToFormat(QImage::Format_RGB32));
     EXPECT_FALSE(plotno.ZapiszBmp(folder.filePath("brak/r.bmp")));
+}
+
+TEST_F(PlotnoTest, ABitmapThatDoesNotFitLeavesTheOldFile)
+{
+    QTemporaryDir folder;
+    MalyDysk dysk(folder.path());
+    if (!dysk.Blad().empty()) GTEST_SKIP() << dysk.Blad();
+    const QString sciezka = folder.filePath("r.bmp");
+    {
+        QFile stary(sciezka);
+        ASSERT_TRUE(stary.open(QIODevice::WriteOnly));
+        stary.write("BM");
+    }
+    dysk.Zapelnij();
+    plotno.resize(8, 8);  // a bitmap small enough to wait in the write buffer
+    plotno.Linia(-3, 1, 3, 1, kNiebieski);
+    EXPECT_FALSE(plotno.ZapiszBmp(sciezka));
+    QFile stary(sciezka);
+    ASSERT_TRUE(stary.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stary.readAll(), QByteArray("BM"));
 }
 
 TEST_F(PlotnoTest, MouseEventsArriveInPlaneUnits)
