@@ -7,11 +7,11 @@
 
 namespace narvoA {
 
-// The truth-value plot, the vector walk and the arrow keys come with their
-// own work; until then a drawing ends without them and the keys do nothing.
+// The truth-value plot and the vector walk come with their own work; until
+// then a drawing ends without them and Esc only closes its panel.
 void Analiza::AnalizaPrzebiegu(const std::string&) {}
 void Analiza::ZerujPunktNaKrzywej() {}
-void Analiza::RuchStrzalkami(int, int) {}
+void Analiza::KrokWektoraEscape() {}
 
 void Analiza::mnu_parametry_wzor_Click()
 {

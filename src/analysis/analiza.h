@@ -3,24 +3,52 @@
 // and monotonicity charts, limits, asymptotes, tangents, integrals and the
 // point moved along a graph with the arrow keys. Its window-level state is
 // kept here; the controls are the window's panels. Zeros and the intersection list
-// are plain routines of their own (analysis/miejsca_zerowe.h).
+// are plain routines of their own (analysis/miejsca_zerowe.h), the arithmetic
+// of the moving point and the tangents too (analysis/ruch_punktu.h).
+#include <QObject>
 #include <string>
+
+#include "analysis/ruch_punktu.h"
 
 namespace narvoA {
 
 struct KolumnaPrawa;
+struct MenuGlowne;
+struct OknoTekstu;
+struct PanelBoczny;
+struct PanelDefinicji;
+struct PasekWzorow;
+struct Przybornik;
+struct StanOknaGlownego;
+class Plaszczyzna;
 class Plotno;
+class UslugiOkna;
 
-// What the analysis draws on and reads: the canvas and the option boxes of
-// the right-hand column.
+// What the analysis draws on and reads: the canvas, the plane with its view,
+// the panels whose boxes and keys the arrow keys and the tangents read and
+// set, and the services of the subsystems above it.
 struct OknoAnalizy {
+    StanOknaGlownego& stan;
     Plotno* pic1;
+    MenuGlowne& menus;
+    PasekWzorow& pasek;
     KolumnaPrawa& kolumnaPrawa;
+    PanelBoczny& boczny;
+    Przybornik& narzedzia;
+    OknoTekstu& oknoTekstu;
+    PanelDefinicji& panelDefinicji;
+    Plaszczyzna& plaszczyzna;
+    UslugiOkna& uslugi;
 };
 
 class Analiza {
 public:
     explicit Analiza(const OknoAnalizy& okno) : okno_(okno) {}
+    Analiza(const Analiza&) = delete;
+    Analiza& operator=(const Analiza&) = delete;
+
+    // Connects the tangent and derivative keys; the window calls it once.
+    void PolaczZdarzenia();
 
     // The end-point circles and the vertical, horizontal and oblique
     // asymptotes of a drawn formula, listed in TekstAsymptot.
@@ -32,12 +60,49 @@ public:
     // The menu item "W&zor": the formulas with their points, then the
     // asymptotes, in one box.
     void mnu_parametry_wzor_Click();
-    // The arrow keys and Esc: the point traced along a graph, the moved axes
-    // and the like. Later work fills it in.
+
+    // The arrow keys and Esc: the point traced along a graph, the secant
+    // that becomes the tangent, the point on a conic, a curve or a
+    // direction, the shifted view and the moved last line.
     void RuchStrzalkami(int KeyCode, int Shift);
 
+    // The tangent key: at the marked point to the circle drawn last or to
+    // the current graph, kept among the lines; the derivative lesson.
+    void stycz_ny_Click();
+    void StycznaKrzywej(bool& znaleziono);
+    void RysujStyczna();
+    void poch_info_Click();
+
+    // Slope of the secant or tangent of the arrow keys (the launch speed in
+    // the projectile demonstration, which sets it).
+    double RuchNachylenie = 0;
+    // The last tangent: its point and slope (1111111 vertical).
+    double StycznaX = 0, StycznaY = 0, StycznaNachylenie = 0;
+
 private:
+    // The tasks of the arrow keys; false when the task stopped early, so the
+    // closing steps of the worker are skipped.
+    bool Zadanie(int KeyCode, int Shift, long kolor);
+    void Slad(int KeyCode, bool sieczna, long kolor);
+    void RuchPoStozkowej(int KeyCode, long kolor);
+    void RuchPoKrzywej(int KeyCode, int Shift, long kolor);
+    void Toczenie(int KeyCode, long kolor);
+    void Prostokat(int KeyCode, long kolor);
+    void RuchWzdluzKierunku(int KeyCode, bool stromy, long kolor);
+    bool PrzesunWidokKlawiszem(int KeyCode);
+    void PrzesunProsta(int KeyCode);
+    // Esc: the walk of a vector along a translated graph.
+    void KrokWektoraEscape();
+    void PiszTekstyInfo(const std::string& a, const std::string& b, const std::string& c);
+
     OknoAnalizy okno_;
+    Punkt2 ognisko1_, ognisko2_;
+    int KierunekRuchu = 1;
+    // A step is running: a key that arrives while its drawing yields waits
+    // for no one and is dropped.
+    bool wToku_ = false;
+    // Owns the connections of the analysis keys, so that they go with it.
+    QObject kontekst_;
 };
 
 }  // namespace narvoA

@@ -28,6 +28,7 @@ int OkragWielokata = 0, FiguraDomknieta = 0, FiguraZamknieta = 0, JestPitagoras 
     KatDwaBoki = 0, WykonanePrzek = -1, WybranePrzek = -1, TrybRownoleglosci = 1,
     ZmianaObiektow = 0;
 float PromienWielokata = 0, PoczatekX = 0, PoczatekY = 0;
+float SrodekX = 0, SrodekY = 0;
 double KatObrotu = 0;
 bool JestObraz = false;
 double OdcinekX1 = 0, OdcinekY1 = 0, OdcinekX2 = 0, OdcinekY2 = 0;

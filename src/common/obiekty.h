@@ -112,6 +112,8 @@ extern int OkragWielokata, FiguraDomknieta, FiguraZamknieta, JestPitagoras, Wiel
     LicznikPrzesuniec, ZrodloPunktu, KatDwaBoki, WykonanePrzek, WybranePrzek, TrybRownoleglosci,
     ZmianaObiektow;
 extern float PromienWielokata, PoczatekX, PoczatekY;
+// The midpoint of the last stroke.
+extern float SrodekX, SrodekY;
 extern double KatObrotu;
 extern bool JestObraz;
 extern double OdcinekX1, OdcinekY1, OdcinekX2, OdcinekY2;

@@ -3,6 +3,7 @@
 // texts and the demonstrations remember between drawings. The clear command
 // and the plot-state reset of the main window bring it back to the values
 // here; the subsystems that fill it own its meaning.
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,10 @@ constexpr int kKomorkiWierszaWykresu = 24;
 // The drawn graphs kept for redrawing; a row is in use when cell 0 is "jest".
 extern std::string TabelaWykresow[kWierszeTabeliWykresow][kKomorkiWierszaWykresu];
 extern bool PrzerysowanieWykresow;
-// Samples of the current graphs (point 0..2000 by graph slot 0..1) and their texts.
+// Samples of the current graphs (point 0..2000 by graph slot 0..1) and their
+// texts. A sample the plot counted without a value (undefined, excluded, off
+// the R+ view) holds kBezWartosci as its y, so no older graph shows through.
+inline constexpr double kBezWartosci = std::numeric_limits<double>::quiet_NaN();
 extern double PunktyWykresuX[kMaksPunktowWykresu + 1][2];
 extern double PunktyWykresuY[kMaksPunktowWykresu + 1][2];
 extern std::string PunktyWykresuTekst[kMaksPunktowWykresu + 1][2];

@@ -340,6 +340,10 @@ void Wykresy::PetlaRodziny(double krok, const ObszarWidoku& v)
             Wynik = wartosc.Wartosc;
             WynikPosredni = Wynik;
             ++n;
+            if (n <= kMaksPunktowWykresu) {
+                PunktyWykresuX[n][slot] = x;
+                PunktyWykresuY[n][slot] = kBezWartosci;
+            }
             if (!wartosc.Okreslona) {
                 WynikTekst = "#";
                 Wynik = kBrakWartosci;

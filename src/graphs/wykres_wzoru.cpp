@@ -128,6 +128,10 @@ void Wykresy::PetlaWzoru(double krok)
         zdarzenia.Moze();
         if (WarunekDziedziny.empty() || warunek.Wartosc(x) == 1) {
             ++n;
+            if (n <= kMaksPunktowWykresu) {
+                PunktyWykresuX[n][slot] = x;
+                PunktyWykresuY[n][slot] = kBezWartosci;
+            }
             PoprzednieY = static_cast<float>(Wynik);
             const double poprzedniPosredni = WynikPosredni;
             Nieokreslone = false;

@@ -110,7 +110,9 @@ frmuklad::frmuklad(QWidget* parent)
     plaszczyzna_->PolaczZdarzenia();
     kalkulator_ = std::make_unique<KalkulatorPanel>(
         KontrolkiKalkulatora{kalk.info_tekst2, kalk.cmd_oblicz, kalk.info_usun, kalk.katyw, menus.ZapWyk}, stan);
-    analiza_ = std::make_unique<Analiza>(OknoAnalizy{pic1, kolumnaPrawa});
+    analiza_ = std::make_unique<Analiza>(OknoAnalizy{stan, pic1, menus, pasek, kolumnaPrawa, boczny, narzedzia, oknoTekstu,
+                                                    panelDefinicji, *plaszczyzna_, *polaczenia_});
+    analiza_->PolaczZdarzenia();
     wykresy_ = std::make_unique<Wykresy>(OknoWykresow{stan, pic1, menus, pasek, kolumnaPrawa, boczny, narzedzia,
                                                       oknoTekstu, panelDefinicji, *plaszczyzna_, *analiza_,
                                                       *polaczenia_, tabeleStatystyki, odwzorowania});

@@ -5,6 +5,8 @@
 #include "common/stan_rysunku.h"
 #include "geometry/geometria.h"
 #include "graphs/prosta_przez_punkt.h"
+#include "graphs/rodziny_okno.h"
+#include "graphs/stan_wykresu.h"
 #include "graphs/wykresy.h"
 #include "mainwindow/frmuklad.h"
 #include "mainwindow/plane/plaszczyzna.h"
@@ -18,6 +20,20 @@ void PolaczeniaOkna::AnimacjaKrok(int krok) { okno_.wykresy().AnimacjaKrok(krok)
 void PolaczeniaOkna::OpiszPolaPunktu() { okno_.wykresy().OpiszPolaPunktu(); }
 void PolaczeniaOkna::ZmianaLiter() { okno_.ZmianaLiter(); }
 void PolaczeniaOkna::RysujProstaPrzezPunkt(int n) { narvoA::RysujProstaPrzezPunkt(okno_.wykresy().okno(), n); }
+
+RodzinaWykresu PolaczeniaOkna::Rodzina()
+{
+    OknoWykresow& o = okno_.wykresy().okno();
+    const ParametryRodziny p = ParametryZOkna(o);
+    return RodzinaWykresu{p.Rodzaj, p.A, p.B, p.C, p.D, p.LiniowaOgolna, p.KwadratowaOgolna, p.Odwrotna, NrWzorca};
+}
+
+std::optional<double> PolaczeniaOkna::WartoscRodziny()
+{
+    const WartoscTypowa v = WartoscFunkcjiTypowej(okno_.wykresy().okno());
+    if (!v.Okreslona) return std::nullopt;
+    return v.Wartosc;
+}
 
 void PolaczeniaOkna::RuchStrzalkami(int KeyCode, int Shift) { okno_.analiza().RuchStrzalkami(KeyCode, Shift); }
 

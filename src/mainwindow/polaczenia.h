@@ -18,6 +18,8 @@ public:
     void OpiszPolaPunktu() override;
     void ZmianaLiter() override;
     void RysujProstaPrzezPunkt(int n) override;
+    RodzinaWykresu Rodzina() override;
+    std::optional<double> WartoscRodziny() override;
     void RuchStrzalkami(int KeyCode, int Shift) override;
     void PrzerysujWszystko() override;
     void RysujFigurePrzek() override;

@@ -104,13 +104,13 @@ protected:
             return true;
         case QEvent::KeyPress: {
             const auto* k = static_cast<QKeyEvent*>(e);
-            trasy_.KeyDown(w, regula_, KodKlawisza(*k), ModyfikatoryZdarzenia(k->modifiers()));
+            trasy_.KeyDown(w, regula_, KodKlawisza(*k), ModyfikatoryKlawisza(*k));
             // A text box would type the letter of the shortcut.
             return Skrot(k);
         }
         case QEvent::KeyRelease: {
             const auto* k = static_cast<QKeyEvent*>(e);
-            if (!k->isAutoRepeat()) trasy_.KeyUp(regula_, KodKlawisza(*k), ModyfikatoryZdarzenia(k->modifiers()));
+            if (!k->isAutoRepeat()) trasy_.KeyUp(regula_, KodKlawisza(*k), ModyfikatoryKlawisza(*k));
             return false;
         }
         case QEvent::FocusIn: trasy_.GotFocus(w, regula_); return false;

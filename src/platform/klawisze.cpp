@@ -49,6 +49,21 @@ int ModyfikatoryZdarzenia(Qt::KeyboardModifiers m)
     return shift;
 }
 
+namespace {
+// The X11 key symbol of the right Alt key where it is no AltGr.
+constexpr quint32 kXkAltR = 0xffea;
+bool prawyAlt = false;
+}  // namespace
+
+int ModyfikatoryKlawisza(const QKeyEvent& e)
+{
+    const bool prawy = e.key() == Qt::Key_AltGr || (e.key() == Qt::Key_Alt && e.nativeVirtualKey() == kXkAltR);
+    if (prawy) prawyAlt = e.type() == QEvent::KeyPress;
+    int shift = ModyfikatoryZdarzenia(e.modifiers());
+    if (prawyAlt || (e.modifiers() & Qt::GroupSwitchModifier)) shift |= kCtrl | kAlt;
+    return shift;
+}
+
 int PrzyciskiMyszy(Qt::MouseButtons b)
 {
     int wynik = 0;

@@ -10,6 +10,11 @@ namespace narvoA {
 
 int KodKlawisza(const QKeyEvent& e);
 int ModyfikatoryZdarzenia(Qt::KeyboardModifiers m);
+// The modifiers of a key event, where the right Alt key counts as Ctrl+Alt
+// (6), as the desktop the program was written for reported it: AltGr (its
+// own key under X11, or the group-switch modifier) and Alt_R while held.
+// Every key event of the window passes here, so the held state follows them.
+int ModyfikatoryKlawisza(const QKeyEvent& e);
 int PrzyciskiMyszy(Qt::MouseButtons b);
 
 }  // namespace narvoA

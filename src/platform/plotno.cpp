@@ -615,7 +615,7 @@ void Plotno::mouseDoubleClickEvent(QMouseEvent* e)
 
 void Plotno::keyPressEvent(QKeyEvent* e)
 {
-    emit KeyDown(KodKlawisza(*e), ModyfikatoryZdarzenia(e->modifiers()));
+    emit KeyDown(KodKlawisza(*e), ModyfikatoryKlawisza(*e));
     const QString tekst = e->text();
     if (tekst.size() == 1 && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         const std::string bajty = ZUnicode(tekst);
@@ -625,7 +625,7 @@ void Plotno::keyPressEvent(QKeyEvent* e)
 
 void Plotno::keyReleaseEvent(QKeyEvent* e)
 {
-    emit KeyUp(KodKlawisza(*e), ModyfikatoryZdarzenia(e->modifiers()));
+    emit KeyUp(KodKlawisza(*e), ModyfikatoryKlawisza(*e));
 }
 
 }  // namespace narvoA

@@ -129,7 +129,7 @@ void Przycisk::paintEvent(QPaintEvent*)
 
 void Przycisk::keyPressEvent(QKeyEvent* e)
 {
-    emit KeyDown(KodKlawisza(*e), ModyfikatoryZdarzenia(e->modifiers()));
+    emit KeyDown(KodKlawisza(*e), ModyfikatoryKlawisza(*e));
     QAbstractButton::keyPressEvent(e);
 }
 

@@ -34,6 +34,8 @@ public:
     void RysujWektor(double, double, double, double) override {}
     void prostopadle_MouseUp(int, int, double, double) override {}
     void wzor_teksty() override {}
+    RodzinaWykresu Rodzina() override { return {}; }
+    std::optional<double> WartoscRodziny() override { return std::nullopt; }
 
 private:
     void Zapisz(std::string s) { wywolania.push_back(std::move(s)); }

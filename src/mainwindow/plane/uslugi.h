@@ -3,6 +3,10 @@
 // redraw their table and follow the view with the domain boxes, the geometry
 // redraws its objects, the text window trims the W&zor text. The main window
 // fills it in with the subsystems it owns.
+#include <optional>
+
+#include "common/rodzina.h"
+
 namespace narvoA {
 
 class UslugiOkna {
@@ -20,6 +24,10 @@ public:
     // canvas; the stored line drawn through the marked point.
     virtual void ZmianaLiter() = 0;
     virtual void RysujProstaPrzezPunkt(int n) = 0;
+    // The keypad family or conic of the current graph, and its value at
+    // WartoscX (none where undefined or outside its domain).
+    virtual RodzinaWykresu Rodzina() = 0;
+    virtual std::optional<double> WartoscRodziny() = 0;
 
     // Analysis: the arrow keys and Esc (tracing a point along a graph,
     // moving the axes).
