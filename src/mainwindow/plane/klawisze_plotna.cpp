@@ -107,6 +107,9 @@ void Plaszczyzna::pic1_MouseDown(int, int, double X, double Y)
 {
     PoczatekX = static_cast<float>(X);
     PoczatekY = static_cast<float>(Y);
+    // The press is the point the secant and the tangent key start from.
+    KlikX = ZaznaczonyX = X;
+    KlikY = ZaznaczonyY = Y;
     NapisRozpoczety = false;
 }
 
