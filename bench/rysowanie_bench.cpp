@@ -10,9 +10,12 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cmath>
 #include <memory>
 
+#include "analysis/analiza.h"
 #include "common/narvoA.h"
+#include "common/obiekty.h"
 #include "common/stan_rysunku.h"
 #include "common/tablice.h"
 #include "engine/komunikat.h"
@@ -23,6 +26,7 @@
 #include "mainwindow/plane/plaszczyzna.h"
 #include "platform/instancja.h"
 #include "platform/napisy.h"
+#include "platform/plotno.h"
 #include "platform/strona_kodowa.h"
 
 namespace {
@@ -116,6 +120,35 @@ void BM_RysowanieWzoru(benchmark::State& state)
 BENCHMARK(BM_RysowanieWzoru)
     ->ArgsProduct({{0, 1, 2}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
+
+// One step of the arrow keys on a graph of 2000 samples: the old mark erased,
+// the next sample found, the new mark drawn; Alt the dot with its
+// projections, right Alt the secant across the view as well. The canvas
+// reaches the screen once per turn of the event loop, which is part of a step.
+void BM_KrokStrzalki(benchmark::State& state)
+{
+    OknoRysowania& o = Okno();
+    o.okno->plaszczyzna().cmdstart_Click();
+    UstawNapis(o.okno->pasek.Text3, "sin(x)");
+    o.okno->wykresy().cmdrysujf_Click();
+    const int s = std::max(IndeksWykresu, 0);
+    for (int i = 1; i <= kMaksPunktowWykresu; ++i) {
+        PunktyWykresuX[i][s] = -4 + i * 0.004;
+        PunktyWykresuY[i][s] = std::sin(PunktyWykresuX[i][s]);
+    }
+    LiczbaPunktowWykresu = kMaksPunktowWykresu;
+    NrPunktuNaKrzywej = 0;
+    KlikX = 1;
+    KlikY = std::sin(1.0);
+    const int modyfikator = state.range(0) ? kCtrl | kAlt : kAlt;
+    for (auto _ : state) {
+        o.okno->analiza().RuchStrzalkami(39, modyfikator);
+        QApplication::processEvents();
+    }
+    state.SetLabel(state.range(0) ? "prawy Alt: sieczna" : "Alt: punkt");
+    state.counters["probki"] = LiczbaPunktowWykresu;
+}
+BENCHMARK(BM_KrokStrzalki)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
