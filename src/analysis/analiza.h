@@ -98,6 +98,8 @@ private:
     OknoAnalizy okno_;
     Punkt2 ognisko1_, ognisko2_;
     int KierunekRuchu = 1;
+    // The polar formula taken at the first step after a redraw.
+    std::string wzorBiegunowy_;
     // A step is running: a key that arrives while its drawing yields waits
     // for no one and is dropped.
     bool wToku_ = false;

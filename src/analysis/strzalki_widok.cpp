@@ -229,9 +229,4 @@ void Analiza::RuchWzdluzKierunku(int KeyCode, bool stromy, long kolor)
     KlikY = OdcinekY2 = KoniecY = RuchY2;
 }
 
-// The polar and parametric curves and the rolling-circle demonstrations come
-// with the curves' own work.
-void Analiza::RuchPoKrzywej(int, int, long) {}
-void Analiza::Toczenie(int, long) {}
-
 }  // namespace narvoA

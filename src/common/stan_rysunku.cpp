@@ -35,6 +35,8 @@ bool DazyDoPlusNiesk = false, DazyDoMinusNiesk = false;
 float GranicaPlusNiesk = 99999, GranicaMinusNiesk = 99999, PasGora = 99999, PasDol = -99999;
 int StycznaIstnieje = 0, NrPunktuWzoru = 0, LiczbaPunktowWzoru = 0, NrPunktuNaKrzywej = 0,
     PunktNaKrzywej = 0;
+int LiczbaPunktowKrzywej = 0;
+std::string WzorXodT;
 double RuchKat = 0, RuchX2 = 0, RuchY1 = 0, RuchY2 = 0;
 bool OtoczenieAktywne = false;
 

@@ -35,6 +35,11 @@ extern double PunktyWykresuX[kMaksPunktowWykresu + 1][2];
 extern double PunktyWykresuY[kMaksPunktowWykresu + 1][2];
 extern std::string PunktyWykresuTekst[kMaksPunktowWykresu + 1][2];
 extern int LiczbaPunktowWykresu, IndeksWykresu, NrWierszaWykresu, LiczbaWzorowPrzeciec;
+// The samples of the last parametric or polar curve (slot 0, x in
+// PunktyWykresuY and y in PunktyWykresuX, 0..n-1), and the r formula of the
+// last polar curve with x for the angle.
+extern int LiczbaPunktowKrzywej;
+extern std::string WzorXodT;
 extern bool JestWykres, DrugiWykres, WykresNarysowany, WykresPrzesuniety, RysujPonownie,
     ParametrycznaNarysowana, WzorZWarunkiem, SkokiCalkowite, ZawieraAbs, ZawieraInt;
 extern int ProstaPionowa, BladDanej, PozycjaRownosci, OkragPierwszy, OkragDrugi,

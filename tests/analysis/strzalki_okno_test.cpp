@@ -233,5 +233,63 @@ TEST_F(StrzalkiTest, ShiftUpTurnsTheLastLineAboutTheOrigin)
     EXPECT_NEAR(Proste[0].x2, 0.05 * SkalaUkladu * MnoznikZakresu, 1e-6);
 }
 
+TEST_F(StrzalkiTest, ParametricPointWalksTheStoredSamplesAndSkipsThoseOutsideTheView)
+{
+    okno->stan.RodzajWykresu = 26;
+    const double xs[] = {1, 2, 50, -1}, ys[] = {1, 0, 0, -1};
+    for (int k = 0; k < 4; ++k) {
+        PunktyWykresuY[k][0] = xs[k];
+        PunktyWykresuX[k][0] = ys[k];
+    }
+    LiczbaPunktowKrzywej = 4;
+    PoPrzerysowaniu = true;
+    okno->panelDefinicji.Frame6->show();
+    okno->analiza().RuchStrzalkami(37, kCtrl | kAlt);
+    EXPECT_EQ(NrPunktuNaKrzywej, 1);
+    EXPECT_EQ(KlikX, 2);
+    // Sample 2 lies outside the view: Left goes on to sample 3, then back to 0.
+    okno->analiza().RuchStrzalkami(37, kCtrl | kAlt);
+    EXPECT_EQ(NrPunktuNaKrzywej, 3);
+    EXPECT_EQ(Napis(okno->panelDefinicji.info_tekst[2]), "(t)=225'");
+    okno->analiza().RuchStrzalkami(37, kCtrl | kAlt);
+    EXPECT_EQ(NrPunktuNaKrzywej, 0);
+    // With no sample in the view the point stays where it is.
+    for (int k = 0; k < 4; ++k) PunktyWykresuY[k][0] = 50;
+    okno->analiza().RuchStrzalkami(37, kCtrl | kAlt);
+    EXPECT_GE(NrPunktuNaKrzywej, 0);
+    EXPECT_LT(NrPunktuNaKrzywej, 4);
+}
+
+TEST_F(StrzalkiTest, PolarPointTurnsClockwiseWithRight)
+{
+    okno->stan.RodzajWykresu = 27;
+    WzorXodT = "2";
+    RuchKat = RuchY1 = 0;
+    PoPrzerysowaniu = true;
+    okno->panelDefinicji.Frame6->show();
+    okno->analiza().RuchStrzalkami(39, kAlt);
+    EXPECT_NEAR(RuchKat, -std::acos(-1.0) / 60, 1e-12);
+    EXPECT_NEAR(KlikY, 2 * std::sin(RuchKat), 1e-6);
+    EXPECT_EQ(KatObrotu, -3);
+    EXPECT_EQ(Napis(okno->panelDefinicji.info_tekst[1]), "r=2");
+}
+
+TEST_F(StrzalkiTest, TheCycloidLeavesItsTraceOnTheCanvas)
+{
+    NrLekcji = 54;
+    okno->stan.RodzajWykresu = 0;
+    LiczbaPunktowWykresu = 0;
+    RuchKat = 0;
+    PoPrzerysowaniu = true;
+    const QImage bez = Obraz();
+    for (int k = 0; k < 10; ++k) okno->analiza().RuchStrzalkami(39, kCtrl | kAlt);
+    EXPECT_GT(RuchKat, 0);
+    // Back again: the circle and the dot go, the traced curve stays.
+    for (int k = 0; k < 10; ++k) okno->analiza().RuchStrzalkami(37, kCtrl | kAlt);
+    EXPECT_NEAR(RuchKat, 0, 1e-9);
+    EXPECT_NE(Obraz(), bez);
+    NrLekcji = 0;
+}
+
 }  // namespace
 }  // namespace narvoA
