@@ -14,8 +14,6 @@ float PromienKolek = 0;
 bool AnalizaWToku = false;
 int BladWspolczynnika = 0;
 std::string TekstOstatniegoWpisu;
-int LiczbaPunktowKrzywej = 0;
-std::string WzorXodT;
 double WartoscPolaWpisu = 0;
 std::string DefinicjeZnormalizowane[3];
 bool OknoTekstuWidoczne = false;

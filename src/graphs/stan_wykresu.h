@@ -29,10 +29,6 @@ extern bool AnalizaWToku;
 extern std::string TekstOstatniegoWpisu;
 // A coefficient box of a family could not be evaluated.
 extern int BladWspolczynnika;
-// The samples of the last parametric curve (the arrow-key trace reads them)
-// and the r formula of the last polar curve, in x.
-extern int LiczbaPunktowKrzywej;
-extern std::string WzorXodT;
 // The value of the range or entry box evaluated last.
 extern double WartoscPolaWpisu;
 // The Latin definition lines in small letters without blanks, as the
