@@ -117,9 +117,7 @@ void BM_RysowanieWzoru(benchmark::State& state)
     state.counters["udzial_silnika"] = rysowanie > 0 ? silnik / rysowanie : 0;
     if (najdrobniej) o.okno->plaszczyzna().cmdzoom_out_Click();
 }
-BENCHMARK(BM_RysowanieWzoru)
-    ->ArgsProduct({{0, 1, 2}, {0, 1}})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RysowanieWzoru)->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 // One step of the arrow keys on a graph of 2000 samples: the old mark erased,
 // the next sample found, the new mark drawn; Alt the dot with its

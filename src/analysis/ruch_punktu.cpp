@@ -8,10 +8,22 @@ namespace narvoA {
 
 namespace {
 
-double Zaokr(double v, int cyfry) { return ZaokraglijParzyscie(v, cyfry); }
-double Do4(double x) { return Waluta(x).Wartosc(); }
-double Znak(double v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
-bool Skonczona(double v) { return std::isfinite(v); }
+double Zaokr(double v, int cyfry)
+{
+    return ZaokraglijParzyscie(v, cyfry);
+}
+double Do4(double x)
+{
+    return Waluta(x).Wartosc();
+}
+double Znak(double v)
+{
+    return v > 0 ? 1 : v < 0 ? -1 : 0;
+}
+bool Skonczona(double v)
+{
+    return std::isfinite(v);
+}
 
 std::optional<double> Wynik(double v)
 {
@@ -21,19 +33,22 @@ std::optional<double> Wynik(double v)
 
 }  // namespace
 
-bool Probki::Ma(int i) const { return i >= 1 && i <= n && !std::isnan(Y(i)); }
+bool Probki::Ma(int i) const
+{
+    return i >= 1 && i <= n && !std::isnan(Y(i));
+}
 
 int WybierzProbke(const Probki& p, int i0, int d, double ymin, double ymax)
 {
     int i = i0 + d;
     if (i0 < 0 || i + d < 0) i = p.n;
-    auto uzyteczna = [&](int k) {
-        return p.Ma(k) && p.Y(k) >= ymin && p.Y(k) <= ymax && p.Ma(k + d) && p.Ma(k - d);
-    };
-    while (i >= 1 && i <= p.n && !uzyteczna(i)) i += d;
+    auto uzyteczna = [&](int k) { return p.Ma(k) && p.Y(k) >= ymin && p.Y(k) <= ymax && p.Ma(k + d) && p.Ma(k - d); };
+    while (i >= 1 && i <= p.n && !uzyteczna(i))
+        i += d;
     if (i > p.n) {
         i = 1;
-        while (i >= 1 && i < p.n && !p.Ma(i)) i += d;
+        while (i >= 1 && i < p.n && !p.Ma(i))
+            i += d;
     }
     if (i < 1) i = p.n;
     return i;
@@ -102,7 +117,9 @@ TekstyIlorazu OpiszIloraz(double& vx, double& vy, double nachylenie)
     if (static_cast<float>(vx) != 0.0001f)
         t.linia[0] = "dx= " + FormatOgolny(dx) + "              dy = " + FormatOgolny(dy);
     t.linia[1] = "dy / dx = " + FormatOgolny(Zaokr(nachylenie, 2));
-    t.linia[2] = "Je\xBF" "eli  dx --> 0  to  dy/dx --> y'";
+    t.linia[2] =
+        "Je\xBF"
+        "eli  dx --> 0  to  dy/dx --> y'";
     return t;
 }
 

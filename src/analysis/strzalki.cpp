@@ -37,9 +37,18 @@ namespace {
 
 constexpr int kPrawyAlt = kCtrl | kAlt;
 
-int Kierunek(int KeyCode) { return KeyCode == kod::Lewo || KeyCode == kod::Dol ? -1 : 1; }
-int Pioro() { return static_cast<int>(std::lround(GruboscPiora)); }
-std::string Liczba(double v, int cyfry) { return FormatOgolny(ZaokraglijParzyscie(v, cyfry)); }
+int Kierunek(int KeyCode)
+{
+    return KeyCode == kod::Lewo || KeyCode == kod::Dol ? -1 : 1;
+}
+int Pioro()
+{
+    return static_cast<int>(std::lround(GruboscPiora));
+}
+std::string Liczba(double v, int cyfry)
+{
+    return FormatOgolny(ZaokraglijParzyscie(v, cyfry));
+}
 
 // The samples of the current graph in its slot.
 Probki ProbkiBiezace()

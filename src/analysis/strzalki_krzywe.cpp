@@ -33,8 +33,14 @@ using namespace kontrolki;
 namespace {
 
 constexpr int kRzutUkosny = 56, kCykloida = 54;
-std::string Liczba(double v, int cyfry) { return FormatOgolny(ZaokraglijParzyscie(v, cyfry)); }
-bool WLewo(int KeyCode) { return KeyCode == kod::Lewo || KeyCode == kod::Dol; }
+std::string Liczba(double v, int cyfry)
+{
+    return FormatOgolny(ZaokraglijParzyscie(v, cyfry));
+}
+bool WLewo(int KeyCode)
+{
+    return KeyCode == kod::Lewo || KeyCode == kod::Dol;
+}
 
 // The polar angle of (x, y) in degrees, 0..360.
 double KatBiegunowy(double x, double y)

@@ -30,7 +30,10 @@ namespace narvoA {
 using namespace kontrolki;
 
 namespace {
-std::string Liczba(double v, int cyfry) { return FormatOgolny(ZaokraglijParzyscie(v, cyfry)); }
+std::string Liczba(double v, int cyfry)
+{
+    return FormatOgolny(ZaokraglijParzyscie(v, cyfry));
+}
 }  // namespace
 
 bool Analiza::PrzesunWidokKlawiszem(int KeyCode)
@@ -151,7 +154,11 @@ void Analiza::Prostokat(int KeyCode, long kolor)
     }
     if (Widoczny(okno_.panelDefinicji.info_tekst[0])) {
         if (Jezyk == 1)
-            PiszTekstyInfo("obw\xF3" "d prostok\xB9" "ta=2(bok1+bok2)=6", "bok1 =: x = " + x, "bok2 =: 3-x = " + bok);
+            PiszTekstyInfo(
+                "obw\xF3"
+                "d prostok\xB9"
+                "ta=2(bok1+bok2)=6",
+                "bok1 =: x = " + x, "bok2 =: 3-x = " + bok);
         else
             PiszTekstyInfo("circuit of rectangle=2(side1+side2)=6", "side1 =: x = " + x, "side2 =: 3-x = " + bok);
     }

@@ -36,7 +36,10 @@ using namespace kontrolki;
 
 namespace {
 
-std::string Liczba(double v, int cyfry) { return FormatOgolny(ZaokraglijParzyscie(v, cyfry)); }
+std::string Liczba(double v, int cyfry)
+{
+    return FormatOgolny(ZaokraglijParzyscie(v, cyfry));
+}
 
 std::optional<double> WartoscWzoru(double x)
 {
@@ -48,8 +51,11 @@ std::optional<double> WartoscWzoru(double x)
 
 const char* const kKrokiPl[] = {"1) Narysuj wykres funkcji.", "2) Zaznacz dowolny punkt wykresu.",
                                 "3) Narysuj styczn\xB9 w tym punkcie.",
-                                "4) Wci\x9Cnij ten klawisz, a uzyskasz informacj\xEA o k\xB9" "cie jaki tworzy styczna z "
-                                "osi\xB9 x i warto\x9C" "ci pochodnej funkcji w punkcie styczno\x9C" "ci."};
+                                "4) Wci\x9Cnij ten klawisz, a uzyskasz informacj\xEA o k\xB9"
+                                "cie jaki tworzy styczna z "
+                                "osi\xB9 x i warto\x9C"
+                                "ci pochodnej funkcji w punkcie styczno\x9C"
+                                "ci."};
 const char* const kKrokiEn[] = {"1) Draw graph of function.", "2) Mark any point of graph.",
                                 "3) Draw contiguous point in this.",
                                 "4) Press this key, and you will get information about angle what does create "
@@ -58,16 +64,23 @@ const char* const kLekcja[] = {
     "1) Narysuj wykres funkcji.", "2) Zaznacz dowolny punkt wykresu.",
     "3) Naci\x9Cnij klawisz-prawy ALT i obracaj prost\xB9 przy pomocy klawiszy ze strza\xB3kami a\xBF do "
     "otrzymania stycznej do wykresu.",
-    "Uwaga: Je\xBF" "eli uaktywnimy klawisz funkcji liniowej to obserwowa\xE6 mo\xBF" "emy zmiany wsp\xF3\xB3" "czynnika "
+    "Uwaga: Je\xBF"
+    "eli uaktywnimy klawisz funkcji liniowej to obserwowa\xE6 mo\xBF"
+    "emy zmiany wsp\xF3\xB3"
+    "czynnika "
     "kierunkowego prostej.",
-    "Je\xBF" "eli widoczne b\xEA" "d\xB9 okienka tekstowe otwierane przy pomocy SHIFT+CTRL to mo\xBF" "emy obserowa\xE6 "
+    "Je\xBF"
+    "eli widoczne b\xEA"
+    "d\xB9 okienka tekstowe otwierane przy pomocy SHIFT+CTRL to mo\xBF"
+    "emy obserowa\xE6 "
     "zmiany ilorazu r\xF3\xBFnicowego."};
 
 template <std::size_t N>
 std::string Wiersze(const char* const (&w)[N])
 {
     std::string t;
-    for (std::size_t i = 0; i < N; ++i) t += (i ? "\r\n" : "") + std::string(w[i]);
+    for (std::size_t i = 0; i < N; ++i)
+        t += (i ? "\r\n" : "") + std::string(w[i]);
     return t;
 }
 
@@ -75,8 +88,10 @@ std::string Wiersze(const char* const (&w)[N])
 
 void Analiza::PolaczZdarzenia()
 {
-    if (Przycisk* k = okno_.kolumnaPrawa.stycz_ny) QObject::connect(k, &Przycisk::Click, &kontekst_, [this] { stycz_ny_Click(); });
-    if (Przycisk* k = okno_.kolumnaPrawa.poch_info) QObject::connect(k, &Przycisk::Click, &kontekst_, [this] { poch_info_Click(); });
+    if (Przycisk* k = okno_.kolumnaPrawa.stycz_ny)
+        QObject::connect(k, &Przycisk::Click, &kontekst_, [this] { stycz_ny_Click(); });
+    if (Przycisk* k = okno_.kolumnaPrawa.poch_info)
+        QObject::connect(k, &Przycisk::Click, &kontekst_, [this] { poch_info_Click(); });
 }
 
 void Analiza::stycz_ny_Click()
@@ -122,8 +137,13 @@ void Analiza::StycznaKrzywej(bool& znaleziono)
         double x1 = xmin, x2 = xmax, y1 = 0, y2 = 0;
         ObetnijProsta(m, x1, x2, y1, y2, ymin, ymax, x0, y0);
         p->Linia(x1, y1, x2, y2, kolor);
-        nowa = Prosta{static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2),
-                      static_cast<float>(m), nowa.styl, nowa.kolor};
+        nowa = Prosta{static_cast<float>(x1),
+                      static_cast<float>(y1),
+                      static_cast<float>(x2),
+                      static_cast<float>(y2),
+                      static_cast<float>(m),
+                      nowa.styl,
+                      nowa.kolor};
         OdcinekY2 = y0 + (xmin - x0) * m;
         StycznaIstnieje = -1;
         StycznaNachylenie = m;
@@ -163,7 +183,9 @@ void Analiza::RysujStyczna()
     p->UstawGruboscPiora(kropkowana ? 1 : static_cast<int>(std::lround(GruboscPiora)));
     StycznaIstnieje = 0;
     const Kolor roboczy = Zaznaczony(k.param[3]) ? KolorWykresu1 : KolorDrugi;
-    const long pomocniczy = static_cast<long>(rodzaj <= 10 ? Kolor(0) : Zaznaczony(k.Check[1]) ? KolorWykresu1 : roboczy);
+    const long pomocniczy = static_cast<long>(rodzaj <= 10             ? Kolor(0)
+                                              : Zaznaczony(k.Check[1]) ? KolorWykresu1
+                                                                       : roboczy);
     auto pionowa = [&](double x) { p->Linia(x, ymax, x, ymin, pomocniczy); };
     double m = 0;
     if (rodzaj == 0) {
@@ -183,7 +205,8 @@ void Analiza::RysujStyczna()
         const RodzinaWykresu r = okno_.uslugi.Rodzina();
         WartoscX = Waluta(x0);
         const std::optional<double> v = okno_.uslugi.WartoscRodziny();
-        if (v && std::fabs(std::fabs(ZaokraglijParzyscie(*v, 1)) - std::fabs(ZaokraglijParzyscie(y0, 1))) > 0.05) return;
+        if (v && std::fabs(std::fabs(ZaokraglijParzyscie(*v, 1)) - std::fabs(ZaokraglijParzyscie(y0, 1))) > 0.05)
+            return;
         const bool rodzina = rodzaj <= 10;
         if (rodzina && v) {
             y0 = ZaznaczonyY = KoniecY = *v;
@@ -231,9 +254,9 @@ void Analiza::RysujStyczna()
     ObetnijProsta(m, x1, x2, y1, y2, ymin, ymax, x0, y0);
     p->Linia(x1, y1, x2, y2, static_cast<long>(KolorRysowania));
     if (LiczbaProstych <= kMaksProstych)
-        Proste[static_cast<std::size_t>(LiczbaProstych++)] =
-            Prosta{static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2),
-                   static_cast<float>(m), static_cast<int>(p->Styl()), KolorRysowania};
+        Proste[static_cast<std::size_t>(LiczbaProstych++)] = Prosta{
+            static_cast<float>(x1), static_cast<float>(y1),      static_cast<float>(x2), static_cast<float>(y2),
+            static_cast<float>(m),  static_cast<int>(p->Styl()), KolorRysowania};
     JestObraz = false;
     if (!Wcisniety(k.rib_pole[0])) {
         p->UstawGruboscPiora(1);

@@ -22,7 +22,8 @@ struct Wykres {
     {
         y.push_back(B);
         y.insert(y.end(), wartosci.begin(), wartosci.end());
-        for (std::size_t i = 0; i < y.size(); ++i) x.push_back(static_cast<double>(i));
+        for (std::size_t i = 0; i < y.size(); ++i)
+            x.push_back(static_cast<double>(i));
     }
     Probki probki() const { return Probki{static_cast<int>(y.size()) - 1, x.data(), y.data(), 1}; }
 };
@@ -32,7 +33,10 @@ struct Wybor {
     std::vector<double> y;
     int i0, d, oczekiwana;
 };
-void PrintTo(const Wybor& w, std::ostream* os) { *os << w.nazwa; }
+void PrintTo(const Wybor& w, std::ostream* os)
+{
+    *os << w.nazwa;
+}
 
 class WybierzProbkeTest : public ::testing::TestWithParam<Wybor> {};
 
@@ -43,25 +47,27 @@ TEST_P(WybierzProbkeTest, Probka)
     EXPECT_EQ(WybierzProbke(g.probki(), w.i0, w.d, -5, 5), w.oczekiwana);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Slad, WybierzProbkeTest,
-    ::testing::Values(
-        // After a redraw (index 0) Right takes the first sample with both
-        // neighbours, Left the last one.
-        Wybor{"PierwszaPoPrzerysowaniu", {1, 2, 3, 4, 5}, 0, 1, 2},
-        Wybor{"OstatniaPoPrzerysowaniu", {1, 2, 3, 4, 5}, 0, -1, 4},
-        Wybor{"KrokWPrawo", {1, 2, 3, 4, 5}, 2, 1, 3},
-        // The end of a broken piece is never taken.
-        Wybor{"KoniecKawalkaPominiety", {1, 2, 3, B, 1, 2, 3}, 2, 1, 6},
-        // Samples above the view are skipped.
-        Wybor{"PonadWidokiemPominiete", {1, 2, 9, 9, 2, 1, 0}, 2, 1, 5},
-        // Right from the last usable sample wraps to the first with a value.
-        Wybor{"ZawiniecieWPrawo", {1, 2, 3, 4, 5}, 4, 1, 1},
-        Wybor{"ZawiniecieWLewo", {1, 2, 3, 4, 5}, 2, -1, 5},
-        Wybor{"BezWartosci", {B, B, B}, 0, 1, 3}),
-    [](const ::testing::TestParamInfo<Wybor>& i) { return std::string(i.param.nazwa); });
+INSTANTIATE_TEST_SUITE_P(Slad, WybierzProbkeTest,
+                         ::testing::Values(
+                             // After a redraw (index 0) Right takes the first sample with both
+                             // neighbours, Left the last one.
+                             Wybor{"PierwszaPoPrzerysowaniu", {1, 2, 3, 4, 5}, 0, 1, 2},
+                             Wybor{"OstatniaPoPrzerysowaniu", {1, 2, 3, 4, 5}, 0, -1, 4},
+                             Wybor{"KrokWPrawo", {1, 2, 3, 4, 5}, 2, 1, 3},
+                             // The end of a broken piece is never taken.
+                             Wybor{"KoniecKawalkaPominiety", {1, 2, 3, B, 1, 2, 3}, 2, 1, 6},
+                             // Samples above the view are skipped.
+                             Wybor{"PonadWidokiemPominiete", {1, 2, 9, 9, 2, 1, 0}, 2, 1, 5},
+                             // Right from the last usable sample wraps to the first with a value.
+                             Wybor{"ZawiniecieWPrawo", {1, 2, 3, 4, 5}, 4, 1, 1},
+                             Wybor{"ZawiniecieWLewo", {1, 2, 3, 4, 5}, 2, -1, 5},
+                             Wybor{"BezWartosci", {B, B, B}, 0, 1, 3}),
+                         [](const ::testing::TestParamInfo<Wybor>& i) { return std::string(i.param.nazwa); });
 
-std::optional<double> Kwadrat(double x) { return x * x; }
+std::optional<double> Kwadrat(double x)
+{
+    return x * x;
+}
 
 TEST(SiecznaTest, SiecznaPrzezKIP)
 {
@@ -88,7 +94,9 @@ TEST(SiecznaTest, StycznaZIlorazuPrawego)
     const TekstyIlorazu t = OpiszIloraz(vx, vy, s.nachylenie);
     EXPECT_EQ(t.linia[0], "dx= " + FormatOgolny(-0.001) + "              dy = " + FormatOgolny(-0.004));
     EXPECT_EQ(t.linia[1], "dy / dx = 4");
-    EXPECT_EQ(t.linia[2], "Je\xBF" "eli  dx --> 0  to  dy/dx --> y'");
+    EXPECT_EQ(t.linia[2],
+              "Je\xBF"
+              "eli  dx --> 0  to  dy/dx --> y'");
 }
 
 TEST(SiecznaTest, WierzcholekDajePoziomaStyczna)
@@ -118,7 +126,7 @@ TEST(SiecznaTest, TekstyIlorazuSiecznej)
 
 TEST(StozkoweTest, PunktyDlaParametruZero)
 {
-    EXPECT_NEAR(PunktStozkowej(11, 1, 2, 3, 0).y, 5, 1e-12);  // top of the circle
+    EXPECT_NEAR(PunktStozkowej(11, 1, 2, 3, 0).y, 5, 1e-12);                        // top of the circle
     EXPECT_NEAR(PunktStozkowej(11, 1, 2, 3, 0.1).x, 1 + 3 * std::sin(0.1), 1e-12);  // Right is clockwise
     EXPECT_NEAR(PunktStozkowej(12, 3, 2, 0, 0).y, 2, 1e-12);
     EXPECT_NEAR(PunktStozkowej(13, 2, 0, 0, 0).x, 0, 1e-12);  // the vertex
@@ -167,7 +175,10 @@ struct Pochodna {
     RodzinaWykresu r;
     double x, m;
 };
-void PrintTo(const Pochodna& p, std::ostream* os) { *os << p.nazwa; }
+void PrintTo(const Pochodna& p, std::ostream* os)
+{
+    *os << p.nazwa;
+}
 
 class NachylenieRodzinyTest : public ::testing::TestWithParam<Pochodna> {};
 
@@ -188,16 +199,19 @@ RodzinaWykresu R(int rodzaj, double a, double b, double c = 0, double d = 0, boo
     return r;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rodziny, NachylenieRodzinyTest,
-    ::testing::Values(Pochodna{"Liniowa", R(1, 2, 1), 5, 2}, Pochodna{"LiniowaOdwrotna", R(1, 2, 1, 0, 0, true), 5, 0.5},
-                      Pochodna{"Kwadratowa", R(2, 1, 1, 0), 3, 4},  // (x - 1)^2 at 3
-                      Pochodna{"Homograficzna", R(3, 1, 0, 1, 1), 1, 0.25},  // x / (x + 1)
-                      Pochodna{"Potegowa", R(4, 2, 3), 2, 24}, Pochodna{"Wykladnicza", R(5, std::exp(1.0), 0), 0, 1},
-                      Pochodna{"Logarytm", R(6, std::exp(1.0), 0), 2, 0.5}, Pochodna{"Sinus", R(7, 2, 1, 0, 0), 0, 2},
-                      Pochodna{"Cosinus", R(8, 1, 1, 0, 0), std::acos(-1.0) / 2, -1}, Pochodna{"Tangens", R(9, 1, 1, 0, 0), 0, 1},
-                      Pochodna{"Cotangens", R(10, 1, 1, 0, 0), std::acos(-1.0) / 2, -1}),
-    [](const ::testing::TestParamInfo<Pochodna>& i) { return std::string(i.param.nazwa); });
+INSTANTIATE_TEST_SUITE_P(Rodziny, NachylenieRodzinyTest,
+                         ::testing::Values(Pochodna{"Liniowa", R(1, 2, 1), 5, 2},
+                                           Pochodna{"LiniowaOdwrotna", R(1, 2, 1, 0, 0, true), 5, 0.5},
+                                           Pochodna{"Kwadratowa", R(2, 1, 1, 0), 3, 4},           // (x - 1)^2 at 3
+                                           Pochodna{"Homograficzna", R(3, 1, 0, 1, 1), 1, 0.25},  // x / (x + 1)
+                                           Pochodna{"Potegowa", R(4, 2, 3), 2, 24},
+                                           Pochodna{"Wykladnicza", R(5, std::exp(1.0), 0), 0, 1},
+                                           Pochodna{"Logarytm", R(6, std::exp(1.0), 0), 2, 0.5},
+                                           Pochodna{"Sinus", R(7, 2, 1, 0, 0), 0, 2},
+                                           Pochodna{"Cosinus", R(8, 1, 1, 0, 0), std::acos(-1.0) / 2, -1},
+                                           Pochodna{"Tangens", R(9, 1, 1, 0, 0), 0, 1},
+                                           Pochodna{"Cotangens", R(10, 1, 1, 0, 0), std::acos(-1.0) / 2, -1}),
+                         [](const ::testing::TestParamInfo<Pochodna>& i) { return std::string(i.param.nazwa); });
 
 TEST(NachylenieRodzinyTest, PozaDziedzinaBrak)
 {
@@ -234,8 +248,8 @@ TEST(StycznaWzoruTest, KwadratIModul)
     // A slope of 100 or more counts as none.
     EXPECT_FALSE(StycznaWzoru(1, [](double x) { return std::optional<double>(200 * x); }).istnieje);
     // Undefined at x0, defined just left of it: y0 from x0 - 0.0001.
-    const StycznaNumeryczna d =
-        StycznaWzoru(1, [](double x) { return x == 1 ? std::nullopt : std::optional<double>(x); });
+    const StycznaNumeryczna d = StycznaWzoru(1,
+                                             [](double x) { return x == 1 ? std::nullopt : std::optional<double>(x); });
     EXPECT_NEAR(d.y0, 0.9999, 1e-12);
 }
 

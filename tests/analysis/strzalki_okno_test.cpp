@@ -29,7 +29,8 @@ protected:
     {
         KlawiaturaTest::SetUp();
         okno->plaszczyzna().cmdstart_Click();
-        for (int i : {1, 2}) okno->kolumnaPrawa.rib_pole[i]->UstawWcisniety(false);
+        for (int i : {1, 2})
+            okno->kolumnaPrawa.rib_pole[i]->UstawWcisniety(false);
     }
     void RysujWzor(const char* wzor)
     {
@@ -40,7 +41,8 @@ protected:
     }
     void Klawisz(Qt::Key k, Qt::KeyboardModifiers m, int razy = 1)
     {
-        for (int i = 0; i < razy; ++i) QTest::keyClick(okno->pic1, k, m);
+        for (int i = 0; i < razy; ++i)
+            QTest::keyClick(okno->pic1, k, m);
     }
     QImage Obraz() const { return okno->pic1->Obraz().copy(); }
     Plaszczyzna& pl() { return okno->plaszczyzna(); }
@@ -75,7 +77,8 @@ TEST_F(StrzalkiTest, AltArrowsTraceTheSamplesAndEraseTheOldMark)
     EXPECT_DOUBLE_EQ(ZaznaczonyX, x);
     // Above the view at first: the samples up to y = ymax are skipped.
     EXPECT_LE(ZaznaczonyY, pl().lg.y.Wartosc());
-    if (okno->pasek.t_row[0]->isVisible()) EXPECT_EQ(Napis(okno->pasek.t_row[0]), FormatOgolny(ZaokraglijParzyscie(x, 2)));
+    if (okno->pasek.t_row[0]->isVisible())
+        EXPECT_EQ(Napis(okno->pasek.t_row[0]), FormatOgolny(ZaokraglijParzyscie(x, 2)));
     TylkoZnacznik(bez, Obraz(), okno->pic1->NaPiksele(x, ZaznaczonyY) * okno->pic1->devicePixelRatioF());
     // Esc ends the walk without a mark of its own.
     Klawisz(Qt::Key_Escape, Qt::NoModifier);
@@ -102,7 +105,8 @@ TEST_F(StrzalkiTest, RightAltWalksTheSecantIntoTheTangent)
     Klawisz(Qt::Key_Left, Qt::GroupSwitchModifier);
     EXPECT_GT(okno->analiza().RuchNachylenie, 2);
     int kroki = 0;
-    for (; kroki < 80 && okno->analiza().StycznaX != 1; ++kroki) Klawisz(Qt::Key_Left, Qt::ControlModifier | Qt::AltModifier);
+    for (; kroki < 80 && okno->analiza().StycznaX != 1; ++kroki)
+        Klawisz(Qt::Key_Left, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_LT(kroki, 80);
     EXPECT_NEAR(okno->analiza().RuchNachylenie, 2, 1e-3);
     EXPECT_EQ(TekstyWspolczynnikow[1][0], "2");
@@ -163,7 +167,8 @@ TEST_F(StrzalkiTest, FocalRadiiOfAnEllipseKeepTheirSum)
     PoPrzerysowaniu = true;
     for (int k = 0; k < 12; ++k) {
         Klawisz(Qt::Key_Right, Qt::AltModifier);
-        ASSERT_EQ(Napis(okno->panelDefinicji.info_tekst[2]), " r1 + r2 = 6") << Napis(okno->panelDefinicji.info_tekst[0]);
+        ASSERT_EQ(Napis(okno->panelDefinicji.info_tekst[2]), " r1 + r2 = 6")
+            << Napis(okno->panelDefinicji.info_tekst[0]);
         auto liczba = [&](int i) {
             std::string t = Mid(Napis(okno->panelDefinicji.info_tekst[static_cast<std::size_t>(i)]), 7);
             std::replace(t.begin(), t.end(), ',', '.');
@@ -202,7 +207,8 @@ TEST_F(StrzalkiTest, WithTheAxisShiftOnlyTheAxesMove)
     RysujWzor("x");
     okno->menus.przesun_wsp->setChecked(true);
     const double ymax = pl().lg.y.Wartosc();
-    const QRgb linia = okno->pic1->Obraz().pixel((okno->pic1->NaPiksele(1, 1) * okno->pic1->devicePixelRatioF()).toPoint());
+    const QRgb linia =
+        okno->pic1->Obraz().pixel((okno->pic1->NaPiksele(1, 1) * okno->pic1->devicePixelRatioF()).toPoint());
     const QImage przed = Obraz();
     Klawisz(Qt::Key_Down, Qt::ControlModifier);
     // The line y = x stays where it was on the canvas: at its old pixels.
@@ -254,7 +260,8 @@ TEST_F(StrzalkiTest, ParametricPointWalksTheStoredSamplesAndSkipsThoseOutsideThe
     okno->analiza().RuchStrzalkami(37, kCtrl | kAlt);
     EXPECT_EQ(NrPunktuNaKrzywej, 0);
     // With no sample in the view the point stays where it is.
-    for (int k = 0; k < 4; ++k) PunktyWykresuY[k][0] = 50;
+    for (int k = 0; k < 4; ++k)
+        PunktyWykresuY[k][0] = 50;
     okno->analiza().RuchStrzalkami(37, kCtrl | kAlt);
     EXPECT_GE(NrPunktuNaKrzywej, 0);
     EXPECT_LT(NrPunktuNaKrzywej, 4);
@@ -282,10 +289,12 @@ TEST_F(StrzalkiTest, TheCycloidLeavesItsTraceOnTheCanvas)
     RuchKat = 0;
     PoPrzerysowaniu = true;
     const QImage bez = Obraz();
-    for (int k = 0; k < 10; ++k) okno->analiza().RuchStrzalkami(39, kCtrl | kAlt);
+    for (int k = 0; k < 10; ++k)
+        okno->analiza().RuchStrzalkami(39, kCtrl | kAlt);
     EXPECT_GT(RuchKat, 0);
     // Back again: the circle and the dot go, the traced curve stays.
-    for (int k = 0; k < 10; ++k) okno->analiza().RuchStrzalkami(37, kCtrl | kAlt);
+    for (int k = 0; k < 10; ++k)
+        okno->analiza().RuchStrzalkami(37, kCtrl | kAlt);
     EXPECT_NEAR(RuchKat, 0, 1e-9);
     EXPECT_NE(Obraz(), bez);
     NrLekcji = 0;
