@@ -93,6 +93,7 @@ private:
     void PrzesunProsta(int KeyCode);
     // Esc: the walk of a vector along a translated graph.
     void KrokWektoraEscape();
+    void TekstyKierunku();
     void PiszTekstyInfo(const std::string& a, const std::string& b, const std::string& c);
 
     OknoAnalizy okno_;

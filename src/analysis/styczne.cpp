@@ -158,13 +158,7 @@ void Analiza::StycznaKrzywej(bool& znaleziono)
     OdcinekX1 = x0;
     OdcinekY1 = y0;
     OdcinekX2 = xmin;
-    TekstyXY[1][0] = Liczba(okno_.stan.WektorVx, 3);
-    TekstyXY[1][1] = Liczba(okno_.stan.WektorVy, 3);
-    if (Widoczny(okno_.pasek.t0_row[0]) && Napis(okno_.pasek.t0_row[0]).starts_with('V')) {
-        UstawNapis(okno_.pasek.t_row[0], TekstyXY[1][0]);
-        UstawNapis(okno_.pasek.t_row[1], TekstyXY[1][1]);
-    }
-    Fokus(p);
+    TekstyKierunku();
 }
 
 void Analiza::RysujStyczna()
@@ -274,13 +268,20 @@ void Analiza::RysujStyczna()
     okno_.stan.WektorVy = static_cast<float>(m);
     PoczatekX = PunktBazowyX = static_cast<float>(ZaznaczonyX);
     PoczatekY = PunktBazowyY = static_cast<float>(ZaznaczonyY);
+    TekstyKierunku();
+}
+
+// The direction left for the vector tools, in the point boxes when they
+// are in vector mode.
+void Analiza::TekstyKierunku()
+{
     TekstyXY[1][0] = Liczba(okno_.stan.WektorVx, 3);
     TekstyXY[1][1] = Liczba(okno_.stan.WektorVy, 3);
     if (Widoczny(okno_.pasek.t0_row[0]) && Napis(okno_.pasek.t0_row[0]).starts_with('V')) {
         UstawNapis(okno_.pasek.t_row[0], TekstyXY[1][0]);
         UstawNapis(okno_.pasek.t_row[1], TekstyXY[1][1]);
     }
-    Fokus(p);
+    Fokus(okno_.pic1);
 }
 
 void Analiza::poch_info_Click()
