@@ -32,6 +32,8 @@ public:
         liczba_ = true;
     }
     const std::string& str() const;
+    // The text is "#", known without writing a number out.
+    bool Krzyzyk() const { return !liczba_ && tekst_ == "#"; }
     operator const std::string&() const { return str(); }  // NOLINT(google-explicit-constructor)
     friend bool operator==(const TekstWyniku& a, std::string_view b) { return a.str() == b; }
     friend std::ostream& operator<<(std::ostream& o, const TekstWyniku& t);

@@ -108,6 +108,7 @@ ProgramWzoru Dekoduj(const std::string& wzor, int start, bool glowny)
         p.rownosc = pelnyOstatni && ostatni == dzialanie::Rowne;
         p.spojnik = pelnyOstatni && ostatni >= dzialanie::I && ostatni <= dzialanie::Rownowaznosc;
     }
+    PlanujSerie(p);
     return p;
 }
 
@@ -320,11 +321,18 @@ const ProgramWzoru* ostatni[2] = {nullptr, nullptr};
 }
 
 template <bool Glowny>
-[[gnu::always_inline]] inline bool ObliczW(const SkompilowanyWzor& skompilowany, int zapis, bool zX, double x)
+[[gnu::always_inline]] inline const ProgramWzoru* Biezacy(const SkompilowanyWzor& skompilowany, int zapis)
 {
     const ProgramWzoru* p = ostatni[Glowny ? 1 : 0];
     if (!p || p->wersja != skompilowany.Wersja() || p->start != zapis) [[unlikely]]
         p = Znajdz(skompilowany, zapis, Glowny);
+    return p;
+}
+
+template <bool Glowny>
+[[gnu::always_inline]] inline bool ObliczW(const SkompilowanyWzor& skompilowany, int zapis, bool zX, double x)
+{
+    const ProgramWzoru* p = Biezacy<Glowny>(skompilowany, zapis);
     const Silnik s = Glowny ? SilnikGlowny() : SilnikN(NrWzoru);
     // LicznikKomorek is left to the run: it sets it on every way out.
     if (zX)
@@ -343,6 +351,11 @@ template <bool Glowny>
 bool ObliczProgramem(const SkompilowanyWzor& skompilowany, int zapis, bool glowny, bool zX, double x)
 {
     return glowny ? ObliczW<true>(skompilowany, zapis, zX, x) : ObliczW<false>(skompilowany, zapis, zX, x);
+}
+
+const ProgramWzoru& ProgramWywolania(const SkompilowanyWzor& skompilowany, int zapis, bool glowny)
+{
+    return glowny ? *Biezacy<true>(skompilowany, zapis) : *Biezacy<false>(skompilowany, zapis);
 }
 
 void ObliczGlowny(std::string& wzor, double x)
