@@ -56,15 +56,17 @@ bool ZnajdzKrok(const std::string& wzor, Krok& k);
 // its left operand (the engine's constant tag when no operand stood there).
 void Przebuduj(std::string& wzor, const Krok& k, int komorka, bool glowny);
 
-enum class Skutek : std::uint8_t { Wartosc, Nieokreslone, NieokresloneRozmiar };
+// Wolno: a step over a column of samples left a rare case that needs a
+// library call to the ordinary call of that sample (see Wykonaj).
+enum class Skutek : std::uint8_t { Wartosc, Nieokreslone, NieokresloneRozmiar, Wolno };
 
 // The comparison of x and y rounded to `cyfry` decimals (a half to the even
 // neighbour): -1, 0 or 1; the slow one rounds both.
 int PorownajZaokraglonePowoli(double x, double y, int cyfry);
-inline int PorownajZaokraglone(double x, double y, int cyfry)
+// Whether x and y are ordered as their rounded values are, so that they need
+// no rounding at all.
+inline bool BezZaokraglania(double x, double y, int cyfry)
 {
-    if (x == y)
-        return 0;
     // Rounding moves a number by at most half a unit of the last decimal kept
     // plus a few units of its 15th significant digit, and never reverses an
     // order; so two numbers further apart than twice that keep their order
@@ -74,8 +76,12 @@ inline int PorownajZaokraglone(double x, double y, int cyfry)
     // a NaN the margin is NaN and the slow comparison decides, as it would.
     const double ax = std::fabs(x), ay = std::fabs(y);
     const double margines = 2.0 * (jednostka + (ax > ay ? ax : ay) * 1E-14);
-    if (std::fabs(x - y) > margines)
-        return x < y ? -1 : 1;
+    return (x == y) | (std::fabs(x - y) > margines);
+}
+inline int PorownajZaokraglone(double x, double y, int cyfry)
+{
+    if (BezZaokraglania(x, y, cyfry))
+        return static_cast<int>(x > y) - static_cast<int>(x < y);
     return PorownajZaokraglonePowoli(x, y, cyfry);
 }
 // rnd: the next number for v > 0, the last one for v = 0, and for v < 0 a
@@ -136,14 +142,20 @@ inline Skutek OdczytZeZnakiem(bool modul, double& posredni, double wynik, double
 // One operation on the operand values x and y. On Wartosc the step stores
 // `wynik`, and `cien` in the shadow slot when
 // `zapiszCien`; `modul` is the run's absolute-value flag and `posredni` its
-// signed reading (WynikPosredni).
+// signed reading (WynikPosredni). `kolumna`: the step runs over a column of
+// samples, in strict mode, where a close comparison gives Wolno rather than
+// call the library, so that the column runs as a vector loop.
 [[gnu::always_inline]] inline Skutek Wykonaj(int n, double x, double y, bool glowny, bool lagodny, bool& modul,
-                                             double& posredni, double& wynik, double& cien, bool& zapiszCien)
+                                             double& posredni, double& wynik, double& cien, bool& zapiszCien,
+                                             bool kolumna = false)
 {
     // A failing computation: the run ends, or in lenient mode the step goes
-    // on with the main engine's substitute (0 where there is none).
+    // on with the main engine's substitute (0 where there is none). A run
+    // that ends never reads the value, so it is left as computed, and a loop
+    // of steps stores the same value whichever way a step goes.
     const auto blad = [&](double zastepstwo) {
-        wynik = glowny ? zastepstwo : 0.0;
+        if (lagodny)
+            wynik = glowny ? zastepstwo : 0.0;
         return lagodny;
     };
     const auto rozmiar = [&](double granica) { return glowny && std::fabs(wynik) > granica; };
@@ -185,18 +197,28 @@ inline Skutek OdczytZeZnakiem(bool modul, double& posredni, double wynik, double
     case dzialanie::Rowne:
     case dzialanie::Wieksze:
     case dzialanie::Rozne: {
-        const int p = PorownajZaokraglone(x, y, glowny ? 15 : 3);
+        // Values that need no rounding are compared as they are, the others
+        // by the sign of the rounded comparison; a column leaves those to
+        // the ordinary call.
+        const int cyfry = glowny ? 15 : 3;
+        const bool bezZaokraglania = BezZaokraglania(x, y, cyfry);
+        double a = x, b = y;
+        if (!bezZaokraglania && !kolumna) {
+            a = PorownajZaokraglonePowoli(x, y, cyfry);
+            b = 0;
+        }
         bool prawda = false;
         switch (n) {
-        case dzialanie::WiekszeRowne: prawda = p >= 0; break;
-        case dzialanie::MniejszeRowne: prawda = p <= 0; break;
-        case dzialanie::Mniejsze: prawda = p < 0; break;
-        case dzialanie::Rowne: prawda = p == 0; break;
-        case dzialanie::Wieksze: prawda = p > 0; break;
-        default: prawda = p != 0; break;
+        case dzialanie::WiekszeRowne: prawda = a >= b; break;
+        case dzialanie::MniejszeRowne: prawda = a <= b; break;
+        case dzialanie::Mniejsze: prawda = a < b; break;
+        case dzialanie::Rowne: prawda = a == b; break;
+        case dzialanie::Wieksze: prawda = a > b; break;
+        default: prawda = a != b; break;
         }
         wynik = prawda ? 1.0 : 0.0;
-        break;
+        cien = wynik;
+        return kolumna && !bezZaokraglania ? Skutek::Wolno : Skutek::Wartosc;
     }
     case dzialanie::Sin: wynik = std::sin(x); break;
     case dzialanie::Cos: wynik = std::cos(x); break;
@@ -235,12 +257,9 @@ inline Skutek OdczytZeZnakiem(bool modul, double& posredni, double wynik, double
             return Skutek::Nieokreslone;
         break;
     case dzialanie::Sqr:
-        if (x < 0) {
-            if (!blad(1E100))
-                return Skutek::Nieokreslone;
-        } else {
-            wynik = std::sqrt(x);
-        }
+        wynik = std::sqrt(x);
+        if (x < 0 && !blad(1E100))
+            return Skutek::Nieokreslone;
         break;
     case dzialanie::Rnd: wynik = Losowa(x); break;
     case dzialanie::Arctg: wynik = std::atan(x); break;

@@ -81,19 +81,39 @@ void PlanujSerie(ProgramWzoru& p)
 
 namespace {
 
-using Kolumna = void (*)(const double*, const double*, double*, std::uint8_t*, size_t);
+// A mark per sample, a double so that a step's loop works in one width.
+using Znaczniki = double;
+using Kolumna = void (*)(const double*, const double*, double*, Znaczniki*, size_t);
 
-// One step over a block: the operation as Wykonaj computes it, with every
-// failing case marked for the ordinary call.
-template <bool Glowny, int N>
-void KolumnaDzialania(const double* a, const double* b, double* wynik, std::uint8_t* zle, size_t n)
+// The operations whose step over a block the compiler makes a vector loop;
+// the others call the library for every sample.
+constexpr bool Wektorowa(int n, int wykladnik)
+{
+    return (n == dzialanie::Potega && wykladnik != 0) || n == dzialanie::Iloraz || n == dzialanie::Iloczyn ||
+           n == dzialanie::Suma || (n >= dzialanie::WiekszeRowne && n <= dzialanie::Rozne) ||
+           n == dzialanie::Abs || n == dzialanie::Sqr;
+}
+
+// One step over a block: the operation as Wykonaj computes it, every
+// failing or slow case marked for the ordinary call. `Wykladnik`: a power
+// with this constant exponent, for which Wykonaj multiplies.
+template <bool Glowny, int N, int Wykladnik = 0>
+void KolumnaDzialania(const double* a, const double* b, double* wynik, Znaczniki* zle, size_t n)
 {
     for (size_t i = 0; i < n; ++i) {
         bool modul = false, zapiszCien = true;
         double posredni = 0, w = 0, cien = 0;
-        const bool dobrze = Wykonaj(N, a[i], b[i], Glowny, false, modul, posredni, w, cien, zapiszCien) == Skutek::Wartosc;
+        const double y = Wykladnik != 0 ? Wykladnik : b[i];
+        // A vector loop needs the mark read and written whatever the step
+        // gives; a loop of library calls writes only the rare failure.
+        const Znaczniki z = Wektorowa(N, Wykladnik) ? zle[i] : 0;
+        const bool dobrze =
+            Wykonaj(N, a[i], y, Glowny, false, modul, posredni, w, cien, zapiszCien, true) == Skutek::Wartosc;
         wynik[i] = w;
-        zle[i] |= static_cast<std::uint8_t>(!dobrze);
+        if (Wektorowa(N, Wykladnik))
+            zle[i] = z + (dobrze ? 0 : 1);
+        else if (!dobrze)
+            zle[i] = 1;
     }
 }
 
@@ -104,6 +124,16 @@ constexpr std::array<Kolumna, sizeof...(N)> Kolumny(std::index_sequence<N...>)
 }
 template <bool Glowny>
 constexpr auto kKolumny = Kolumny<Glowny>(std::make_index_sequence<dzialanie::Rownowaznosc + 1>());
+
+template <bool Glowny>
+Kolumna KolumnaKroku(int n, double wykladnik)
+{
+    if (n == dzialanie::Potega && wykladnik == 2)
+        return &KolumnaDzialania<Glowny, dzialanie::Potega, 2>;
+    if (n == dzialanie::Potega && wykladnik == 3)
+        return &KolumnaDzialania<Glowny, dzialanie::Potega, 3>;
+    return kKolumny<Glowny>[static_cast<size_t>(n)];
+}
 
 template <bool Glowny>
 class Seria {
@@ -119,6 +149,16 @@ public:
         std::fill_n(KolumnaY(), kBlok, static_cast<double>(WartoscY));
         wyniki_.resize(std::max<size_t>(kroki_, 1) * kBlok);
         argumenty_.resize(kroki_);
+        // The exponent of a power is constant when its slot is one of the
+        // constants, which no step overwrites.
+        std::array<bool, kOstatniaKomorka + 1> stala{};
+        for (const auto k : p.slotyStale)
+            stala[k] = true;
+        kolumny_.resize(kroki_);
+        for (size_t j = 0; j < kroki_; ++j) {
+            const KrokProgramu& k = p.kroki[j];
+            kolumny_[j] = KolumnaKroku<Glowny>(Dzialanie(k), stala[k.prawy] ? s_.wartosci[k.prawy] : 0.0);
+        }
     }
 
     void Blok(const Probki& pr, size_t od, size_t m)
@@ -127,27 +167,32 @@ public:
         Licz(x, m);
         const double* wartosc = Wartosc();
         const double* posredni = Posredni();
-        // Until a sample fails, the table and the results still stand as the
-        // call before this block left them.
-        int pelny = -1, zapisany = -1;
-        for (size_t i = 0; i < m; ++i) {
-            if (!zle_[i]) {
-                pr.wartosc[od + i] = wartosc[i];
-                pr.posredni[od + i] = posredni[i];
-                pr.okreslona[od + i] = true;
-                pelny = static_cast<int>(i);
-                continue;
-            }
-            if (pelny > zapisany)
-                Publikuj(x, static_cast<size_t>(pelny));
-            ObliczProgramem(skompilowany_, zapis_, Glowny, true, x[i]);
-            pr.wartosc[od + i] = Glowny ? Wynik : WynikN;
-            pr.posredni[od + i] = WynikPosredni;
-            pr.okreslona[od + i] = !(Glowny ? WynikTekst : WynikTekstN).Krzyzyk();
-            zapisany = static_cast<int>(i);
+        double* wyWartosc = pr.wartosc.data() + od;
+        double* wyPosredni = pr.posredni.data() + od;
+        bool* wyOkreslona = pr.okreslona.data() + od;
+        // Until a sample is run again, the table and the results still stand
+        // as the call before this block left them.
+        size_t zapisany = 0;  // samples up to here are in the table
+        for (size_t i = 0; i < m;) {
+            size_t j = i;
+            while (j < m && zle_[j] == 0)
+                ++j;
+            std::copy(wartosc + i, wartosc + j, wyWartosc + i);
+            std::copy(posredni + i, posredni + j, wyPosredni + i);
+            std::fill(wyOkreslona + i, wyOkreslona + j, true);
+            if (j == m)
+                break;
+            if (j > zapisany)
+                Publikuj(x, j - 1);
+            ObliczProgramem(skompilowany_, zapis_, Glowny, true, x[j]);
+            wyWartosc[j] = Glowny ? Wynik : WynikN;
+            wyPosredni[j] = WynikPosredni;
+            wyOkreslona[j] = !(Glowny ? WynikTekst : WynikTekstN).Krzyzyk();
+            zapisany = j + 1;
+            i = j + 1;
         }
-        if (pelny > zapisany)
-            Publikuj(x, static_cast<size_t>(pelny));
+        if (m > zapisany)
+            Publikuj(x, m - 1);
     }
 
 private:
@@ -173,12 +218,11 @@ private:
         if (Glowny)
             for (const auto k : p_.slotyY)
                 zrodla_[k] = KolumnaY();
-        std::fill_n(zle_.data(), m, std::uint8_t{0});
+        std::fill_n(zle_.data(), m, Znaczniki{0});
         for (size_t j = 0; j < kroki_; ++j) {
             const KrokProgramu& k = p_.kroki[j];
             argumenty_[j] = zrodla_[k.lewy];
-            kKolumny<Glowny>[static_cast<size_t>(Dzialanie(k))](zrodla_[k.lewy], zrodla_[k.prawy], Wynikowa(j),
-                                                                 zle_.data(), m);
+            kolumny_[j](zrodla_[k.lewy], zrodla_[k.prawy], Wynikowa(j), zle_.data(), m);
             zrodla_[k.cel] = Wynikowa(j);
         }
     }
@@ -219,9 +263,10 @@ private:
     const Silnik s_;
     const size_t kroki_;
     std::array<const double*, kOstatniaKomorka + 1> zrodla_{};
-    std::array<std::uint8_t, kBlok> zle_{};
+    std::array<Znaczniki, kBlok> zle_{};
     std::vector<double> stale_, wyniki_;
     std::vector<const double*> argumenty_;
+    std::vector<Kolumna> kolumny_;
 };
 
 template <bool Glowny>
