@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -162,8 +163,18 @@ void ParsowanieMuParser(benchmark::State& s, const Wzor& w)
     s.SetItemsProcessed(static_cast<int64_t>(s.iterations()));
 }
 
+double Mediana(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
 // The evaluations in turns within one benchmark, so that a busy machine
-// slows all of them alike: the counters are the ratios to muParser per value.
+// slows all of them alike: the counters are the ratios to muParser per value,
+// the median over the turns, so that a turn that the machine interrupts does
+// not move them.
 void Naprzemiennie(benchmark::State& s, const Wzor& w)
 {
     using Zegar = std::chrono::steady_clock;
@@ -183,7 +194,10 @@ void Naprzemiennie(benchmark::State& s, const Wzor& w)
     std::vector<double> wartosci(serie.size()), posrednie(serie.size());
     const std::unique_ptr<bool[]> okreslone(new bool[serie.size()]);
     const Probki probki{serie, wartosci, posrednie, {okreslone.get(), serie.size()}};
-    Zegar::duration glowny{}, blizniaczy{}, mu{}, seria{}, muSeria{};
+    std::vector<double> glowny, blizniaczy, seria;
+    const auto stosunek = [](Zegar::duration a, Zegar::duration b) {
+        return static_cast<double>(a.count()) / static_cast<double>(b.count());
+    };
     for (auto _ : s) {
         const auto t0 = Zegar::now();
         for (const double px : Punkty()) {
@@ -209,17 +223,12 @@ void Naprzemiennie(benchmark::State& s, const Wzor& w)
             benchmark::DoNotOptimize(p.Eval());
         }
         const auto t5 = Zegar::now();
-        glowny += t1 - t0;
-        blizniaczy += t2 - t1;
-        mu += t3 - t2;
-        seria += t4 - t3;
-        muSeria += t5 - t4;
+        glowny.push_back(stosunek(t1 - t0, t3 - t2));
+        blizniaczy.push_back(stosunek(t2 - t1, t3 - t2));
+        seria.push_back(stosunek(t4 - t3, t5 - t4));
     }
-    const auto stosunek = [](Zegar::duration a, Zegar::duration b) {
-        return static_cast<double>(a.count()) / static_cast<double>(b.count());
-    };
     Stosunki& r = stosunki[w.nazwa];
-    r = {stosunek(glowny, mu), stosunek(blizniaczy, mu), stosunek(seria, muSeria)};
+    r = {Mediana(glowny), Mediana(blizniaczy), Mediana(seria)};
     s.counters["main/mu"] = r.glowny;
     s.counters["twin/mu"] = r.blizniaczy;
     s.counters["batch/mu"] = r.seria;

@@ -56,9 +56,15 @@ bool ZnajdzKrok(const std::string& wzor, Krok& k);
 // its left operand (the engine's constant tag when no operand stood there).
 void Przebuduj(std::string& wzor, const Krok& k, int komorka, bool glowny);
 
-// Wolno: a step over a column of samples left a rare case that needs a
-// library call to the ordinary call of that sample (see Wykonaj).
+// Wolno: the step left a case that calls the library to a slower run (see
+// Odkladanie); it has changed nothing.
 enum class Skutek : std::uint8_t { Wartosc, Nieokreslone, NieokresloneRozmiar, Wolno };
+
+// What a step leaves to a slower run instead of calling the library: nothing
+// (the ordinary run); the rare cases, a close comparison (a column of
+// samples, so that it runs as a vector loop); every case (the quick run of
+// one call, which then calls nothing and saves no registers).
+enum class Odkladanie : std::uint8_t { Nic, Rzadkie, Wywolania };
 
 // The comparison of x and y rounded to `cyfry` decimals (a half to the even
 // neighbour): -1, 0 or 1; the slow one rounds both.
@@ -114,15 +120,11 @@ inline void UstawFlagi(int n, bool pelny)
 }
 
 // A number rounded to the nearest integer, a half to the even neighbour.
-inline double Calkowita(double v)
+inline bool JestCalkowita(double v)
 {
-    if (std::fabs(v) < 4503599627370496.0) {
-        const auto t = static_cast<double>(static_cast<std::int64_t>(v));
-        if (t == v)
-            return v;
-    }
-    return std::nearbyint(v);
+    return std::fabs(v) < 4503599627370496.0 && static_cast<double>(static_cast<std::int64_t>(v)) == v;
 }
+inline double Calkowita(double v) { return JestCalkowita(v) ? v : std::nearbyint(v); }
 
 // The shadow of a product or a quotient. The signed reading is the same
 // formula at the same x with the last absolute value left signed: before the
@@ -139,16 +141,22 @@ inline Skutek OdczytZeZnakiem(bool modul, double& posredni, double wynik, double
     return Skutek::Wartosc;
 }
 
+// The functions whose every step calls the library.
+constexpr bool WywolujeBiblioteke(int n)
+{
+    return n >= dzialanie::Sin && n <= dzialanie::Arctg && n != dzialanie::Abs && n != dzialanie::Sqr;
+}
+
 // One operation on the operand values x and y. On Wartosc the step stores
 // `wynik`, and `cien` in the shadow slot when
 // `zapiszCien`; `modul` is the run's absolute-value flag and `posredni` its
-// signed reading (WynikPosredni). `kolumna`: the step runs over a column of
-// samples, in strict mode, where a close comparison gives Wolno rather than
-// call the library, so that the column runs as a vector loop.
+// signed reading (WynikPosredni). `odkladanie`: the cases the step leaves
+// to a slower run (Wolno).
 [[gnu::always_inline]] inline Skutek Wykonaj(int n, double x, double y, bool glowny, bool lagodny, bool& modul,
                                              double& posredni, double& wynik, double& cien, bool& zapiszCien,
-                                             bool kolumna = false)
+                                             Odkladanie odkladanie = Odkladanie::Nic)
 {
+    const bool bezWywolan = odkladanie == Odkladanie::Wywolania;
     // A failing computation: the run ends, or in lenient mode the step goes
     // on with the main engine's substitute (0 where there is none). A run
     // that ends never reads the value, so it is left as computed, and a loop
@@ -160,6 +168,8 @@ inline Skutek OdczytZeZnakiem(bool modul, double& posredni, double wynik, double
     };
     const auto rozmiar = [&](double granica) { return glowny && std::fabs(wynik) > granica; };
     zapiszCien = true;
+    if (bezWywolan && WywolujeBiblioteke(n))
+        return Skutek::Wolno;
     switch (n) {
     case dzialanie::Potega:
         if (x == 0 && y <= 0)
@@ -169,6 +179,8 @@ inline Skutek OdczytZeZnakiem(bool modul, double& posredni, double wynik, double
             wynik = x * x;
         else if (y == 3)
             wynik = x * x * x;
+        else if (bezWywolan)
+            return Skutek::Wolno;
         else
             wynik = std::pow(x, y);
         if (!std::isfinite(wynik) && !blad(1E100))
@@ -203,7 +215,7 @@ inline Skutek OdczytZeZnakiem(bool modul, double& posredni, double wynik, double
         const int cyfry = glowny ? 15 : 3;
         const bool bezZaokraglania = BezZaokraglania(x, y, cyfry);
         double a = x, b = y;
-        if (!bezZaokraglania && !kolumna) {
+        if (!bezZaokraglania && odkladanie == Odkladanie::Nic) {
             a = PorownajZaokraglonePowoli(x, y, cyfry);
             b = 0;
         }
@@ -218,7 +230,7 @@ inline Skutek OdczytZeZnakiem(bool modul, double& posredni, double wynik, double
         }
         wynik = prawda ? 1.0 : 0.0;
         cien = wynik;
-        return kolumna && !bezZaokraglania ? Skutek::Wolno : Skutek::Wartosc;
+        return odkladanie != Odkladanie::Nic && !bezZaokraglania ? Skutek::Wolno : Skutek::Wartosc;
     }
     case dzialanie::Sin: wynik = std::sin(x); break;
     case dzialanie::Cos: wynik = std::cos(x); break;
@@ -267,9 +279,13 @@ inline Skutek OdczytZeZnakiem(bool modul, double& posredni, double wynik, double
         // The connectives work bit by bit on 32-bit integers; the implication
         // and the equivalence on the negated values, so that 1 reads as true.
         const bool odwrotnie = n >= dzialanie::Implikacja;
-        const double a = Calkowita(odwrotnie ? -x : x);
-        const double b = Calkowita(odwrotnie ? -y : y);
-        const auto w32 = [](double v) { return v >= -2147483648.0 && v <= 2147483647.0; };
+        const double u = odwrotnie ? -x : x, v = odwrotnie ? -y : y;
+        // Whole operands need no rounding, which calls the library.
+        if (bezWywolan && !(JestCalkowita(u) && JestCalkowita(v)))
+            return Skutek::Wolno;
+        const double a = bezWywolan ? u : Calkowita(u);
+        const double b = bezWywolan ? v : Calkowita(v);
+        const auto w32 = [](double t) { return t >= -2147483648.0 && t <= 2147483647.0; };
         if (!w32(a) || !w32(b)) {
             if (!blad(0))
                 return Skutek::Nieokreslone;

@@ -108,7 +108,7 @@ void KolumnaDzialania(const double* a, const double* b, double* wynik, Znaczniki
         // gives; a loop of library calls writes only the rare failure.
         const Znaczniki z = Wektorowa(N, Wykladnik) ? zle[i] : 0;
         const bool dobrze =
-            Wykonaj(N, a[i], y, Glowny, false, modul, posredni, w, cien, zapiszCien, true) == Skutek::Wartosc;
+            Wykonaj(N, a[i], y, Glowny, false, modul, posredni, w, cien, zapiszCien, Odkladanie::Rzadkie) == Skutek::Wartosc;
         wynik[i] = w;
         if (Wektorowa(N, Wykladnik))
             zle[i] = z + (dobrze ? 0 : 1);
