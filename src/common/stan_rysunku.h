@@ -8,6 +8,7 @@
 
 #include "common/kolory.h"
 #include "common/tablice.h"
+#include "engine/obliczanie.h"
 
 namespace narvoA {
 
@@ -26,10 +27,11 @@ constexpr int kKomorkiWierszaWykresu = 24;
 // The drawn graphs kept for redrawing; a row is in use when cell 0 is "jest".
 extern std::string TabelaWykresow[kWierszeTabeliWykresow][kKomorkiWierszaWykresu];
 extern bool PrzerysowanieWykresow;
-// Samples of the current graphs (point 0..2000 by graph slot 0..1) and their texts.
+// Samples of the current graphs (point 0..2000 by graph slot 0..1) and their
+// texts, x and value; a value is written out only when its text is read.
 extern double PunktyWykresuX[kMaksPunktowWykresu + 1][2];
 extern double PunktyWykresuY[kMaksPunktowWykresu + 1][2];
-extern std::string PunktyWykresuTekst[kMaksPunktowWykresu + 1][2];
+extern TekstWyniku PunktyWykresuTekst[kMaksPunktowWykresu + 1][2];
 extern int LiczbaPunktowWykresu, IndeksWykresu, NrWierszaWykresu, LiczbaWzorowPrzeciec;
 extern bool JestWykres, DrugiWykres, WykresNarysowany, WykresPrzesuniety, RysujPonownie,
     ParametrycznaNarysowana, WzorZWarunkiem, SkokiCalkowite, ZawieraAbs, ZawieraInt;

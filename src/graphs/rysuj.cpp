@@ -219,7 +219,7 @@ void Wykresy::cmdrysujf_Click()
         return;
     }
     {
-        StrazRysowania straz(rysuje_);
+        StrazRysowania straz(rysuje_, this);
         if (standardowy)
             RysujWykresBezStrazy();
         else
@@ -241,7 +241,7 @@ void Wykresy::RysujWykres()
 {
     if (rysuje_) return;
     {
-        StrazRysowania straz(rysuje_);
+        StrazRysowania straz(rysuje_, this);
         RysujWykresBezStrazy();
     }
     PowtorkaPoRysowaniu();
