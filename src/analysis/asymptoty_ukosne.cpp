@@ -2,8 +2,10 @@
 // approaches as x grows to +inf and falls to -inf. The slope f(x)/x and the
 // remainder f(x) - m x are read at powers of ten; a candidate is kept only
 // when the graph is seen getting closer to it.
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "analysis/asymptoty.h"
 #include "common/kolory.h"
@@ -77,13 +79,50 @@ struct Wynik2 {
     bool okreslona;
 };
 
-Wynik2 Oblicz(const std::string& wzor, int wiersz, double x)
-{
-    NrWzoru = wiersz;
-    std::string kopia = wzor;
-    WartoscFunkcjiN(kopia, x);
-    return {WynikN, WynikTekstN != "#"};
-}
+// The pass's formulas, each compiled once: the first compile of a text is
+// kept with the constants of its row, and a later compile of the same text,
+// in any row, restores it instead, for the results of a cached call depend
+// on nothing but the program and its constants. Not kept: a formula with
+// the random coefficient m, drawn anew at every compile; one of a single
+// token, whose compile also resets the relation marks; any in set mode,
+// whose normaliser rewrites the current formula.
+class Pomocnicze {
+public:
+    void Zapomnij() { wpisy_.clear(); }
+    Wynik2 Oblicz(const std::string& wzor, int wiersz, double x)
+    {
+        NrWzoru = wiersz;
+        const bool kompiluje = !WzorGotowyN;
+        const bool trzymany = InStr(wzor, "m") == 0 && !TrybZbiorow;
+        bool odtworzony = false;
+        if (kompiluje && trzymany)
+            for (const Wpis& w : wpisy_)
+                if (w.wzor == wzor) {
+                    WzorSkompilowanyN = w.skompilowany;
+                    LicznikKomorekZapisN = w.licznik;
+                    KomorkiN[static_cast<size_t>(wiersz)] = w.komorki;
+                    WzorGotowyN = odtworzony = true;
+                    break;
+                }
+        std::string kopia = wzor;
+        WartoscFunkcjiN(kopia, x);
+        if (kompiluje && trzymany && !odtworzony && kopia != "!" && WzorSkompilowanyN.str().size() > 3)
+            wpisy_.push_back({wzor, WzorSkompilowanyN, LicznikKomorekZapisN, KomorkiN[static_cast<size_t>(wiersz)]});
+        return {WynikN, !WynikTekstN.Krzyzyk()};
+    }
+
+private:
+    struct Wpis {
+        std::string wzor, skompilowany;
+        int licznik;
+        std::array<double, kOstatniaKomorka + 1> komorki;
+    };
+    std::vector<Wpis> wpisy_;
+};
+
+Pomocnicze pomocnicze;
+
+Wynik2 Oblicz(const std::string& wzor, int wiersz, double x) { return pomocnicze.Oblicz(wzor, wiersz, x); }
 
 // One side's slope: +1 for x -> +inf, -1 for x -> -inf.
 double Nachylenie(const std::string& s, int znak, int kmax)
@@ -270,6 +309,7 @@ void AsymptotyUkosne(double krok, const WidokAsymptot& w, RysunekAsymptot& r)
     const std::string W = PodstawStale(WzorBiezacy);
     WzorBiezacy = W;
     WzorGotowy = WzorGotowyN = false;
+    pomocnicze.Zapomnij();
 
     const std::string s = "(" + W + ")/" + Zmienna;
     const bool pierwiastek = Zawiera(W, "sqr");
