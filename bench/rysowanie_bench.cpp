@@ -1,19 +1,28 @@
 // The draw command on an offscreen main window: a typed formula from the y=
 // box to the canvas, at the default zoom (step 0.04) and at the finest step
-// (0.02). Beside the time per draw, the engine's share: the same number of
-// cached evaluations (and of domain-condition tests for a piecewise formula)
-// timed on their own.
+// (0.02). Beside the time per draw, vs_raster: the draw against drawing its
+// segments alone, with the stroke's pen in one batch on a copy of the same
+// canvas (the floor of a draw), the median over the iterations; and the
+// engine's share: the same number of cached evaluations (and of
+// domain-condition tests for a piecewise formula) timed on their own. The
+// summary at the end gives the ratios by case.
 #include <QApplication>
 #include <QDir>
+#include <QPainter>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <map>
 #include <memory>
+#include <vector>
 
 #include "analysis/analiza.h"
+#include "common/kolory.h"
 #include "common/narvoA.h"
 #include "common/obiekty.h"
 #include "common/stan_rysunku.h"
@@ -89,6 +98,54 @@ double CzasSilnika(int probki)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The segments of the stroke just drawn, in pixels: neighbouring samples of
+// the sample table, as the plot loop joins them where the later one lies
+// within twice the view.
+std::vector<QLineF> OdcinkiRysunku(const Plotno& p)
+{
+    std::vector<QLineF> odcinki;
+    const double ymin = p.SkalaGora() + p.SkalaWysokosc(), ymax = p.SkalaGora();
+    for (int i = 1; i < LiczbaPunktowWykresu; ++i) {
+        const double x0 = PunktyWykresuX[i][0], y0 = PunktyWykresuY[i][0];
+        const double x1 = PunktyWykresuX[i + 1][0], y1 = PunktyWykresuY[i + 1][0];
+        if (std::abs(x1 - x0 - KrokX) > KrokX / 2 || !(y1 > 2 * ymin && y1 < 2 * ymax)) continue;
+        odcinki.emplace_back(p.NaPiksele(x0, y0), p.NaPiksele(x1, y1));
+    }
+    return odcinki;
+}
+
+// Draws the segments with the stroke's pen in one batch on a copy of the
+// canvas; the seconds it took.
+double CzasRastra(const Plotno& p, const std::vector<QLineF>& odcinki)
+{
+    QImage obraz = p.Obraz().copy();
+    const auto start = std::chrono::steady_clock::now();
+    {
+        QPainter malarz(&obraz);
+        QPen pioro(KolorZWin(static_cast<long>(KolorRysowania)));
+        pioro.setCosmetic(true);
+        pioro.setWidthF(GruboscPiora * obraz.devicePixelRatio());
+        malarz.setPen(pioro);
+        malarz.drawLines(odcinki.data(), static_cast<int>(odcinki.size()));
+    }
+    const double czas = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    benchmark::DoNotOptimize(obraz.constBits());
+    return czas;
+}
+
+double Mediana(std::vector<double> v)
+{
+    if (v.empty()) return 0;
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+struct Wiersz {
+    int probki = 0, odcinki = 0;
+    double rysowanie = 0, raster = 0, wzgledem = 0, silnik = 0;
+};
+std::map<std::string, Wiersz> wiersze;
+
 void BM_RysowanieWzoru(benchmark::State& state)
 {
     OknoRysowania& o = Okno();
@@ -96,8 +153,9 @@ void BM_RysowanieWzoru(benchmark::State& state)
     o.okno->plaszczyzna().cmdstart_Click();
     if (najdrobniej) o.okno->plaszczyzna().cmdZoom_in_Click();
     UstawNapis(o.okno->pasek.Text3, kWzory[state.range(0)]);
-    double rysowanie = 0, silnik = 0;
-    int probki = 0;
+    double rysowanie = 0, silnik = 0, raster = 0;
+    std::vector<double> wzgledem;
+    int probki = 0, odcinki = 0;
     for (auto _ : state) {
         // A new drawing each time: the table and the plane start empty.
         state.PauseTiming();
@@ -106,15 +164,26 @@ void BM_RysowanieWzoru(benchmark::State& state)
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         o.okno->wykresy().cmdrysujf_Click();
-        rysowanie += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double czas = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        rysowanie += czas;
         state.PauseTiming();
         probki = static_cast<int>((DziedzinaRysowania.Prawy - DziedzinaRysowania.Lewy) / KrokX) + 1;
         silnik += CzasSilnika(probki);
+        const std::vector<QLineF> odc = OdcinkiRysunku(*o.okno->pic1);
+        odcinki = static_cast<int>(odc.size());
+        const double r = CzasRastra(*o.okno->pic1, odc);
+        raster += r;
+        wzgledem.push_back(r > 0 ? czas / r : 0);
         state.ResumeTiming();
     }
-    state.SetLabel(std::string(kWzory[state.range(0)]) + (najdrobniej ? ", krok 0.02" : ", krok 0.04"));
+    const std::string etykieta = std::string(kWzory[state.range(0)]) + (najdrobniej ? ", krok 0.02" : ", krok 0.04");
+    state.SetLabel(etykieta);
+    const auto n = static_cast<double>(state.iterations());
+    Wiersz& w = wiersze[etykieta];
+    w = {probki, odcinki, rysowanie / n, raster / n, Mediana(wzgledem), rysowanie > 0 ? silnik / rysowanie : 0};
     state.counters["probki"] = probki;
-    state.counters["udzial_silnika"] = rysowanie > 0 ? silnik / rysowanie : 0;
+    state.counters["vs_raster"] = w.wzgledem;
+    state.counters["udzial_silnika"] = w.silnik;
     if (najdrobniej) o.okno->plaszczyzna().cmdzoom_out_Click();
 }
 BENCHMARK(BM_RysowanieWzoru)->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMillisecond);
@@ -148,6 +217,15 @@ void BM_KrokStrzalki(benchmark::State& state)
 }
 BENCHMARK(BM_KrokStrzalki)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+void Podsumowanie()
+{
+    std::printf("\n%-42s %7s %8s %10s %10s %9s %8s\n", "draw", "samples", "segments", "draw (us)", "raster (us)",
+                "vs_raster", "engine");
+    for (const auto& [etykieta, w] : wiersze)
+        std::printf("%-42s %7d %8d %10.1f %10.1f %9.2f %7.0f%%\n", etykieta.c_str(), w.probki, w.odcinki,
+                    w.rysowanie * 1E6, w.raster * 1E6, w.wzgledem, w.silnik * 100);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -156,6 +234,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    Podsumowanie();
     okno.reset();
     benchmark::Shutdown();
     return 0;

@@ -2,15 +2,19 @@
 // muParser on the same mathematics and by native C++, over the points of a
 // plot; and the first compile of each formula against muParser's parse. The
 // summary at the end gives the engine's time per value as a ratio to
-// muParser's.
+// muParser's, measured in turns: main/mu and twin/mu for the cached call one
+// x at a time, batch/mu for the main engine's many-x entry over a run of
+// 2,001 samples.
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,22 +55,37 @@ const std::vector<Wzor>& Wzory()
     return w;
 }
 
-// The x of a plot of 200 steps over -4..4, as the draw command samples it.
+// n steps over -4..4.
+std::vector<double> Przedzial(int n)
+{
+    std::vector<double> v;
+    for (int i = 0; i <= n; ++i)
+        v.push_back(-4 + 8.0 / n * i);
+    return v;
+}
+
+// The x of a plot of 200 steps, as the draw command samples it.
 const std::vector<double>& Punkty()
 {
-    static const std::vector<double> p = [] {
-        std::vector<double> v;
-        for (int i = 0; i <= 200; ++i)
-            v.push_back(-4 + 0.04 * i);
-        return v;
-    }();
+    static const std::vector<double> p = Przedzial(200);
+    return p;
+}
+
+// The samples of one stroke at a tenth of the step, for the many-x entry.
+const std::vector<double>& PunktySerii()
+{
+    static const std::vector<double> p = Przedzial(2000);
     return p;
 }
 
 constexpr double kY0 = 1.5;
 
+struct Stosunki {
+    double glowny = 0, blizniaczy = 0, seria = 0;
+};
+
 // Ratios to muParser measured in turns, by formula.
-std::map<std::string, std::pair<double, double>> stosunki;
+std::map<std::string, Stosunki> stosunki;
 
 void Glowny(benchmark::State& s, const Wzor& w)
 {
@@ -157,8 +176,18 @@ void ParsowanieMuParser(benchmark::State& s, const Wzor& w)
     s.SetItemsProcessed(static_cast<int64_t>(s.iterations()));
 }
 
-// The same three evaluations in turns within one benchmark, so that a busy
-// machine slows all of them alike: the counters are the ratios to muParser.
+double Mediana(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+// The evaluations in turns within one benchmark, so that a busy machine
+// slows all of them alike: the counters are the ratios to muParser per value,
+// the median over the turns, so that a turn that the machine interrupts does
+// not move them.
 void Naprzemiennie(benchmark::State& s, const Wzor& w)
 {
     using Zegar = std::chrono::steady_clock;
@@ -174,7 +203,14 @@ void Naprzemiennie(benchmark::State& s, const Wzor& w)
     p.DefineVar("y", &y);
     p.SetExpr(w.muparser);
     p.Eval();
-    Zegar::duration glowny{}, blizniaczy{}, mu{};
+    const std::vector<double>& serie = PunktySerii();
+    std::vector<double> wartosci(serie.size()), posrednie(serie.size());
+    const std::unique_ptr<bool[]> okreslone(new bool[serie.size()]);
+    const Probki probki{serie, wartosci, posrednie, {okreslone.get(), serie.size()}};
+    std::vector<double> glowny, blizniaczy, seria;
+    const auto stosunek = [](Zegar::duration a, Zegar::duration b) {
+        return static_cast<double>(a.count()) / static_cast<double>(b.count());
+    };
     for (auto _ : s) {
         const auto t0 = Zegar::now();
         for (const double px : Punkty()) {
@@ -192,13 +228,23 @@ void Naprzemiennie(benchmark::State& s, const Wzor& w)
             benchmark::DoNotOptimize(p.Eval());
         }
         const auto t3 = Zegar::now();
-        glowny += t1 - t0;
-        blizniaczy += t2 - t1;
-        mu += t3 - t2;
+        WartosciFunkcji(t, probki);
+        benchmark::DoNotOptimize(wartosci.data());
+        const auto t4 = Zegar::now();
+        for (const double px : serie) {
+            x = px;
+            benchmark::DoNotOptimize(p.Eval());
+        }
+        const auto t5 = Zegar::now();
+        glowny.push_back(stosunek(t1 - t0, t3 - t2));
+        blizniaczy.push_back(stosunek(t2 - t1, t3 - t2));
+        seria.push_back(stosunek(t4 - t3, t5 - t4));
     }
-    s.counters["main/mu"] = static_cast<double>(glowny.count()) / static_cast<double>(mu.count());
-    s.counters["twin/mu"] = static_cast<double>(blizniaczy.count()) / static_cast<double>(mu.count());
-    stosunki[w.nazwa] = {s.counters["main/mu"], s.counters["twin/mu"]};
+    Stosunki& r = stosunki[w.nazwa];
+    r = {Mediana(glowny), Mediana(blizniaczy), Mediana(seria)};
+    s.counters["main/mu"] = r.glowny;
+    s.counters["twin/mu"] = r.blizniaczy;
+    s.counters["batch/mu"] = r.seria;
 }
 
 // Collects the time per item of every run and prints the ratios at the end.
@@ -216,16 +262,16 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        std::printf("\n%-22s %8s %8s %8s %8s %7s %7s | %9s %9s %7s\n", "formula (ns/value)", "main", "twin",
-                    "muParser", "native", "main/mu", "twin/mu", "compile", "mu parse", "ratio");
-        std::printf("%-22s %8s %8s %8s %8s %7s %7s | %9s %9s %7s\n", "", "", "", "", "", "(in turns)", "", "(ns)",
-                    "(ns)", "");
+        std::printf("\n%-22s %8s %8s %8s %8s %7s %7s %8s | %9s %9s %7s\n", "formula (ns/value)", "main", "twin",
+                    "muParser", "native", "main/mu", "twin/mu", "batch/mu", "compile", "mu parse", "ratio");
+        std::printf("%-22s %8s %8s %8s %8s %24s | %9s %9s %7s\n", "", "", "", "", "", "(in turns)", "(ns)", "(ns)",
+                    "");
         for (size_t i = 0; i < Wzory().size(); ++i) {
             const auto t = [&](const char* rodzaj) { return ns_[std::string(rodzaj) + "/" + std::to_string(i)]; };
-            std::printf("%-22s %8.1f %8.1f %8.1f %8.1f %7.2f %7.2f | %9.0f %9.0f %7.2f\n", Wzory()[i].nazwa,
-                        t("main"), t("twin"), t("muParser"), t("native"), stosunki[Wzory()[i].nazwa].first,
-                        stosunki[Wzory()[i].nazwa].second, t("compile"), t("muParserParse"),
-                        t("compile") / t("muParserParse"));
+            const Stosunki& r = stosunki[Wzory()[i].nazwa];
+            std::printf("%-22s %8.1f %8.1f %8.1f %8.1f %7.2f %7.2f %8.2f | %9.0f %9.0f %7.2f\n", Wzory()[i].nazwa,
+                        t("main"), t("twin"), t("muParser"), t("native"), r.glowny, r.blizniaczy, r.seria,
+                        t("compile"), t("muParserParse"), t("compile") / t("muParserParse"));
         }
     }
 

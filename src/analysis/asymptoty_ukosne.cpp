@@ -2,8 +2,10 @@
 // approaches as x grows to +inf and falls to -inf. The slope f(x)/x and the
 // remainder f(x) - m x are read at powers of ten; a candidate is kept only
 // when the graph is seen getting closer to it.
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "analysis/asymptoty.h"
 #include "common/kolory.h"

@@ -33,12 +33,12 @@ std::optional<double> Wynik(double v)
 
 }  // namespace
 
-bool Probki::Ma(int i) const
+bool ProbkiWykresu::Ma(int i) const
 {
     return i >= 1 && i <= n && !std::isnan(Y(i));
 }
 
-int WybierzProbke(const Probki& p, int i0, int d, double ymin, double ymax)
+int WybierzProbke(const ProbkiWykresu& p, int i0, int d, double ymin, double ymax)
 {
     int i = i0 + d;
     if (i0 < 0 || i + d < 0) i = p.n;

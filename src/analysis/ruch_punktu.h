@@ -14,7 +14,7 @@ namespace narvoA {
 // The plotted samples of one graph, 1..n; a sample without a value holds NaN
 // as its y. x and y step by `krok` doubles (the sample tables keep two
 // graphs side by side).
-struct Probki {
+struct ProbkiWykresu {
     int n = 0;
     const double* x = nullptr;
     const double* y = nullptr;
@@ -28,7 +28,7 @@ struct Probki {
 // The sample the trace moves to from i0 in the direction d (+1 or -1): the
 // next one with a value inside ymin..ymax whose two neighbours have values,
 // wrapping from one end of the graph to the other. Sample 0 is no sample.
-int WybierzProbke(const Probki& p, int i0, int d, double ymin, double ymax);
+int WybierzProbke(const ProbkiWykresu& p, int i0, int d, double ymin, double ymax);
 
 // A formula's value at x taken to four decimals, or none where undefined.
 using Funkcja = std::function<std::optional<double>(double)>;

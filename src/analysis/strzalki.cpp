@@ -51,10 +51,10 @@ std::string Liczba(double v, int cyfry)
 }
 
 // The samples of the current graph in its slot.
-Probki ProbkiBiezace()
+ProbkiWykresu ProbkiBiezace()
 {
     const int s = std::clamp(IndeksWykresu, 0, 1);
-    return Probki{std::min(LiczbaPunktowWykresu, kMaksPunktowWykresu), &PunktyWykresuX[0][s], &PunktyWykresuY[0][s], 2};
+    return ProbkiWykresu{std::min(LiczbaPunktowWykresu, kMaksPunktowWykresu), &PunktyWykresuX[0][s], &PunktyWykresuY[0][s], 2};
 }
 
 // The current formula at x taken to four decimals, through the engine's cache.
@@ -178,7 +178,7 @@ void Analiza::Slad(int KeyCode, bool sieczna, long kolor)
     Plaszczyzna& pl = okno_.plaszczyzna;
     const double ymin = pl.pd.y, ymax = pl.lg.y;
     const int d = Kierunek(KeyCode);
-    const Probki pr = ProbkiBiezace();
+    const ProbkiWykresu pr = ProbkiBiezace();
     const int i0 = NrPunktuNaKrzywej;
     const bool rzuty = !Wcisniety(okno_.kolumnaPrawa.rib_pole[0]);
     const int kropka = okno_.stan.RozmiarKropki * (Zaznaczony(okno_.kolumnaPrawa.Check[4]) ? 2 : 1);

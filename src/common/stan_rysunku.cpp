@@ -12,7 +12,7 @@ std::string TabelaWykresow[kWierszeTabeliWykresow][kKomorkiWierszaWykresu];
 bool PrzerysowanieWykresow = false;
 double PunktyWykresuX[kMaksPunktowWykresu + 1][2];
 double PunktyWykresuY[kMaksPunktowWykresu + 1][2];
-std::string PunktyWykresuTekst[kMaksPunktowWykresu + 1][2];
+TekstWyniku PunktyWykresuTekst[kMaksPunktowWykresu + 1][2];
 int LiczbaPunktowWykresu = 0, IndeksWykresu = -1, NrWierszaWykresu = -1, LiczbaWzorowPrzeciec = 1;
 bool JestWykres = false, DrugiWykres = false, WykresNarysowany = false, WykresPrzesuniety = false,
      RysujPonownie = false, ParametrycznaNarysowana = false, WzorZWarunkiem = false,

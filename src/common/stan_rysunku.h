@@ -9,6 +9,7 @@
 
 #include "common/kolory.h"
 #include "common/tablice.h"
+#include "engine/obliczanie.h"
 
 namespace narvoA {
 
@@ -28,12 +29,13 @@ constexpr int kKomorkiWierszaWykresu = 24;
 extern std::string TabelaWykresow[kWierszeTabeliWykresow][kKomorkiWierszaWykresu];
 extern bool PrzerysowanieWykresow;
 // Samples of the current graphs (point 0..2000 by graph slot 0..1) and their
-// texts. A sample the plot counted without a value (undefined, excluded, off
-// the R+ view) holds kBezWartosci as its y, so no older graph shows through.
+// texts, x and value; a value is written out only when its text is read. A
+// sample the plot counted without a value (undefined, excluded, off the R+
+// view) holds kBezWartosci as its y, so no older graph shows through.
 inline constexpr double kBezWartosci = std::numeric_limits<double>::quiet_NaN();
 extern double PunktyWykresuX[kMaksPunktowWykresu + 1][2];
 extern double PunktyWykresuY[kMaksPunktowWykresu + 1][2];
-extern std::string PunktyWykresuTekst[kMaksPunktowWykresu + 1][2];
+extern TekstWyniku PunktyWykresuTekst[kMaksPunktowWykresu + 1][2];
 extern int LiczbaPunktowWykresu, IndeksWykresu, NrWierszaWykresu, LiczbaWzorowPrzeciec;
 // The samples of the last parametric or polar curve (slot 0, x in
 // PunktyWykresuY and y in PunktyWykresuX, 0..n-1), and the r formula of the

@@ -56,15 +56,23 @@ bool ZnajdzKrok(const std::string& wzor, Krok& k);
 // its left operand (the engine's constant tag when no operand stood there).
 void Przebuduj(std::string& wzor, const Krok& k, int komorka, bool glowny);
 
-enum class Skutek : std::uint8_t { Wartosc, Nieokreslone, NieokresloneRozmiar };
+// Wolno: the step left a case that calls the library to a slower run (see
+// Odkladanie); it has changed nothing.
+enum class Skutek : std::uint8_t { Wartosc, Nieokreslone, NieokresloneRozmiar, Wolno };
+
+// What a step leaves to a slower run instead of calling the library: nothing
+// (the ordinary run); the rare cases, a close comparison (a column of
+// samples, so that it runs as a vector loop); every case (the quick run of
+// one call, which then calls nothing and saves no registers).
+enum class Odkladanie : std::uint8_t { Nic, Rzadkie, Wywolania };
 
 // The comparison of x and y rounded to `cyfry` decimals (a half to the even
 // neighbour): -1, 0 or 1; the slow one rounds both.
 int PorownajZaokraglonePowoli(double x, double y, int cyfry);
-inline int PorownajZaokraglone(double x, double y, int cyfry)
+// Whether x and y are ordered as their rounded values are, so that they need
+// no rounding at all.
+inline bool BezZaokraglania(double x, double y, int cyfry)
 {
-    if (x == y)
-        return 0;
     // Rounding moves a number by at most half a unit of the last decimal kept
     // plus a few units of its 15th significant digit, and never reverses an
     // order; so two numbers further apart than twice that keep their order
@@ -74,8 +82,12 @@ inline int PorownajZaokraglone(double x, double y, int cyfry)
     // a NaN the margin is NaN and the slow comparison decides, as it would.
     const double ax = std::fabs(x), ay = std::fabs(y);
     const double margines = 2.0 * (jednostka + (ax > ay ? ax : ay) * 1E-14);
-    if (std::fabs(x - y) > margines)
-        return x < y ? -1 : 1;
+    return (x == y) | (std::fabs(x - y) > margines);
+}
+inline int PorownajZaokraglone(double x, double y, int cyfry)
+{
+    if (BezZaokraglania(x, y, cyfry))
+        return static_cast<int>(x > y) - static_cast<int>(x < y);
     return PorownajZaokraglonePowoli(x, y, cyfry);
 }
 // rnd: the next number for v > 0, the last one for v = 0, and for v < 0 a
@@ -108,15 +120,11 @@ inline void UstawFlagi(int n, bool pelny)
 }
 
 // A number rounded to the nearest integer, a half to the even neighbour.
-inline double Calkowita(double v)
+inline bool JestCalkowita(double v)
 {
-    if (std::fabs(v) < 4503599627370496.0) {
-        const auto t = static_cast<double>(static_cast<std::int64_t>(v));
-        if (t == v)
-            return v;
-    }
-    return std::nearbyint(v);
+    return std::fabs(v) < 4503599627370496.0 && static_cast<double>(static_cast<std::int64_t>(v)) == v;
 }
+inline double Calkowita(double v) { return JestCalkowita(v) ? v : std::nearbyint(v); }
 
 // The shadow of a product or a quotient. The signed reading is the same
 // formula at the same x with the last absolute value left signed: before the
@@ -133,21 +141,35 @@ inline Skutek OdczytZeZnakiem(bool modul, double& posredni, double wynik, double
     return Skutek::Wartosc;
 }
 
+// The functions whose every step calls the library.
+constexpr bool WywolujeBiblioteke(int n)
+{
+    return n >= dzialanie::Sin && n <= dzialanie::Arctg && n != dzialanie::Abs && n != dzialanie::Sqr;
+}
+
 // One operation on the operand values x and y. On Wartosc the step stores
 // `wynik`, and `cien` in the shadow slot when
 // `zapiszCien`; `modul` is the run's absolute-value flag and `posredni` its
-// signed reading (WynikPosredni).
+// signed reading (WynikPosredni). `odkladanie`: the cases the step leaves
+// to a slower run (Wolno).
 [[gnu::always_inline]] inline Skutek Wykonaj(int n, double x, double y, bool glowny, bool lagodny, bool& modul,
-                                             double& posredni, double& wynik, double& cien, bool& zapiszCien)
+                                             double& posredni, double& wynik, double& cien, bool& zapiszCien,
+                                             Odkladanie odkladanie = Odkladanie::Nic)
 {
+    const bool bezWywolan = odkladanie == Odkladanie::Wywolania;
     // A failing computation: the run ends, or in lenient mode the step goes
-    // on with the main engine's substitute (0 where there is none).
+    // on with the main engine's substitute (0 where there is none). A run
+    // that ends never reads the value, so it is left as computed, and a loop
+    // of steps stores the same value whichever way a step goes.
     const auto blad = [&](double zastepstwo) {
-        wynik = glowny ? zastepstwo : 0.0;
+        if (lagodny)
+            wynik = glowny ? zastepstwo : 0.0;
         return lagodny;
     };
     const auto rozmiar = [&](double granica) { return glowny && std::fabs(wynik) > granica; };
     zapiszCien = true;
+    if (bezWywolan && WywolujeBiblioteke(n))
+        return Skutek::Wolno;
     switch (n) {
     case dzialanie::Potega:
         if (x == 0 && y <= 0)
@@ -157,6 +179,8 @@ inline Skutek OdczytZeZnakiem(bool modul, double& posredni, double wynik, double
             wynik = x * x;
         else if (y == 3)
             wynik = x * x * x;
+        else if (bezWywolan)
+            return Skutek::Wolno;
         else
             wynik = std::pow(x, y);
         if (!std::isfinite(wynik) && !blad(1E100))
@@ -185,18 +209,28 @@ inline Skutek OdczytZeZnakiem(bool modul, double& posredni, double wynik, double
     case dzialanie::Rowne:
     case dzialanie::Wieksze:
     case dzialanie::Rozne: {
-        const int p = PorownajZaokraglone(x, y, glowny ? 15 : 3);
+        // Values that need no rounding are compared as they are, the others
+        // by the sign of the rounded comparison; a column leaves those to
+        // the ordinary call.
+        const int cyfry = glowny ? 15 : 3;
+        const bool bezZaokraglania = BezZaokraglania(x, y, cyfry);
+        double a = x, b = y;
+        if (!bezZaokraglania && odkladanie == Odkladanie::Nic) {
+            a = PorownajZaokraglonePowoli(x, y, cyfry);
+            b = 0;
+        }
         bool prawda = false;
         switch (n) {
-        case dzialanie::WiekszeRowne: prawda = p >= 0; break;
-        case dzialanie::MniejszeRowne: prawda = p <= 0; break;
-        case dzialanie::Mniejsze: prawda = p < 0; break;
-        case dzialanie::Rowne: prawda = p == 0; break;
-        case dzialanie::Wieksze: prawda = p > 0; break;
-        default: prawda = p != 0; break;
+        case dzialanie::WiekszeRowne: prawda = a >= b; break;
+        case dzialanie::MniejszeRowne: prawda = a <= b; break;
+        case dzialanie::Mniejsze: prawda = a < b; break;
+        case dzialanie::Rowne: prawda = a == b; break;
+        case dzialanie::Wieksze: prawda = a > b; break;
+        default: prawda = a != b; break;
         }
         wynik = prawda ? 1.0 : 0.0;
-        break;
+        cien = wynik;
+        return odkladanie != Odkladanie::Nic && !bezZaokraglania ? Skutek::Wolno : Skutek::Wartosc;
     }
     case dzialanie::Sin: wynik = std::sin(x); break;
     case dzialanie::Cos: wynik = std::cos(x); break;
@@ -235,12 +269,9 @@ inline Skutek OdczytZeZnakiem(bool modul, double& posredni, double wynik, double
             return Skutek::Nieokreslone;
         break;
     case dzialanie::Sqr:
-        if (x < 0) {
-            if (!blad(1E100))
-                return Skutek::Nieokreslone;
-        } else {
-            wynik = std::sqrt(x);
-        }
+        wynik = std::sqrt(x);
+        if (x < 0 && !blad(1E100))
+            return Skutek::Nieokreslone;
         break;
     case dzialanie::Rnd: wynik = Losowa(x); break;
     case dzialanie::Arctg: wynik = std::atan(x); break;
@@ -248,9 +279,13 @@ inline Skutek OdczytZeZnakiem(bool modul, double& posredni, double wynik, double
         // The connectives work bit by bit on 32-bit integers; the implication
         // and the equivalence on the negated values, so that 1 reads as true.
         const bool odwrotnie = n >= dzialanie::Implikacja;
-        const double a = Calkowita(odwrotnie ? -x : x);
-        const double b = Calkowita(odwrotnie ? -y : y);
-        const auto w32 = [](double v) { return v >= -2147483648.0 && v <= 2147483647.0; };
+        const double u = odwrotnie ? -x : x, v = odwrotnie ? -y : y;
+        // Whole operands need no rounding, which calls the library.
+        if (bezWywolan && !(JestCalkowita(u) && JestCalkowita(v)))
+            return Skutek::Wolno;
+        const double a = bezWywolan ? u : Calkowita(u);
+        const double b = bezWywolan ? v : Calkowita(v);
+        const auto w32 = [](double t) { return t >= -2147483648.0 && t <= 2147483647.0; };
         if (!w32(a) || !w32(b)) {
             if (!blad(0))
                 return Skutek::Nieokreslone;

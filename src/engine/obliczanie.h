@@ -17,7 +17,8 @@ constexpr int kNajwiecejKrokow = 255;
 
 // A result text: "#" for an undefined result, or the value in the general
 // number format. The value is turned into text only when someone reads it,
-// so that a plot that never looks at the text does not pay for it.
+// so that a plot that never looks at the text does not pay for it; the plot
+// loops keep their sample texts the same way.
 class TekstWyniku {
 public:
     TekstWyniku& operator=(std::string tekst)
@@ -31,11 +32,14 @@ public:
         wartosc_ = v;
         liczba_ = true;
     }
+    void clear() { *this = std::string(); }
     const std::string& str() const;
     // The text is "#", told without formatting a value.
     bool Nieokreslony() const { return !liczba_ && tekst_ == "#"; }
     operator const std::string&() const { return str(); }  // NOLINT(google-explicit-constructor)
     friend bool operator==(const TekstWyniku& a, std::string_view b) { return a.str() == b; }
+    friend bool operator==(const TekstWyniku& a, const TekstWyniku& b) { return a.str() == b.str(); }
+    friend std::string operator+(std::string_view a, const TekstWyniku& b) { return std::string(a) + b.str(); }
     friend std::ostream& operator<<(std::ostream& o, const TekstWyniku& t);
 
 private:

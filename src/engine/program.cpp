@@ -1,5 +1,6 @@
 #include "engine/program.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -52,6 +53,17 @@ ProgramWzoru Dekoduj(const std::string& wzor, int start, bool glowny)
         else if (tag == znacznik::Y)
             p.slotyY.push_back(komorka);
     }
+    // The slots that hold x when the run starts: the y slots are filled after
+    // the x slots, and only by the main engine.
+    std::array<bool, kOstatniaKomorka + 1> jestX{};
+    for (const auto k : p.slotyX)
+        jestX[k] = true;
+    if (glowny)
+        for (const auto k : p.slotyY)
+            jestX[k] = false;
+    for (const auto k : p.slotyX)
+        if (jestX[k] && p.pierwszyX < 0)
+            p.pierwszyX = k;
     // The steps of a reduction depend on the shape of the string alone, never
     // on the values: reduce the string once without values and keep the steps.
     std::string t = wzor;
@@ -79,11 +91,13 @@ ProgramWzoru Dekoduj(const std::string& wzor, int start, bool glowny)
             break;
         }
         // Slot `licznik` is the previous step's result only when a step came
-        // before; the first step's operands are all in the table.
+        // before; before the first step the register holds x, so that the
+        // first step reads x without loading it back from its slot.
         const bool poKroku = !p.kroki.empty();
-        const auto kod = k.pelny ? KodKroku(k.dzialanie, poKroku && static_cast<int>(k.lewy) == licznik,
-                                            poKroku && static_cast<int>(k.prawy) == licznik)
-                                 : std::uint8_t{0};
+        const auto zRejestru = [&](unsigned komorka) {
+            return poKroku ? static_cast<int>(komorka) == licznik : jestX[komorka];
+        };
+        const auto kod = k.pelny ? KodKroku(k.dzialanie, zRejestru(k.lewy), zRejestru(k.prawy)) : std::uint8_t{0};
         p.kroki.push_back({kod, lewy, prawy, static_cast<std::uint8_t>(licznik + 1)});
         pelnyOstatni = k.pelny;
         ++licznik;
@@ -108,6 +122,19 @@ ProgramWzoru Dekoduj(const std::string& wzor, int start, bool glowny)
         p.rownosc = pelnyOstatni && ostatni == dzialanie::Rowne;
         p.spojnik = pelnyOstatni && ostatni >= dzialanie::I && ostatni <= dzialanie::Rownowaznosc;
     }
+    // A power calls the library unless its exponent is a constant (2 and 3
+    // multiply), which no step and no x or y slot holds.
+    const auto zmienna = [&](std::uint8_t komorka) {
+        return komorka > start || std::find(p.slotyX.begin(), p.slotyX.end(), komorka) != p.slotyX.end() ||
+               std::find(p.slotyY.begin(), p.slotyY.end(), komorka) != p.slotyY.end();
+    };
+    p.szybki = std::none_of(p.kroki.begin(), p.kroki.end(), [&](const KrokProgramu& k) {
+        if (k.kod == 0 || k.kod >= KrokProgramu::kPrzepelnienie)
+            return false;
+        const int n = k.kod % KrokProgramu::kOstatni / 4;
+        return WywolujeBiblioteke(n) || (n == dzialanie::Potega && zmienna(k.prawy));
+    });
+    PlanujSerie(p);
     return p;
 }
 
@@ -166,8 +193,9 @@ struct Bieg {
 
 // One step whose operands stand before it, with its operation, its operand
 // sources, the error mode and the engine fixed, so that the compiler drops
-// every test that does not concern it.
-template <bool Glowny, bool Lagodny, int Kod>
+// every test that does not concern it. The quick run leaves the cases that
+// call the library to the ordinary one.
+template <bool Glowny, bool Lagodny, bool Szybki, int Kod>
 [[gnu::always_inline]] inline bool Wykonany(Bieg& b, const KrokProgramu& k)
 {
     constexpr int n = Kod / 4;
@@ -175,7 +203,8 @@ template <bool Glowny, bool Lagodny, int Kod>
     const double y = (Kod & 2) ? b.poprzedni : b.w[k.prawy];
     double wynik = 0, cien = 0;
     bool zapiszCien = true;
-    b.skutek = Wykonaj(n, x, y, Glowny, Lagodny, b.modul, b.posredni, wynik, cien, zapiszCien);
+    b.skutek = Wykonaj(n, x, y, Glowny, Lagodny, b.modul, b.posredni, wynik, cien, zapiszCien,
+                       Szybki ? Odkladanie::Wywolania : Odkladanie::Nic);
     if (b.skutek != Skutek::Wartosc) [[unlikely]]
         return false;
     b.w[k.cel] = wynik;
@@ -199,10 +228,26 @@ template <bool Glowny, bool Lagodny>
     return Nieokreslony<Glowny>(k.cel, true, kOstatniaKomorka, b.posredni, skutek == Skutek::NieokresloneRozmiar);
 }
 
+// The ordinary run from step k on, with the state of the run so far in
+// registers.
+template <bool Glowny, bool Lagodny>
+[[gnu::noinline]] bool Dalej(const ProgramWzoru& p, const KrokProgramu* k, double* w, double* c, double poprzedni,
+                             double posredni, bool modul);
+
+// A step of operation n that did not complete: the ordinary run takes over
+// a step that the quick run left to it; any other ends the run undefined.
+template <bool Glowny, bool Lagodny, bool Szybki>
+[[gnu::always_inline]] inline bool Przerwany(const ProgramWzoru& p, const KrokProgramu* k, const Bieg& b, int n)
+{
+    if (Szybki && b.skutek == Skutek::Wolno)
+        return Dalej<Glowny, Lagodny>(p, k, b.w, b.c, b.poprzedni, b.posredni, b.modul);
+    return Nieokreslony<Glowny>(n, true, k->cel - 1, b.posredni, b.skutek == Skutek::NieokresloneRozmiar);
+}
+
 #define NARVO_KROK(kod)                                                                                          \
     case (kod):                                                                                                  \
-        if (!Wykonany<Glowny, Lagodny, (kod)>(b, *k)) [[unlikely]]                                                 \
-            return Nieokreslony<Glowny>((kod) / 4, true, k->cel - 1, b.posredni, b.skutek == Skutek::NieokresloneRozmiar); \
+        if (!Wykonany<Glowny, Lagodny, Szybki, (kod)>(b, *k)) [[unlikely]]                                       \
+            return Przerwany<Glowny, Lagodny, Szybki>(p, k, b, (kod) / 4);                                       \
         break;
 // What a run that ends with a completed step of operation N leaves.
 template <bool Glowny, int N>
@@ -217,8 +262,8 @@ template <bool Glowny, int N>
 
 #define NARVO_OSTATNI(kod)                                                                                       \
     case (kod) + KrokProgramu::kOstatni:                                                                         \
-        if (!Wykonany<Glowny, Lagodny, (kod)>(b, *k)) [[unlikely]]                                                 \
-            return Nieokreslony<Glowny>((kod) / 4, true, k->cel - 1, b.posredni, b.skutek == Skutek::NieokresloneRozmiar); \
+        if (!Wykonany<Glowny, Lagodny, Szybki, (kod)>(b, *k)) [[unlikely]]                                       \
+            return Przerwany<Glowny, Lagodny, Szybki>(p, k, b, (kod) / 4);                                       \
         return Zakonczony<Glowny, (kod) / 4>(b, k->cel);
 #define NARVO_KROKI(kod) NARVO_KROK(kod) NARVO_OSTATNI(kod)
 #define NARVO_DZIALANIE(n) NARVO_KROKI(4 * (n)) NARVO_KROKI(4 * (n) + 1) NARVO_KROKI(4 * (n) + 2) NARVO_KROKI(4 * (n) + 3)
@@ -235,14 +280,12 @@ template <bool Glowny, int N>
     case (n) + 8:                                                                                                \
     case (n) + 9:
 
-// The run: the steps up to kKoniec, each result into its slot.
-template <bool Glowny, bool Lagodny>
-[[gnu::always_inline]] inline bool UruchomW(const ProgramWzoru& p, const Silnik& s)
+// The run from step k: the steps up to kKoniec, each result into its slot.
+// The quick run (Szybki) calls nothing but the ways out, so that it needs
+// no saved registers.
+template <bool Glowny, bool Lagodny, bool Szybki>
+[[gnu::always_inline]] inline bool Przebieg(const ProgramWzoru& p, const KrokProgramu* k, Bieg b)
 {
-    // `poprzedni` starts as the value of a program without steps, so that it
-    // always holds the value of the last slot given out.
-    Bieg b{s.wartosci, s.cien, s.wartosci[p.start], WynikPosredni, false, Skutek::Wartosc};
-    const KrokProgramu* k = p.kroki.data();
     for (;; ++k) {
         switch (k->kod) {
         case 0:
@@ -256,6 +299,8 @@ template <bool Glowny, bool Lagodny>
             NARVO_DZIALANIE(16) NARVO_DZIALANIE(17) NARVO_DZIALANIE(18) NARVO_DZIALANIE(19) NARVO_DZIALANIE(20)
             NARVO_DZIALANIE(21) NARVO_DZIALANIE(22) NARVO_DZIALANIE(23) NARVO_DZIALANIE(24) NARVO_DZIALANIE(25)
         case KrokProgramu::kPrzepelnienie:
+            if (Szybki)
+                return Dalej<Glowny, Lagodny>(p, k, b.w, b.c, b.poprzedni, b.posredni, b.modul);
             // By value, so that the run keeps its state in registers.
             return Przepelniony<Glowny, Lagodny>(*k, b);
         static_assert(KrokProgramu::kKoniec == 209);
@@ -287,11 +332,54 @@ koniec:
 #undef NARVO_OSTATNI
 #undef NARVO_KROK
 
+// The main engine's tables are at fixed places: its runs keep no register
+// for them.
 template <bool Glowny>
-[[gnu::always_inline]] inline bool UruchomSilnik(const ProgramWzoru& p, const Silnik& s)
+Bieg Stan(double* w, double* c, double poprzedni, double posredni, bool modul)
 {
-    return TrybLagodny(Glowny) ? UruchomW<Glowny, true>(p, s) : UruchomW<Glowny, false>(p, s);
+    if (Glowny) {
+        const Silnik s = SilnikGlowny();
+        w = s.wartosci;
+        c = s.cien;
+    }
+    return {w, c, poprzedni, posredni, modul, Skutek::Wartosc};
 }
+
+template <bool Glowny, bool Lagodny>
+bool Dalej(const ProgramWzoru& p, const KrokProgramu* k, double* w, double* c, double poprzedni, double posredni,
+           bool modul)
+{
+    return Przebieg<Glowny, Lagodny, false>(p, k, Stan<Glowny>(w, c, poprzedni, posredni, modul));
+}
+
+template <bool Glowny, bool Lagodny>
+[[gnu::noinline]] bool Szybko(const ProgramWzoru& p, double* w, double* c, double poprzedni)
+{
+    return Przebieg<Glowny, Lagodny, true>(p, p.kroki.data(), Stan<Glowny>(w, c, poprzedni, WynikPosredni, false));
+}
+
+// A program with a step that calls the library starts in the ordinary run.
+template <bool Glowny, bool Lagodny>
+[[gnu::always_inline]] inline bool Start(const ProgramWzoru& p, const Silnik& s, double poprzedni)
+{
+    if (p.szybki)
+        return Szybko<Glowny, Lagodny>(p, s.wartosci, s.cien, poprzedni);
+    return Dalej<Glowny, Lagodny>(p, p.kroki.data(), s.wartosci, s.cien, poprzedni, WynikPosredni, false);
+}
+
+// A run from the first step with the slots filled; x0 is the value of the
+// x slots. `poprzedni` starts as the value of a program without steps, or as
+// x for the first step, so that it always holds the value of the last slot
+// given out.
+template <bool Glowny>
+[[gnu::always_inline]] inline bool UruchomSilnik(const ProgramWzoru& p, const Silnik& s, double x0)
+{
+    const double poprzedni = p.kroki.size() > 1 ? x0 : s.wartosci[p.start];
+    return TrybLagodny(Glowny) ? Start<Glowny, true>(p, s, poprzedni) : Start<Glowny, false>(p, s, poprzedni);
+}
+
+// The value the x slots hold when they are not filled by the call.
+double XWTabeli(const ProgramWzoru& p, const Silnik& s) { return p.pierwszyX >= 0 ? s.wartosci[p.pierwszyX] : 0.0; }
 
 }  // namespace
 
@@ -299,7 +387,8 @@ bool Uruchom(const ProgramWzoru& p, const Silnik& s)
 {
     if (LicznikKomorek != p.start || p.start < 0 || p.start > kOstatniaKomorka)
         throw BladWykonania("LicznikKomorek is not where the program starts");
-    return s.glowny ? UruchomSilnik<true>(p, s) : UruchomSilnik<false>(p, s);
+    const double x0 = XWTabeli(p, s);
+    return s.glowny ? UruchomSilnik<true>(p, s, x0) : UruchomSilnik<false>(p, s, x0);
 }
 
 namespace {
@@ -319,23 +408,42 @@ const ProgramWzoru* ostatni[2] = {nullptr, nullptr};
     return p;
 }
 
+bool Aktualny(const ProgramWzoru* p, const SkompilowanyWzor& skompilowany, int zapis)
+{
+    return p && p->wersja == skompilowany.Wersja() && p->start == zapis;
+}
+
 template <bool Glowny>
-[[gnu::always_inline]] inline bool ObliczW(const SkompilowanyWzor& skompilowany, int zapis, bool zX, double x)
+[[gnu::always_inline]] inline const ProgramWzoru* Biezacy(const SkompilowanyWzor& skompilowany, int zapis)
 {
     const ProgramWzoru* p = ostatni[Glowny ? 1 : 0];
-    if (!p || p->wersja != skompilowany.Wersja() || p->start != zapis) [[unlikely]]
+    if (!Aktualny(p, skompilowany, zapis)) [[unlikely]]
         p = Znajdz(skompilowany, zapis, Glowny);
+    return p;
+}
+
+// Runs p with x (when zX) in the x slots and their shadows and, for the main
+// engine, y in the y slots.
+template <bool Glowny>
+[[gnu::always_inline]] inline bool UruchomDla(const ProgramWzoru& p, bool zX, double x)
+{
     const Silnik s = Glowny ? SilnikGlowny() : SilnikN(NrWzoru);
     // LicznikKomorek is left to the run: it sets it on every way out.
     if (zX)
-        for (const auto k : p->slotyX)
+        for (const auto k : p.slotyX)
             s.wartosci[k] = s.cien[k] = x;
-    if (Glowny && !p->slotyY.empty()) {
+    if (Glowny && !p.slotyY.empty()) {
         const auto y = static_cast<double>(WartoscY);
-        for (const auto k : p->slotyY)
+        for (const auto k : p.slotyY)
             s.wartosci[k] = s.cien[k] = y;
     }
-    return UruchomSilnik<Glowny>(*p, s);
+    return UruchomSilnik<Glowny>(p, s, zX ? x : XWTabeli(p, s));
+}
+
+template <bool Glowny>
+[[gnu::always_inline]] inline bool ObliczW(const SkompilowanyWzor& skompilowany, int zapis, bool zX, double x)
+{
+    return UruchomDla<Glowny>(*Biezacy<Glowny>(skompilowany, zapis), zX, x);
 }
 
 }  // namespace
@@ -345,16 +453,38 @@ bool ObliczProgramem(const SkompilowanyWzor& skompilowany, int zapis, bool glown
     return glowny ? ObliczW<true>(skompilowany, zapis, zX, x) : ObliczW<false>(skompilowany, zapis, zX, x);
 }
 
-void ObliczGlowny(std::string& wzor, double x)
+const ProgramWzoru& ProgramWywolania(const SkompilowanyWzor& skompilowany, int zapis, bool glowny)
 {
-    if (ObliczW<true>(WzorSkompilowany, LicznikKomorekZapis, true, x)) [[unlikely]]
+    return glowny ? *Biezacy<true>(skompilowany, zapis) : *Biezacy<false>(skompilowany, zapis);
+}
+
+namespace {
+
+// The cached call of an entry point. The rare ways, a program to find and
+// one that ends at the step limit and makes the text "!", are a call of
+// their own, so that the run is the last call of the quick way and the entry
+// needs no saved register.
+template <bool Glowny>
+[[gnu::noinline]] void WywolanieRzadkie(std::string& wzor, const SkompilowanyWzor& skompilowany, int zapis, double x)
+{
+    if (ObliczW<Glowny>(skompilowany, zapis, true, x))
         wzor = "!";
 }
 
-void ObliczN(std::string& wzor, double x)
+template <bool Glowny>
+[[gnu::always_inline]] inline void Wywolanie(std::string& wzor, const SkompilowanyWzor& skompilowany, int zapis,
+                                             double x)
 {
-    if (ObliczW<false>(WzorSkompilowanyN, LicznikKomorekZapisN, true, x)) [[unlikely]]
-        wzor = "!";
+    const ProgramWzoru* p = ostatni[Glowny ? 1 : 0];
+    if (!Aktualny(p, skompilowany, zapis) || p->limit) [[unlikely]]
+        return WywolanieRzadkie<Glowny>(wzor, skompilowany, zapis, x);
+    UruchomDla<Glowny>(*p, true, x);
 }
+
+}  // namespace
+
+void ObliczGlowny(std::string& wzor, double x) { Wywolanie<true>(wzor, WzorSkompilowany, LicznikKomorekZapis, x); }
+
+void ObliczN(std::string& wzor, double x) { Wywolanie<false>(wzor, WzorSkompilowanyN, LicznikKomorekZapisN, x); }
 
 }  // namespace narvoA::obliczanie

@@ -11,6 +11,10 @@
 
 #include "engine/skompilowany.h"
 
+namespace narvoA {
+struct Probki;
+}
+
 namespace narvoA::obliczanie {
 
 struct Silnik;
@@ -18,9 +22,9 @@ struct Silnik;
 struct KrokProgramu {
     // What the run dispatches on: for a step whose operands stand before it,
     // the operation times 4 plus 1 when the left operand and 2 when the right
-    // one is the result of the step just before (taken from a register, not
-    // read back); 0 for a step whose operand is missing; kKoniec after the
-    // last step.
+    // one is the result of the step just before, or for the first step x
+    // (taken from a register, not read back); 0 for a step whose operand is
+    // missing; kKoniec after the last step.
     std::uint8_t kod;
     std::uint8_t lewy, prawy;  // operand slots
     // The result slot; for kPrzepelnienie the operation, or 0 when an operand
@@ -48,26 +52,45 @@ struct ProgramWzoru {
     std::vector<KrokProgramu> kroki;
     // The run ends at the step limit ("!").
     bool limit = false;
+    // No step calls the library for every value: the run starts as the quick
+    // run, which calls nothing (see program.cpp).
+    bool szybki = false;
     // What a run that completes leaves: the last operation and the kind of
     // it that WynikRelacja, WynikRownosc and WynikSpojnik record.
     int ostatnie = 0;
     bool flagi = false;  // false: no step ran, the three are left alone
     bool relacja = false, rownosc = false, spojnik = false;
     std::vector<std::uint8_t> slotyX, slotyY;
+    int pierwszyX = -1;  // an x slot that still holds x when the run starts
+    // For running many x at once (engine/seria.cpp): whether the steps can
+    // run column by column, the slots they read as stored in the table (the
+    // constants), and the first and last absolute-value steps (-1: none).
+    bool seria = false;
+    std::vector<std::uint8_t> slotyStale;
+    int pierwszyModul = -1, ostatniModul = -1;
     // The version of the stored string this program was last found for.
     mutable std::uint64_t wersja = 0;
 };
 
 ProgramWzoru Dekoduj(const std::string& wzor, int start, bool glowny);
+// Fills the fields of a decoded program that running many x at once needs.
+void PlanujSerie(ProgramWzoru& p);
 // The program of a compiled string, from the engine's cache or decoded now.
 const ProgramWzoru& Program(const std::string& wzor, int start, bool glowny);
-// Runs a program from LicznikKomorek = start with the slots filled, and
-// publishes what the reduction would; true when the text becomes "!".
+// Runs a program from LicznikKomorek = start with the slots filled (the x
+// slots with one value), and publishes what the reduction would; true when
+// the text becomes "!".
 bool Uruchom(const ProgramWzoru& p, const Silnik& s);
 // A cached call of an entry point in one go: from the saved slot count, with
 // x (when zX) in the x slots and their shadows and, for the main
 // engine, y in the y slots; true when the text becomes "!".
 bool ObliczProgramem(const SkompilowanyWzor& skompilowany, int zapis, bool glowny, bool zX, double x);
+// The program an entry point runs for its stored formula and saved slot count.
+const ProgramWzoru& ProgramWywolania(const SkompilowanyWzor& skompilowany, int zapis, bool glowny);
+// Cached calls at many x (WartosciFunkcji, WartosciFunkcjiN): all of the
+// samples, or none (0) when the program or the error mode needs the
+// ordinary calls.
+size_t ObliczSerie(const SkompilowanyWzor& skompilowany, int zapis, bool glowny, const Probki& probki);
 // The cached calls of WartoscFunkcji and WartoscFunkcjiN: the stored formula
 // of the engine at x; the text becomes "!" at the step limit.
 void ObliczGlowny(std::string& wzor, double x);

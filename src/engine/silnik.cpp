@@ -232,6 +232,39 @@ void WartoscFunkcjiN(std::string& wzor, double x)
     WartoscInnaDroga(wzor, x, false);
 }
 
+namespace {
+
+// The ordinary calls one by one, switching to the program's columns as soon
+// as the formula is compiled and the columns can run.
+size_t Wartosci(std::string& wzor, const Probki& probki, bool glowny)
+{
+    const Pamiec p = PamiecSilnika(glowny);
+    const size_t n = probki.x.size();
+    bool kolumnami = !ObliczanieKrokowe;
+    for (size_t i = 0; i < n; ++i) {
+        if (kolumnami && p.gotowy) {
+            const Probki reszta{probki.x.subspan(i), probki.wartosc.subspan(i), probki.posredni.subspan(i),
+                                probki.okreslona.subspan(i)};
+            if (obliczanie::ObliczSerie(p.skompilowany, p.zapis, glowny, reszta) > 0)
+                return n;
+            kolumnami = false;
+        }
+        glowny ? WartoscFunkcji(wzor, probki.x[i]) : WartoscFunkcjiN(wzor, probki.x[i]);
+        probki.wartosc[i] = glowny ? Wynik : WynikN;
+        probki.posredni[i] = WynikPosredni;
+        probki.okreslona[i] = !(glowny ? WynikTekst : WynikTekstN).Nieokreslony();
+        if (wzor == "!")
+            return i + 1;
+    }
+    return n;
+}
+
+}  // namespace
+
+size_t WartosciFunkcji(std::string& wzor, const Probki& probki) { return Wartosci(wzor, probki, true); }
+
+size_t WartosciFunkcjiN(std::string& wzor, const Probki& probki) { return Wartosci(wzor, probki, false); }
+
 void WartoscFunkcji(std::string& wzor, std::string_view x)
 {
     const auto v = LiczbaZTekstu(x);

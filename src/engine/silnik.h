@@ -12,6 +12,7 @@
 // formula; stop when the copy or WzorBiezacy is "!"; "#" in WynikTekst (or
 // Nieokreslone) means no value at this x. The handle of engine/wzor.h
 // follows this order for a caller.
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -45,6 +46,23 @@ void WartoscFunkcjiN(std::string& wzor, double x);
 // it), and is a BladWykonania on a cached call.
 void WartoscFunkcji(std::string& wzor, std::string_view x);
 void WartoscFunkcjiN(std::string& wzor, std::string_view x);
+
+// A run of samples for many x at once: the x, and for each the results a
+// call at that x leaves.
+struct Probki {
+    std::span<const double> x;
+    std::span<double> wartosc;   // Wynik (WynikN)
+    std::span<double> posredni;  // WynikPosredni
+    std::span<bool> okreslona;   // the result text is not "#"
+};
+// As many calls of WartoscFunkcji (WartoscFunkcjiN) in order, one at each x
+// with a fresh copy of the formula, would give: the same results for every
+// sample and the same state afterwards, in far less time for a cached
+// formula. Stops after a sample whose text becomes "!" (the text is then
+// "!"); returns the number of samples evaluated. The spans of results are
+// at least as long as x.
+size_t WartosciFunkcji(std::string& wzor, const Probki& probki);
+size_t WartosciFunkcjiN(std::string& wzor, const Probki& probki);
 
 // Sets WzorBiezacy to "!" and shows the formula error box. The callers test
 // and set BladPokazany, so that a request shows it once.

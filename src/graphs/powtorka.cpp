@@ -39,7 +39,7 @@ void Wykresy::RysujWykresy()
     // A view change while the table is replayed asks for one more replay.
     do {
         powtorkaCzeka_ = false;
-        StrazRysowania straz(rysuje_);
+        StrazRysowania straz(rysuje_, this);
         PowtorzTabele();
     } while (powtorkaCzeka_);
 }
@@ -54,7 +54,7 @@ void Wykresy::PowtorzTabele()
         return;
     PrzerysowanieWykresow = true;
     const int ostatni = OstatniWierszWykresow();
-    if (!WzorRelacja && !TrybZbiorow && ostatni <= 1) Wlacz(o.menus.mnu_parametry_wzor, true);
+    if (!WzorRelacja && !TrybZbiorow && ostatni <= 1) WlaczWzor(true);
     const ObszarWidoku v = Obszar();
     bool trybOstatniego = false;
     for (int i = 0; i <= ostatni; ++i) {
@@ -102,7 +102,7 @@ void Wykresy::wykres_punktowy(const std::string& yrazy, double skok_x)
         return;
     }
     {
-        StrazRysowania straz(rysuje_);
+        StrazRysowania straz(rysuje_, this);
         PunktyWzoru(yrazy, skok_x);
     }
     PowtorkaPoRysowaniu();
@@ -131,7 +131,7 @@ void Wykresy::PunktyWzoru(const std::string& yrazy, double skok_x)
         ++n;
         if (!o.stan.UkladPelny && wzor.Wynik() < 0) continue;
         if (n <= kMaksPunktowWykresu) {
-            PunktyWykresuTekst[n - 1][0] = FormatOgolny(WartoscX);
+            PunktyWykresuTekst[n - 1][0].UstawLiczbe(WartoscX);
             PunktyWykresuTekst[n - 1][1] = wzor.WynikTekst();
             PunktyWykresuY[n][slot] = wzor.Wynik();
             PunktyWykresuX[n][slot] = WartoscX;

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/silnik.h"
+#include "engine/zmienne.h"
+
 namespace narvoA {
 
 double ZaokraglijProbke(double y)
@@ -15,6 +18,32 @@ double ZaokraglijProbke(double y)
     const double reszta = v - std::floor(v);
     if (std::fabs(reszta - 0.5) < 1e-6) return ZaokraglijParzyscie(y, 8);
     return std::floor(v + 0.5) / kSkala;
+}
+
+void SerieProbek::Oblicz(Waluta x)
+{
+    std::string wzor = WzorBiezacy;
+    if (!wSeriach_) {
+        Nieokreslone = false;
+        WartoscFunkcji(wzor, x);
+        return;
+    }
+    if (i_ >= ile_ || Waluta::ZJednostek(poczatek_.Jednostki() + static_cast<std::int64_t>(i_) * krok_.Jednostki()) != x) {
+        size_t n = 0;
+        for (Waluta t = x; n < kSeria && (n == 0 || t <= koniec_); t += krok_)
+            x_[n++] = t.Wartosc();
+        poczatek_ = x;
+        i_ = 0;
+        ile_ = WartosciFunkcji(wzor, {{x_.data(), n}, {wartosc_.data(), n}, {posredni_.data(), n}, {okreslona_.data(), n}});
+    }
+    Wynik = wartosc_[i_];
+    WynikPosredni = posredni_[i_];
+    if (okreslona_[i_])
+        WynikTekst.UstawLiczbe(Wynik);
+    else
+        WynikTekst = "#";
+    Nieokreslone = !okreslona_[i_];
+    ++i_;
 }
 
 std::string TekstX(Waluta x)

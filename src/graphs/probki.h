@@ -2,7 +2,9 @@
 // What a plot loop keeps of each sample: its value rounded to 8 decimals and
 // the text of its x. Both give what ZaokraglijParzyscie and FormatOgolny
 // give, without formatting a number at every sample (that formatting costs
-// more than evaluating the formula).
+// more than evaluating the formula). And the main engine's results at the
+// samples of a stroke, evaluated a run at a time.
+#include <array>
 #include <string>
 
 #include "engine/liczby.h"
@@ -14,5 +16,29 @@ double ZaokraglijProbke(double y);
 // false, both left alone, when the zoom has no entry.
 bool KrokZeSkali(double skala, double& krok, int& naJednostke);
 std::string TekstX(Waluta x);
+
+// The plot loop asks for each sample's x in turn; the results then stand in
+// Wynik, WynikPosredni, WynikTekst and Nieokreslone as the call of the
+// current formula at that x (after Nieokreslone was cleared) leaves them.
+// They come from the many-x entry, a run of samples from the x asked to the
+// end of the stroke; an x that is not the run's next one, or a run broken
+// off because the engine was used elsewhere, starts a new run from the state
+// the engine has then, so that the results are those of the calls in turn.
+// Without runs (a piecewise formula, whose domain condition the twin engine
+// tests between the calls) each sample is one call.
+class SerieProbek {
+public:
+    SerieProbek(Waluta krok, Waluta koniec, bool wSeriach) : krok_(krok), koniec_(koniec), wSeriach_(wSeriach) {}
+    void Oblicz(Waluta x);
+    void Przerwij() { ile_ = 0; }
+
+private:
+    static constexpr size_t kSeria = 256;
+    Waluta krok_, koniec_, poczatek_;
+    bool wSeriach_;
+    size_t i_ = 0, ile_ = 0;
+    std::array<double, kSeria> x_{}, wartosc_{}, posredni_{};
+    std::array<bool, kSeria> okreslona_{};
+};
 
 }  // namespace narvoA

@@ -76,8 +76,8 @@ struct Schodki {
     void Tekst(Waluta x) const
     {
         if (n - 1 > kMaksPunktowWykresu) return;
-        PunktyWykresuTekst[n - 1][0] = FormatOgolny(x);
-        PunktyWykresuTekst[n - 1][1] = WynikTekst.str();
+        PunktyWykresuTekst[n - 1][0].UstawLiczbe(x);
+        PunktyWykresuTekst[n - 1][1] = WynikTekst;
     }
 };
 

@@ -145,7 +145,7 @@ void PunktyDwochOkregow(OknoWykresow& o)
         PunktyWzoruY[i + 1] = static_cast<float>(w.Y[i]);
     }
     if (w.Liczba == 0) return;
-    if (DopiszPunktyWzoru() > 0) Wlacz(o.menus.mnu_parametry_wzor, true);
+    if (DopiszPunktyWzoru() > 0) o.wykresy->WlaczWzor(true);
     const double x1 = w.X[0], y1 = w.Y[0];
     const double x2 = w.X[w.Liczba - 1], y2 = w.Y[w.Liczba - 1];
     PunktBazowyX = static_cast<float>(x1);
@@ -219,13 +219,13 @@ void PrzecieciaRodziny(OknoWykresow& o, double krok)
             std::string roznica = (k > 2 ? "-" : "") + WzorPoprzedni + "-(" + WzorBiezacy + ")";
             std::string wzor = WzorBiezacy;
             TekstRownania = WzorPoprzedni + "=" + WzorBiezacy;
-            if (SzukajMiejscZerowych(roznica, wzor, krok) > 0) Wlacz(o.menus.mnu_parametry_wzor, true);
+            if (SzukajMiejscZerowych(roznica, wzor, krok) > 0) o.wykresy->WlaczWzor(true);
             continue;
         }
         const bool zPoprzedniego = poprzedniaPionowa && (!biezacaPionowa || PionowaPierwsza == -1);
         const double x0 = XPionowej(zPoprzedniego ? WzorPoprzedni : WzorBiezacy);
         if (LiczbaWzorowPrzeciec > 1 && (x0 < OkragX - OkragR || x0 > OkragX + OkragR)) break;
-        if (DopiszPunktWzoru(zPoprzedniego ? WzorBiezacy : WzorPoprzedni, x0)) Wlacz(o.menus.mnu_parametry_wzor, true);
+        if (DopiszPunktWzoru(zPoprzedniego ? WzorBiezacy : WzorPoprzedni, x0)) o.wykresy->WlaczWzor(true);
     }
     if (!zapamietana.empty()) WzorPoprzedni = zapamietana;
 }
@@ -324,7 +324,7 @@ void Wykresy::PetlaRodziny(double krok, const ObszarWidoku& v)
     const int slot = std::clamp(IndeksWykresu, 0, 1);
     const double x0 = ParA != 0 ? -ParC / ParA : 0;
     Waluta poprzedniX(PoprzednieX);
-    std::string poprzedniTekst = "#";
+    bool poprzedniOkreslony = false;
     bool wSerii = false;
     int licznikZer = 0, n = 0;
     double ostatniY = 0;
@@ -353,8 +353,8 @@ void Wykresy::PetlaRodziny(double krok, const ObszarWidoku& v)
                 WynikTekst.UstawLiczbe(Wynik);
             }
             if (n - 1 <= kMaksPunktowWykresu) {
-                PunktyWykresuTekst[n - 1][0] = FormatOgolny(x);
-                PunktyWykresuTekst[n - 1][1] = WynikTekst.str();
+                PunktyWykresuTekst[n - 1][0].UstawLiczbe(x);
+                PunktyWykresuTekst[n - 1][1] = WynikTekst;
             }
             if (!Wykluczony(x)) {
                 if (poprzedniX + s != x) {
@@ -379,7 +379,7 @@ void Wykresy::PetlaRodziny(double krok, const ObszarWidoku& v)
                 }
             }
             if (szukajZer && wartosc.Okreslona)
-                ZnajdzZeroWPetli(x, krok, wSerii, licznikZer, poprzedniTekst, poprzedniPosredni, false, kolorZer);
+                ZnajdzZeroWPetli(x, krok, wSerii, licznikZer, poprzedniOkreslony, poprzedniPosredni, false, kolorZer);
         } else if (ParA != 0) {
             // The vertical line x = -C/A is walked upwards.
             Wynik = n * s.Wartosc() + v.ymin;
@@ -392,13 +392,13 @@ void Wykresy::PetlaRodziny(double krok, const ObszarWidoku& v)
                 ostatniY = Wynik;
             }
             if (n - 1 <= kMaksPunktowWykresu) {
-                PunktyWykresuTekst[n - 1][0] = FormatOgolny(x0);
-                PunktyWykresuTekst[n - 1][1] = FormatOgolny(Wynik);
+                PunktyWykresuTekst[n - 1][0].UstawLiczbe(x0);
+                PunktyWykresuTekst[n - 1][1].UstawLiczbe(Wynik);
                 PunktyWykresuX[n - 1][slot] = x0;
                 PunktyWykresuY[n - 1][slot] = Wynik;
             }
         }
-        poprzedniTekst = WynikTekst.str();
+        poprzedniOkreslony = !WynikTekst.Nieokreslony();
         PoprzednieX = static_cast<float>(poprzedniX.Wartosc());
         x += s;
     }

@@ -211,7 +211,7 @@ void Wykresy::cmdrysujf_Click()
         return;
     }
     {
-        StrazRysowania straz(rysuje_);
+        StrazRysowania straz(rysuje_, this);
         if (standardowy)
             RysujWykresBezStrazy();
         else
@@ -233,7 +233,7 @@ void Wykresy::RysujWykres()
 {
     if (rysuje_) return;
     {
-        StrazRysowania straz(rysuje_);
+        StrazRysowania straz(rysuje_, this);
         RysujWykresBezStrazy();
     }
     PowtorkaPoRysowaniu();

@@ -232,9 +232,9 @@ void PunktyStozkowej(OknoWykresow& o, Plotno& c, int rodzaj, double a, double b,
             WynikTekst = KrotkaLiczba(y1, 2);
             WynikTekstN = KrotkaLiczba(y2, 2);
             PunktyWykresuTekst[j][0] = KrotkaLiczba(x, 2);
-            PunktyWykresuTekst[j][1] = WynikTekst.str();
+            PunktyWykresuTekst[j][1] = WynikTekst;
             PunktyWykresuTekst[j + 1][0] = KrotkaLiczba(x, 2);
-            PunktyWykresuTekst[j + 1][1] = WynikTekstN.str();
+            PunktyWykresuTekst[j + 1][1] = WynikTekstN;
         }
         if (rodzaj == wykres::Hiperbola && !podniesione) {
             c.Linia(PoprzednieX, PoprzednieY, x, y1, kolor);

@@ -79,7 +79,7 @@ void Wykresy::UstalWzor()
     const int rodzaj = o.stan.RodzajWykresu;
     if (rodzaj != wykres::Wpisany && PrzerysowanieWykresow) {
         TekstWzoru.clear();
-        Wlacz(o.menus.mnu_parametry_wzor, false);
+        WlaczWzor(false);
     }
     TekstRownania = Replace(TekstRownania, Z(Znak::Pi), "pi");
     TekstRownania = Replace(TekstRownania, Z(Znak::MniejszeRowne), "<=");
@@ -128,9 +128,9 @@ void Wykresy::UstalWzor()
         if (InStr(TekstRownania, "int(", 3) > 0 || InStr(TekstRownania, "[") > 0) SkokiCalkowite = true;
     }
     if (!TekstWzoru.empty() && !TekstRownania.empty()) {
-        Wlacz(o.menus.mnu_parametry_wzor, true);
+        WlaczWzor(true);
     } else {
-        Wlacz(o.menus.mnu_parametry_wzor, false);
+        WlaczWzor(false);
         if (rodzaj == wykres::Wykladnicza && Zaznaczony(o.kolumnaPrawa.Check[1])) {
             LogarytmPrzezLn(5, n);
         } else if (rodzaj == wykres::Logarytmiczna && !Zaznaczony(o.kolumnaPrawa.Check[1])) {
@@ -142,7 +142,7 @@ void Wykresy::UstalWzor()
                 if (WzorRelacja && TrybZbiorow) {
                     TekstRownania.clear();
                     TekstWzoru.clear();
-                    Wlacz(o.menus.mnu_parametry_wzor, false);
+                    WlaczWzor(false);
                 }
             } else {
                 WzorOpisWykresu = WzorBiezacy;
@@ -155,13 +155,13 @@ void Wykresy::UstalWzor()
             const bool arc = Left(TekstRownania, n + 4) == ZmiennaY + "=arc";
             TekstWzoru += (arc ? std::string() : ZmiennaY + "=") + TekstRownania + "\r\n";
         }
-        Wlacz(o.menus.mnu_parametry_wzor, true);
+        WlaczWzor(true);
     } else if (zwykly && rodzaj != wykres::Wykladnicza && rodzaj != wykres::Logarytmiczna) {
         if (InStr(TekstWzoru, TekstRownania) == 0) TekstWzoru += TekstRownania + "\r\n";
-        Wlacz(o.menus.mnu_parametry_wzor, true);
+        WlaczWzor(true);
     } else if (rodzaj == wykres::Wykladnicza || rodzaj == wykres::Logarytmiczna) {
         if (InStr(TekstWzoru, WzorBiezacy) == 0) TekstWzoru += ZmiennaY + "=" + WzorBiezacy + "\r\n";
-        Wlacz(o.menus.mnu_parametry_wzor, true);
+        WlaczWzor(true);
     }
     TekstWzoru = Replace(TekstWzoru, "log", "ln");
 }

@@ -51,18 +51,32 @@ bool PostacPierwiastka(const std::string& wzor)
     return false;
 }
 
-// The previous sample's text as the zero test reads it, without copying it.
-const std::string kOkreslony, kNieokreslony = "#";
-
 }  // namespace
 
 OddawanieZdarzen::OddawanieZdarzen() { zegar_.start(); }
 
-void OddawanieZdarzen::Moze()
+void Wykresy::WlaczWzor(bool wlacz)
 {
-    if (zegar_.elapsed() < kOkresMs) return;
+    if (rysuje_)
+        wzorPoRysowaniu_ = wlacz;
+    else
+        Wlacz(okno_.menus.mnu_parametry_wzor, wlacz);
+}
+
+void Wykresy::ZastosujWzor()
+{
+    if (!wzorPoRysowaniu_) return;
+    QAction* a = okno_.menus.mnu_parametry_wzor;
+    if (a && a->isEnabled() != *wzorPoRysowaniu_) a->setEnabled(*wzorPoRysowaniu_);
+    wzorPoRysowaniu_.reset();
+}
+
+bool OddawanieZdarzen::Moze()
+{
+    if (++probki_ % kProbkiNaOdczyt != 0 || zegar_.elapsed() < kOkresMs) return false;
     DoEvents();
     zegar_.restart();
+    return true;
 }
 
 void Wykresy::RysujWzor(double krok)
@@ -116,17 +130,25 @@ void Wykresy::PetlaWzoru(double krok)
     Waluta poprzedniX = x;  // the last drawn x, compared in fixed point
     PoprzednieX = static_cast<float>(x.Wartosc());
     bool poprzedniOkreslony = false;
-    Wzor warunek = Wzor::N(WarunekDziedziny);
-    // The formula the translator compiled.
-    Wzor wzor = Wzor::Biezacy(WzorBiezacy);
+    if (!WarunekDziedziny.empty()) WzorGotowyN = false;
+    std::string wzor, warunek;
+    // A domain condition is tested by the twin engine between the calls,
+    // which share the signed reading: one call a sample then.
+    SerieProbek probki(s, prawy, WarunekDziedziny.empty());
     int n = 0;
     bool wSerii = false;
     int licznikZer = 0;
     OddawanieZdarzen zdarzenia;
     while (x <= prawy) {
         p->UstawGruboscPiora(static_cast<int>(GruboscPiora));
-        zdarzenia.Moze();
-        if (WarunekDziedziny.empty() || warunek.Wartosc(x) == 1) {
+        if (zdarzenia.Moze()) probki.Przerwij();
+        bool liczy = true;
+        if (!WarunekDziedziny.empty()) {
+            warunek = WarunekDziedziny;
+            WartoscFunkcjiN(warunek, x);
+            liczy = WynikN == 1 && !WynikTekstN.Nieokreslony();
+        }
+        if (liczy) {
             ++n;
             if (n <= kMaksPunktowWykresu) {
                 PunktyWykresuX[n][slot] = x;
@@ -134,14 +156,12 @@ void Wykresy::PetlaWzoru(double krok)
             }
             PoprzednieY = static_cast<float>(Wynik);
             const double poprzedniPosredni = WynikPosredni;
-            Nieokreslone = false;
-            wzor.Wartosc(x);
+            probki.Oblicz(x);
             Wynik = ZaokraglijProbke(Wynik);
-            const std::string& tekst = WynikTekst.str();
-            const bool okreslony = tekst != "#";
+            const bool okreslony = !WynikTekst.Nieokreslony();
             if (n - 1 <= kMaksPunktowWykresu) {
                 PunktyWykresuTekst[n - 1][0] = TekstX(x);
-                PunktyWykresuTekst[n - 1][1] = tekst;
+                PunktyWykresuTekst[n - 1][1] = WynikTekst;
             }
             const bool granica = ProbkaNaLiscie(graniczne, x);
             const bool naLiscie = granica || ProbkaNaLiscie(wykluczone, x);
@@ -151,7 +171,9 @@ void Wykresy::PetlaWzoru(double krok)
             if (!uzyty) {
                 if (granica) {
                     // The sample after a boundary point goes too.
-                    wzor.Wartosc(x + s + s);
+                    wzor = WzorBiezacy;
+                    WartoscFunkcji(wzor, x + s + s);
+                    probki.Przerwij();
                     x += s;
                 }
             } else {
@@ -171,30 +193,26 @@ void Wykresy::PetlaWzoru(double krok)
                     p->Linia(poprzedniX, PoprzednieY, x, Wynik);
                 }
                 poprzedniX = x;
-                if (szukajZer) {
-                    ZnajdzZeroWPetli(x, krok, wSerii, licznikZer, poprzedniOkreslony ? kOkreslony : kNieokreslony,
-                                     poprzedniPosredni, pierwiastek, kolorZer);
-                    // The zero finder runs the formula the engine holds, and
-                    // for a vertical line compiles the current one again.
-                    wzor = Wzor::Biezacy(WzorBiezacy);
-                }
+                if (szukajZer &&
+                    ZnajdzZeroWPetli(x, krok, wSerii, licznikZer, poprzedniOkreslony, poprzedniPosredni, pierwiastek, kolorZer))
+                    probki.Przerwij();
             }
         }
         x += s;
         if (Nieokreslone) poprzedniX = Waluta(-10000);
         PoprzednieX = static_cast<float>(poprzedniX.Wartosc());
-        poprzedniOkreslony = !(WynikTekst == "#");
+        poprzedniOkreslony = !WynikTekst.Nieokreslony();
     }
     LiczbaPunktowWykresu = std::min(n, kMaksPunktowWykresu);
 }
 
-void Wykresy::ZnajdzZeroWPetli(double x, double krok, bool& wSerii, int& licznikZer, const std::string& poprzedniTekst,
+bool Wykresy::ZnajdzZeroWPetli(double x, double krok, bool& wSerii, int& licznikZer, bool poprzedniOkreslony,
                                double poprzedniPosredni, bool pierwiastek, Kolor kolorZer)
 {
     auto zmianaZnaku = [](double poprzednia, double biezaca) {
         return biezaca != poprzednia && biezaca * poprzednia <= 0;
     };
-    const bool okreslone = poprzedniTekst != "#" && !(WynikTekst == "#") &&
+    const bool okreslone = poprzedniOkreslony && !WynikTekst.Nieokreslony() &&
                            7 / MnoznikZakresu > std::fabs(PoprzednieY) + std::fabs(Wynik);
     // The signed reading finds where a graph with an absolute value only
     // touches the axis; but it follows the argument of the last absolute
@@ -204,13 +222,13 @@ void Wykresy::ZnajdzZeroWPetli(double x, double krok, bool& wSerii, int& licznik
     const bool zmianaWyniku = okreslone && zmianaZnaku(PoprzednieY, Wynik);
     if (!zmianaPosredniego && !zmianaWyniku && !pierwiastek) {
         wSerii = false;
-        return;
+        return false;
     }
-    if (wSerii) return;
+    if (wSerii) return false;
     // The refinement evaluates the formula elsewhere; the loop goes on from
     // this sample's own results.
     const double wynik = Wynik, posredni = WynikPosredni;
-    const std::string tekst = WynikTekst;
+    const TekstWyniku tekst = WynikTekst;
     const bool nieokreslone = Nieokreslone;
     // A root form's zero is the end point of its domain, which the loop
     // does not draw: the bracket reaches a step beyond the sample, and the
@@ -221,8 +239,8 @@ void Wykresy::ZnajdzZeroWPetli(double x, double krok, bool& wSerii, int& licznik
     WynikPosredni = posredni;
     WynikTekst = tekst;
     Nieokreslone = nieokreslone;
-    if (!wSerii || !WPrzedzialeRysowania(z)) return;
-    if (PunktNaLiscie(PunktyWykluczone, z, 2) && !pierwiastek) return;
+    if (!wSerii || !WPrzedzialeRysowania(z)) return true;
+    if (PunktNaLiscie(PunktyWykluczone, z, 2) && !pierwiastek) return true;
     OknoWykresow& o = okno_;
     if (Plotno* p = o.pic1) {
         const int grubosc = p->GruboscPiora();
@@ -231,7 +249,8 @@ void Wykresy::ZnajdzZeroWPetli(double x, double krok, bool& wSerii, int& licznik
         p->UstawGruboscPiora(grubosc);
     }
     DopiszMiejsceZerowe(++licznikZer, NazwaMiejscaZerowego(z));
-    Wlacz(o.menus.mnu_parametry_wzor, true);
+    WlaczWzor(true);
+    return true;
 }
 
 void Wykresy::PrzecieciaWzoru(double krok)
@@ -249,12 +268,12 @@ void Wykresy::PrzecieciaWzoru(double krok)
             if (ProstaPionowa) {
                 std::string liczba = Replace(WzorPoprzedni, ",", ".");
                 if (Left(liczba, 4) == "abs(") liczba = Mid(liczba, 5);
-                if (DopiszPunktWzoru(WzorBiezacy, Val(liczba))) Wlacz(o.menus.mnu_parametry_wzor, true);
+                if (DopiszPunktWzoru(WzorBiezacy, Val(liczba))) WlaczWzor(true);
             } else {
                 std::string roznica = WzorPoprzedni + "-(" + WzorBiezacy + ")";
                 std::string wzor = WzorBiezacy;
                 TekstRownania = WzorPoprzedni + "=" + WzorBiezacy;
-                if (SzukajMiejscZerowych(roznica, wzor, s) > 0) Wlacz(o.menus.mnu_parametry_wzor, true);
+                if (SzukajMiejscZerowych(roznica, wzor, s) > 0) WlaczWzor(true);
             }
         }
     }

@@ -9,6 +9,7 @@
 
 class QAction;
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/kolory.h"
@@ -20,15 +21,18 @@ namespace narvoA {
 
 // The plot loops keep the windows alive by handling the waiting events; a
 // pass over the queue paints the canvas, so they do it every few
-// milliseconds rather than at every sample.
+// milliseconds rather than at every sample, and read the clock every few
+// samples. Moze: true when the events were handled.
 class OddawanieZdarzen {
 public:
     OddawanieZdarzen();
-    void Moze();
+    bool Moze();
 
 private:
     static constexpr int kOkresMs = 15;
+    static constexpr int kProbkiNaOdczyt = 16;
     QElapsedTimer zegar_;
+    int probki_ = 0;
 };
 
 // The visible part of the plane, as the canvas is scaled.
@@ -71,6 +75,11 @@ public:
     void cmdrysujf_Click();
     // The standard plot engine for the current kind and formula.
     void RysujWykres();
+    // "W&zor": a draw's stages switch it on and off as they go; the menu
+    // takes only the state the draw ends with, once, and only when it
+    // changed, since each change lays the menu bar out again. Outside a
+    // draw it is switched at once.
+    void WlaczWzor(bool wlacz);
     // Draws the graphs of the graph table again after the view changed; a
     // request while a drawing runs is carried out when it ends.
     void RysujWykresy();
@@ -115,11 +124,17 @@ private:
     // or queued, never interleaved with it.
     class StrazRysowania {
     public:
-        explicit StrazRysowania(bool& flaga) : flaga_(flaga) { flaga_ = true; }
-        ~StrazRysowania() { flaga_ = false; }
+        // A drawing of the graphs (w) also gives "W&zor" its final state.
+        explicit StrazRysowania(bool& flaga, Wykresy* w = nullptr) : flaga_(flaga), w_(w) { flaga_ = true; }
+        ~StrazRysowania()
+        {
+            flaga_ = false;
+            if (w_) w_->ZastosujWzor();
+        }
 
     private:
         bool& flaga_;
+        Wykresy* w_;
     };
     // The animation's steps.
     void PolaczAnimacje();
@@ -131,6 +146,7 @@ private:
     double LinieKonstrukcji(RysunekAnimacji& r, int rodzaj);
     void OpiszKrok(RysunekAnimacji& r, int rodzaj, bool osie, bool panel, double v);
     void ZerujAnimacje(RysunekAnimacji& r);
+    void ZastosujWzor();
     // Runs the replay a view change asked for while a drawing ran.
     void PowtorkaPoRysowaniu();
     void PowtorzTabele();
@@ -144,7 +160,9 @@ private:
     void WyborSlotu();
     void RysujWzor(double krok);
     void PetlaWzoru(double krok);
-    void ZnajdzZeroWPetli(double x, double krok, bool& wSerii, int& licznikZer, const std::string& poprzedniTekst,
+    // The zero between the previous sample and this one; true when it
+    // evaluated the formula elsewhere to refine it.
+    bool ZnajdzZeroWPetli(double x, double krok, bool& wSerii, int& licznikZer, bool poprzedniOkreslony,
                           double poprzedniPosredni, bool pierwiastek, Kolor kolorZer);
     void PrzecieciaWzoru(double krok);
     void OznaczPunkty(double krok);
@@ -185,6 +203,7 @@ private:
     // The Autoredraw item's mark when the animation was switched on.
     bool autoredrawPrzedAnimacja_ = false;
     bool powtorkaCzeka_ = false;
+    std::optional<bool> wzorPoRysowaniu_;
     // The dotted option and the pen as a run found them, for its end.
     bool kropkiPrzed_ = false;
     float gruboscPrzed_ = 1;

@@ -81,9 +81,15 @@ Plotno::~Plotno() { ZakonczMalowanie(); }
 
 // --- images ----------------------------------------------------------------
 
+qreal Plotno::Dpr() const
+{
+    if (dpr_ == 0) dpr_ = devicePixelRatioF();
+    return dpr_;
+}
+
 QImage Plotno::NowyObraz() const
 {
-    const qreal dpr = devicePixelRatioF();
+    const qreal dpr = Dpr();
     const QSize logiczny = size().isEmpty() ? QSize(1, 1) : size();
     QImage obraz(logiczny * dpr, QImage::Format_RGB32);
     obraz.setDevicePixelRatio(dpr);
@@ -105,7 +111,7 @@ void Plotno::WypelnijTlem(QImage& obraz) const
 // images checks the size first.
 void Plotno::DopasujObrazy() const
 {
-    const qreal dpr = devicePixelRatioF();
+    const qreal dpr = Dpr();
     const QSize potrzebny = (size().isEmpty() ? QSize(1, 1) : size()) * dpr;
     if (trwaly_.size() == potrzebny && trwaly_.devicePixelRatio() == dpr) return;
     ZakonczMalowanie();
@@ -146,10 +152,17 @@ const QImage& Plotno::ObrazTrwaly() const
 
 // One painter stays open on the target between primitives: opening a painter
 // per line would cost more than the line. Anything that reads or replaces
-// the image closes it first.
+// the image closes it first. Every primitive draws the waiting lines first,
+// so that the order of drawing stays.
 QPainter& Plotno::Malarz()
 {
-    QImage& cel = Cel();
+    RysujOdcinki();
+    return MalarzCelu();
+}
+
+QPainter& Plotno::MalarzCelu() const
+{
+    QImage& cel = const_cast<Plotno*>(this)->Cel();
     if (malarz_ && celMalarza_ != &cel) ZakonczMalowanie();
     if (!malarz_) {
         // Drawing with the kept picture on makes it what a switch back keeps.
@@ -170,8 +183,26 @@ QPainter& Plotno::Malarz()
     return *malarz_;
 }
 
+// The waiting lines in the pen and mode they were drawn in (Linia). They
+// leave the list first, so that the painter's set-up, which may match the
+// images to the widget and so end the painting, finds none.
+void Plotno::RysujOdcinki() const
+{
+    if (odcinki_.empty()) return;
+    std::vector<QLineF> linie;
+    linie.swap(odcinki_);
+    QPainter& p = MalarzCelu();
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    UstawPioro(p, barwaOdcinkow_, 1, StylLinii::Ciagla);
+    p.setBrush(Qt::NoBrush);
+    p.drawLines(linie.data(), static_cast<int>(linie.size()));
+    linie.clear();
+    if (odcinki_.empty()) odcinki_.swap(linie);
+}
+
 void Plotno::ZakonczMalowanie() const
 {
+    RysujOdcinki();
     if (malarz_) {
         malarz_->end();
         malarz_.reset();
@@ -276,6 +307,8 @@ void Plotno::SkalaPikseli()
 
 void Plotno::PrzeliczTransformacje()
 {
+    // The waiting lines are in the units of the scale they were drawn in.
+    RysujOdcinki();
     const double w = width() > 0 ? width() : 1;
     const double h = height() > 0 ? height() : 1;
     if (skalaPikseli_) {
@@ -309,14 +342,18 @@ void Plotno::UstawTrybMalarza(QPainter& p) const
 
 void Plotno::PrzygotujPioro(QPainter& p, long kolor)
 {
-    const QColor barwa = KolorZWin(kolor < 0 ? kolorPiora_ : kolor);
+    UstawPioro(p, KolorZWin(kolor < 0 ? kolorPiora_ : kolor), grubosc_, styl_);
+}
+
+void Plotno::UstawPioro(QPainter& p, const QColor& barwa, int grubosc, StylLinii stylLinii) const
+{
     // A cosmetic width counts device pixels: widths are the program's screen
     // pixels, so they grow with the pixel ratio like everything else.
     // The target image was just matched to the widget's pixel ratio and is
     // far cheaper to ask than the widget.
-    const qreal szerokosc = grubosc_ * (celMalarza_ ? celMalarza_->devicePixelRatio() : devicePixelRatioF());
-    const Qt::PenStyle styl = StylPiora(styl_);
-    const Qt::PenCapStyle konce = grubosc_ > 1 ? Qt::RoundCap : Qt::SquareCap;
+    const qreal szerokosc = grubosc * (celMalarza_ ? celMalarza_->devicePixelRatio() : Dpr());
+    const Qt::PenStyle styl = StylPiora(stylLinii);
+    const Qt::PenCapStyle konce = grubosc > 1 ? Qt::RoundCap : Qt::SquareCap;
     // A run of lines in one pen keeps the pen the painter has: building a
     // new one per line costs more than a short line.
     const QPen& obecne = p.pen();
@@ -347,6 +384,19 @@ void Plotno::PrzygotujPedzel(QPainter& p, bool wPikselach)
 
 void Plotno::Linia(double x1, double y1, double x2, double y2, long kolor)
 {
+    // Only a solid thin pen in the copy mode: there a pixel that two lines
+    // share is the same whether drawn once or twice, and no dash pattern
+    // runs on from one line to the next.
+    if (tryb_ == TrybRysowania::Kopiuj && styl_ == StylLinii::Ciagla && grubosc_ == 1) {
+        const QColor barwa = KolorZWin(kolor < 0 ? kolorPiora_ : kolor);
+        if (!odcinki_.empty() && barwa != barwaOdcinkow_) RysujOdcinki();
+        barwaOdcinkow_ = barwa;
+        odcinki_.emplace_back(QPointF(x1, y1), QPointF(x2, y2));
+        biezaceX_ = x2;
+        biezaceY_ = y2;
+        ZglosZmiane();
+        return;
+    }
     QPainter& p = Malarz();
     PrzygotujPioro(p, kolor);
     p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
@@ -563,6 +613,7 @@ void Plotno::paintEvent(QPaintEvent* e)
 void Plotno::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
+    dpr_ = 0;
     DopasujObrazy();
     PrzeliczTransformacje();
     if (!autoRedraw_ && isVisible()) {
@@ -575,6 +626,7 @@ void Plotno::resizeEvent(QResizeEvent* e)
 void Plotno::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
+    dpr_ = 0;
     DopasujObrazy();
     if (!autoRedraw_) QMetaObject::invokeMethod(this, &Plotno::Paint, Qt::QueuedConnection);
 }
@@ -582,7 +634,8 @@ void Plotno::showEvent(QShowEvent* e)
 void Plotno::changeEvent(QEvent* e)
 {
     QWidget::changeEvent(e);
-    if (e->type() == QEvent::ScreenChangeInternal) {
+    if (e->type() == QEvent::ScreenChangeInternal || e->type() == QEvent::ParentChange) {
+        dpr_ = 0;
         DopasujObrazy();
         ZglosZmiane();
     }

@@ -4,10 +4,14 @@
 // copy / invert / mask drawing modes of the desktop it was first written for.
 //
 // Everything is drawn into an image at the screen's pixel ratio; the screen is
-// updated once per turn of the event loop, never once per primitive.
+// updated once per turn of the event loop, never once per primitive. A run
+// of lines in one solid thin pen is drawn in one call when something else is
+// drawn or the image is read: a plot's stroke costs its rasterising, not a
+// call a segment.
 // Colours are Windows colour values 0x00BBGGRR; -1 as a colour argument means
 // the current pen colour. Coordinates are user units of the current scale.
 #include <QImage>
+#include <QLineF>
 #include <QPainter>
 #include <QPointF>
 #include <QTransform>
@@ -15,6 +19,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace narvoA {
 
@@ -212,8 +217,12 @@ protected:
 private:
     QImage& Cel();
     QPainter& Malarz();
+    QPainter& MalarzCelu() const;
     void ZakonczMalowanie() const;
+    void RysujOdcinki() const;
+    qreal Dpr() const;
     void PrzygotujPioro(QPainter& p, long kolor);
+    void UstawPioro(QPainter& p, const QColor& barwa, int grubosc, StylLinii styl) const;
     void PrzygotujPedzel(QPainter& p, bool wPikselach);
     void UstawTrybMalarza(QPainter& p) const;
     void PrzeliczTransformacje();
@@ -234,6 +243,11 @@ private:
     QImage obrazTla_;
     mutable std::unique_ptr<QPainter> malarz_;
     mutable QImage* celMalarza_ = nullptr;
+    // The lines not drawn yet, in user units, and their colour; and the
+    // widget's pixel ratio, which is dear to ask at every primitive.
+    mutable std::vector<QLineF> odcinki_;
+    mutable QColor barwaOdcinkow_;
+    mutable qreal dpr_ = 0;
     bool autoRedraw_ = false;
     bool zmianaZgloszona_ = false;
 

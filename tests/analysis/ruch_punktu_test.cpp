@@ -25,7 +25,7 @@ struct Wykres {
         for (std::size_t i = 0; i < y.size(); ++i)
             x.push_back(static_cast<double>(i));
     }
-    Probki probki() const { return Probki{static_cast<int>(y.size()) - 1, x.data(), y.data(), 1}; }
+    ProbkiWykresu probki() const { return ProbkiWykresu{static_cast<int>(y.size()) - 1, x.data(), y.data(), 1}; }
 };
 
 struct Wybor {

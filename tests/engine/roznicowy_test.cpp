@@ -3,6 +3,7 @@
 // and all error modes, every result variable, every slot and the "!" of the
 // text must come out the same.
 #include <cstring>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -288,6 +289,118 @@ TEST_F(Roznicowy, TheEntryPointsGiveTheSameByEitherPath)
             }
         }
     }
+}
+
+// The x of a run of samples: a sweep with the points where formulas fail
+// (0, +-1, poles, overflow) among them, failing samples side by side and
+// across the engine's blocks, and ending on a failing sample.
+std::vector<double> IksySerii()
+{
+    constexpr double szczegolne[] = {0, 1, -1, 2, -2, 1E300, -1E300, 0.5, 1E-15, 3.5, 0, 0, 1E300, -0.0};
+    std::vector<double> x;
+    for (int i = 0; i < 300; ++i)
+        x.push_back(i % 5 == 0 ? szczegolne[(i / 5) % std::size(szczegolne)] : -4 + 0.04 * i);
+    x[127] = x[128] = 0;
+    x.push_back(0);
+    return x;
+}
+
+struct WynikiSerii {
+    std::vector<double> wartosc, posredni;
+    std::unique_ptr<bool[]> okreslona;
+    size_t ile = 0;
+    float losowa = 0;  // the generator's next number, which shows its state
+
+    explicit WynikiSerii(size_t n) : wartosc(n), posredni(n), okreslona(new bool[n]()) {}
+    bool operator==(const WynikiSerii& b) const
+    {
+        if (ile != b.ile || losowa != b.losowa)
+            return false;
+        for (size_t i = 0; i < ile; ++i)
+            if (!TeSameBity(wartosc[i], b.wartosc[i]) || !TeSameBity(posredni[i], b.posredni[i]) ||
+                okreslona[i] != b.okreslona[i])
+                return false;
+        return true;
+    }
+};
+
+// The samples at once and the calls in turn, from the same state, with a
+// fresh copy of `wzor` for each call: the results of every sample and the
+// state afterwards must agree.
+::testing::AssertionResult JakWywolaniaWTurach(const std::string& wzor, bool glowny, const std::vector<double>& iksy)
+{
+    // A compiling call draws the random coefficients anew.
+    const std::string uzyte = UzyteLosowe;
+    WynikiSerii po[2] = {WynikiSerii(iksy.size()), WynikiSerii(iksy.size())};
+    const auto seria = [&](bool wTurach) {
+        UzyteLosowe = uzyte;
+        WynikiSerii& r = po[wTurach ? 1 : 0];
+        std::string w = wzor;
+        if (wTurach) {
+            for (const double x : iksy) {
+                w = wzor;
+                glowny ? WartoscFunkcji(w, x) : WartoscFunkcjiN(w, x);
+                r.wartosc[r.ile] = glowny ? Wynik : WynikN;
+                r.posredni[r.ile] = WynikPosredni;
+                r.okreslona[r.ile++] = !((glowny ? WynikTekst : WynikTekstN) == "#");
+                if (w == "!")
+                    break;
+            }
+        } else {
+            const Probki probki{iksy, r.wartosc, r.posredni, {r.okreslona.get(), iksy.size()}};
+            r.ile = glowny ? WartosciFunkcji(w, probki) : WartosciFunkcjiN(w, probki);
+        }
+        const Stan stan = Stan::Teraz();
+        r.losowa = LiczbaLosowa();
+        stan.Przywroc();
+        return w == "!";
+    };
+    if (auto wynik = ObieDrogi(seria); !wynik)
+        return wynik;
+    if (!(po[0] == po[1]))
+        return ::testing::AssertionFailure() << po[0].ile << " samples at once, " << po[1].ile << " in turns";
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(Roznicowy, ManyXAtOnceLeaveWhatTheCallsInTurnLeave)
+{
+    Generator gen(13);
+    std::vector<std::string> wzory = {"1/x", "1/(x-1)", "(x+1)/(x-2)", "log(x)", "sqr(x)", "0^x", "x^x", "abs(x)/x",
+                                      "2*abs(x-1)", "abs(x)*abs(x+1)/(x-1)", "tan(x)", "ctg(x)", "x*1E+20/x",
+                                      "((x)>(1))and((x)<(3))", "x", "5", Y, "rnd(x)+x", "x+", "{_}(x)",
+                                      "((x^2+" + Y + "^2)<(4))", "2^3^2", "x-x", "m*x", "x+DD\x03"};
+    for (int i = 0; i < 1500; ++i)
+        wzory.push_back(gen.Wzor());
+    const std::vector<double> iksy = IksySerii();
+    for (size_t i = 0; i < wzory.size(); ++i) {
+        const std::string& wzor = wzory[i];
+        for (const bool glowny : {true, false}) {
+            NrWzoru = static_cast<int>(i % 4);
+            for (const Tryb tryb : {Tryb::Scisly, Tryb::LagodnyCzesci, Tryb::LagodnyZdanie}) {
+                UstawTryb(tryb);
+                WartoscY = 0.5f;
+                BladPokazany = false;
+                (glowny ? WzorGotowy : WzorGotowyN) = false;
+                // Half of the runs begin with the compiling call.
+                if (i % 2 == 0) {
+                    std::string w = wzor;
+                    glowny ? WartoscFunkcji(w, 0.25) : WartoscFunkcjiN(w, 0.25);
+                }
+                ASSERT_TRUE(JakWywolaniaWTurach(wzor, glowny, iksy)) << wzor << (glowny ? " (main)" : " (twin)");
+            }
+        }
+    }
+}
+
+// A restored compiled formula whose first step reads a slot that its last
+// step fills: each call starts from what the call before left.
+TEST_F(Roznicowy, ManyXAtOnceKeepACallOnTheLastCallsSlots)
+{
+    WzorSkompilowany = std::string("FF\x01" "ff\x03" "DD\x04" "ff\x01" "DD\x04");
+    LicznikKomorekZapis = 1;
+    WzorGotowy = true;
+    Komorki[3] = 0.5;
+    EXPECT_TRUE(JakWywolaniaWTurach("", true, IksySerii()));
 }
 
 TEST(ZaokraglonePorownanie, AgreesWithComparingTheRoundedValues)
