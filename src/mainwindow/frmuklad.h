@@ -41,6 +41,7 @@ class Przycisk;
 class Siatka;
 class TrasyKlawiszy;
 class PasekBoczny;
+class PlikiOkna;
 
 class frmuklad : public QWidget {
     Q_OBJECT
@@ -79,6 +80,7 @@ public:
     KalkulatorPanel& kalkulator() { return *kalkulator_; }
     PasekBoczny& pasekBoczny() { return *pasekBoczny_; }
     Wykresy& wykresy() { return *wykresy_; }
+    PlikiOkna& pliki() { return *pliki_; }
 
     // --- the panels: the controls grouped as the window lays them out ---------
     MenuGlowne menus;
@@ -156,6 +158,7 @@ private:
     // Services of subsystems that come later; see the notes where defined.
     void statyk_koniec_Click();
     void rezerwaclick(bool otworz);
+    void wykres_statyk_Click(int Index);
     void uklady_wspolrzedne_Click();
     void UstawUklad();
     void cmdstart_Click();
@@ -179,6 +182,7 @@ private:
     std::unique_ptr<OknoWzoruGlowne> oknoWzoru_;
     std::unique_ptr<TrasyKlawiszy> trasy_;
     std::unique_ptr<PasekBoczny> pasekBoczny_;
+    std::unique_ptr<PlikiOkna> pliki_;
 };
 
 // The program's one main window. The first use creates and loads it, as the

@@ -11,6 +11,7 @@ namespace narvoA {
 // Statistics mode: leave it, and open or close the statistics tables.
 void frmuklad::statyk_koniec_Click() {}
 void frmuklad::rezerwaclick(bool) {}
+void frmuklad::wykres_statyk_Click(int) {}
 
 // The plane: switch between R and R+, the default view, the clear command.
 void frmuklad::uklady_wspolrzedne_Click() { plaszczyzna_->uklady_wspolrzedne_Click(); }
