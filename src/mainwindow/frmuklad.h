@@ -42,6 +42,7 @@ class Siatka;
 class TrasyKlawiszy;
 class PasekBoczny;
 class PlikiOkna;
+class Statystyka;
 
 class frmuklad : public QWidget {
     Q_OBJECT
@@ -81,6 +82,7 @@ public:
     PasekBoczny& pasekBoczny() { return *pasekBoczny_; }
     Wykresy& wykresy() { return *wykresy_; }
     PlikiOkna& pliki() { return *pliki_; }
+    Statystyka& statystyka() { return *statystyka_; }
 
     // --- the panels: the controls grouped as the window lays them out ---------
     MenuGlowne menus;
@@ -158,7 +160,6 @@ private:
     // Services of subsystems that come later; see the notes where defined.
     void statyk_koniec_Click();
     void rezerwaclick(bool otworz);
-    void wykres_statyk_Click(int Index);
     void uklady_wspolrzedne_Click();
     void UstawUklad();
     void cmdstart_Click();
@@ -182,6 +183,7 @@ private:
     std::unique_ptr<OknoWzoruGlowne> oknoWzoru_;
     std::unique_ptr<TrasyKlawiszy> trasy_;
     std::unique_ptr<PasekBoczny> pasekBoczny_;
+    std::unique_ptr<Statystyka> statystyka_;
     std::unique_ptr<PlikiOkna> pliki_;
 };
 

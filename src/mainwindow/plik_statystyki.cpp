@@ -10,7 +10,10 @@ namespace narvoA {
 
 namespace {
 
-std::string Flaga(bool ustawiona) { return ustawiona ? "-1" : "0"; }
+std::string Flaga(bool ustawiona)
+{
+    return ustawiona ? "-1" : "0";
+}
 
 // A whole number or a decimal with either sign of the fraction; nothing for
 // any other text.
@@ -36,7 +39,8 @@ std::string PoleTabeli(std::string_view tekst)
 std::string ZapisTabeli(const DaneTabeli& dane, std::string_view separator)
 {
     std::string plik;
-    for (const auto& [wiersz0, wiersz1] : dane.kolumny) plik += PoleTabeli(wiersz0) + PoleTabeli(wiersz1);
+    for (const auto& [wiersz0, wiersz1] : dane.kolumny)
+        plik += PoleTabeli(wiersz0) + PoleTabeli(wiersz1);
     const OpcjeTabeli& o = dane.opcje;
     for (const std::string& opcja :
          {o.szerokosc, o.odstepy, FormatOgolny(o.grubosc, separator), Flaga(o.kolor), Flaga(o.wypelnienie1),
@@ -74,8 +78,14 @@ std::optional<DaneTabeli> OdczytTabeli(std::string_view plik, int kolumny, std::
     return dane;
 }
 
-std::string ZapisTekstu(std::string_view tekst) { return Replace(tekst, "\n", "\r\n") + "\r\n"; }
+std::string ZapisTekstu(std::string_view tekst)
+{
+    return Replace(tekst, "\n", "\r\n") + "\r\n";
+}
 
-std::string OdczytTekstu(std::string_view plik) { return Replace(plik, "\r\n", "\n"); }
+std::string OdczytTekstu(std::string_view plik)
+{
+    return Replace(plik, "\r\n", "\n");
+}
 
 }  // namespace narvoA

@@ -51,7 +51,10 @@ bool KonczySie(std::string_view tekst, std::string_view koniec)
 void KomunikatZapisu(WynikZapisu wynik)
 {
     if (wynik == WynikZapisu::Zapisany) return;
-    std::string tekst = PoJezyku("B\xB3\xB9" "d zapisu.", "Mistake of record.");
+    std::string tekst = PoJezyku(
+        "B\xB3\xB9"
+        "d zapisu.",
+        "Mistake of record.");
     if (wynik == WynikZapisu::TylkoDoOdczytu) tekst += PoJezyku("Plik tylko do odczytu.", "File only to lecture.");
     PokazKomunikat(tekst, IkonaKomunikatu::Informacja);
 }
@@ -109,8 +112,8 @@ void PlikiOkna::zapodtext_Click(int Index)
     }
     OperacjaPliku(Index);
     const std::string nazwa = MaleLitery(Trim(SciezkaPliku));
-    if (Index == 1 && !KonczySie(SciezkaPliku, "txt") && DokumentDozwolony(nazwa)
-        && (KonczySie(nazwa, ".htm") || KonczySie(nazwa, ".html")))
+    if (Index == 1 && !KonczySie(SciezkaPliku, "txt") && DokumentDozwolony(nazwa) &&
+        (KonczySie(nazwa, ".htm") || KonczySie(nazwa, ".html")))
         okno_.okno.showMinimized();
 }
 
@@ -119,7 +122,8 @@ void PlikiOkna::zapisodczytobraz_Click()
     PlikWTrakcie wTrakcie;
     if (!okno_.plaszczyzna.AutoredrawWlaczony()) {
         PokazKomunikat(PoJezyku("Aby dokona\xE6 zapisu rysunku nale\xBFy \r\n"
-                                "przy jego tworzeniu w\xB3\xB9" "czy\xE6 opcj\xEA 'autoredraw'.",
+                                "przy jego tworzeniu w\xB3\xB9"
+                                "czy\xE6 opcj\xEA 'autoredraw'.",
                                 "To save a drawing to be \r\nat its creation enable 'autoredraw'."),
                        IkonaKomunikatu::Informacja);
         return;
@@ -202,7 +206,8 @@ void PlikiOkna::ZapiszTabele()
 {
     Siatka* Grid1 = okno_.tabele.Grid1;
     DaneTabeli dane;
-    for (int c = 0; c < Grid1->Cols(); ++c) dane.kolumny.emplace_back(Grid1->TextMatrix(0, c), Grid1->TextMatrix(1, c));
+    for (int c = 0; c < Grid1->Cols(); ++c)
+        dane.kolumny.emplace_back(Grid1->TextMatrix(0, c), Grid1->TextMatrix(1, c));
     OpcjeTabeli& o = dane.opcje;
     o.szerokosc = ZUnicode(okno_.boczny.statyk_text[2]->text());
     o.odstepy = ZUnicode(okno_.boczny.statyk_text[3]->text());

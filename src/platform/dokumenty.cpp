@@ -12,8 +12,7 @@ namespace narvoA {
 bool DokumentDozwolony(std::string_view sciezka)
 {
     const std::size_t kropka = sciezka.rfind('.');
-    if (kropka == std::string_view::npos || sciezka.find('/', kropka) != std::string_view::npos)
-        return false;
+    if (kropka == std::string_view::npos || sciezka.find('/', kropka) != std::string_view::npos) return false;
     std::string rozszerzenie(sciezka.substr(kropka + 1));
     for (char& z : rozszerzenie)
         if (z >= 'A' && z <= 'Z') z = static_cast<char>(z - 'A' + 'a');

@@ -36,7 +36,8 @@ TEST(PlikStatystyki, FiftyOneColumnsMakeTheFileOf2240BytesInTheOrderOfItsFields)
     EXPECT_EQ(plik.substr(60, 20), PoleTabeli("4"));
     const std::string opcje = plik.substr(40 * 51);
     const char* oczekiwane[] = {"0,5", "0", "2,5", "-1", "0", "-1", "0", "-1", "16711680", "0"};
-    for (int n = 0; n < kOpcjeTabeli; ++n) EXPECT_EQ(opcje.substr(20 * n, 20), PoleTabeli(oczekiwane[n])) << n;
+    for (int n = 0; n < kOpcjeTabeli; ++n)
+        EXPECT_EQ(opcje.substr(20 * n, 20), PoleTabeli(oczekiwane[n])) << n;
 }
 
 TEST(PlikStatystyki, AWrittenTableReadsBackWithoutItsPadding)
@@ -68,7 +69,8 @@ TEST(PlikStatystyki, ADamagedFileIsRefusedWhole)
         {"a colour above 0xFFFFFF", std::string(dobry).replace(opcje + 160, 20, PoleTabeli("16777216"))},
         {"a negative colour", std::string(dobry).replace(opcje + 160, 20, PoleTabeli("-1"))},
     };
-    for (const auto& p : przypadki) EXPECT_FALSE(OdczytTabeli(p.plik, 51, ".")) << p.nazwa;
+    for (const auto& p : przypadki)
+        EXPECT_FALSE(OdczytTabeli(p.plik, 51, ".")) << p.nazwa;
 }
 
 TEST(PlikStatystyki, APenWidthIsClampedAndALongerFileIsRead)

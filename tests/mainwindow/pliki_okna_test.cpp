@@ -64,7 +64,8 @@ protected:
     std::vector<std::string> Wiersz(int w)
     {
         std::vector<std::string> wynik;
-        for (int c = 0; c < Grid1().Cols(); ++c) wynik.push_back(Grid1().TextMatrix(w, c));
+        for (int c = 0; c < Grid1().Cols(); ++c)
+            wynik.push_back(Grid1().TextMatrix(w, c));
         return wynik;
     }
 
@@ -136,7 +137,8 @@ TEST_F(PlikiOknaTest, TheStatisticsTableRoundTripsThroughA2240ByteFile)
     EXPECT_EQ(Tresc(x).size(), 2240);
     EXPECT_EQ(Tresc(x).mid(60, 20), QByteArray("4").leftJustified(20, ' '));
 
-    for (int c = 0; c < Grid1().Cols(); ++c) Grid1().UstawTextMatrix(1, c, "");
+    for (int c = 0; c < Grid1().Cols(); ++c)
+        Grid1().UstawTextMatrix(1, c, "");
     okno->kolumnaPrawa.styl->setChecked(false);
     okno->kolumnaPrawa.check_gruba->setChecked(true);
     odpowiedz = "x.tab";
@@ -188,8 +190,9 @@ TEST_F(PlikiOknaTest, ThePictureIsSavedOnlyWhileAutoredrawIsOn)
     odpowiedz = "r";
     okno->menus.zapisodczytobraz[0]->trigger();
     ASSERT_EQ(komunikaty.size(), 1U);
-    EXPECT_EQ(komunikaty[0], "Aby dokona\xE6 zapisu rysunku nale\xBFy \r\nprzy jego tworzeniu w\xB3\xB9"
-                             "czy\xE6 opcj\xEA 'autoredraw'.");
+    EXPECT_EQ(komunikaty[0],
+              "Aby dokona\xE6 zapisu rysunku nale\xBFy \r\nprzy jego tworzeniu w\xB3\xB9"
+              "czy\xE6 opcj\xEA 'autoredraw'.");
     EXPECT_TRUE(dialogi.empty());
 
     okno->plaszczyzna().odswiezanie_Click();
@@ -206,7 +209,9 @@ TEST_F(PlikiOknaTest, AFailedSaveSaysSoInTheWindowsLanguage)
     okno->menus.zapodtext[0]->trigger();
     Jezyk = 2;
     okno->menus.zapodtext[0]->trigger();
-    EXPECT_EQ(komunikaty, (std::vector<std::string>{"B\xB3\xB9" "d zapisu.", "Mistake of record."}));
+    EXPECT_EQ(komunikaty, (std::vector<std::string>{"B\xB3\xB9"
+                                                    "d zapisu.",
+                                                    "Mistake of record."}));
 }
 
 }  // namespace
