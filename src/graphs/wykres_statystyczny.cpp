@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "common/kolory.h"
@@ -29,15 +28,6 @@ using namespace kontrolki;
 
 namespace {
 
-std::optional<double> Liczba(std::string_view tekst, std::string_view separator)
-{
-    const std::string t = Replace(Trim(tekst), separator, ".");
-    double wynik = 0;
-    const auto [koniec, blad] = std::from_chars(t.data(), t.data() + t.size(), wynik);
-    if (t.empty() || blad != std::errc() || koniec != t.data() + t.size()) return std::nullopt;
-    return wynik;
-}
-
 double Zaokraglij(double x, int cyfry)
 {
     return ZaokraglijParzyscie(x, cyfry);
@@ -52,7 +42,7 @@ std::optional<DaneStatystyczne> DaneZTabeli(const std::vector<std::string>& etyk
     double maks = -1E9, min = 100000;
     for (std::size_t c = 1; c < wartosci.size(); ++c) {
         if (wartosci[c].empty() || wartosci[c] == "#") continue;
-        const auto v = Liczba(wartosci[c], separator);
+        const auto v = LiczbaCala(wartosci[c], separator);
         if (!v) continue;
         d.wartosci.push_back(Zaokraglij(*v, 4));
         d.etykiety.push_back(c < etykiety.size() ? etykiety[c] : std::string());
@@ -92,7 +82,7 @@ std::string OpisPoziomu(double v)
 
 std::string SzerokoscSlupka(std::string_view tekst, std::string_view separator)
 {
-    const auto v = Liczba(tekst, separator);
+    const auto v = LiczbaCala(tekst, separator);
     if (v && std::abs(Zaokraglij(*v, 7)) < 0.05) return "0" + std::string(separator) + "05";
     return std::string(tekst);
 }
@@ -108,8 +98,9 @@ void WykresStatystyczny::Rysuj(double)
 
     QLineEdit* szerokosc = o.boczny.statyk_text[2];
     if (szerokosc) szerokosc->setText(NaUnicode(SzerokoscSlupka(Napis(szerokosc), SeparatorDziesietny)));
-    const double h = std::abs(Zaokraglij(Liczba(Napis(szerokosc), SeparatorDziesietny).value_or(1), 4)) * 5 * KrokX;
-    const double g = std::abs(Zaokraglij(Liczba(Napis(o.boczny.statyk_text[3]), SeparatorDziesietny).value_or(0), 4)) *
+    const double h = std::abs(Zaokraglij(LiczbaCala(Napis(szerokosc), SeparatorDziesietny).value_or(1), 4)) * 5 * KrokX;
+    const double g = std::abs(Zaokraglij(LiczbaCala(Napis(o.boczny.statyk_text[3]), SeparatorDziesietny).value_or(0),
+                                         4)) *
                      10 * KrokX;
     const double b = 2 * h;
     const int L = std::max(1, static_cast<int>(std::lround((h + g) / 0.05)));

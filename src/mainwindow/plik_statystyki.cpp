@@ -1,7 +1,6 @@
 #include "mainwindow/plik_statystyki.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/liczby.h"
 #include "engine/tekst.h"
@@ -13,18 +12,6 @@ namespace {
 std::string Flaga(bool ustawiona)
 {
     return ustawiona ? "-1" : "0";
-}
-
-// A whole number or a decimal with either sign of the fraction; nothing for
-// any other text.
-std::optional<double> Liczba(std::string_view pole, std::string_view separator)
-{
-    std::string tekst = Replace(Trim(pole), separator, ".");
-    if (tekst.empty()) return std::nullopt;
-    double wynik = 0;
-    const auto [koniec, blad] = std::from_chars(tekst.data(), tekst.data() + tekst.size(), wynik);
-    if (blad != std::errc() || koniec != tekst.data() + tekst.size()) return std::nullopt;
-    return wynik;
 }
 
 }  // namespace
@@ -59,13 +46,13 @@ std::optional<DaneTabeli> OdczytTabeli(std::string_view plik, int kolumny, std::
         dane.kolumny.emplace_back(Trim(pole(2 * c)), Trim(pole(2 * c + 1)));
     std::vector<double> liczby;
     for (std::size_t n = 2; n < kOpcjeTabeli; ++n) {
-        const auto liczba = Liczba(pole(pola + n), separator);
+        const auto liczba = LiczbaCala(pole(pola + n), separator);
         if (!liczba) return std::nullopt;
         liczby.push_back(*liczba);
     }
     OpcjeTabeli& o = dane.opcje;
-    o.szerokosc = std::string(pole(pola));
-    o.odstepy = std::string(pole(pola + 1));
+    o.szerokosc = Trim(pole(pola));
+    o.odstepy = Trim(pole(pola + 1));
     o.grubosc = std::clamp(static_cast<float>(liczby[0]), kNajmniejszaGrubosc, kNajwiekszaGrubosc);
     o.kolor = liczby[1] != 0;
     o.wypelnienie1 = liczby[2] != 0;

@@ -18,7 +18,7 @@ inline constexpr float kNajmniejszaGrubosc = 1, kNajwiekszaGrubosc = 20;
 
 // The chart options kept beside the table.
 struct OpcjeTabeli {
-    std::string szerokosc = "1", odstepy = "0";  // the boxes' texts as they were
+    std::string szerokosc = "1", odstepy = "0";  // the texts of the bar-width and spacing boxes
     float grubosc = 1;
     bool kolor = false, wypelnienie1 = false, wypelnienie2 = false, styl = false, cienka = false;
     long kolorWykresu = 0;
@@ -37,8 +37,9 @@ std::string PoleTabeli(std::string_view tekst);
 std::string ZapisTabeli(const DaneTabeli& dane, std::string_view separator);
 // The table of `kolumny` columns and its options read from the whole file;
 // nothing when the file is too short for them, when an option that holds a
-// number does not, or when the colour lies outside 0..0xFFFFFF. Cells lose
-// their padding; the two box texts keep it. The pen width is clamped.
+// number does not, or when the colour lies outside 0..0xFFFFFF. Every text
+// loses its padding, so that the boxes show their values; the pen width is
+// clamped.
 std::optional<DaneTabeli> OdczytTabeli(std::string_view plik, int kolumny, std::string_view separator);
 
 // The text window's content as the file holds it, and back.

@@ -47,7 +47,7 @@ TEST(PlikStatystyki, AWrittenTableReadsBackWithoutItsPadding)
     ASSERT_TRUE(odczyt);
     EXPECT_EQ(odczyt->kolumny, d.kolumny);
     const OpcjeTabeli& o = odczyt->opcje;
-    EXPECT_EQ(o.szerokosc, PoleTabeli("0,5"));  // the box keeps the blanks
+    EXPECT_EQ(o.szerokosc, "0,5");
     EXPECT_FLOAT_EQ(o.grubosc, 2.5F);
     EXPECT_TRUE(o.kolor && o.wypelnienie2 && o.cienka);
     EXPECT_FALSE(o.wypelnienie1 || o.styl || o.demo);

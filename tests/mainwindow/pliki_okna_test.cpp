@@ -145,7 +145,7 @@ TEST_F(PlikiOknaTest, TheStatisticsTableRoundTripsThroughA2240ByteFile)
     okno->menus.zapisodczyttabeli[1]->trigger();
     EXPECT_EQ(Wiersz(0), wiersz0);
     EXPECT_EQ(Wiersz(1), wiersz1);
-    EXPECT_EQ(okno->boczny.statyk_text[2]->text(), QString("2").leftJustified(20, ' '));
+    EXPECT_EQ(okno->boczny.statyk_text[2]->text(), QString("2"));
     EXPECT_TRUE(okno->kolumnaPrawa.styl->isChecked());
     EXPECT_TRUE(okno->kolumnaPrawa.check_cienka->isChecked());
     EXPECT_TRUE(komunikaty.empty());
