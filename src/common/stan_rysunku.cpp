@@ -7,6 +7,7 @@ namespace narvoA {
 double KrokX = 0;
 bool PoPrzerysowaniu = false;
 bool PlikWToku = false;
+bool BlokadaMyszy = false, DemoTabeli = false;
 
 std::string TabelaWykresow[kWierszeTabeliWykresow][kKomorkiWierszaWykresu];
 bool PrzerysowanieWykresow = false;

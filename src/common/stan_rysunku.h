@@ -20,6 +20,9 @@ extern double KrokX;
 extern bool PoPrzerysowaniu;
 // A file command of the main window is running (the canvas repaint waits).
 extern bool PlikWToku;
+// The canvas's mouse handlers wait while a file command of the main window
+// runs; a statistics demonstration fills the table meanwhile.
+extern bool BlokadaMyszy, DemoTabeli;
 
 // --- graphs (draw command, plot engines, graph table) ----------------------
 constexpr int kMaksPunktowWykresu = 2000;

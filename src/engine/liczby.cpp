@@ -45,6 +45,15 @@ double Val(std::string_view s)
     return std::isfinite(x) ? x : (x > 0 ? std::numeric_limits<double>::max() : -std::numeric_limits<double>::max());
 }
 
+std::optional<double> LiczbaCala(std::string_view s, std::string_view separator)
+{
+    const std::string t = separator.empty() ? Trim(s) : Replace(Trim(s), separator, ".");
+    double wynik = 0;
+    const auto [koniec, blad] = std::from_chars(t.data(), t.data() + t.size(), wynik);
+    if (t.empty() || blad != std::errc() || koniec != t.data() + t.size()) return std::nullopt;
+    return wynik;
+}
+
 std::string FormatOgolny(double x)
 {
     return FormatOgolny(x, SeparatorDziesietny);

@@ -3,6 +3,7 @@
 // number from text, the general number format, rounding to the even neighbour
 // and the fixed-point number with four decimals.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,9 @@ extern std::string SeparatorDziesietny;
 // digits and an exponent (E or D) up to the first other character. A text that
 // does not start with a number reads 0. Only "." is a decimal point here.
 double Val(std::string_view s);
+// A text, trimmed of blanks, that is a number and nothing else, with
+// `separator` or "." as its decimal sign; nothing for any other text.
+std::optional<double> LiczbaCala(std::string_view s, std::string_view separator);
 
 // The general number format: up to 15 significant digits, no leading blank,
 // the decimal separator `SeparatorDziesietny`, exponents written as "1E+20"

@@ -1,10 +1,41 @@
 #pragma once
-// The statistics charts of the data table.
+// The statistics charts of the data table: a line chart or a histogram of
+// row 1 (the values) over row 0 (the labels), with a grid of values.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "graphs/krzywa.h"
 
 namespace narvoA {
 
 struct OknoWykresow;
+
+// The values of a table and their labels, in the order of the columns.
+struct DaneStatystyczne {
+    std::vector<double> wartosci;
+    std::vector<std::string> etykiety;
+    // The height the chart gives room for: the largest value, or the size of
+    // a smallest value that outweighs it.
+    double maks = 0;
+    double min = 0;
+};
+
+// Columns 1.. of the two rows: empty cells, "#" and unreadable cells are
+// skipped; values are read with `separator` or "." and rounded to 4 decimals.
+// Nothing when no column holds a value.
+std::optional<DaneStatystyczne> DaneZTabeli(const std::vector<std::string>& etykiety,
+                                            const std::vector<std::string>& wartosci, std::string_view separator);
+// The bars' fill style (the canvas's numbering) from the two fill keys and
+// the dash option.
+int StylSlupkow(bool wypelnienie1, bool wypelnienie2, bool styl);
+// The heights of the value grid's lines over a view whose top is `ymax`.
+std::vector<int> PoziomySiatki(double ymax);
+// A grid value as its label shows it: fewer decimals for larger values.
+std::string OpisPoziomu(double v);
+// The bar width text a box's value becomes when it is too small to draw.
+std::string SzerokoscSlupka(std::string_view tekst, std::string_view separator);
 
 class WykresStatystyczny final : public Krzywa {
 public:
@@ -12,7 +43,7 @@ public:
     void Rysuj(double krok) override;
 
 private:
-    [[maybe_unused]] OknoWykresow& okno_;
+    OknoWykresow& okno_;
 };
 
 }  // namespace narvoA

@@ -29,6 +29,8 @@
 #include "mainwindow/kalkulator_panel.h"
 #include "mainwindow/okno_wzoru_glowne.h"
 #include "mainwindow/pasek_boczny.h"
+#include "mainwindow/pliki_okna.h"
+#include "mainwindow/statystyka.h"
 #include "mainwindow/polaczenia.h"
 #include "mainwindow/trasy_klawiszy.h"
 #include "mainwindow/plane/plaszczyzna.h"
@@ -122,6 +124,12 @@ frmuklad::frmuklad(QWidget* parent)
     pasekBoczny_ = std::make_unique<PasekBoczny>(OknoPaskaBocznego{
         boczny, menus, kalk, oknoTekstu, *plaszczyzna_, *polaczenia_, pic1, [this] { wykresy_->PrzelaczPanelInfo(); },
         [this] { bryly_Click(); }});
+    statystyka_ = std::make_unique<Statystyka>(OknoStatystyki{stan, menus, tabeleStatystyki, boczny, kolumnaPrawa,
+                                                              pasek, pic1, *plaszczyzna_, *polaczenia_});
+    pliki_ = std::make_unique<PlikiOkna>(OknoPlikow{*this, stan, menus, oknoTekstu, tabeleStatystyki, boczny,
+                                                    kolumnaPrawa, pasek, pic1, *plaszczyzna_, *wykresy_,
+                                                    *polaczenia_, PoziomSzkoly,
+                                                    [this](int Index) { statystyka_->wykres_statyk_Click(Index); }});
 }
 
 frmuklad::~frmuklad() = default;

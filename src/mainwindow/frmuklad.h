@@ -41,6 +41,8 @@ class Przycisk;
 class Siatka;
 class TrasyKlawiszy;
 class PasekBoczny;
+class PlikiOkna;
+class Statystyka;
 
 class frmuklad : public QWidget {
     Q_OBJECT
@@ -79,6 +81,8 @@ public:
     KalkulatorPanel& kalkulator() { return *kalkulator_; }
     PasekBoczny& pasekBoczny() { return *pasekBoczny_; }
     Wykresy& wykresy() { return *wykresy_; }
+    PlikiOkna& pliki() { return *pliki_; }
+    Statystyka& statystyka() { return *statystyka_; }
 
     // --- the panels: the controls grouped as the window lays them out ---------
     MenuGlowne menus;
@@ -179,6 +183,8 @@ private:
     std::unique_ptr<OknoWzoruGlowne> oknoWzoru_;
     std::unique_ptr<TrasyKlawiszy> trasy_;
     std::unique_ptr<PasekBoczny> pasekBoczny_;
+    std::unique_ptr<Statystyka> statystyka_;
+    std::unique_ptr<PlikiOkna> pliki_;
 };
 
 // The program's one main window. The first use creates and loads it, as the

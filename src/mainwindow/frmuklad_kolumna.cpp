@@ -111,6 +111,12 @@ void frmuklad::UtworzPanelBoczny()
     boczny.statyk_srednia = Nowe::Polecenie(boczny.statyk_panel, "statyk_srednia", -1, 60, 1050, 600, 330, "");
     boczny.Alto = Nowe::Klawisz(boczny.statyk_panel, "Alto", "AltoN", -1, 810, 1035, kKlawisz, kKlawisz,
                          Obrazki::Napis(QStringLiteral("A"), 0.55));
+    boczny.statyk_demo = Nowe::Klawisz(boczny.statyk_panel, "statyk_demo", "statyk_demoN", -1, 1200, 1035, kKlawisz,
+                                       kKlawisz, Obrazki::Napis(QStringLiteral("D"), 0.55));
+    // Both keys are options the draw command and the statistics file read:
+    // a press only swaps the pair.
+    for (KlawiszObrazkowy* k : {boczny.Alto, boczny.statyk_demo})
+        k->UstawAkcje([](bool) {});
 
     boczny.calka_pan = Nowe::Panel(boczny.obok2, "calka_pan", -10, 900, 1580, 1200);
     for (int i = 0; i < 3; ++i)

@@ -103,8 +103,8 @@ void frmuklad::UtworzMenu()
     menus.kat_pi6->setChecked(true);
     menus.kat_pi12 = Zaznaczana(Pozycja(menus.parametry, "kat_pi12"));
     menus.parametry->addSeparator();
-    menus.wykres_statyk[1] = Pozycja(menus.parametry, "wykres_statyk", 1);
-    menus.wykres_statyk[2] = Pozycja(menus.parametry, "wykres_statyk", 2);
+    menus.wykres_statyk[1] = Zaznaczana(Pozycja(menus.parametry, "wykres_statyk", 1));
+    menus.wykres_statyk[2] = Zaznaczana(Pozycja(menus.parametry, "wykres_statyk", 2));
     menus.parametry->addSeparator();
     for (int i = 0; i < 3; ++i)
         menus.liceum_podsta[i] = Zaznaczana(Pozycja(menus.parametry, "liceum_podsta", i));

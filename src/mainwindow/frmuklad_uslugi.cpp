@@ -5,12 +5,13 @@
 
 #include "graphs/wykresy.h"
 #include "mainwindow/plane/plaszczyzna.h"
+#include "mainwindow/statystyka.h"
 
 namespace narvoA {
 
 // Statistics mode: leave it, and open or close the statistics tables.
-void frmuklad::statyk_koniec_Click() {}
-void frmuklad::rezerwaclick(bool) {}
+void frmuklad::statyk_koniec_Click() { statystyka_->statyk_koniec_Click(); }
+void frmuklad::rezerwaclick(bool) { statystyka_->rezerwaclick(); }
 
 // The plane: switch between R and R+, the default view, the clear command.
 void frmuklad::uklady_wspolrzedne_Click() { plaszczyzna_->uklady_wspolrzedne_Click(); }

@@ -170,4 +170,31 @@ bool ZapiszDouble(const PlikPol& plik, int pozycja, double wartosc)
     return ZapiszPole(plik, pozycja, wartosc);
 }
 
+WynikZapisu PrzyczynaBleduZapisu(const std::string& plik)
+{
+    const QFileInfo cel(NaUnicode(plik));
+    const QFileInfo folder(cel.absolutePath());
+    const bool odmowa = (cel.exists() && !cel.isWritable()) || (folder.isDir() && !folder.isWritable());
+    return odmowa ? WynikZapisu::TylkoDoOdczytu : WynikZapisu::Blad;
+}
+
+WynikZapisu ZapiszPlik(const std::string& plik, std::string_view tresc)
+{
+    const bool zapisany = ZapiszCalyPlik(NaUnicode(plik), [&](QIODevice& f) {
+        return f.write(tresc.data(), static_cast<qint64>(tresc.size())) == static_cast<qint64>(tresc.size());
+    });
+    return zapisany ? WynikZapisu::Zapisany : PrzyczynaBleduZapisu(plik);
+}
+
+std::optional<std::string> CzytajPlik(const std::string& plik)
+{
+    QFile f(NaUnicode(plik));
+    if (!QFileInfo(f).isFile() || !f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bajty = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bajty.toStdString();
+}
+
 }  // namespace narvoA

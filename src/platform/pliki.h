@@ -51,4 +51,15 @@ bool ZapiszLong(const PlikPol& plik, int pozycja, std::int32_t wartosc);
 bool ZapiszSingle(const PlikPol& plik, int pozycja, float wartosc);
 bool ZapiszDouble(const PlikPol& plik, int pozycja, double wartosc);
 
+// Whole files, the bytes as they are. A save replaces the file whole or
+// leaves the old one as it was; the result tells a target the program may not
+// write (a read-only file or folder) from any other failure.
+enum class WynikZapisu { Zapisany, TylkoDoOdczytu, Blad };
+WynikZapisu ZapiszPlik(const std::string& plik, std::string_view tresc);
+// Why a save to `plik` failed: a file or folder the program may not write
+// is read-only, anything else a plain failure.
+WynikZapisu PrzyczynaBleduZapisu(const std::string& plik);
+// Every byte of the file; nothing when it cannot be read.
+std::optional<std::string> CzytajPlik(const std::string& plik);
+
 }  // namespace narvoA

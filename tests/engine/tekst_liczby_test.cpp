@@ -115,5 +115,15 @@ TEST(LiczbyTest, StaloprzecinkowaMaCzteryMiejsca)
     EXPECT_THROW(Waluta(1e300), BladWykonania);
 }
 
+TEST(LiczbyTest, AWholeNumberTextTakesEitherDecimalSign)
+{
+    struct {
+        const char* tekst;
+        std::optional<double> wynik;
+    } przypadki[] = {{" 2,5 ", 2.5},       {"2.5", 2.5},           {"-7", -7},          {"1E3", 1000},
+                     {"", std::nullopt}, {"2,5x", std::nullopt}, {"#", std::nullopt}, {"=2x", std::nullopt}};
+    for (const auto& p : przypadki) EXPECT_EQ(LiczbaCala(p.tekst, ","), p.wynik) << p.tekst;
+}
+
 }  // namespace
 }  // namespace narvoA

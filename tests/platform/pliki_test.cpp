@@ -174,5 +174,26 @@ TEST_F(PlikiTest, PolishLettersInPathsNameTheRealFile)
     EXPECT_TRUE(QFile::exists(folder.path() + QString::fromUtf8("/łódź.dat")));
 }
 
+TEST_F(PlikiTest, AWholeFileReplacesALongerOneAndReadsBackByteForByte)
+{
+    Zapisz("t.txt", QByteArray(50, 'x'));
+    const std::string tresc("ab\0\r\n\xB9", 6);
+    EXPECT_EQ(ZapiszPlik(Sciezka("t.txt"), tresc), WynikZapisu::Zapisany);
+    EXPECT_EQ(CzytajPlik(Sciezka("t.txt")), tresc);
+    EXPECT_EQ(ZapiszPlik(Sciezka("brak/t.txt"), tresc), WynikZapisu::Blad);
+    EXPECT_EQ(CzytajPlik(Sciezka("brak/t.txt")), std::nullopt);
+    EXPECT_EQ(CzytajPlik(folder.path().toStdString()), std::nullopt);
+}
+
+TEST_F(PlikiTest, AWholeFileIntoAReadOnlyFolderIsRefusedAsReadOnly)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir("ro"));
+    QFile::setPermissions(folder.path() + "/ro", QFile::ReadOwner | QFile::ExeOwner);
+    if (QFile(folder.path() + "/ro/x").open(QIODevice::WriteOnly))
+        GTEST_SKIP() << "running with rights that ignore a read-only folder";
+    EXPECT_EQ(ZapiszPlik(Sciezka("ro/t.txt"), "abc"), WynikZapisu::TylkoDoOdczytu);
+    QFile::setPermissions(folder.path() + "/ro", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
 }  // namespace
 }  // namespace narvoA

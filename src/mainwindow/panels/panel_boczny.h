@@ -25,7 +25,7 @@ struct PanelBoczny {
     std::array<QRadioButton*, 1> statyk_op{};
     std::array<QLineEdit*, 4> statyk_text{};
     QPushButton* statyk_srednia = nullptr;
-    KlawiszObrazkowy* Alto = nullptr;
+    KlawiszObrazkowy *Alto = nullptr, *statyk_demo = nullptr;
     QFrame* calka_pan = nullptr;
     std::array<QLineEdit*, 3> calka{};
     QFrame* Panel_przek = nullptr;
