@@ -300,5 +300,90 @@ TEST_F(StrzalkiTest, TheCycloidLeavesItsTraceOnTheCanvas)
     NrLekcji = 0;
 }
 
+// Alt with the arrows on an empty plane: the rectangle of perimeter 6 with
+// sides x and 3 - x, and the point (x, x(3 - x)) of its area.
+TEST_F(StrzalkiTest, AltArrowsOnAnEmptyPlaneWalkTheRectangleOfPerimeterSix)
+{
+    RuchKat = RuchY1 = 0;
+    // The first step starts at x = 3 and wraps to 0; each further one adds 0.05.
+    for (int i = 0; i < 31; ++i) okno->analiza().RuchStrzalkami(39, kAlt);
+    EXPECT_NEAR(KlikX, 1.5, 1e-9);
+    EXPECT_NEAR(KlikY, 2.25, 1e-9);
+    EXPECT_NEAR(RuchY1, 1.5, 1e-9);
+    okno->analiza().RuchStrzalkami(37, kAlt);
+    EXPECT_NEAR(KlikX, 1.45, 1e-9);
+    EXPECT_NEAR(KlikY, 1.45 * 1.55, 1e-9);
+}
+
+// The right Alt moves the anchor point along the current direction: along
+// the x axis for a horizontal vector, along y = x for the vector (1, 1).
+TEST_F(StrzalkiTest, RightAltMovesThePointAlongTheCurrentDirection)
+{
+    const double krok = 0.1 * SkalaUkladu * MnoznikZakresu;
+    okno->stan.WektorVx = 1;
+    okno->stan.WektorVy = 0;
+    PoczatekX = PoczatekY = 0;
+    PoPrzerysowaniu = true;
+    okno->analiza().RuchStrzalkami(39, kCtrl | kAlt);
+    EXPECT_NEAR(KlikX, krok, 1e-6);
+    EXPECT_NEAR(KlikY, 0, 1e-6);
+
+    okno->stan.WektorVy = 1;
+    PoczatekX = PoczatekY = 0;
+    PoPrzerysowaniu = true;
+    okno->analiza().RuchStrzalkami(39, kCtrl | kAlt);
+    const double s = krok * std::cos(std::atan(1.0));
+    EXPECT_NEAR(KlikX, s, 1e-6);
+    EXPECT_NEAR(KlikY, s, 1e-6);
+}
+
+// The astroid: a circle rolling inside the circle of radius 2, forth and
+// back, leaves its curve on the canvas.
+TEST_F(StrzalkiTest, TheAstroidLeavesItsTraceOnTheCanvas)
+{
+    NrLekcji = 55;
+    okno->stan.RodzajWykresu = 0;
+    LiczbaPunktowWykresu = 0;
+    RuchKat = 0;
+    PoPrzerysowaniu = true;
+    const QImage bez = Obraz();
+    for (int k = 0; k < 10; ++k)
+        okno->analiza().RuchStrzalkami(39, kCtrl | kAlt);
+    EXPECT_GT(RuchKat, 0);
+    for (int k = 0; k < 10; ++k)
+        okno->analiza().RuchStrzalkami(37, kCtrl | kAlt);
+    EXPECT_NEAR(RuchKat, 0, 1e-9);
+    EXPECT_NE(Obraz(), bez);
+    NrLekcji = 0;
+}
+
+// The projectile demonstration: the velocity vector rides on the stored
+// path, and gravity takes the same amount off its vertical part at every
+// step in time.
+TEST_F(StrzalkiTest, TheProjectilesVelocityLosesTheSameVerticalSpeedAtEveryStep)
+{
+    NrLekcji = 56;
+    okno->stan.RodzajWykresu = 26;
+    for (int k = 0; k < 5; ++k) {
+        PunktyWykresuY[k][0] = 0.5 * k;
+        PunktyWykresuX[k][0] = 0.5 * k - 0.1 * k * k;
+    }
+    LiczbaPunktowKrzywej = 5;
+    PoPrzerysowaniu = true;
+    RuchX2 = 0;
+    okno->analiza().RuchStrzalkami(37, kAlt);
+    EXPECT_EQ(NrPunktuNaKrzywej, 1);
+    EXPECT_EQ(KlikX, 0.5);
+    const double vy1 = okno->stan.WektorVy;
+    okno->analiza().RuchStrzalkami(37, kAlt);
+    EXPECT_EQ(NrPunktuNaKrzywej, 2);
+    const double vy2 = okno->stan.WektorVy;
+    okno->analiza().RuchStrzalkami(37, kAlt);
+    const double vy3 = okno->stan.WektorVy;
+    EXPECT_NEAR(vy1 - vy2, 9.81 * Pi / 180, 1e-4);
+    EXPECT_NEAR(vy2 - vy3, vy1 - vy2, 1e-4);
+    NrLekcji = 0;
+}
+
 }  // namespace
 }  // namespace narvoA
