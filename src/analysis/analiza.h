@@ -14,6 +14,7 @@ namespace narvoA {
 
 struct KolumnaPrawa;
 struct MenuGlowne;
+class Obiekty;
 struct OknoTekstu;
 struct PanelBoczny;
 struct PanelDefinicji;
@@ -26,7 +27,8 @@ class UslugiOkna;
 
 // What the analysis draws on and reads: the canvas, the plane with its view,
 // the panels whose boxes and keys the arrow keys and the tangents read and
-// set, and the services of the subsystems above it.
+// set, the geometric objects they mark and draw lines into, and the services
+// of the subsystems above it.
 struct OknoAnalizy {
     StanOknaGlownego& stan;
     Plotno* pic1;
@@ -38,6 +40,7 @@ struct OknoAnalizy {
     OknoTekstu& oknoTekstu;
     PanelDefinicji& panelDefinicji;
     Plaszczyzna& plaszczyzna;
+    Obiekty& obiekty;
     UslugiOkna& uslugi;
 };
 

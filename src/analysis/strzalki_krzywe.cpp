@@ -90,11 +90,11 @@ void Analiza::RuchPoKrzywej(int KeyCode, int Shift, long kolor)
         RuchKat += (WLewo(KeyCode) ? 1 : -1) * Pi / 60;
         const Punkt2 q = punkt();
         znacznik(q);
-        KlikX = PoczatekX = static_cast<float>(q.x);
-        KlikY = PoczatekY = static_cast<float>(q.y);
-        KatObrotu = std::fmod(ZaokraglijParzyscie(RuchKat * 180 / Pi), 360.0);
+        okno_.obiekty.KlikX = okno_.obiekty.PoczatekX = static_cast<float>(q.x);
+        okno_.obiekty.KlikY = okno_.obiekty.PoczatekY = static_cast<float>(q.y);
+        okno_.obiekty.KatObrotu = std::fmod(ZaokraglijParzyscie(RuchKat * 180 / Pi), 360.0);
         if (Widoczny(okno_.panelDefinicji.Frame6))
-            PiszTekstyInfo("alfa=" + Liczba(KatObrotu, 2) + "'", "r=" + Liczba(std::hypot(q.x, q.y), 2), "");
+            PiszTekstyInfo("alfa=" + Liczba(okno_.obiekty.KatObrotu, 2) + "'", "r=" + Liczba(std::hypot(q.x, q.y), 2), "");
         p.UstawGruboscPiora(grubosc);
         return;
     }
@@ -158,20 +158,20 @@ void Analiza::RuchPoKrzywej(int KeyCode, int Shift, long kolor)
         zawin();
     }
     wez(k);
-    PoczatekX = static_cast<float>(RuchKat);
-    PoczatekY = static_cast<float>(RuchY1);
-    KlikX = KoniecX = RuchKat;
-    KlikY = KoniecY = RuchY1;
+    okno_.obiekty.PoczatekX = static_cast<float>(RuchKat);
+    okno_.obiekty.PoczatekY = static_cast<float>(RuchY1);
+    okno_.obiekty.KlikX = okno_.obiekty.KoniecX = RuchKat;
+    okno_.obiekty.KlikY = okno_.obiekty.KoniecY = RuchY1;
     if (predkosc) {
         RuchY2 += d * Pi / 180;
-        okno_.stan.WektorVy = static_cast<float>(RuchNachylenie * std::sin(KatObrotu) - 9.81 * RuchY2);
+        okno_.stan.WektorVy = static_cast<float>(RuchNachylenie * std::sin(okno_.obiekty.KatObrotu) - 9.81 * RuchY2);
         znacznik();
-        LiczbaWektorow = LiczbaWektorowSkladowych = LiczbaPunktowPomocniczych = 0;
+        okno_.obiekty.LiczbaWektorow = okno_.obiekty.LiczbaWektorowSkladowych = okno_.obiekty.LiczbaPunktowPomocniczych = 0;
     } else {
-        KatObrotu = KatBiegunowy(RuchKat, RuchY1);
+        okno_.obiekty.KatObrotu = KatBiegunowy(RuchKat, RuchY1);
         if (Widoczny(okno_.panelDefinicji.Frame6))
             PiszTekstyInfo(Zmienna + "=" + Liczba(RuchKat, 2), ZmiennaY + "=" + Liczba(RuchY1, 2),
-                           "(t)=" + Liczba(KatObrotu, 1) + "'");
+                           "(t)=" + Liczba(okno_.obiekty.KatObrotu, 1) + "'");
         znacznik();
     }
     p.UstawGruboscPiora(grubosc);

@@ -65,5 +65,7 @@ int KodFokusu = 0;
 int NrPolaWspolczynnika = 0;
 
 float GruboscPiora = 1;
+bool SiatkaLiniami = false;
+Kolor KolorPomocniczy = 0;
 
 }  // namespace narvoA

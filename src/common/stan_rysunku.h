@@ -107,5 +107,9 @@ extern int NrPolaWspolczynnika;
 // --- the pen ---------------------------------------------------------------
 // Pen width of graphs and figures: 1 with the thin-line option, else GruboscLinii.
 extern float GruboscPiora;
+// Grid style: dotted lines (true) or dots; toggled by F11.
+extern bool SiatkaLiniami;
+// Colour of click dots, connectors and auxiliary lines.
+extern Kolor KolorPomocniczy;
 
 }  // namespace narvoA

@@ -393,15 +393,15 @@ void DefinicjeOkna::LiczWektor(int Index, bool ctrl)
         UstawNapis(o.pasek.t_row[0], b);
         UstawNapis(o.pasek.t_row[1], c);
     }
-    TrybRownoleglosci = 2;
-    o.uslugi.prostopadle_MouseUp(1, 0, PoczatekX, PoczatekY);
+    o.obiekty.TrybRownoleglosci = 2;
+    o.uslugi.prostopadle_MouseUp(1, 0, o.obiekty.PoczatekX, o.obiekty.PoczatekY);
     bool kolorK = false;
     if (ctrl) {
         ProstaZPunktu = true;
         kolorK = Zaznaczony(o.kolumnaPrawa.param[3]);
         Zaznacz(o.kolumnaPrawa.param[3], !kolorK);
-        TrybRownoleglosci = 1;
-        o.uslugi.prostopadle_MouseUp(1, 0, PoczatekX, PoczatekY);
+        o.obiekty.TrybRownoleglosci = 1;
+        o.uslugi.prostopadle_MouseUp(1, 0, o.obiekty.PoczatekX, o.obiekty.PoczatekY);
     }
     // The line through the origin at right angles to (X, Y), in both forms.
     const std::string nachylenie = s.WektorVx == 0 ? "#" : Zaokraglona(s.WektorVy / s.WektorVx, 3);

@@ -1,7 +1,8 @@
 #pragma once
 // What the graphs work on: the window state, the canvas, the panels whose
 // boxes and keys the draw command and the keypad read and set, the plane
-// with its view, the analysis run after each plot, and the services of the
+// with its view, the analysis run after each plot, the store of the
+// geometric objects that circles, lines and marked points go to, and the services of the
 // subsystems above the graphs. The Wykresy object of the window holds one;
 // the keypad, conic, option and domain routines take it.
 class QObject;
@@ -19,6 +20,7 @@ struct PasekWzorow;
 struct Przybornik;
 struct StanOknaGlownego;
 class Analiza;
+class Obiekty;
 class Plaszczyzna;
 class Plotno;
 class UslugiOkna;
@@ -36,6 +38,7 @@ struct OknoWykresow {
     PanelDefinicji& panelDefinicji;
     Plaszczyzna& plaszczyzna;
     Analiza& analiza;
+    Obiekty& obiekty;
     UslugiOkna& uslugi;
     // The data table read as points, and the mapping panel that may hold it.
     TabeleStatystyki& tabeleStatystyki;

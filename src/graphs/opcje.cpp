@@ -10,6 +10,7 @@
 #include "graphs/okno_wykresow.h"
 #include "mainwindow/panels/panele.h"
 #include "common/stan_okna.h"
+#include "common/stan_rysunku.h"
 #include "mainwindow/panels/kontrolki.h"
 #include "mainwindow/plane/uslugi.h"
 #include "platform/klawisz_obrazkowy.h"
@@ -36,9 +37,9 @@ void Check_Click(OknoWykresow& o, int Index)
         if (zaznaczony && jestWzor) UstawNapis(o.pasek.Text3, "[" + tekst + "]");
         break;
     case 3:
-        if (LiczbaBokow < 0) LiczbaBokow = 0;
+        if (o.obiekty.LiczbaBokow < 0) o.obiekty.LiczbaBokow = 0;
         if (!Zaznaczony(o.menus.funkcje_rysowania))
-            UstawNapis(o.kolumnaPrawa.Check[3], std::string(PoJezyku("rys(", "dra(")) + std::to_string(LiczbaBokow) + ")");
+            UstawNapis(o.kolumnaPrawa.Check[3], std::string(PoJezyku("rys(", "dra(")) + std::to_string(o.obiekty.LiczbaBokow) + ")");
         break;
     case 4:
         if (!zaznaczony) Zaznacz(o.kolumnaPrawa.param[0], false);

@@ -223,12 +223,12 @@ void rowpar(OknoWykresow& o)
     if (NrLekcji != 54 && NrLekcji != 55 && NrLekcji != 56) NrLekcji = kKrzywaParametryczna;
 
     // The point or vector texts typed since they were last remembered.
-    if (ParamPrzekA == -1) {
+    if (o.obiekty.ParamPrzekA == -1) {
         const int tryb = Left(Napis(o.pasek.t0_row[0]), 1) == "V" ? 1 : 0;
         for (int i = 0; i < 2; ++i)
             TekstyXY[tryb][i] = Napis(o.pasek.t_row[static_cast<std::size_t>(i)]);
     }
-    ParamPrzekA = 0;
+    o.obiekty.ParamPrzekA = 0;
 
     Pokaz(o.pasek.Text4, false);
     if (o.pasek.PanelTekst) o.pasek.PanelTekst->clear();
@@ -324,7 +324,7 @@ void td_rowd_KeyPress(OknoWykresow& o, int Index, int& KeyAscii)
 {
     KeyAscii = MalaLitera(static_cast<unsigned char>(KeyAscii));
     if (KeyAscii == '*') KeyAscii = Znak::Kropka;
-    KrokWektoraEsc = 0;
+    o.obiekty.KrokWektoraEsc = 0;
     const bool przepuszczony = (KeyAscii >= 42 && KeyAscii <= 57) || KeyAscii == 'p' || KeyAscii == Znak::Kropka ||
                                KeyAscii == 8 || KeyAscii == 13;
     if (!przepuszczony) KeyAscii = 0;

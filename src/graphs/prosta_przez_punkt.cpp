@@ -31,11 +31,11 @@ using namespace kontrolki;
 
 void RysujProstaPrzezPunkt(OknoWykresow& o, int n)
 {
-    if (n < 0 || n > kMaksProstych || LiczbaProstych < 1 || !o.pic1) return;
-    const Prosta& p = Proste[static_cast<std::size_t>(n)];
+    if (n < 0 || n > kMaksProstych || o.obiekty.LiczbaProstych < 1 || !o.pic1) return;
+    const Prosta& p = o.obiekty.Proste[static_cast<std::size_t>(n)];
     const KontekstWzorow widok = KontekstZOkna(o);
     Plotno& c = *o.pic1;
-    const int styl = Proste[static_cast<std::size_t>(std::min(LiczbaProstych, kMaksProstych + 1) - 1)].styl;
+    const int styl = o.obiekty.Proste[static_cast<std::size_t>(std::min(o.obiekty.LiczbaProstych, kMaksProstych + 1) - 1)].styl;
     c.UstawStylLinii(static_cast<StylLinii>(styl));
     c.UstawGruboscPiora(styl == 1 || styl == 2 ? 1 : static_cast<int>(GruboscPiora));
     const double m = p.a;

@@ -197,10 +197,10 @@ void Wykresy::BudujWzorRodziny(int K, double& a, double& b, double& c, double& d
                 WzorKlawisza1Odwr(a, b, T, x, k);
             } else {
                 WzorKlawisza1(a, b, c, T, x, k);
-                OdcinekX1 = k.LgX;
-                OdcinekY1 = a * k.LgX + b;
-                OdcinekX2 = k.PdX;
-                OdcinekY2 = a * k.PdX + b;
+                k.obiekty.OdcinekX1 = k.LgX;
+                k.obiekty.OdcinekY1 = a * k.LgX + b;
+                k.obiekty.OdcinekX2 = k.PdX;
+                k.obiekty.OdcinekY2 = a * k.PdX + b;
             }
             zTekstu = true;
             break;
@@ -328,10 +328,10 @@ void Wykresy::WzorZeWspolczynnikow(int rodzaj, double& A, double& B, double& C)
             WzorBiezacy = PoRownaSie(T);
         }
         if (!odwrotna && LiniowaOgolna) {
-            OdcinekX1 = DziedzinaRysowania.Lewy;
-            OdcinekX2 = DziedzinaRysowania.Prawy;
-            OdcinekY1 = B != 0 ? -(OdcinekX1 * A + C) / B : k.LgY;
-            OdcinekY2 = B != 0 ? -(OdcinekX2 * A + C) / B : k.PdY;
+            k.obiekty.OdcinekX1 = DziedzinaRysowania.Lewy;
+            k.obiekty.OdcinekX2 = DziedzinaRysowania.Prawy;
+            k.obiekty.OdcinekY1 = B != 0 ? -(k.obiekty.OdcinekX1 * A + C) / B : k.LgY;
+            k.obiekty.OdcinekY2 = B != 0 ? -(k.obiekty.OdcinekX2 * A + C) / B : k.PdY;
         }
         ZaokraglijWyswietlane(T, {wyswietlane[0], wyswietlane[1], wyswietlane[2]});
         if (rodzaj != wykres::Liniowa && !WzorBiezacy.empty()) WzorBiezacy = PoRownaSie(T);

@@ -17,7 +17,7 @@ using namespace kontrolki;
 
 KontekstWzorow KontekstZOkna(OknoWykresow& o)
 {
-    KontekstWzorow k{o.stan};
+    KontekstWzorow k{o.stan, o.obiekty};
     k.Abs = Zaznaczony(o.kolumnaPrawa.Check[0]);
     k.Odwrotna = Zaznaczony(o.kolumnaPrawa.Check[1]);
     k.Int = Zaznaczony(o.kolumnaPrawa.Check[2]);

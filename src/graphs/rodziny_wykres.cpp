@@ -127,15 +127,16 @@ bool RysujStozkowa(OknoWykresow& o, const ObszarWidoku& v)
 // and transformation tools take from them.
 void PunktyDwochOkregow(OknoWykresow& o)
 {
-    if (LiczbaOkregow < 2) return;
-    const Okrag& k1 = Okregi[static_cast<std::size_t>(LiczbaOkregow - 2)];
-    const Okrag& k2 = Okregi[static_cast<std::size_t>(LiczbaOkregow - 1)];
-    PoczatekX = k1.sx;
-    PoczatekY = k1.sy;
-    KoniecX = k2.sx;
-    KoniecY = k2.sy;
-    ZaznaczonyX = k2.sx;
-    ZaznaczonyY = k2.sy;
+    Obiekty& ob = o.obiekty;
+    if (ob.LiczbaOkregow < 2) return;
+    const Okrag& k1 = ob.Okregi[static_cast<std::size_t>(ob.LiczbaOkregow - 2)];
+    const Okrag& k2 = ob.Okregi[static_cast<std::size_t>(ob.LiczbaOkregow - 1)];
+    ob.PoczatekX = k1.sx;
+    ob.PoczatekY = k1.sy;
+    ob.KoniecX = k2.sx;
+    ob.KoniecY = k2.sy;
+    ob.ZaznaczonyX = k2.sx;
+    ob.ZaznaczonyY = k2.sy;
     o.stan.WektorVx = k2.sx - k1.sx;
     o.stan.WektorVy = k2.sy - k1.sy;
     const PunktyWspolne w = PunktyWspolneOkregow(k1.sx, k1.sy, k1.r, k2.sx, k2.sy, k2.r);
@@ -148,17 +149,17 @@ void PunktyDwochOkregow(OknoWykresow& o)
     if (DopiszPunktyWzoru() > 0) Wlacz(o.menus.mnu_parametry_wzor, true);
     const double x1 = w.X[0], y1 = w.Y[0];
     const double x2 = w.X[w.Liczba - 1], y2 = w.Y[w.Liczba - 1];
-    PunktBazowyX = static_cast<float>(x1);
-    PunktBazowyY = static_cast<float>(y1);
-    ZaznaczonyX = x1;
-    ZaznaczonyY = y1;
-    KoniecX = (x1 + x2) / 2;
-    KoniecY = (y1 + y2) / 2;
-    PoczatekX = static_cast<float>(KoniecX);
-    PoczatekY = static_cast<float>(KoniecY);
-    ParamPrzekA = x2 - x1;
-    ParamPrzekB = y2 - y1;
-    ParamPrzekC = y1 * (x2 - x1) - x1 * (y2 - y1);
+    ob.PunktBazowyX = static_cast<float>(x1);
+    ob.PunktBazowyY = static_cast<float>(y1);
+    ob.ZaznaczonyX = x1;
+    ob.ZaznaczonyY = y1;
+    ob.KoniecX = (x1 + x2) / 2;
+    ob.KoniecY = (y1 + y2) / 2;
+    ob.PoczatekX = static_cast<float>(ob.KoniecX);
+    ob.PoczatekY = static_cast<float>(ob.KoniecY);
+    ob.ParamPrzekA = x2 - x1;
+    ob.ParamPrzekB = y2 - y1;
+    ob.ParamPrzekC = y1 * (x2 - x1) - x1 * (y2 - y1);
     TekstyXY[1][0] = KrotkaLiczba(-(y2 - y1), 2);
     TekstyXY[1][1] = KrotkaLiczba(x2 - x1, 2);
     if (Napis(o.pasek.t0_row[0]).substr(0, 1) == "V" && Zaznaczony(o.narzedzia.check_wektor))
@@ -170,8 +171,8 @@ void PunktyDwochOkregow(OknoWykresow& o)
     ParametryPrzek[1][1] = tekst(y1 - y2);
     ParametryPrzek[1][2] = tekst(x2 - x1);
     ParametryPrzek[1][3] = tekst(x2 * y1 - y2 * x1);
-    ParametryPrzek[2][1] = ParametryPrzek[3][2] = ParametryPrzek[4][2] = tekst(KoniecX);
-    ParametryPrzek[2][2] = ParametryPrzek[3][3] = ParametryPrzek[4][3] = tekst(KoniecY);
+    ParametryPrzek[2][1] = ParametryPrzek[3][2] = ParametryPrzek[4][2] = tekst(ob.KoniecX);
+    ParametryPrzek[2][2] = ParametryPrzek[3][3] = ParametryPrzek[4][3] = tekst(ob.KoniecY);
     ParametryPrzek[3][1] = "pi";
     ParametryPrzek[4][1] = "-1";
 }
@@ -240,17 +241,15 @@ void ZachowajPunktyOkregow(const OknoWykresow& o)
     if (!oznaczane) return;
     for (int i = 1; i <= std::min(NrPunktuWzoru, kMaksPunktowWzoru); ++i) {
         if (PunktWykluczony(PunktyWzoruX[i], 2)) continue;
-        if (LiczbaKropek <= kMaksPunktow) {
-            Punkt& k = Kropki[static_cast<std::size_t>(LiczbaKropek++)];
-            k.x = PunktyWzoruX[i];
-            k.y = PunktyWzoruY[i];
-            k.kolor = KolorDrugi;
-            k.grubosc = std::max(1, o.stan.RozmiarKropki);
+        if (Punkt* k = o.obiekty.NowaKropka()) {
+            k->x = PunktyWzoruX[i];
+            k->y = PunktyWzoruY[i];
+            k->kolor = KolorDrugi;
+            k->grubosc = std::max(1, o.stan.RozmiarKropki);
         }
-        if (LiczbaPunktowPomocniczych <= kMaksPunktowPomocniczych) {
-            PunktPomocniczy& h = PunktyPomocnicze[static_cast<std::size_t>(LiczbaPunktowPomocniczych++)];
-            h.x = PunktyWzoruX[i];
-            h.y = PunktyWzoruY[i];
+        if (PunktPomocniczy* h = o.obiekty.NowyPunktPomocniczy()) {
+            h->x = PunktyWzoruX[i];
+            h->y = PunktyWzoruY[i];
         }
     }
 }

@@ -178,11 +178,11 @@ void Wykresy::cmdrysujf_Click()
     }
 
     if (LiniowaOgolna) Zaznacz(o.kolumnaPrawa.Check[1], false);
-    ZmianaObiektow = -1;
-    LiczbaBokow = 0;
-    FiguraDomknieta = 0;
+    o.obiekty.ZmianaObiektow = -1;
+    o.obiekty.LiczbaBokow = 0;
+    o.obiekty.FiguraDomknieta = 0;
     WzorRelacja = false;
-    KrokWektoraEsc = 0;
+    o.obiekty.KrokWektoraEsc = 0;
     s.RodzajWykresu = static_cast<int>(Val(s.KodRodzaju));
     WzorBiezacy.clear();
     PunktyWTabeli = 0;

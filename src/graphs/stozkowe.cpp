@@ -172,10 +172,11 @@ int StylWypelnieniaOkregu(bool kluczPoziomy, bool kluczPionowy, bool kreskowana)
     return 1;
 }
 
-bool DodajOkragRownania(float sx, float sy, float r, int wypelnienie, int styl, Kolor kolor)
+bool DodajOkragRownania(Obiekty& ob, float sx, float sy, float r, int wypelnienie, int styl, Kolor kolor)
 {
-    if (LiczbaOkregow > kMaksOkregow) return false;
-    Okrag& k = Okregi[static_cast<std::size_t>(LiczbaOkregow)];
+    Okrag* nowy = ob.NowyOkrag();
+    if (!nowy) return false;
+    Okrag& k = *nowy;
     k.sx = sx;
     k.sy = sy;
     k.r = r;
@@ -183,12 +184,11 @@ bool DodajOkragRownania(float sx, float sy, float r, int wypelnienie, int styl, 
     k.wypelnienie = wypelnienie;
     k.styl = styl;
     k.kolor = kolor;
-    ++LiczbaOkregow;
-    k.nazwa = "O" + std::to_string(LiczbaOkregow);
-    SpisOkregow += "r";
-    SpisOkregow += static_cast<char>(LiczbaOkregow);
-    if (OkragWielokata == 0) OkragWielokata = -1;
-    JestObraz = false;
+    k.nazwa = "O" + std::to_string(ob.LiczbaOkregow);
+    ob.SpisOkregow += "r";
+    ob.SpisOkregow += static_cast<char>(ob.LiczbaOkregow);
+    if (ob.OkragWielokata == 0) ob.OkragWielokata = -1;
+    ob.JestObraz = false;
     return true;
 }
 
@@ -210,8 +210,8 @@ void PunktyStozkowej(OknoWykresow& o, Plotno& c, int rodzaj, double a, double b,
             y2 = -y1;
         } else if (rodzaj == wykres::Okrag) {
             x = OkragX + OkragR * std::cos(t);
-            y1 = OkragY + OkragR * std::sin(t);
-            y2 = OkragY - OkragR * std::sin(t);
+            y1 = o.obiekty.OkragY + OkragR * std::sin(t);
+            y2 = o.obiekty.OkragY - OkragR * std::sin(t);
         } else {
             // Past t = pi/2 the other branch begins: the pen is lifted there.
             const double cosinus = std::cos(t);
@@ -250,19 +250,19 @@ void PunktyStozkowej(OknoWykresow& o, Plotno& c, int rodzaj, double a, double b,
 
 // The stroke just drawn becomes the radius of the circle: the segment and
 // its end marks go, a dot marks the centre.
-void ZetrzyjPromien(Plotno& p, double a, double b, long kolor, int bazowa)
+void ZetrzyjPromien(Obiekty& ob, Plotno& p, double a, double b, long kolor, int bazowa)
 {
     const long tlo = static_cast<long>(KolorTla);
     p.UstawGruboscPiora(bazowa);
-    p.Linia(a, b, OdcinekX2, OdcinekY2, tlo);
+    p.Linia(a, b, ob.OdcinekX2, ob.OdcinekY2, tlo);
     p.UstawGruboscPiora(2);
-    p.PunktRysuj((a + OdcinekX2) / 2, (b + OdcinekY2) / 2, tlo);
-    p.PunktRysuj(OdcinekX2, OdcinekY2, tlo);
+    p.PunktRysuj((a + ob.OdcinekX2) / 2, (b + ob.OdcinekY2) / 2, tlo);
+    p.PunktRysuj(ob.OdcinekX2, ob.OdcinekY2, tlo);
     p.PunktRysuj(a, b, kolor);
-    RuchMyszy = 0;
+    ob.RuchMyszy = 0;
     p.UstawGruboscPiora(bazowa);
-    LiczbaBokow = std::max(0, LiczbaBokow - 1);
-    LiczbaOdcinkow = std::max(0, LiczbaOdcinkow - 1);
+    ob.LiczbaBokow = std::max(0, ob.LiczbaBokow - 1);
+    ob.LiczbaOdcinkow = std::max(0, ob.LiczbaOdcinkow - 1);
 }
 
 }  // namespace
@@ -277,7 +277,7 @@ bool RysujOkragRownania(OknoWykresow& o, double& a, double& b, double& c)
     const int bazowa = std::max(1, static_cast<int>(GruboscPiora));
     p.UstawStylWypelnienia(StylWypelnienia::Przezroczyste);
     c = std::fabs(c);
-    if (rodzaj == wykres::Okrag && LiczbaOkregow > kMaksOkregow) {
+    if (rodzaj == wykres::Okrag && o.obiekty.LiczbaOkregow > kMaksOkregow) {
         PokazKomunikat(PoJezyku("Nie mo\xBFna narysowa\xE6 wi\xEA" "cej okr\xEAg\xF3w.", "No more circles can be drawn."),
                        IkonaKomunikatu::Informacja);
         return false;
@@ -299,21 +299,21 @@ bool RysujOkragRownania(OknoWykresow& o, double& a, double& b, double& c)
         PoprzednieX = static_cast<float>(a);
         PoprzednieY = 0;
     } else if (rodzaj == wykres::Okrag) {
-        if (RuchMyszy == 1 && !Zaznaczony(o.narzedzia.check_wektor) && !Zaznaczony(o.menus.funkcje_rysowania))
-            ZetrzyjPromien(p, a, b, kolor, bazowa);
+        if (o.obiekty.RuchMyszy == 1 && !Zaznaczony(o.narzedzia.check_wektor) && !Zaznaczony(o.menus.funkcje_rysowania))
+            ZetrzyjPromien(o.obiekty, p, a, b, kolor, bazowa);
         OkragX = static_cast<float>(a);
-        OkragY = static_cast<float>(b);
+        o.obiekty.OkragY = static_cast<float>(b);
         if (Zaznaczony(o.kolumnaPrawa.Check[3])) p.PunktRysuj(a, b, kolor);
-        DodajOkragRownania(OkragX, OkragY, OkragR, wypelnienie, styl, static_cast<Kolor>(kolor));
+        DodajOkragRownania(o.obiekty, OkragX, o.obiekty.OkragY, OkragR, wypelnienie, styl, static_cast<Kolor>(kolor));
         p.UstawStylLinii(static_cast<StylLinii>(styl));
         p.UstawGruboscPiora(szerokosc);
         p.UstawKolorWypelnienia(kolor);
-        p.Okrag(OkragX, OkragY, OkragR, kolor);
-        PromienWielokata = OkragR;
-        if (NarzedzieOkrag && Zaznaczony(o.menus.funkcje_rysowania)) o.uslugi.ZaznaczOkregi();
-        if (NarzedziePunkt || NarzedzieOdcinek) {
+        p.Okrag(OkragX, o.obiekty.OkragY, OkragR, kolor);
+        o.obiekty.PromienWielokata = OkragR;
+        if (o.obiekty.NarzedzieOkrag && Zaznaczony(o.menus.funkcje_rysowania)) o.uslugi.ZaznaczOkregi();
+        if (o.obiekty.NarzedziePunkt || o.obiekty.NarzedzieOdcinek) {
             p.UstawGruboscPiora(o.stan.RozmiarKropkiNorm);
-            p.PunktRysuj(OkragX, OkragY, static_cast<long>(KolorRysowania));
+            p.PunktRysuj(OkragX, o.obiekty.OkragY, static_cast<long>(KolorRysowania));
         }
     }
     if (rodzaj == wykres::Elipsa) {

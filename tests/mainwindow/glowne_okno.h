@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "mainwindow/folder_programu.h"
+#include "geometry/geometria.h"
 #include "mainwindow/frmuklad.h"
 
 namespace narvoA {
@@ -45,6 +46,9 @@ protected:
         EXPECT_NE(k, nullptr) << nazwa;
         return k;
     }
+
+    // The state the window's subsystems own.
+    Obiekty& obiekty() const { return okno->geometria().obiekty; }
 
     std::unique_ptr<frmuklad> okno;
 };

@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "common/kolory.h"
-#include "common/obiekty.h"
+#include "geometry/geometria.h"
 #include "common/stan_rysunku.h"
 #include "common/tablice.h"
 #include "engine/zmienne.h"
@@ -131,16 +131,16 @@ TEST_F(PlaszczyznaTest, ClearKeepsTheZoomRecentresAndEmptiesTheLists)
 {
     pl.cmdzoom_out_Click();
     pl.PrzesunUklad(2, 1, 1);
-    PulaLiter = "xyz";
-    LiczbaOkregow = 3;
+    okno.geometria().obiekty.PulaLiter = "xyz";
+    okno.geometria().obiekty.LiczbaOkregow = 3;
     JestWykres = true;
     NrWierszaWykresu = 2;
     pl.cmdstart_Click();
     EXPECT_EQ(SkalaUkladu, 2);
     EXPECT_EQ(pl.lg.x, Waluta(-8));
     EXPECT_EQ(pl.pd.x, Waluta(8));
-    EXPECT_EQ(PulaLiter, kWszystkieLitery);
-    EXPECT_EQ(LiczbaOkregow, 0);
+    EXPECT_EQ(okno.geometria().obiekty.PulaLiter, kWszystkieLitery);
+    EXPECT_EQ(okno.geometria().obiekty.LiczbaOkregow, 0);
     EXPECT_FALSE(JestWykres);
     EXPECT_EQ(NrWierszaWykresu, -1);
     EXPECT_EQ(NumerDemo, -1);
@@ -161,7 +161,7 @@ TEST_F(PlaszczyznaTest, ResetBringsTheYVariableAndTheAnalysisBack)
     EXPECT_EQ(LiczbaPunktowWykresu, 0);
     EXPECT_EQ(PunktyWykresuX[5][1], 0);
     EXPECT_EQ(LiczbaWzorowPrzeciec, 1);
-    EXPECT_EQ(TrybRownoleglosci, 1);
+    EXPECT_EQ(okno.geometria().obiekty.TrybRownoleglosci, 1);
     if (okno.pasek.Text2) EXPECT_EQ(Napis(okno.pasek.Text2), "y=");
 }
 

@@ -63,30 +63,8 @@ double Szerokosc(const QWidget* w) { return w ? PikseleNaTwipy(w->width()) : 0; 
 
 void Plaszczyzna::ZerujGeometrie()
 {
-    LiczbaChwyconychOdc = LiczbaPrzesuwanychOkr = LiczbaZmienianychOkr = 0;
-    OdcinekWybrany = PunktWybrany = ProstaWybrana = -1;
-    SpisPunktow.clear();
-    OkragWielokata = LiczbaWielokatow = FiguraDomknieta = LiczbaPunktowTrojkata = JestPitagoras = 0;
-    WielokatForemny = LiczbaPunktowPomocniczych = LiczbaProstych = PoPowinowactwie = 0;
-    LiczbaOkregow = LicznikSymetriiOsiowych = LicznikSymetriiSrodkowych = SrodekZKlikniecia = 0;
-    LiczbaPunktow = LiczbaKropek = LiczbaOdcinkow = LicznikPrzesuniec = ZrodloPunktu = 0;
-    LiczbaBokow = FiguraZamknieta = KatDwaBoki = 0;
-    PromienWielokata = PoczatekX = PoczatekY = 0;
-    KatObrotu = 0;
-    WykonanePrzek = WybranePrzek = -1;
-    TrybRownoleglosci = 1;
-    ZmianaObiektow = -1;
-    JestObraz = false;
+    okno_.obiekty.ZerujKonstrukcje();
     okno_.stan.OdstepKreskowania = okno_.stan.OdstepKreskowaniaDomyslny;
-    WielokatyRownania.clear();
-    WielokatyDane.clear();
-    WielokatyBoki.clear();
-    for (auto& punkt : PunktyTrojkata) punkt[0] = punkt[1] = 0;
-    BokiPitagorasa.clear();
-    Odcinki.fill({});
-    OdcinkiObrazu.fill({});
-    OdcinekX1 = OdcinekX2;
-    OdcinekY1 = OdcinekY2;
 }
 
 void Plaszczyzna::ZerujWykresy()
@@ -177,7 +155,8 @@ void Plaszczyzna::ZerujStanKlawiszy()
     AnimacjaPoczatek = true;
     if (Plotno* p = Plotno_()) p->UstawTrybRysowania(TrybRysowania::Kopiuj);
 
-    const std::string n = std::to_string(LiczbaBokow);
+    // The reset has just emptied the figure: the draw keys count no sides.
+    const std::string n = "0";
     if (okno_.kolumnaPrawa.Check[3]) UstawNapis(okno_.kolumnaPrawa.Check[3], PoJezyku("rys(", "dra(") + n + ")");
     if (okno_.boczny.rys_przek) UstawNapis(okno_.boczny.rys_przek, PoJezyku("rys (", "dra (") + n + ")");
 }
@@ -225,9 +204,6 @@ void Plaszczyzna::ZerujStanRysunku()
         WarunekDziedziny.clear();
     }
 
-    WektorySkladowe.fill({});
-    LiczbaWektorowSkladowych = LiczbaWektorow = PierwszyWektorSerii = KrokWektoraEsc = 0;
-
     ZerujWykresy();
     PrzywrocZmiennaY();
     ZerujGeometrie();
@@ -242,13 +218,7 @@ void Plaszczyzna::cmdstart_Click()
 {
     OknoPlaszczyzny& o = okno_;
     StanOknaGlownego& stan = o.stan;
-    SpisOdcinkow.clear();
-    SpisOkregow.clear();
-    LiczbaPunktow = 0;
-    SpisPunktow.clear();
-    Punkty.fill({});
-    Odcinki.fill({});
-    LiczbaOkregow = 0;
+    o.obiekty.Zeruj();
 
     if (Widoczny(o.narzedzia.przybornik)) {
         // The first pressed tool key (its picture hidden) sets its tool again.
@@ -257,13 +227,13 @@ void Plaszczyzna::cmdstart_Click()
             return w && w->isHidden();
         };
         if (wcisniety("PrzybornikOkregi"))
-            NarzedzieOkrag = true;
+            o.obiekty.NarzedzieOkrag = true;
         else if (wcisniety("PrzybornikOdc"))
-            NarzedzieOdcinek = true;
+            o.obiekty.NarzedzieOdcinek = true;
         else if (wcisniety("PrzybornikPkt"))
-            NarzedziePunkt = true;
+            o.obiekty.NarzedziePunkt = true;
         else if (wcisniety("przybornikProsta"))
-            NarzedzieProsta = -1;
+            o.obiekty.NarzedzieProsta = -1;
     }
 
     if (Zaznaczony(o.kolumnaPrawa.param[3])) {
@@ -287,7 +257,6 @@ void Plaszczyzna::cmdstart_Click()
         if (i <= 25 || i >= 29) Wlacz(o.menus.funkcje_wybor[static_cast<std::size_t>(i)], false);
 
     UstawTekst(o.narzedzia.DlugoscOdcinka, "");
-    PulaLiter = kWszystkieLitery;
 
     if (o.menus.wybor && !o.menus.wybor->menuAction()->isEnabled() && o.pasek.otoczenie && !o.pasek.otoczenie->Wlaczony() &&
         o.pasek.fun_dowolna && o.pasek.fun_dowolna->Wlaczony()) {

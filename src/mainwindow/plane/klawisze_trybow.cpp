@@ -6,7 +6,6 @@
 
 #include "common/rodzaje.h"
 #include "common/narvoA.h"
-#include "common/obiekty.h"
 #include "common/stan_rysunku.h"
 #include "common/tablice.h"
 #include "engine/liczby.h"

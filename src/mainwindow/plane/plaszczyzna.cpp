@@ -323,7 +323,7 @@ void Plaszczyzna::RysujUkladWsp(Kolor kolor1, Kolor kolor2, bool siatka)
     ResetPoZmianieOsi();
     NrPunktuNaKrzywej = 0;
     AnimacjaPoczatek = true;
-    ZmianaObiektow = -1;
+    okno_.obiekty.ZmianaObiektow = -1;
     KatAnimacji = 0;
     KrokAnimacji = 0;
     PrzesuniecieOpisu = 0;
@@ -346,16 +346,10 @@ void Plaszczyzna::CzyscUklad()
     p->UstawTrybRysowania(TrybRysowania::Kopiuj);
     if (!UkladR()) uklady_wspolrzedne_Click();
     ResetPoZmianieOsi();
-    LiczbaPunktowPomocniczych = 0;
-    LiczbaKropek = 0;
-    LiczbaProstych = 0;
+    okno_.obiekty.ZapomnijPomocnicze(!OsieWylaczone());
     if (!OsieWylaczone()) {
         okno_.okno.setWindowTitle(kTytul);
-        LiczbaPunktowTrojkata = 0;
-        for (auto& punkt : PunktyTrojkata) punkt[0] = punkt[1] = 0;
-        ZmianaObiektow = -1;
         PrzesuniecieOpisu = 0;
-        FiguraDomknieta = 0;
         WzorPrzesuniety = 0;
         ZawieraInt = false;
         ZawieraAbs = false;
