@@ -102,7 +102,7 @@ void Analiza::RuchStrzalkami(int KeyCode, int Shift)
     try {
         if (KeyCode == kod::Esc) {
             if (Widoczny(okno_.boczny.panel_otocz)) {
-                OtoczenieAktywne = false;
+                okno_.plaszczyzna.rysunek.OtoczenieAktywne = false;
                 Pokaz(okno_.boczny.panel_otocz, false);
                 Wcisnij(okno_.pasek.otoczenie, false);
                 return;
@@ -195,7 +195,7 @@ void Analiza::Slad(int KeyCode, bool sieczna, long kolor)
 
     p.UstawTrybRysowania(TrybRysowania::XorPiora);
     p.UstawKolorPiora(kolor);
-    PunktNaKrzywej = -1;
+    okno_.plaszczyzna.rysunek.PunktNaKrzywej = -1;
     Fokus(okno_.pic1);
     if (i0 >= 1 && i0 + d <= pr.n + 1) {
         if (sieczna) linia();
@@ -284,7 +284,7 @@ void Analiza::RuchPoStozkowej(int KeyCode, long kolor)
     const double delta = Kierunek(KeyCode) * MnoznikZakresu * Pi / 60;
     const int kropka = okno_.stan.RozmiarKropki;
     const int grubosc = p.GruboscPiora();
-    const bool pierwszy = RuchKat == 0 && RuchY1 == 0 && PoPrzerysowaniu;
+    const bool pierwszy = RuchKat == 0 && RuchY1 == 0 && okno_.plaszczyzna.rysunek.PoPrzerysowaniu;
     const long staly = static_cast<long>(KolorWykresu1);
 
     auto odcinek = [&](Punkt2 z, Punkt2 pt) { p.Linia(z.x, z.y, pt.x, pt.y); };
@@ -345,7 +345,7 @@ void Analiza::RuchPoStozkowej(int KeyCode, long kolor)
         p.UstawTrybRysowania(TrybRysowania::XorPiora);
         p.UstawKolorPiora(kolor);
         pt = znacznik(0);
-        PoPrzerysowaniu = false;
+        okno_.plaszczyzna.rysunek.PoPrzerysowaniu = false;
     } else {
         if (rodzaj == 12 || rodzaj == 14) OgniskaStozkowej(rodzaj, a, b, ognisko1_, ognisko2_);
         p.UstawTrybRysowania(TrybRysowania::XorPiora);

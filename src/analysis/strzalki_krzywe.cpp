@@ -67,10 +67,10 @@ void Analiza::RuchPoKrzywej(int KeyCode, int Shift, long kolor)
         // Polar: the arrows turn the angle; Right clockwise.
         p.UstawGruboscPiora(pioro);
         p.UstawStylLinii(StylLinii::Ciagla);
-        const bool pierwszy = RuchKat == 0 && RuchY1 == 0 && PoPrzerysowaniu;
+        const bool pierwszy = RuchKat == 0 && RuchY1 == 0 && okno_.plaszczyzna.rysunek.PoPrzerysowaniu;
         if (pierwszy) {
             wzorBiegunowy_ = WzorXodT;
-            PoPrzerysowaniu = false;
+            okno_.plaszczyzna.rysunek.PoPrzerysowaniu = false;
             WzorGotowy = false;
         }
         auto punkt = [&] {
@@ -124,10 +124,10 @@ void Analiza::RuchPoKrzywej(int KeyCode, int Shift, long kolor)
         RuchY1 = PunktyWykresuX[k][0];
     };
     int& k = NrPunktuNaKrzywej;
-    if (PoPrzerysowaniu || (predkosc && RuchX2 == 0)) {
+    if (okno_.plaszczyzna.rysunek.PoPrzerysowaniu || (predkosc && RuchX2 == 0)) {
         k = 0;
         wez(0);
-        PoPrzerysowaniu = false;
+        okno_.plaszczyzna.rysunek.PoPrzerysowaniu = false;
         if (predkosc) {
             RuchY2 = 0;
             RuchX2 = ZaokraglijParzyscie(Val(Napis(okno_.pasek.td_rowd[1])), 2);
@@ -212,7 +212,7 @@ void Analiza::Toczenie(int KeyCode, long kolor)
         p.PunktRysuj(q.x, q.y);
     };
     double& t = RuchKat;
-    if (t == 0 && PoPrzerysowaniu) {
+    if (t == 0 && okno_.plaszczyzna.rysunek.PoPrzerysowaniu) {
         if (!cykloida) {
             p.UstawTrybRysowania(TrybRysowania::Kopiuj);
             p.UstawGruboscPiora(1);
@@ -220,7 +220,7 @@ void Analiza::Toczenie(int KeyCode, long kolor)
         }
         kolo(0);
         kropkaQ(0);
-        PoPrzerysowaniu = false;
+        okno_.plaszczyzna.rysunek.PoPrzerysowaniu = false;
     }
     kolo(t);
     kropkaQ(t);

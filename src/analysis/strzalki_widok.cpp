@@ -43,7 +43,7 @@ bool Analiza::PrzesunWidokKlawiszem(int KeyCode)
     const double SM = SkalaUkladu * MnoznikZakresu;
     const bool standardowy = pl.UkladStandardowy();
     const bool rPlus = !pl.UkladR();
-    PrzesuniecieKreskowania = 0;
+    okno_.plaszczyzna.rysunek.PrzesuniecieKreskowania = 0;
     okno_.uslugi.wzor_teksty();
     auto poziomo = [&](Waluta dx) {
         pl.lg.x += dx;
@@ -80,7 +80,7 @@ bool Analiza::PrzesunWidokKlawiszem(int KeyCode)
     else
         pl.NowyUklad();
     NrPunktuNaKrzywej = 0;
-    PoPrzerysowaniu = true;
+    okno_.plaszczyzna.rysunek.PoPrzerysowaniu = true;
     return true;
 }
 
@@ -178,10 +178,10 @@ void Analiza::RuchWzdluzKierunku(int KeyCode, bool stromy, long kolor)
     p.UstawTrybRysowania(TrybRysowania::XorPiora);
     p.UstawKolorPiora(kolor);
     p.UstawGruboscPiora(okno_.stan.RozmiarKropki);
-    if (PoPrzerysowaniu) {
+    if (okno_.plaszczyzna.rysunek.PoPrzerysowaniu) {
         RuchX2 = okno_.obiekty.LiczbaOdcinkow == 0 ? okno_.obiekty.PoczatekX : okno_.obiekty.SrodekX;
         RuchY2 = okno_.obiekty.LiczbaOdcinkow == 0 ? okno_.obiekty.PoczatekY : okno_.obiekty.SrodekY;
-        PoPrzerysowaniu = false;
+        okno_.plaszczyzna.rysunek.PoPrzerysowaniu = false;
         p.PunktRysuj(RuchX2, RuchY2);
         KierunekRuchu = 1;
     }

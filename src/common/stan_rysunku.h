@@ -1,8 +1,8 @@
 #pragma once
-// The plot state of the plane: what the graphs, the analysis, the canvas
-// texts and the demonstrations remember between drawings. The clear command
-// and the plot-state reset of the main window bring it back to the values
-// here; the subsystems that fill it own its meaning.
+// The plot state that several subsystems share (the plane, the graphs, the
+// analysis, the demonstrations): what they remember between drawings. The
+// clear command and the plot-state reset of the plane bring it back to the
+// values here. State that one subsystem alone uses is that subsystem's own.
 #include <limits>
 #include <string>
 #include <vector>
@@ -15,10 +15,6 @@ namespace narvoA {
 // --- the view (set with the plane's view, read by every plotter) -----------
 // The plotting step in x; 0 until the view has been set up.
 extern double KrokX;
-// Drawing after a redraw: the moving point must be found again.
-extern bool PoPrzerysowaniu;
-// A file command of the main window is running (the canvas repaint waits).
-extern bool PlikWToku;
 
 // --- graphs (draw command, plot engines, graph table) ----------------------
 constexpr int kMaksPunktowWykresu = 2000;
@@ -40,16 +36,14 @@ extern int LiczbaPunktowWykresu, IndeksWykresu, NrWierszaWykresu, LiczbaWzorowPr
 // last polar curve with x for the angle.
 extern int LiczbaPunktowKrzywej;
 extern std::string WzorXodT;
-extern bool JestWykres, DrugiWykres, WykresNarysowany, WykresPrzesuniety, RysujPonownie,
-    ParametrycznaNarysowana, WzorZWarunkiem, SkokiCalkowite, ZawieraAbs, ZawieraInt;
-extern int ProstaPionowa, BladDanej, PozycjaRownosci, OkragPierwszy, OkragDrugi,
-    PionowaPierwsza, CzescCalkowita, WzorPrzesuniety;
+extern bool JestWykres, DrugiWykres, WykresNarysowany, WykresPrzesuniety, RysujPonownie, WzorZWarunkiem,
+    SkokiCalkowite, ZawieraInt, ParametrycznaNarysowana;
+extern int ProstaPionowa, BladDanej, OkragPierwszy, OkragDrugi, PionowaPierwsza, CzescCalkowita;
 extern float PromienKolekZapisany;
-extern std::string WzorOstatni, WzorPoprzedni, WzorFunkcji, WzorOpisWykresu, TekstPolaWzoru;
+extern std::string WzorOstatni, WzorPoprzedni, WzorFunkcji, WzorOpisWykresu;
 // The lines of the "W&zor" message: formulas with their zeros, and the asymptotes.
 extern std::string TekstWzoru, TekstAsymptot;
 extern bool ZbiorUciety;
-extern bool FunkcjeTrygonometryczne;
 extern std::string WarunekDziedziny;
 
 // --- domain analysis -------------------------------------------------------
@@ -59,13 +53,11 @@ extern std::string PunktyWykluczone, PunktyWykluczoneStare, PunktyGraniczne, Wyk
     GranicznePierwszy, WykluczoneDrugi, GraniczneDrugi;
 
 // --- analysis of graphs ------------------------------------------------------
-extern bool DazyDoPlusNiesk, DazyDoMinusNiesk;
-// 99999 means no limit; the band 99999 / -99999 when none.
-extern float GranicaPlusNiesk, GranicaMinusNiesk, PasGora, PasDol;
-extern int StycznaIstnieje, NrPunktuWzoru, LiczbaPunktowWzoru, NrPunktuNaKrzywej, PunktNaKrzywej;
+// 99999 means no limit.
+extern float GranicaPlusNiesk, GranicaMinusNiesk;
+extern int StycznaIstnieje, NrPunktuWzoru, LiczbaPunktowWzoru, NrPunktuNaKrzywej;
 // The moving point of the arrow keys: angle or parameter, and the secant.
 extern double RuchKat, RuchX2, RuchY1, RuchY2;
-extern bool OtoczenieAktywne;
 
 // --- keys ------------------------------------------------------------------
 // A line through the marked point waits for the next key on the canvas.
@@ -83,15 +75,11 @@ extern bool AnimacjaWylaczona;
 extern double KatAnimacji;
 // The step counter of the animation: +1 a Left press, -1 a Right one.
 extern int KrokAnimacji;
-extern float PrzesuniecieOpisu, PrzesuniecieKreskowania;
 // Number of the running demonstration, -1 when none; its lesson text number.
 extern int NumerDemo, NrLekcji;
-extern int OkragAspekt;
 
 // --- statistics ------------------------------------------------------------
-extern int LiczbaDanych, KolumnaTabeli, PunktyWTabeli;
-extern float MaksDanych, SkalaDanych;
-extern double PoprzedniPunktTabeliX, PoprzedniPunktTabeliY, PunktTabeliX, PunktTabeliY;
+extern int PunktyWTabeli;
 
 // --- the domain boxes --------------------------------------------------------
 extern bool DziedzinaOdUstalona;
@@ -99,8 +87,6 @@ extern std::string DziedzinaOdStala;
 // The interval last applied from the domain boxes.
 extern Przedzial DziedzinaZapamietana;
 
-// --- focus -----------------------------------------------------------------
-extern int KodFokusu;
 // The coefficient box of the keypad that last had the focus.
 extern int NrPolaWspolczynnika;
 
@@ -109,7 +95,5 @@ extern int NrPolaWspolczynnika;
 extern float GruboscPiora;
 // Grid style: dotted lines (true) or dots; toggled by F11.
 extern bool SiatkaLiniami;
-// Colour of click dots, connectors and auxiliary lines.
-extern Kolor KolorPomocniczy;
 
 }  // namespace narvoA

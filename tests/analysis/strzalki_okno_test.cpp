@@ -164,7 +164,7 @@ TEST_F(StrzalkiTest, FocalRadiiOfAnEllipseKeepTheirSum)
     Rysuj(Pole(1));
     ASSERT_GT(LiczbaPunktowWykresu, 0);
     okno->panelDefinicji.Frame6->show();
-    PoPrzerysowaniu = true;
+    pl().rysunek.PoPrzerysowaniu = true;
     for (int k = 0; k < 12; ++k) {
         Klawisz(Qt::Key_Right, Qt::AltModifier);
         ASSERT_EQ(Napis(okno->panelDefinicji.info_tekst[2]), " r1 + r2 = 6")
@@ -248,7 +248,7 @@ TEST_F(StrzalkiTest, ParametricPointWalksTheStoredSamplesAndSkipsThoseOutsideThe
         PunktyWykresuX[k][0] = ys[k];
     }
     LiczbaPunktowKrzywej = 4;
-    PoPrzerysowaniu = true;
+    pl().rysunek.PoPrzerysowaniu = true;
     okno->panelDefinicji.Frame6->show();
     okno->analiza().RuchStrzalkami(37, kCtrl | kAlt);
     EXPECT_EQ(NrPunktuNaKrzywej, 1);
@@ -272,7 +272,7 @@ TEST_F(StrzalkiTest, PolarPointTurnsClockwiseWithRight)
     okno->stan.RodzajWykresu = 27;
     WzorXodT = "2";
     RuchKat = RuchY1 = 0;
-    PoPrzerysowaniu = true;
+    pl().rysunek.PoPrzerysowaniu = true;
     okno->panelDefinicji.Frame6->show();
     okno->analiza().RuchStrzalkami(39, kAlt);
     EXPECT_NEAR(RuchKat, -std::acos(-1.0) / 60, 1e-12);
@@ -287,7 +287,7 @@ TEST_F(StrzalkiTest, TheCycloidLeavesItsTraceOnTheCanvas)
     okno->stan.RodzajWykresu = 0;
     LiczbaPunktowWykresu = 0;
     RuchKat = 0;
-    PoPrzerysowaniu = true;
+    pl().rysunek.PoPrzerysowaniu = true;
     const QImage bez = Obraz();
     for (int k = 0; k < 10; ++k)
         okno->analiza().RuchStrzalkami(39, kCtrl | kAlt);

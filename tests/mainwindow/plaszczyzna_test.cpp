@@ -151,13 +151,13 @@ TEST_F(PlaszczyznaTest, ResetBringsTheYVariableAndTheAnalysisBack)
     ZmiennaY = "z";
     NrLekcji = 0;
     GranicaPlusNiesk = 3;
-    PasDol = 1;
+    pl.rysunek.PasDol = 1;
     LiczbaPunktowWykresu = 40;
     PunktyWykresuX[5][1] = 7;
     pl.ZerujStanRysunku();
     EXPECT_EQ(ZmiennaY, "y");
     EXPECT_EQ(GranicaPlusNiesk, 99999);
-    EXPECT_EQ(PasDol, -99999);
+    EXPECT_EQ(pl.rysunek.PasDol, -99999);
     EXPECT_EQ(LiczbaPunktowWykresu, 0);
     EXPECT_EQ(PunktyWykresuX[5][1], 0);
     EXPECT_EQ(LiczbaWzorowPrzeciec, 1);

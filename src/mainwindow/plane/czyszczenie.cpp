@@ -74,19 +74,17 @@ void Plaszczyzna::ZerujWykresy()
     SkokiCalkowite = false;
     NrWierszaWykresu = -1;
     for (std::string* t : {&UzyteLosowe, &WzorOstatni, &WzorPoprzedni, &WzorFunkcji, &WzorOpis,
-                           &WzorOpisWykresu, &WzorMaska, &WzorBiezacy, &TekstPolaWzoru})
+                           &WzorOpisWykresu, &WzorMaska, &WzorBiezacy})
         t->clear();
     WzorSkompilowany.clear();
     WzorSkompilowanyN.clear();
     BladPokazany = false;
     BladDanej = 0;
     DrugiWykres = JestWykres = false;
-    PozycjaRownosci = 0;
     PromienKolekZapisany = 0;
     NrWzoru = OkragPierwszy = OkragDrugi = PionowaPierwsza = 0;
     WykresPrzesuniety = RysujPonownie = ParametrycznaNarysowana = WykresNarysowany = false;
-    WzorPrzesuniety = 0;
-    ZawieraAbs = ZawieraInt = false;
+    ZawieraInt = false;
     CzescCalkowita = 0;
     LiczbaPunktowWykresu = 0;
     LiczbaWzorowPrzeciec = 1;
@@ -104,13 +102,9 @@ void Plaszczyzna::ZerujWykresy()
                            &WykluczonePierwszy, &GranicznePierwszy, &WykluczoneDrugi, &GraniczneDrugi})
         t->clear();
 
-    DazyDoPlusNiesk = DazyDoMinusNiesk = false;
     GranicaPlusNiesk = GranicaMinusNiesk = 99999;
-    PasGora = 99999;
-    PasDol = -99999;
     StycznaIstnieje = NrPunktuWzoru = LiczbaPunktowWzoru = NrPunktuNaKrzywej = 0;
     RuchKat = RuchY1 = 0;
-    PunktNaKrzywej = 0;
     for (int i = 3; i <= 5; ++i)
         UstawTekst(okno_.okno.findChild<QLineEdit*>(NazwaElementu("calka_t", i)), "");
 }
@@ -146,11 +140,8 @@ void Plaszczyzna::ZerujStanKlawiszy()
     Wlacz(Nazwany(okno_.okno, QStringLiteral("rezerwa2")), true);
     TekstWzoru.clear();
     Wlacz(okno_.menus.mnu_parametry_wzor, false);
-    KodFokusu = 0;
-    PoprzedniPunktTabeliX = PoprzedniPunktTabeliY = PunktTabeliX = PunktTabeliY = 0;
     PunktyWTabeli = 0;
     Pokaz(okno_.boczny.panel_otocz, false);
-    OtoczenieAktywne = false;
     Wcisnij(okno_.pasek.otoczenie, false);
     AnimacjaPoczatek = true;
     if (Plotno* p = Plotno_()) p->UstawTrybRysowania(TrybRysowania::Kopiuj);
@@ -197,10 +188,10 @@ void Plaszczyzna::ZerujTabele()
 
 void Plaszczyzna::ZerujStanRysunku()
 {
-
+    rysunek.ZerujRysunek();
     if (!(okno_.stan.RodzajWykresu == wykres::Parametryczny && NrLekcji == demo::RzutUkosny)) {
         Pokaz(okno_.oknoTekstu.scrol, false);
-        FunkcjeTrygonometryczne = false;
+        rysunek.FunkcjeTrygonometryczne = false;
         WarunekDziedziny.clear();
     }
 
@@ -270,9 +261,8 @@ void Plaszczyzna::cmdstart_Click()
     }
 
     o.okno.unsetCursor();
-    OkragAspekt = -1;
     NumerDemo = demo::Brak;
-    PrzesuniecieKreskowania = 0;
+    rysunek.ZerujCzyszczeniem();
     ZerujStanRysunku();
     // The canvas texts go only with the clear command: a view change after a
     // drawing resets the plot state, and the labels typed onto the graphs
@@ -299,11 +289,6 @@ void Plaszczyzna::cmdstart_Click()
         o.oknoTekstu.Text1->resize(o.oknoTekstu.FrameTekst1->width() - TwipyNaPiksele(120),
                         o.oknoTekstu.FrameTekst1->height() - TwipyNaPiksele(140));
 
-    LiczbaDanych = 0;
-    MaksDanych = 0;
-    SkalaDanych = 0;
-    KolumnaTabeli = 0;
-    PrzesuniecieOpisu = 0;
     o.okno.setWindowTitle("Narvo 4.0");
 
     UstawPoCzyszczeniu();
@@ -334,7 +319,7 @@ void Plaszczyzna::UstawPoCzyszczeniu()
         ObrazWczytany = false;
     }
 
-    KolorPomocniczy = Zaznaczony(o.kolumnaPrawa.param[3]) ? KolorDrugi : KolorRysowania;
+    rysunek.KolorPomocniczy = Zaznaczony(o.kolumnaPrawa.param[3]) ? KolorDrugi : KolorRysowania;
     Wlacz(o.kolumnaPrawa.cmdrysujf, true);
     Wlacz(p, true);
 

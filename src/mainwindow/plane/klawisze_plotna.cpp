@@ -266,14 +266,14 @@ void Plaszczyzna::SkladoweWektora()
 void Plaszczyzna::PiszOpisWektora(const std::string& linia1, const std::string& linia2)
 {
     Plotno& p = *Plotno_();
-    PrzesuniecieOpisu = static_cast<float>(ZaokraglijParzyscie(PrzesuniecieOpisu + 1.5 * RozmiarSredni));
+    rysunek.PrzesuniecieOpisu = static_cast<float>(ZaokraglijParzyscie(rysunek.PrzesuniecieOpisu + 1.5 * RozmiarSredni));
     const std::string czcionka = p.Czcionka();
     const double rozmiar = p.RozmiarCzcionki();
     p.UstawCzcionke(CzcionkaLiter);
     p.UstawRozmiarCzcionki(RozmiarSredni);
     p.UstawKolorPiora(static_cast<long>(KolorRysowania));
     const double krok = SkalaUkladu * KrokX * MnoznikZakresu;
-    p.UstawBiezace(lg.x.Wartosc(), lg.y.Wartosc() - 0.2 * SkalaUkladu * MnoznikZakresu - PrzesuniecieOpisu * krok);
+    p.UstawBiezace(lg.x.Wartosc(), lg.y.Wartosc() - 0.2 * SkalaUkladu * MnoznikZakresu - rysunek.PrzesuniecieOpisu * krok);
     p.Pisz(linia1);
     p.UstawBiezaceX(lg.x.Wartosc());
     p.Pisz(linia2);
@@ -296,7 +296,7 @@ void Plaszczyzna::AkcjaEnter()
     for (Siatka* t : {o.tabeleStatystyki.Grid1, o.tabeleStatystyki.grid2})
         if (t && t->currentColumn() == 0) t->setCurrentCell(t->currentRow(), 1);
 
-    if (!wektory && PunktNaKrzywej == 0) {
+    if (!wektory && rysunek.PunktNaKrzywej == 0) {
         okno_.obiekty.LiczbaPunktowTrojkata = 0;
         for (auto& punkt : okno_.obiekty.PunktyTrojkata) punkt[0] = punkt[1] = 0;
         p.UstawGruboscPiora(rozmiarKropki);
@@ -305,7 +305,7 @@ void Plaszczyzna::AkcjaEnter()
     } else if (wektory) {
         p.UstawGruboscPiora(static_cast<int>(o.stan.GruboscLinii));
     }
-    if (PunktNaKrzywej == 0) {
+    if (rysunek.PunktNaKrzywej == 0) {
         p.PunktRysuj(okno_.obiekty.KlikX, okno_.obiekty.KlikY, static_cast<long>(KolorRysowania));
         okno_.obiekty.PoczatekX = static_cast<float>(okno_.obiekty.KlikX);
         okno_.obiekty.PoczatekY = static_cast<float>(okno_.obiekty.KlikY);
@@ -313,7 +313,7 @@ void Plaszczyzna::AkcjaEnter()
     const bool osie = !OsieWylaczone();
     const bool koniecWPunkcie = static_cast<float>(okno_.obiekty.KoniecX) == static_cast<float>(okno_.obiekty.KlikX) &&
                                 static_cast<float>(okno_.obiekty.KoniecY) == static_cast<float>(okno_.obiekty.KlikY);
-    if (rodzaj != wykres::Biegunowy && osie && PunktNaKrzywej == 0) {
+    if (rodzaj != wykres::Biegunowy && osie && rysunek.PunktNaKrzywej == 0) {
         if (!(Widoczny(o.tabeleStatystyki.grid2) && wektory && koniecWPunkcie)) PomocniczePunktu(okno_.obiekty.KlikX, okno_.obiekty.KlikY);
     } else if (rodzaj == wykres::Biegunowy) {
         okno_.obiekty.PoczatekX = okno_.obiekty.PoczatekY = 0;

@@ -105,7 +105,7 @@ void Plaszczyzna::RibPole(int Index)
         for (int i = 3; i <= 6; ++i)
             if (i != Index) Wcisnij(o.kolumnaPrawa.rib_pole[static_cast<std::size_t>(i)], false);
     Pokaz(o.pasek.Text5, false);
-    PoPrzerysowaniu = true;
+    rysunek.PoPrzerysowaniu = true;
     if (Index != 0) return;
 
     ZerujRuch();
