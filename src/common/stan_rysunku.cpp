@@ -5,6 +5,7 @@
 namespace narvoA {
 
 double KrokX = 0;
+double SkalaUkladu = 1;
 
 std::string TabelaWykresow[kWierszeTabeliWykresow][kKomorkiWierszaWykresu];
 bool PrzerysowanieWykresow = false;
@@ -21,6 +22,7 @@ float PromienKolekZapisany = 0;
 std::string WzorOstatni, WzorPoprzedni, WzorFunkcji, WzorOpisWykresu;
 std::string TekstWzoru, TekstAsymptot;
 bool ZbiorUciety = false;
+bool TrybZbiorow = false;
 std::string WarunekDziedziny;
 
 int LiczbaLogarytmow = 0, LiczbaPierwiastkow = 0, LiczbaWykluczonych = 0;

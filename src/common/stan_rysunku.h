@@ -15,6 +15,8 @@ namespace narvoA {
 // --- the view (set with the plane's view, read by every plotter) -----------
 // The plotting step in x; 0 until the view has been set up.
 extern double KrokX;
+// Zoom factor of the plane (1 by default, 0.25..32).
+extern double SkalaUkladu;
 
 // --- graphs (draw command, plot engines, graph table) ----------------------
 constexpr int kMaksPunktowWykresu = 2000;
@@ -44,6 +46,8 @@ extern std::string WzorOstatni, WzorPoprzedni, WzorFunkcji, WzorOpisWykresu;
 // The lines of the "W&zor" message: formulas with their zeros, and the asymptotes.
 extern std::string TekstWzoru, TekstAsymptot;
 extern bool ZbiorUciety;
+// Set and logic mode: the W= box is in use.
+extern bool TrybZbiorow;
 extern std::string WarunekDziedziny;
 
 // --- domain analysis -------------------------------------------------------

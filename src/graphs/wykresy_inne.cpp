@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 
+#include "common/stan_rysunku.h"
 #include "common/tablice.h"
 #include "engine/zmienne.h"
 #include "graphs/definicje.h"
