@@ -11,17 +11,13 @@ std::string TabelaWykresow[kWierszeTabeliWykresow][kKomorkiWierszaWykresu];
 bool PrzerysowanieWykresow = false;
 double PunktyWykresuX[kMaksPunktowWykresu + 1][2];
 double PunktyWykresuY[kMaksPunktowWykresu + 1][2];
-std::string PunktyWykresuTekst[kMaksPunktowWykresu + 1][2];
-int LiczbaPunktowWykresu = 0, IndeksWykresu = -1, NrWierszaWykresu = -1, LiczbaWzorowPrzeciec = 1;
-bool JestWykres = false, DrugiWykres = false, WykresNarysowany = false, WykresPrzesuniety = false,
-     RysujPonownie = false, WzorZWarunkiem = false, SkokiCalkowite = false, ZawieraInt = false,
+int LiczbaPunktowWykresu = 0;
+int IndeksWykresu = -1, NrWierszaWykresu = -1, LiczbaWzorowPrzeciec = 1;
+bool JestWykres = false, DrugiWykres = false, WzorZWarunkiem = false, ZawieraInt = false,
      ParametrycznaNarysowana = false;
-int ProstaPionowa = 0, BladDanej = 0, OkragPierwszy = 0, OkragDrugi = 0, PionowaPierwsza = 0,
-    CzescCalkowita = 0;
-float PromienKolekZapisany = 0;
-std::string WzorOstatni, WzorPoprzedni, WzorFunkcji, WzorOpisWykresu;
+int ProstaPionowa = 0, PionowaPierwsza = 0, CzescCalkowita = 0;
+std::string WzorPoprzedni;
 std::string TekstWzoru, TekstAsymptot;
-bool ZbiorUciety = false;
 bool TrybZbiorow = false;
 std::string WarunekDziedziny;
 
@@ -47,12 +43,12 @@ double KatAnimacji = 0;
 int KrokAnimacji = 0;
 int NumerDemo = demo::Brak, NrLekcji = 0;
 
-int PunktyWTabeli = 0;
 
 bool DziedzinaOdUstalona = false;
 std::string DziedzinaOdStala;
 Przedzial DziedzinaZapamietana;
 
+int KodFokusuWzoru = 0;
 int NrPolaWspolczynnika = 0;
 
 float GruboscPiora = 1;

@@ -24,28 +24,27 @@ constexpr int kWierszeTabeliWykresow = 3;
 constexpr int kKomorkiWierszaWykresu = 24;
 // The drawn graphs kept for redrawing; a row is in use when cell 0 is "jest".
 extern std::string TabelaWykresow[kWierszeTabeliWykresow][kKomorkiWierszaWykresu];
+// The graph table is being replayed after a view change.
 extern bool PrzerysowanieWykresow;
-// Samples of the current graphs (point 0..2000 by graph slot 0..1) and their
-// texts. A sample the plot counted without a value (undefined, excluded, off
-// the R+ view) holds kBezWartosci as its y, so no older graph shows through.
+// Samples of the current graphs (point 0..2000 by graph slot 0..1); the
+// graphs fill them and the arrow keys of the analysis trace them. A sample
+// the plot counted without a value (undefined, excluded, off the R+ view)
+// holds kBezWartosci as its y, so no older graph shows through.
 inline constexpr double kBezWartosci = std::numeric_limits<double>::quiet_NaN();
 extern double PunktyWykresuX[kMaksPunktowWykresu + 1][2];
 extern double PunktyWykresuY[kMaksPunktowWykresu + 1][2];
-extern std::string PunktyWykresuTekst[kMaksPunktowWykresu + 1][2];
-extern int LiczbaPunktowWykresu, IndeksWykresu, NrWierszaWykresu, LiczbaWzorowPrzeciec;
-// The samples of the last parametric or polar curve (slot 0, x in
-// PunktyWykresuY and y in PunktyWykresuX, 0..n-1), and the r formula of the
-// last polar curve with x for the angle.
+extern int LiczbaPunktowWykresu;
+extern int IndeksWykresu, NrWierszaWykresu, LiczbaWzorowPrzeciec;
+extern bool JestWykres, DrugiWykres, WzorZWarunkiem, ZawieraInt, ParametrycznaNarysowana;
+extern int ProstaPionowa, PionowaPierwsza, CzescCalkowita;
+extern std::string WzorPoprzedni;
+// The samples of the last parametric or polar curve (slot 0 of the graphs'
+// samples, x in PunktyWykresuY and y in PunktyWykresuX, 0..n-1), and the r
+// formula of the last polar curve with x for the angle.
 extern int LiczbaPunktowKrzywej;
 extern std::string WzorXodT;
-extern bool JestWykres, DrugiWykres, WykresNarysowany, WykresPrzesuniety, RysujPonownie, WzorZWarunkiem,
-    SkokiCalkowite, ZawieraInt, ParametrycznaNarysowana;
-extern int ProstaPionowa, BladDanej, OkragPierwszy, OkragDrugi, PionowaPierwsza, CzescCalkowita;
-extern float PromienKolekZapisany;
-extern std::string WzorOstatni, WzorPoprzedni, WzorFunkcji, WzorOpisWykresu;
 // The lines of the "W&zor" message: formulas with their zeros, and the asymptotes.
 extern std::string TekstWzoru, TekstAsymptot;
-extern bool ZbiorUciety;
 // Set and logic mode: the W= box is in use.
 extern bool TrybZbiorow;
 extern std::string WarunekDziedziny;
@@ -82,8 +81,6 @@ extern int KrokAnimacji;
 // Number of the running demonstration, -1 when none; its lesson text number.
 extern int NumerDemo, NrLekcji;
 
-// --- statistics ------------------------------------------------------------
-extern int PunktyWTabeli;
 
 // --- the domain boxes --------------------------------------------------------
 extern bool DziedzinaOdUstalona;
@@ -91,6 +88,8 @@ extern std::string DziedzinaOdStala;
 // The interval last applied from the domain boxes.
 extern Przedzial DziedzinaZapamietana;
 
+// The entry box that had the focus last: 3 the y= box, 7..9 a definition line.
+extern int KodFokusuWzoru;
 // The coefficient box of the keypad that last had the focus.
 extern int NrPolaWspolczynnika;
 

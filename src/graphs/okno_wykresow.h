@@ -25,6 +25,7 @@ class Plaszczyzna;
 class Plotno;
 class UslugiOkna;
 class Wykresy;
+struct StanWykresu;
 
 struct OknoWykresow {
     StanOknaGlownego& stan;
@@ -48,6 +49,8 @@ struct OknoWykresow {
     // call into it once it is gone.
     Wykresy* wykresy = nullptr;
     QObject* kontekst = nullptr;
+    // The plot state the graphs object owns.
+    StanWykresu* wykres = nullptr;
 };
 
 }  // namespace narvoA

@@ -1,3 +1,4 @@
+#include "graphs/stan_wykresu.h"
 #include "graphs/opcje.h"
 
 #include <QAction>
@@ -20,8 +21,6 @@
 namespace narvoA {
 
 using namespace kontrolki;
-
-int CalkowitePrzedSiatka = 0;
 
 void Check_Click(OknoWykresow& o, int Index)
 {
@@ -52,9 +51,9 @@ void Check_Click(OknoWykresow& o, int Index)
 
 void wymie_Click(OknoWykresow& o)
 {
-    if (!SiatkaLiniami) CalkowitePrzedSiatka = Zaznaczony(o.kolumnaPrawa.Check[4]) ? 1 : 0;
+    if (!SiatkaLiniami) o.wykres->CalkowitePrzedSiatka = Zaznaczony(o.kolumnaPrawa.Check[4]) ? 1 : 0;
     o.uslugi.KlawiszFunkcyjny(11, 0);
-    if (CalkowitePrzedSiatka != 1 && !SiatkaLiniami) Zaznacz(o.kolumnaPrawa.Check[4], false);
+    if (o.wykres->CalkowitePrzedSiatka != 1 && !SiatkaLiniami) Zaznacz(o.kolumnaPrawa.Check[4], false);
 }
 
 void wypel_MouseDown(OknoWykresow& o, int Index)

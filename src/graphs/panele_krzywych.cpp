@@ -219,7 +219,7 @@ void rowpar(OknoWykresow& o)
 
     ZerujRuch();
     Pokaz(o.pasek.Text5, false);
-    if (NrWzorca >= 1 && NrWzorca <= 16) Pokaz(o.pasek.dania[static_cast<std::size_t>(NrWzorca)], false);
+    if (o.wykres->NrWzorca >= 1 && o.wykres->NrWzorca <= 16) Pokaz(o.pasek.dania[static_cast<std::size_t>(o.wykres->NrWzorca)], false);
     if (NrLekcji != 54 && NrLekcji != 55 && NrLekcji != 56) NrLekcji = kKrzywaParametryczna;
 
     // The point or vector texts typed since they were last remembered.
@@ -239,7 +239,7 @@ void rowpar(OknoWykresow& o)
 
     PokazWiele({o.pasek.Text2, o.pasek.Text3, o.pasek.text2_bis, o.pasek.Text3_bis}, false);
     PokazPoleR(o, false);
-    LiniowaOgolna = KwadratowaOgolna = false;
+    o.wykres->LiniowaOgolna = o.wykres->KwadratowaOgolna = false;
     if (o.wykresy) o.wykresy->funDowN();
     if (o.panelDefinicji.info_tekst[5]) o.panelDefinicji.info_tekst[5]->clear();
 
@@ -285,7 +285,7 @@ void row_biegun_MouseDown(OknoWykresow& o, int Button)
 
     if (o.wykresy) o.wykresy->funDowN();
     if (o.panelDefinicji.info_tekst[5]) o.panelDefinicji.info_tekst[5]->clear();
-    LiniowaOgolna = KwadratowaOgolna = false;
+    o.wykres->LiniowaOgolna = o.wykres->KwadratowaOgolna = false;
     if (o.pasek.PanelTekst) o.pasek.PanelTekst->clear();
     Pokaz(o.pasek.Text4, false);
     s.KodRodzaju = std::to_string(kKrzywaBiegunowa);

@@ -67,7 +67,7 @@ bool RysujStozkowa(OknoWykresow& o, const ObszarWidoku& v)
     } else {
         KrokX = 0.04;
     }
-    if (rodzaj != wykres::Parabola && !RysujOkragRownania(o, ParA, ParB, ParC)) return false;
+    if (rodzaj != wykres::Parabola && !RysujOkragRownania(o, o.wykres->ParA, o.wykres->ParB, o.wykres->ParC)) return false;
     if (rodzaj == wykres::Parabola) {
         const double dx = ZakresOsi * 1.5 * SkalaUkladu * KrokX * czynnik / 4;
         ParametryRodziny par = ParametryZOkna(o);
@@ -80,9 +80,9 @@ bool RysujStozkowa(OknoWykresow& o, const ObszarWidoku& v)
             const double y = WartoscFunkcjiTypowej(par, x).Wartosc;
             Wynik = y;
             if (n + 1 <= kMaksPunktowWykresu) {
-                PunktyWykresuTekst[n][0] = PunktyWykresuTekst[n + 1][0] = KrotkaLiczba(x, 2);
-                PunktyWykresuTekst[n][1] = KrotkaLiczba(y, 2);
-                PunktyWykresuTekst[n + 1][1] = KrotkaLiczba(-y, 2);
+                o.wykres->PunktyWykresuTekst[n][0] = o.wykres->PunktyWykresuTekst[n + 1][0] = KrotkaLiczba(x, 2);
+                o.wykres->PunktyWykresuTekst[n][1] = KrotkaLiczba(y, 2);
+                o.wykres->PunktyWykresuTekst[n + 1][1] = KrotkaLiczba(-y, 2);
             }
             n += 2;
             if (std::fabs(y - poprzedni) < v.ymax - v.ymin) {
@@ -94,10 +94,10 @@ bool RysujStozkowa(OknoWykresow& o, const ObszarWidoku& v)
         }
         LiczbaPunktowWykresu = std::min(n, kMaksPunktowWykresu);
     }
-    if (rodzaj == wykres::Hiperbola && ParA != 0) {
+    if (rodzaj == wykres::Hiperbola && o.wykres->ParA != 0) {
         p.UstawStylLinii(StylLinii::Kropkowana);
         p.UstawGruboscPiora(1);
-        for (double m : {ParB / ParA, -ParB / ParA}) {
+        for (double m : {o.wykres->ParB / o.wykres->ParA, -o.wykres->ParB / o.wykres->ParA}) {
             double x1 = v.xmin, x2 = v.xmax, y1 = 0, y2 = 0;
             ObetnijProsta(m, x1, x2, y1, y2, v.ymin, v.ymax, 0, 0);
             p.Linia(x1, y1, x2, y2, static_cast<long>(KolorPolaczen));
@@ -106,20 +106,20 @@ bool RysujStozkowa(OknoWykresow& o, const ObszarWidoku& v)
     }
     if (rodzaj != wykres::Okrag) {
         p.UstawGruboscPiora(static_cast<int>(GruboscPiora));
-        SkokiCalkowite = false;
-        TekstRownania.clear();
+        o.wykres->SkokiCalkowite = false;
+        o.wykres->TekstRownania.clear();
         return false;
     }
     LiczbaWzorowPrzeciec = 2;
     if (DrugiWykres || IndeksWykresu != 0) {
-        OkragDrugi = -1;
+        o.wykres->OkragDrugi = -1;
     } else {
-        OkragPierwszy = -1;
-        OkragDrugi = 0;
+        o.wykres->OkragPierwszy = -1;
+        o.wykres->OkragDrugi = 0;
         WzorPoprzedni = WzorBiezacy;
-        WzorFunkcji = WzorPoprzedni;
+        o.wykres->WzorFunkcji = WzorPoprzedni;
     }
-    if (OkragPierwszy == -1 && OkragDrugi == -1) LiczbaWzorowPrzeciec = 4;
+    if (o.wykres->OkragPierwszy == -1 && o.wykres->OkragDrugi == -1) LiczbaWzorowPrzeciec = 4;
     return true;
 }
 
@@ -201,7 +201,7 @@ void PrzecieciaRodziny(OknoWykresow& o, double krok)
         PunktyDwochOkregow(o);
         return;
     }
-    const bool okragDrugi = OkragDrugi == -1;
+    const bool okragDrugi = o.wykres->OkragDrugi == -1;
     const std::string gornaPolowa = okragDrugi ? WzorBiezacy : WzorPoprzedni;
     std::string zapamietana;
     for (int k = 1; k <= std::max(1, LiczbaWzorowPrzeciec); ++k) {
@@ -211,7 +211,7 @@ void PrzecieciaRodziny(OknoWykresow& o, double krok)
                 WzorBiezacy = polowa;
             } else {
                 if (k == 1) zapamietana = polowa;
-                WzorPoprzedni = WzorFunkcji = polowa;
+                WzorPoprzedni = o.wykres->WzorFunkcji = polowa;
             }
         }
         const bool biezacaPionowa = InStr(WzorBiezacy, Zmienna) == 0;
@@ -219,7 +219,7 @@ void PrzecieciaRodziny(OknoWykresow& o, double krok)
         if (!ProstaPionowa || (!biezacaPionowa && !poprzedniaPionowa)) {
             std::string roznica = (k > 2 ? "-" : "") + WzorPoprzedni + "-(" + WzorBiezacy + ")";
             std::string wzor = WzorBiezacy;
-            TekstRownania = WzorPoprzedni + "=" + WzorBiezacy;
+            o.wykres->TekstRownania = WzorPoprzedni + "=" + WzorBiezacy;
             if (SzukajMiejscZerowych(roznica, wzor, krok) > 0) Wlacz(o.menus.mnu_parametry_wzor, true);
             continue;
         }
@@ -235,7 +235,7 @@ void PrzecieciaRodziny(OknoWykresow& o, double krok)
 // help points, so that a redraw keeps them; a full list keeps what it has.
 void ZachowajPunktyOkregow(const OknoWykresow& o)
 {
-    if (!(OkragPierwszy == -1 && OkragDrugi == -1)) return;
+    if (!(o.wykres->OkragPierwszy == -1 && o.wykres->OkragDrugi == -1)) return;
     const bool oznaczane = !Zaznaczony(o.menus.wykres_statyk[1]) && !Zaznaczony(o.menus.wykres_statyk[2]) &&
                            !WzorBiezacy.empty() && !Zaznaczony(o.kolumnaPrawa.param[0]) && Wcisniety(o.kolumnaPrawa.rib_pole[2]);
     if (!oznaczane) return;
@@ -267,7 +267,7 @@ void Wykresy::RysujRodzine(double krok)
     } else {
         JestWykres = true;
         if (!Wcisniety(o.kolumnaPrawa.pan) && rodzaj < wykres::Okrag) Wlacz(o.kolumnaPrawa.stycz_ny, true);
-        if (SkokiCalkowite || CzescCalkowita != 0) {
+        if (wykres.SkokiCalkowite || CzescCalkowita != 0) {
             double calkowita = std::floor(WartoscX.Wartosc());
             if (!WzorBiezacy.empty())
                 RysujWykresWzoru(WzorBiezacy, calkowita);
@@ -287,11 +287,11 @@ void Wykresy::PetlaRodziny(double krok, const ObszarWidoku& v)
 {
     OknoWykresow& o = okno_;
     Plotno& p = *o.pic1;
-    WykresNarysowany = true;
+    wykres.WykresNarysowany = true;
     LiczbaWzorowPrzeciec = std::min(LiczbaWzorowPrzeciec, 2);
-    OkragDrugi = 0;
+    wykres.OkragDrugi = 0;
     if (Zaznaczony(o.kolumnaPrawa.Check[2])) WzorBiezacy.clear();
-    const bool pionowa = LiniowaOgolna && ParB == 0;
+    const bool pionowa = wykres.LiniowaOgolna && wykres.ParB == 0;
     Waluta x = WartoscX;
     Waluta koniec(DziedzinaRysowania.Prawy);
     if (!WzorBiezacy.empty()) {
@@ -321,7 +321,7 @@ void Wykresy::PetlaRodziny(double krok, const ObszarWidoku& v)
     const Kolor kolorZer = Zaznaczony(o.kolumnaPrawa.param[3]) ? KolorWykresu1 : KolorDrugi;
     const int opoznienie = o.oknoTekstu.scrol2 ? static_cast<int>(std::lround(o.oknoTekstu.scrol2->value() / 600.0)) : 0;
     const int slot = std::clamp(IndeksWykresu, 0, 1);
-    const double x0 = ParA != 0 ? -ParC / ParA : 0;
+    const double x0 = wykres.ParA != 0 ? -wykres.ParC / wykres.ParA : 0;
     Waluta poprzedniX(PoprzednieX);
     std::string poprzedniTekst = "#";
     bool wSerii = false;
@@ -352,8 +352,8 @@ void Wykresy::PetlaRodziny(double krok, const ObszarWidoku& v)
                 WynikTekst.UstawLiczbe(Wynik);
             }
             if (n - 1 <= kMaksPunktowWykresu) {
-                PunktyWykresuTekst[n - 1][0] = FormatOgolny(x);
-                PunktyWykresuTekst[n - 1][1] = WynikTekst.str();
+                wykres.PunktyWykresuTekst[n - 1][0] = FormatOgolny(x);
+                wykres.PunktyWykresuTekst[n - 1][1] = WynikTekst.str();
             }
             if (!Wykluczony(x)) {
                 if (poprzedniX + s != x) {
@@ -379,7 +379,7 @@ void Wykresy::PetlaRodziny(double krok, const ObszarWidoku& v)
             }
             if (szukajZer && wartosc.Okreslona)
                 ZnajdzZeroWPetli(x, krok, wSerii, licznikZer, poprzedniTekst, poprzedniPosredni, false, kolorZer);
-        } else if (ParA != 0) {
+        } else if (wykres.ParA != 0) {
             // The vertical line x = -C/A is walked upwards.
             Wynik = n * s.Wartosc() + v.ymin;
             ++n;
@@ -391,8 +391,8 @@ void Wykresy::PetlaRodziny(double krok, const ObszarWidoku& v)
                 ostatniY = Wynik;
             }
             if (n - 1 <= kMaksPunktowWykresu) {
-                PunktyWykresuTekst[n - 1][0] = FormatOgolny(x0);
-                PunktyWykresuTekst[n - 1][1] = FormatOgolny(Wynik);
+                wykres.PunktyWykresuTekst[n - 1][0] = FormatOgolny(x0);
+                wykres.PunktyWykresuTekst[n - 1][1] = FormatOgolny(Wynik);
                 PunktyWykresuX[n - 1][slot] = x0;
                 PunktyWykresuY[n - 1][slot] = Wynik;
             }

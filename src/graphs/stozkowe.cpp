@@ -101,8 +101,9 @@ void RowKlawisz(OknoWykresow& o, int index)
     Pokaz(o.pasek.Text4, false);
     if (o.pasek.PanelTekst && !Widoczny(o.boczny.Panel_przek)) o.pasek.PanelTekst->clear();
     RuchKat = RuchX2 = RuchY1 = RuchY2 = 0;
-    LiniowaOgolna = KwadratowaOgolna = false;
-    if (NrWzorca > 0 && NrWzorca <= 16) Pokaz(o.pasek.dania[static_cast<std::size_t>(NrWzorca)], false);
+    o.wykres->LiniowaOgolna = o.wykres->KwadratowaOgolna = false;
+    if (const int wzorzec = o.wykres->NrWzorca; wzorzec > 0 && wzorzec <= 16)
+        Pokaz(o.pasek.dania[static_cast<std::size_t>(wzorzec)], false);
     // Conics have no inverse.
     Zaznacz(o.kolumnaPrawa.Check[1], false);
     for (QLineEdit* p : {o.pasek.Text2, o.pasek.Text3, o.pasek.text2_bis, o.pasek.Text3_bis}) Pokaz(p, false);
@@ -134,7 +135,7 @@ void RowKlawisz(OknoWykresow& o, int index)
             }
         }
         Pokaz(o.pasek.dania[static_cast<std::size_t>(rodzaj)], true);
-        NrWzorca = rodzaj;
+        o.wykres->NrWzorca = rodzaj;
         o.stan.KodRodzaju = std::to_string(rodzaj);
         o.stan.RodzajWykresu = rodzaj;
         for (int i = 0; i < 2; ++i) {
@@ -231,10 +232,10 @@ void PunktyStozkowej(OknoWykresow& o, Plotno& c, int rodzaj, double a, double b,
         if (tabele && j + 1 <= kMaksPunktowWykresu) {
             WynikTekst = KrotkaLiczba(y1, 2);
             WynikTekstN = KrotkaLiczba(y2, 2);
-            PunktyWykresuTekst[j][0] = KrotkaLiczba(x, 2);
-            PunktyWykresuTekst[j][1] = WynikTekst.str();
-            PunktyWykresuTekst[j + 1][0] = KrotkaLiczba(x, 2);
-            PunktyWykresuTekst[j + 1][1] = WynikTekstN.str();
+            o.wykres->PunktyWykresuTekst[j][0] = KrotkaLiczba(x, 2);
+            o.wykres->PunktyWykresuTekst[j][1] = WynikTekst.str();
+            o.wykres->PunktyWykresuTekst[j + 1][0] = KrotkaLiczba(x, 2);
+            o.wykres->PunktyWykresuTekst[j + 1][1] = WynikTekstN.str();
         }
         if (rodzaj == wykres::Hiperbola && !podniesione) {
             c.Linia(PoprzednieX, PoprzednieY, x, y1, kolor);
@@ -282,7 +283,7 @@ bool RysujOkragRownania(OknoWykresow& o, double& a, double& b, double& c)
                        IkonaKomunikatu::Informacja);
         return false;
     }
-    if (!(WykresPrzesuniety && (JestWykres || OkragPierwszy == -1))) OkragR = static_cast<float>(c);
+    if (!(o.wykres->WykresPrzesuniety && (JestWykres || o.wykres->OkragPierwszy == -1))) OkragR = static_cast<float>(c);
     const bool kreskowana = Zaznaczony(o.kolumnaPrawa.styl);
     const bool poziomy = Wcisniety(o.pasek.wypel[0]), pionowy = Wcisniety(o.pasek.wypel[1]);
     int wypelnienie = 1;
@@ -295,7 +296,7 @@ bool RysujOkragRownania(OknoWykresow& o, double& a, double& b, double& c)
 
     if (rodzaj == wykres::Elipsa || rodzaj == wykres::Hiperbola) {
         c = 0;
-        ParD = 0;
+        o.wykres->ParD = 0;
         PoprzednieX = static_cast<float>(a);
         PoprzednieY = 0;
     } else if (rodzaj == wykres::Okrag) {

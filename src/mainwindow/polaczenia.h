@@ -21,6 +21,8 @@ public:
     RodzinaWykresu Rodzina() override;
     std::optional<double> WartoscRodziny() override;
     void RuchStrzalkami(int KeyCode, int Shift) override;
+    void ZerujWykresy() override;
+    void CzyscWykresy() override;
     void PrzerysujWszystko() override;
     void RysujFigurePrzek() override;
     void funkcje_rysowania_Click() override;

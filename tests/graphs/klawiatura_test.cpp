@@ -56,7 +56,7 @@ TEST_F(KlawiaturaTest, FamilyKeyShowsItsBoxesLabelsAndPatternAndKeepsTypedCoeffi
 TEST_F(KlawiaturaTest, CtrlGivesTheGeneralFormsOnlyWithCtrlAlone)
 {
     Rodzina(1, Qt::ControlModifier);
-    EXPECT_TRUE(LiniowaOgolna);
+    EXPECT_TRUE(wykres().LiniowaOgolna);
     EXPECT_FALSE(Widac(Pole(0)));
     ASSERT_TRUE(Widac(okno->pasek.danie_rp[2]));
     EXPECT_EQ(Napis(okno->pasek.danie_rp[0]), "-1");
@@ -65,7 +65,7 @@ TEST_F(KlawiaturaTest, CtrlGivesTheGeneralFormsOnlyWithCtrlAlone)
     EXPECT_TRUE(Widac(okno->pasek.dania[15]));
 
     Rodzina(2, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_FALSE(KwadratowaOgolna);
+    EXPECT_FALSE(wykres().KwadratowaOgolna);
     EXPECT_TRUE(Widac(Pole(2)));
     EXPECT_EQ(Napis(okno->pasek.dan[2]), "p=");
 }

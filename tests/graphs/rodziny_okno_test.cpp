@@ -166,8 +166,8 @@ TEST_F(RodzinyOknoTest, HyperbolaHasDottedAsymptotesAndParabolaTwoTextsPerX)
     Wpisz(Pole(0), "1");
     Rysuj(Pole(0));
     ASSERT_GT(LiczbaPunktowWykresu, 4);
-    EXPECT_EQ(PunktyWykresuTekst[2][0], PunktyWykresuTekst[3][0]);
-    EXPECT_EQ("-" + PunktyWykresuTekst[2][1], PunktyWykresuTekst[3][1]);
+    EXPECT_EQ(wykres().PunktyWykresuTekst[2][0], wykres().PunktyWykresuTekst[3][0]);
+    EXPECT_EQ("-" + wykres().PunktyWykresuTekst[2][1], wykres().PunktyWykresuTekst[3][1]);
 }
 
 TEST_F(RodzinyOknoTest, WholeNumberOptionSamplesAtWholeXOnly)
@@ -176,8 +176,8 @@ TEST_F(RodzinyOknoTest, WholeNumberOptionSamplesAtWholeXOnly)
     okno->kolumnaPrawa.Check[4]->setChecked(true);
     Rysuj(Pole(0));
     EXPECT_EQ(LiczbaPunktowWykresu, 9);
-    EXPECT_EQ(PunktyWykresuTekst[0][0], "-4");
-    EXPECT_EQ(PunktyWykresuTekst[1][0], "-3");
+    EXPECT_EQ(wykres().PunktyWykresuTekst[0][0], "-4");
+    EXPECT_EQ(wykres().PunktyWykresuTekst[1][0], "-3");
 }
 
 TEST_F(RodzinyOknoTest, CircleRecordKeepsTheRadiusAndTheHatching)

@@ -4,6 +4,7 @@
 
 #include "mainwindow/folder_programu.h"
 #include "geometry/geometria.h"
+#include "graphs/wykresy.h"
 #include "mainwindow/frmuklad.h"
 
 namespace narvoA {
@@ -49,6 +50,7 @@ protected:
 
     // The state the window's subsystems own.
     Obiekty& obiekty() const { return okno->geometria().obiekty; }
+    StanWykresu& wykres() const { return okno->wykresy().wykres; }
 
     std::unique_ptr<frmuklad> okno;
 };

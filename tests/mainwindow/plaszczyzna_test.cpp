@@ -13,10 +13,11 @@
 #include <gtest/gtest.h>
 
 #include "common/kolory.h"
-#include "geometry/geometria.h"
 #include "common/stan_rysunku.h"
 #include "common/tablice.h"
 #include "engine/zmienne.h"
+#include "geometry/geometria.h"
+#include "graphs/wykresy.h"
 #include "mainwindow/frmuklad.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/napisy.h"

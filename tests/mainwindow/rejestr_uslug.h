@@ -27,6 +27,8 @@ public:
     void RysujWykresy() override {}
     void DziedzinaZWidoku() override {}
     void OpiszPolaPunktu() override {}
+    void ZerujWykresy() override {}
+    void CzyscWykresy() override {}
     void PrzerysujWszystko() override {}
     void RysujFigurePrzek() override {}
     void funkcje_rysowania_Click() override {}

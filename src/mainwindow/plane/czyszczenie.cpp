@@ -71,30 +71,21 @@ void Plaszczyzna::ZerujWykresy()
 {
     WynikRelacja = WzorZWarunkiem = WynikSpojnik = WzorZdanie = WzorRelacja = false;
     ProstaPionowa = 0;
-    SkokiCalkowite = false;
     NrWierszaWykresu = -1;
-    for (std::string* t : {&UzyteLosowe, &WzorOstatni, &WzorPoprzedni, &WzorFunkcji, &WzorOpis,
-                           &WzorOpisWykresu, &WzorMaska, &WzorBiezacy})
-        t->clear();
+    for (std::string* t : {&UzyteLosowe, &WzorPoprzedni, &WzorOpis, &WzorMaska, &WzorBiezacy}) t->clear();
     WzorSkompilowany.clear();
     WzorSkompilowanyN.clear();
     BladPokazany = false;
-    BladDanej = 0;
     DrugiWykres = JestWykres = false;
-    PromienKolekZapisany = 0;
-    NrWzoru = OkragPierwszy = OkragDrugi = PionowaPierwsza = 0;
-    WykresPrzesuniety = RysujPonownie = ParametrycznaNarysowana = WykresNarysowany = false;
-    ZawieraInt = false;
+    NrWzoru = PionowaPierwsza = 0;
+    ZawieraInt = ParametrycznaNarysowana = false;
     CzescCalkowita = 0;
-    LiczbaPunktowWykresu = 0;
     LiczbaWzorowPrzeciec = 1;
     IndeksWykresu = -1;
+    LiczbaPunktowWykresu = 0;
     for (int k = 0; k <= kMaksPunktowWykresu; ++k)
-        for (int s = 0; s < 2; ++s) {
-            PunktyWykresuX[k][s] = 0;
-            PunktyWykresuY[k][s] = 0;
-            PunktyWykresuTekst[k][s].clear();
-        }
+        for (int s = 0; s < 2; ++s) PunktyWykresuX[k][s] = PunktyWykresuY[k][s] = 0;
+    okno_.uslugi.ZerujWykresy();
 
     LiczbaLogarytmow = LiczbaPierwiastkow = LiczbaWykluczonych = 0;
     WykluczoneX.clear();
@@ -140,7 +131,6 @@ void Plaszczyzna::ZerujStanKlawiszy()
     Wlacz(Nazwany(okno_.okno, QStringLiteral("rezerwa2")), true);
     TekstWzoru.clear();
     Wlacz(okno_.menus.mnu_parametry_wzor, false);
-    PunktyWTabeli = 0;
     Pokaz(okno_.boczny.panel_otocz, false);
     Wcisnij(okno_.pasek.otoczenie, false);
     AnimacjaPoczatek = true;
@@ -238,7 +228,6 @@ void Plaszczyzna::cmdstart_Click()
 
     Wlacz(o.panelDefinicji.info_panel, true);
     NapisRozpoczety = false;
-    ZbiorUciety = false;
     TekstAsymptot.clear();
     LiczbaCzesci = 0;
     WzorZWarunkiem = false;
@@ -284,6 +273,7 @@ void Plaszczyzna::cmdstart_Click()
     for (auto& wiersz : TabelaWykresow)
         for (auto& komorka : wiersz) komorka.clear();
     PrzerysowanieWykresow = false;
+    o.uslugi.CzyscWykresy();
 
     if (o.oknoTekstu.Text1 && o.oknoTekstu.FrameTekst1)
         o.oknoTekstu.Text1->resize(o.oknoTekstu.FrameTekst1->width() - TwipyNaPiksele(120),
