@@ -8,6 +8,7 @@
 #include <QObject>
 #include <string>
 
+#include "analysis/asymptoty.h"
 #include "analysis/ruch_punktu.h"
 
 namespace narvoA {
@@ -81,6 +82,9 @@ public:
     double RuchNachylenie = 0;
     // The last tangent: its point and slope (1111111 vertical).
     double StycznaX = 0, StycznaY = 0, StycznaNachylenie = 0;
+
+    // What the asymptote passes leave for the limit tool.
+    GraniceAsymptot granice;
 
 private:
     // The tasks of the arrow keys; false when the task stopped early, so the

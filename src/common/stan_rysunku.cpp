@@ -26,7 +26,6 @@ std::vector<double> WykluczoneX;
 std::string PunktyWykluczone, PunktyWykluczoneStare, PunktyGraniczne, WykluczonePierwszy,
     GranicznePierwszy, WykluczoneDrugi, GraniczneDrugi;
 
-float GranicaPlusNiesk = 99999, GranicaMinusNiesk = 99999;
 int StycznaIstnieje = 0, NrPunktuWzoru = 0, LiczbaPunktowWzoru = 0, NrPunktuNaKrzywej = 0;
 int LiczbaPunktowKrzywej = 0;
 std::string WzorXodT;

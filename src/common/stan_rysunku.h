@@ -56,8 +56,6 @@ extern std::string PunktyWykluczone, PunktyWykluczoneStare, PunktyGraniczne, Wyk
     GranicznePierwszy, WykluczoneDrugi, GraniczneDrugi;
 
 // --- analysis of graphs ------------------------------------------------------
-// 99999 means no limit.
-extern float GranicaPlusNiesk, GranicaMinusNiesk;
 extern int StycznaIstnieje, NrPunktuWzoru, LiczbaPunktowWzoru, NrPunktuNaKrzywej;
 // The moving point of the arrow keys: angle or parameter, and the secant.
 extern double RuchKat, RuchX2, RuchY1, RuchY2;

@@ -63,6 +63,8 @@ void PolaczeniaOkna::prostopadle_MouseUp(int Button, int Shift, double X, double
     okno_.geometria().prostopadle_MouseUp(Button, Shift, X, Y);
 }
 
+void PolaczeniaOkna::ZerujGraniceAsymptot() { okno_.analiza().granice.Zeruj(); }
+
 // The text window keeps only the formula lines of the W&zor text.
 void PolaczeniaOkna::wzor_teksty()
 {

@@ -32,6 +32,7 @@ public:
     void UsunObiekt(int rodzaj) override;
     void pic1_DblClick() override;
     void RysujWektor(double x1, double y1, double x2, double y2) override;
+    void ZerujGraniceAsymptot() override;
     void wzor_teksty() override;
 
 private:

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include "analysis/analiza.h"
 #include "common/kolory.h"
 #include "common/stan_rysunku.h"
 #include "common/tablice.h"
@@ -151,13 +152,13 @@ TEST_F(PlaszczyznaTest, ResetBringsTheYVariableAndTheAnalysisBack)
 {
     ZmiennaY = "z";
     NrLekcji = 0;
-    GranicaPlusNiesk = 3;
+    okno.analiza().granice.GranicaPlusNiesk = 3;
     pl.rysunek.PasDol = 1;
     LiczbaPunktowWykresu = 40;
     PunktyWykresuX[5][1] = 7;
     pl.ZerujStanRysunku();
     EXPECT_EQ(ZmiennaY, "y");
-    EXPECT_EQ(GranicaPlusNiesk, 99999);
+    EXPECT_EQ(okno.analiza().granice.GranicaPlusNiesk, 99999);
     EXPECT_EQ(pl.rysunek.PasDol, -99999);
     EXPECT_EQ(LiczbaPunktowWykresu, 0);
     EXPECT_EQ(PunktyWykresuX[5][1], 0);

@@ -93,7 +93,7 @@ void Plaszczyzna::ZerujWykresy()
                            &WykluczonePierwszy, &GranicznePierwszy, &WykluczoneDrugi, &GraniczneDrugi})
         t->clear();
 
-    GranicaPlusNiesk = GranicaMinusNiesk = 99999;
+    okno_.uslugi.ZerujGraniceAsymptot();
     StycznaIstnieje = NrPunktuWzoru = LiczbaPunktowWzoru = NrPunktuNaKrzywej = 0;
     RuchKat = RuchY1 = 0;
     for (int i = 3; i <= 5; ++i)

@@ -55,6 +55,9 @@ public:
     // (TrybRownoleglosci 2) or the line through it (1).
     virtual void prostopadle_MouseUp(int Button, int Shift, double X, double Y) = 0;
 
+    // Analysis: the limits of the asymptote passes forgotten.
+    virtual void ZerujGraniceAsymptot() = 0;
+
     // Text window: cut the W&zor text back to its formula lines.
     virtual void wzor_teksty() = 0;
 
