@@ -158,8 +158,8 @@ bool Analiza::Zadanie(int KeyCode, int Shift, long kolor)
         Toczenie(KeyCode, kolor);
     else if (altowy && rodzaj == 26 && gladki && bezAnimacji)
         RuchPoKrzywej(KeyCode, Shift, kolor);
-    else if (alt && okno_.obiekty.LiczbaWektorow == 0 && okno_.obiekty.LiczbaProstych == 0 && okno_.obiekty.LiczbaOdcinkow == 0 && rzuty && paramGora && gladki &&
-             bezAnimacji)
+    else if (alt && okno_.obiekty.LiczbaWektorow == 0 && okno_.obiekty.LiczbaProstych == 0 &&
+             okno_.obiekty.LiczbaOdcinkow == 0 && rzuty && paramGora && gladki && bezAnimacji)
         Prostokat(KeyCode, kolor);
     else if (prawyAlt && paramGora && gladki && bezAnimacji)
         RuchWzdluzKierunku(KeyCode, std::fabs(vy) >= std::fabs(vx), kolor);

@@ -94,7 +94,8 @@ void Analiza::RuchPoKrzywej(int KeyCode, int Shift, long kolor)
         okno_.obiekty.KlikY = okno_.obiekty.PoczatekY = static_cast<float>(q.y);
         okno_.obiekty.KatObrotu = std::fmod(ZaokraglijParzyscie(RuchKat * 180 / Pi), 360.0);
         if (Widoczny(okno_.panelDefinicji.Frame6))
-            PiszTekstyInfo("alfa=" + Liczba(okno_.obiekty.KatObrotu, 2) + "'", "r=" + Liczba(std::hypot(q.x, q.y), 2), "");
+            PiszTekstyInfo("alfa=" + Liczba(okno_.obiekty.KatObrotu, 2) + "'", "r=" + Liczba(std::hypot(q.x, q.y), 2),
+                           "");
         p.UstawGruboscPiora(grubosc);
         return;
     }
@@ -166,7 +167,8 @@ void Analiza::RuchPoKrzywej(int KeyCode, int Shift, long kolor)
         RuchY2 += d * Pi / 180;
         okno_.stan.WektorVy = static_cast<float>(RuchNachylenie * std::sin(okno_.obiekty.KatObrotu) - 9.81 * RuchY2);
         znacznik();
-        okno_.obiekty.LiczbaWektorow = okno_.obiekty.LiczbaWektorowSkladowych = okno_.obiekty.LiczbaPunktowPomocniczych = 0;
+        okno_.obiekty.LiczbaWektorow = okno_.obiekty.LiczbaWektorowSkladowych =
+            okno_.obiekty.LiczbaPunktowPomocniczych = 0;
     } else {
         okno_.obiekty.KatObrotu = KatBiegunowy(RuchKat, RuchY1);
         if (Widoczny(okno_.panelDefinicji.Frame6))

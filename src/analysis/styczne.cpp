@@ -150,7 +150,8 @@ void Analiza::StycznaKrzywej(bool& znaleziono)
         okno_.obiekty.PunktBazowyX = static_cast<float>(x0);
         okno_.obiekty.PunktBazowyY = static_cast<float>(y0);
     }
-    if (okno_.obiekty.LiczbaProstych <= kMaksProstych) okno_.obiekty.Proste[static_cast<std::size_t>(okno_.obiekty.LiczbaProstych++)] = nowa;
+    if (okno_.obiekty.LiczbaProstych <= kMaksProstych)
+        okno_.obiekty.Proste[static_cast<std::size_t>(okno_.obiekty.LiczbaProstych++)] = nowa;
     okno_.obiekty.JestObraz = false;
     znaleziono = true;
     StycznaX = x0;
@@ -223,7 +224,8 @@ void Analiza::RysujStyczna()
             if (!n) return;
             m = *n;
         } else {
-            const std::optional<StycznaStozkowej> s = NachylenieStozkowej(r, x0, okno_.obiekty.ZaznaczonyY >= 0 ? 1 : -1);
+            const std::optional<StycznaStozkowej> s = NachylenieStozkowej(r, x0,
+                                                                          okno_.obiekty.ZaznaczonyY >= 0 ? 1 : -1);
             if (!s) return;
             if (s->y == 0) {
                 pionowa(rodzaj == 13 ? 0 : x0);

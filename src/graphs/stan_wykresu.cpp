@@ -17,7 +17,8 @@ void StanWykresu::ZerujRysunek()
     OkragPierwszy = OkragDrugi = 0;
     WykresPrzesuniety = RysujPonownie = WykresNarysowany = false;
     for (int k = 0; k <= kMaksPunktowWykresu; ++k)
-        for (auto& tekst : PunktyWykresuTekst[k]) tekst.clear();
+        for (auto& tekst : PunktyWykresuTekst[k])
+            tekst.clear();
     PunktyWTabeli = 0;
 }
 

@@ -177,7 +177,9 @@ TEST_F(StrzalkiTest, FocalRadiiOfAnEllipseKeepTheirSum)
         const double r1 = liczba(0), r2 = liczba(1);
         EXPECT_NEAR(r1 + r2, 6, 1e-3);
         // The point lies on the ellipse.
-        EXPECT_NEAR(obiekty().ZaznaczonyX * obiekty().ZaznaczonyX / 9 + obiekty().ZaznaczonyY * obiekty().ZaznaczonyY / 4, 1, 1e-6);
+        EXPECT_NEAR(obiekty().ZaznaczonyX * obiekty().ZaznaczonyX / 9 +
+                        obiekty().ZaznaczonyY * obiekty().ZaznaczonyY / 4,
+                    1, 1e-6);
     }
 }
 
