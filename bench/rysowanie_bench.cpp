@@ -30,6 +30,7 @@
 #include "engine/komunikat.h"
 #include "engine/silnik.h"
 #include "engine/zmienne.h"
+#include "geometry/geometria.h"
 #include "graphs/wykresy.h"
 #include "mainwindow/frmuklad.h"
 #include "mainwindow/plane/plaszczyzna.h"
@@ -205,8 +206,8 @@ void BM_KrokStrzalki(benchmark::State& state)
     }
     LiczbaPunktowWykresu = kMaksPunktowWykresu;
     NrPunktuNaKrzywej = 0;
-    KlikX = 1;
-    KlikY = std::sin(1.0);
+    o.okno->geometria().obiekty.KlikX = 1;
+    o.okno->geometria().obiekty.KlikY = std::sin(1.0);
     const int modyfikator = state.range(0) ? kCtrl | kAlt : kAlt;
     for (auto _ : state) {
         o.okno->analiza().RuchStrzalkami(39, modyfikator);

@@ -14,7 +14,7 @@
 inline void UstawTryb(std::uint8_t tryb, narvoA::OknoWzoruProste& okno, const std::string& wzor)
 {
     using namespace narvoA;
-    TrybZbiorow = tryb & 1;
+    okno.Zbiory = tryb & 1;
     RozwinImplikacje = tryb & 2;
     okno.Text3Widoczne = !(tryb & 4);
     okno.Text3_bisWidoczne = tryb & 8;
@@ -25,7 +25,7 @@ inline void UstawTryb(std::uint8_t tryb, narvoA::OknoWzoruProste& okno, const st
     Jezyk = (tryb & 128) ? 2 : 1;
     // Every run from the same random state, so that a finding repeats.
     UzyteLosowe.clear();
-    SkalaUkladu = 1;
+    okno.Skala = 1;
 }
 
 // The formula of a fuzz input: its bytes after the first, with the window

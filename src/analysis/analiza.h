@@ -8,12 +8,14 @@
 #include <QObject>
 #include <string>
 
+#include "analysis/asymptoty.h"
 #include "analysis/ruch_punktu.h"
 
 namespace narvoA {
 
 struct KolumnaPrawa;
 struct MenuGlowne;
+class Obiekty;
 struct OknoTekstu;
 struct PanelBoczny;
 struct PanelDefinicji;
@@ -26,7 +28,8 @@ class UslugiOkna;
 
 // What the analysis draws on and reads: the canvas, the plane with its view,
 // the panels whose boxes and keys the arrow keys and the tangents read and
-// set, and the services of the subsystems above it.
+// set, the geometric objects they mark and draw lines into, and the services
+// of the subsystems above it.
 struct OknoAnalizy {
     StanOknaGlownego& stan;
     Plotno* pic1;
@@ -38,6 +41,7 @@ struct OknoAnalizy {
     OknoTekstu& oknoTekstu;
     PanelDefinicji& panelDefinicji;
     Plaszczyzna& plaszczyzna;
+    Obiekty& obiekty;
     UslugiOkna& uslugi;
 };
 
@@ -78,6 +82,9 @@ public:
     double RuchNachylenie = 0;
     // The last tangent: its point and slope (1111111 vertical).
     double StycznaX = 0, StycznaY = 0, StycznaNachylenie = 0;
+
+    // What the asymptote passes leave for the limit tool.
+    GraniceAsymptot granice;
 
 private:
     // The tasks of the arrow keys; false when the task stopped early, so the

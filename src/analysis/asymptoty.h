@@ -5,13 +5,19 @@
 // and horizontal and oblique asymptotes. The passes read the lists of the
 // domain analysis, evaluate the formula with the engines and draw through
 // RysunekAsymptot, so that they run without a window too; the equations go
-// to TekstAsymptot.
+// to TekstAsymptot, the limits to GraniceAsymptot.
 #include <string>
 
 namespace narvoA {
 
-// An open end circle was drawn at an excluded point (read by the limit tool).
-extern bool KolkoKonca;
+// What the passes leave for the limit tool: an open end circle was drawn at
+// an excluded point, and the limits at plus and minus infinity (99999: none).
+// The analysis owns one; the passes begin by resetting it.
+struct GraniceAsymptot {
+    bool KolkoKonca = false;
+    float GranicaPlusNiesk = 99999, GranicaMinusNiesk = 99999;
+    void Zeruj() { *this = GraniceAsymptot{}; }
+};
 
 // What the passes draw; the window draws on its canvas, tests record.
 class RysunekAsymptot {
@@ -39,16 +45,18 @@ struct WidokAsymptot {
 // the formula itself, and the slope and remainder of an oblique asymptote.
 constexpr int kWierszWarunku = 95, kWierszWzoru = 96, kWierszReszty = 97;
 
-// The three passes after the guards, in their order; the caller has cleared
-// KolkoKonca and the two limits. krok is the plotting step.
+// The three passes after the guards, in their order; the caller has reset
+// g. krok is the plotting step.
 void KonceCzesci(const std::string& wzor, RysunekAsymptot& r);
-void AsymptotyPionowe(const std::string& wzor, double krok, const WidokAsymptot& w, RysunekAsymptot& r);
+void AsymptotyPionowe(const std::string& wzor, double krok, const WidokAsymptot& w, RysunekAsymptot& r,
+                      GraniceAsymptot& g);
 void KoncePierwiastkowFormuly(const std::string& wzor, double krok, const WidokAsymptot& w, RysunekAsymptot& r);
-void AsymptotyUkosne(double krok, const WidokAsymptot& w, RysunekAsymptot& r);
+void AsymptotyUkosne(double krok, const WidokAsymptot& w, RysunekAsymptot& r, GraniceAsymptot& g);
 
 // The whole routine without the canvas set-up: guards, the passes, and
 // WzorBiezacy back as it came.
-void PoliczAsymptoty(const std::string& wzor, double krok, const WidokAsymptot& w, RysunekAsymptot& r);
+void PoliczAsymptoty(const std::string& wzor, double krok, const WidokAsymptot& w, RysunekAsymptot& r,
+                     GraniceAsymptot& g);
 
 // How an asymptote's number is written: |v| to two decimals, or the name of
 // the pi or e constant of that value, with "-" for a negative v.

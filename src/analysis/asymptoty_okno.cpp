@@ -86,7 +86,7 @@ void Analiza::RysujAsymptoty(const std::string& wzor, double krok)
     w.calkowite = kontrolki::Zaznaczony(o.kolumnaPrawa.Check[4]);
     w.czescCalkowita = CzescCalkowita;
     RysunekNaPlotnie rysunek(p);
-    PoliczAsymptoty(wzor, krok, w, rysunek);
+    PoliczAsymptoty(wzor, krok, w, rysunek, granice);
     // The raised image of the letters key shown: the Latin letters keep their font.
     const bool litery = o.kolumnaPrawa.litery && !o.kolumnaPrawa.litery->JestWcisniety();
     if (!litery && p.Czcionka() != "Symbolb") {

@@ -16,7 +16,6 @@
 
 namespace narvoA {
 
-bool KolkoKonca = false;
 
 namespace {
 
@@ -113,7 +112,8 @@ void KonceCzesci(const std::string& wzor, RysunekAsymptot& r)
     }
 }
 
-void AsymptotyPionowe(const std::string& wzor, double krok, const WidokAsymptot& w, RysunekAsymptot& r)
+void AsymptotyPionowe(const std::string& wzor, double krok, const WidokAsymptot& w, RysunekAsymptot& r,
+                      GraniceAsymptot& g)
 {
     if (LiczbaWykluczonych <= 0) return;
     const bool log = Logarytm(wzor);
@@ -215,7 +215,7 @@ void AsymptotyPionowe(const std::string& wzor, double krok, const WidokAsymptot&
                 if (y == kNieokreslona) y = brzeg;
                 if (!F(f, xa).okreslona && !obieNieokr) {
                     r.Kolko(xa, y, false);
-                    KolkoKonca = true;
+                    g.KolkoKonca = true;
                 }
             }
         }
@@ -269,19 +269,19 @@ void KoncePierwiastkowFormuly(const std::string& wzor, double krok, const WidokA
     }
 }
 
-void PoliczAsymptoty(const std::string& wzor, double krok, const WidokAsymptot& w, RysunekAsymptot& r)
+void PoliczAsymptoty(const std::string& wzor, double krok, const WidokAsymptot& w, RysunekAsymptot& r,
+                     GraniceAsymptot& g)
 {
     if (InStr(wzor, "rnd") > 0) return;
-    KolkoKonca = false;
-    GranicaPlusNiesk = GranicaMinusNiesk = 99999;
+    g.Zeruj();
     if (!WzorRelacja && !WzorZdanie) {
         WzorGotowy = WzorGotowyN = false;
         NrWzoru = kWierszWarunku;
         KonceCzesci(wzor, r);
         WzorGotowy = WzorGotowyN = false;
-        AsymptotyPionowe(wzor, krok, w, r);
+        AsymptotyPionowe(wzor, krok, w, r, g);
         KoncePierwiastkowFormuly(wzor, krok, w, r);
-        AsymptotyUkosne(krok, w, r);
+        AsymptotyUkosne(krok, w, r, g);
     }
     WzorBiezacy = wzor;
 }

@@ -237,14 +237,14 @@ bool Zbliza(const Strona& st, const std::string& W, const std::string& zrodlo)
 
 // Draws an accepted side and writes its equation; false when the clipped
 // line leaves the view at once.
-bool RysujStrone(Strona& st, const WidokAsymptot& w, RysunekAsymptot& r)
+bool RysujStrone(Strona& st, const WidokAsymptot& w, RysunekAsymptot& r, GraniceAsymptot& g)
 {
     double x1 = w.lgx, x2 = w.pdx;
     double y1 = st.b + st.m * x1, y2 = st.b + st.m * x2;
     ObetnijProsta(st.m, x1, x2, y1, y2, w.pdy, w.lgy, 0, st.b);
     if (Zaokr(x1, 2) == Zaokr(x2, 2)) return false;
     if (std::fabs(y2) < 100 && Zaokr(x1, 1) != Zaokr(x2, 1) && Zaokr(y1, 1) == Zaokr(y2, 1))
-        (st.znak > 0 ? GranicaPlusNiesk : GranicaMinusNiesk) = static_cast<float>(st.b);
+        (st.znak > 0 ? g.GranicaPlusNiesk : g.GranicaMinusNiesk) = static_cast<float>(st.b);
     const double m = Zaokr(st.m, 2);
     if (m == 0) {
         if (std::fabs(y2) >= 200) return true;
@@ -261,7 +261,7 @@ bool RysujStrone(Strona& st, const WidokAsymptot& w, RysunekAsymptot& r)
 
 }  // namespace
 
-void AsymptotyUkosne(double krok, const WidokAsymptot& w, RysunekAsymptot& r)
+void AsymptotyUkosne(double krok, const WidokAsymptot& w, RysunekAsymptot& r, GraniceAsymptot& g)
 {
     if (WzorBiezacy.empty() || Zawiera(WzorBiezacy, "[") || Zawiera(WzorBiezacy, "int(")) return;
     const std::string W = PodstawStale(WzorBiezacy);
@@ -300,9 +300,9 @@ void AsymptotyUkosne(double krok, const WidokAsymptot& w, RysunekAsymptot& r)
     if (prawa.przyjeta || lewa.przyjeta) NaglowekAsymptot();
     for (Strona* st : {&prawa, &lewa}) st->m = Zaokr(st->m, 4);
     if (prawa.przyjeta) {
-        if (RysujStrone(prawa, w, r) && lewa.przyjeta) RysujStrone(lewa, w, r);
+        if (RysujStrone(prawa, w, r, g) && lewa.przyjeta) RysujStrone(lewa, w, r, g);
     } else if (lewa.przyjeta) {
-        RysujStrone(lewa, w, r);
+        RysujStrone(lewa, w, r, g);
     }
 
     if (prawa.kandydat) {

@@ -102,7 +102,7 @@ void Analiza::RuchStrzalkami(int KeyCode, int Shift)
     try {
         if (KeyCode == kod::Esc) {
             if (Widoczny(okno_.boczny.panel_otocz)) {
-                OtoczenieAktywne = false;
+                okno_.plaszczyzna.rysunek.OtoczenieAktywne = false;
                 Pokaz(okno_.boczny.panel_otocz, false);
                 Wcisnij(okno_.pasek.otoczenie, false);
                 return;
@@ -128,7 +128,7 @@ void Analiza::RuchStrzalkami(int KeyCode, int Shift)
                 }
             }
         }
-        ZmianaObiektow = 0;
+        okno_.obiekty.ZmianaObiektow = 0;
         p->UstawGruboscPiora(grubosc);
     } catch (const BladWykonania&) {
         p->UstawTrybRysowania(TrybRysowania::Kopiuj);
@@ -158,14 +158,14 @@ bool Analiza::Zadanie(int KeyCode, int Shift, long kolor)
         Toczenie(KeyCode, kolor);
     else if (altowy && rodzaj == 26 && gladki && bezAnimacji)
         RuchPoKrzywej(KeyCode, Shift, kolor);
-    else if (alt && LiczbaWektorow == 0 && LiczbaProstych == 0 && LiczbaOdcinkow == 0 && rzuty && paramGora && gladki &&
-             bezAnimacji)
+    else if (alt && okno_.obiekty.LiczbaWektorow == 0 && okno_.obiekty.LiczbaProstych == 0 &&
+             okno_.obiekty.LiczbaOdcinkow == 0 && rzuty && paramGora && gladki && bezAnimacji)
         Prostokat(KeyCode, kolor);
     else if (prawyAlt && paramGora && gladki && bezAnimacji)
         RuchWzdluzKierunku(KeyCode, std::fabs(vy) >= std::fabs(vx), kolor);
     else if (Shift == kCtrl)
         return PrzesunWidokKlawiszem(KeyCode);
-    else if (Shift == kShift && LiczbaProstych > 0)
+    else if (Shift == kShift && okno_.obiekty.LiczbaProstych > 0)
         PrzesunProsta(KeyCode);
     return true;
 }
@@ -182,7 +182,7 @@ void Analiza::Slad(int KeyCode, bool sieczna, long kolor)
     const int i0 = NrPunktuNaKrzywej;
     const bool rzuty = !Wcisniety(okno_.kolumnaPrawa.rib_pole[0]);
     const int kropka = okno_.stan.RozmiarKropki * (Zaznaczony(okno_.kolumnaPrawa.Check[4]) ? 2 : 1);
-    const double klikX = KlikX, klikY = KlikY;
+    const double klikX = okno_.obiekty.KlikX, klikY = okno_.obiekty.KlikY;
     auto linia = [&] {
         if (std::fabs(RuchNachylenie) >= 100) return;
         p.UstawGruboscPiora(Pioro());
@@ -190,12 +190,12 @@ void Analiza::Slad(int KeyCode, bool sieczna, long kolor)
     };
     auto wszystkieRzuty = [&] {
         if (sieczna) Rzuty(p, klikX, klikY);
-        Rzuty(p, OdcinekX1, OdcinekY1);
+        Rzuty(p, okno_.obiekty.OdcinekX1, okno_.obiekty.OdcinekY1);
     };
 
     p.UstawTrybRysowania(TrybRysowania::XorPiora);
     p.UstawKolorPiora(kolor);
-    PunktNaKrzywej = -1;
+    okno_.plaszczyzna.rysunek.PunktNaKrzywej = -1;
     Fokus(okno_.pic1);
     if (i0 >= 1 && i0 + d <= pr.n + 1) {
         if (sieczna) linia();
@@ -209,15 +209,15 @@ void Analiza::Slad(int KeyCode, bool sieczna, long kolor)
     const bool okreslona = pr.Ma(i);
     const double x = i >= 1 && i <= pr.n ? pr.X(i) : klikX;
     const double y = okreslona ? pr.Y(i) : klikY;
-    PoczatekX = static_cast<float>(x);
-    PoczatekY = static_cast<float>(y);
-    OdcinekX1 = OdcinekX2 = ZaznaczonyX = KoniecX = x;
-    OdcinekY1 = OdcinekY2 = ZaznaczonyY = KoniecY = y;
+    okno_.obiekty.PoczatekX = static_cast<float>(x);
+    okno_.obiekty.PoczatekY = static_cast<float>(y);
+    okno_.obiekty.OdcinekX1 = okno_.obiekty.OdcinekX2 = okno_.obiekty.ZaznaczonyX = okno_.obiekty.KoniecX = x;
+    okno_.obiekty.OdcinekY1 = okno_.obiekty.OdcinekY2 = okno_.obiekty.ZaznaczonyY = okno_.obiekty.KoniecY = y;
     auto zakoncz = [&](double bx, double by) {
         p.UstawGruboscPiora(Pioro());
         p.UstawStylLinii(StylLinii::Ciagla);
-        KlikX = klikX;
-        KlikY = klikY;
+        okno_.obiekty.KlikX = klikX;
+        okno_.obiekty.KlikY = klikY;
         if (!Zaznaczony(okno_.narzedzia.check_wektor) && Widoczny(okno_.pasek.t_row[0]) &&
             Zaznaczony(okno_.narzedzia.check_odcinek)) {
             UstawNapis(okno_.pasek.t_row[0], Liczba(bx, 2));
@@ -247,8 +247,8 @@ void Analiza::Slad(int KeyCode, bool sieczna, long kolor)
     double wx = s.vx, wy = s.vy;
     if (s.styczna) {
         StycznaX = s.kx;
-        OdcinekX1 = ZaznaczonyX = KoniecX = s.px;
-        OdcinekY1 = ZaznaczonyY = KoniecY = s.py;
+        okno_.obiekty.OdcinekX1 = okno_.obiekty.ZaznaczonyX = okno_.obiekty.KoniecX = s.px;
+        okno_.obiekty.OdcinekY1 = okno_.obiekty.ZaznaczonyY = okno_.obiekty.KoniecY = s.py;
     }
     const std::string a = Liczba(RuchNachylenie, 2), b = Liczba(s.ky - s.kx * RuchNachylenie, 2);
     TekstyWspolczynnikow[1][0] = a;
@@ -284,7 +284,7 @@ void Analiza::RuchPoStozkowej(int KeyCode, long kolor)
     const double delta = Kierunek(KeyCode) * MnoznikZakresu * Pi / 60;
     const int kropka = okno_.stan.RozmiarKropki;
     const int grubosc = p.GruboscPiora();
-    const bool pierwszy = RuchKat == 0 && RuchY1 == 0 && PoPrzerysowaniu;
+    const bool pierwszy = RuchKat == 0 && RuchY1 == 0 && okno_.plaszczyzna.rysunek.PoPrzerysowaniu;
     const long staly = static_cast<long>(KolorWykresu1);
 
     auto odcinek = [&](Punkt2 z, Punkt2 pt) { p.Linia(z.x, z.y, pt.x, pt.y); };
@@ -345,7 +345,7 @@ void Analiza::RuchPoStozkowej(int KeyCode, long kolor)
         p.UstawTrybRysowania(TrybRysowania::XorPiora);
         p.UstawKolorPiora(kolor);
         pt = znacznik(0);
-        PoPrzerysowaniu = false;
+        okno_.plaszczyzna.rysunek.PoPrzerysowaniu = false;
     } else {
         if (rodzaj == 12 || rodzaj == 14) OgniskaStozkowej(rodzaj, a, b, ognisko1_, ognisko2_);
         p.UstawTrybRysowania(TrybRysowania::XorPiora);
@@ -358,10 +358,10 @@ void Analiza::RuchPoStozkowej(int KeyCode, long kolor)
     }
     WartoscX = Waluta(pt.x);
     Wynik = pt.y;
-    ZaznaczonyX = pt.x;
-    ZaznaczonyY = pt.y;
-    PoczatekX = static_cast<float>(pt.x);
-    PoczatekY = static_cast<float>(pt.y);
+    okno_.obiekty.ZaznaczonyX = pt.x;
+    okno_.obiekty.ZaznaczonyY = pt.y;
+    okno_.obiekty.PoczatekX = static_cast<float>(pt.x);
+    okno_.obiekty.PoczatekY = static_cast<float>(pt.y);
     if ((rodzaj == 12 || rodzaj == 14) && Widoczny(okno_.panelDefinicji.Frame6)) {
         const PromienieOgniskowe pr = Promienie(rodzaj, a, b, pt);
         PiszTekstyInfo(" r1 = " + FormatOgolny(pr.r1), " r2 = " + FormatOgolny(pr.r2),

@@ -67,10 +67,10 @@ void Analiza::RuchPoKrzywej(int KeyCode, int Shift, long kolor)
         // Polar: the arrows turn the angle; Right clockwise.
         p.UstawGruboscPiora(pioro);
         p.UstawStylLinii(StylLinii::Ciagla);
-        const bool pierwszy = RuchKat == 0 && RuchY1 == 0 && PoPrzerysowaniu;
+        const bool pierwszy = RuchKat == 0 && RuchY1 == 0 && okno_.plaszczyzna.rysunek.PoPrzerysowaniu;
         if (pierwszy) {
             wzorBiegunowy_ = WzorXodT;
-            PoPrzerysowaniu = false;
+            okno_.plaszczyzna.rysunek.PoPrzerysowaniu = false;
             WzorGotowy = false;
         }
         auto punkt = [&] {
@@ -90,11 +90,12 @@ void Analiza::RuchPoKrzywej(int KeyCode, int Shift, long kolor)
         RuchKat += (WLewo(KeyCode) ? 1 : -1) * Pi / 60;
         const Punkt2 q = punkt();
         znacznik(q);
-        KlikX = PoczatekX = static_cast<float>(q.x);
-        KlikY = PoczatekY = static_cast<float>(q.y);
-        KatObrotu = std::fmod(ZaokraglijParzyscie(RuchKat * 180 / Pi), 360.0);
+        okno_.obiekty.KlikX = okno_.obiekty.PoczatekX = static_cast<float>(q.x);
+        okno_.obiekty.KlikY = okno_.obiekty.PoczatekY = static_cast<float>(q.y);
+        okno_.obiekty.KatObrotu = std::fmod(ZaokraglijParzyscie(RuchKat * 180 / Pi), 360.0);
         if (Widoczny(okno_.panelDefinicji.Frame6))
-            PiszTekstyInfo("alfa=" + Liczba(KatObrotu, 2) + "'", "r=" + Liczba(std::hypot(q.x, q.y), 2), "");
+            PiszTekstyInfo("alfa=" + Liczba(okno_.obiekty.KatObrotu, 2) + "'", "r=" + Liczba(std::hypot(q.x, q.y), 2),
+                           "");
         p.UstawGruboscPiora(grubosc);
         return;
     }
@@ -124,10 +125,10 @@ void Analiza::RuchPoKrzywej(int KeyCode, int Shift, long kolor)
         RuchY1 = PunktyWykresuX[k][0];
     };
     int& k = NrPunktuNaKrzywej;
-    if (PoPrzerysowaniu || (predkosc && RuchX2 == 0)) {
+    if (okno_.plaszczyzna.rysunek.PoPrzerysowaniu || (predkosc && RuchX2 == 0)) {
         k = 0;
         wez(0);
-        PoPrzerysowaniu = false;
+        okno_.plaszczyzna.rysunek.PoPrzerysowaniu = false;
         if (predkosc) {
             RuchY2 = 0;
             RuchX2 = ZaokraglijParzyscie(Val(Napis(okno_.pasek.td_rowd[1])), 2);
@@ -158,20 +159,21 @@ void Analiza::RuchPoKrzywej(int KeyCode, int Shift, long kolor)
         zawin();
     }
     wez(k);
-    PoczatekX = static_cast<float>(RuchKat);
-    PoczatekY = static_cast<float>(RuchY1);
-    KlikX = KoniecX = RuchKat;
-    KlikY = KoniecY = RuchY1;
+    okno_.obiekty.PoczatekX = static_cast<float>(RuchKat);
+    okno_.obiekty.PoczatekY = static_cast<float>(RuchY1);
+    okno_.obiekty.KlikX = okno_.obiekty.KoniecX = RuchKat;
+    okno_.obiekty.KlikY = okno_.obiekty.KoniecY = RuchY1;
     if (predkosc) {
         RuchY2 += d * Pi / 180;
-        okno_.stan.WektorVy = static_cast<float>(RuchNachylenie * std::sin(KatObrotu) - 9.81 * RuchY2);
+        okno_.stan.WektorVy = static_cast<float>(RuchNachylenie * std::sin(okno_.obiekty.KatObrotu) - 9.81 * RuchY2);
         znacznik();
-        LiczbaWektorow = LiczbaWektorowSkladowych = LiczbaPunktowPomocniczych = 0;
+        okno_.obiekty.LiczbaWektorow = okno_.obiekty.LiczbaWektorowSkladowych =
+            okno_.obiekty.LiczbaPunktowPomocniczych = 0;
     } else {
-        KatObrotu = KatBiegunowy(RuchKat, RuchY1);
+        okno_.obiekty.KatObrotu = KatBiegunowy(RuchKat, RuchY1);
         if (Widoczny(okno_.panelDefinicji.Frame6))
             PiszTekstyInfo(Zmienna + "=" + Liczba(RuchKat, 2), ZmiennaY + "=" + Liczba(RuchY1, 2),
-                           "(t)=" + Liczba(KatObrotu, 1) + "'");
+                           "(t)=" + Liczba(okno_.obiekty.KatObrotu, 1) + "'");
         znacznik();
     }
     p.UstawGruboscPiora(grubosc);
@@ -212,7 +214,7 @@ void Analiza::Toczenie(int KeyCode, long kolor)
         p.PunktRysuj(q.x, q.y);
     };
     double& t = RuchKat;
-    if (t == 0 && PoPrzerysowaniu) {
+    if (t == 0 && okno_.plaszczyzna.rysunek.PoPrzerysowaniu) {
         if (!cykloida) {
             p.UstawTrybRysowania(TrybRysowania::Kopiuj);
             p.UstawGruboscPiora(1);
@@ -220,7 +222,7 @@ void Analiza::Toczenie(int KeyCode, long kolor)
         }
         kolo(0);
         kropkaQ(0);
-        PoPrzerysowaniu = false;
+        okno_.plaszczyzna.rysunek.PoPrzerysowaniu = false;
     }
     kolo(t);
     kropkaQ(t);

@@ -43,7 +43,7 @@ bool Analiza::PrzesunWidokKlawiszem(int KeyCode)
     const double SM = SkalaUkladu * MnoznikZakresu;
     const bool standardowy = pl.UkladStandardowy();
     const bool rPlus = !pl.UkladR();
-    PrzesuniecieKreskowania = 0;
+    okno_.plaszczyzna.rysunek.PrzesuniecieKreskowania = 0;
     okno_.uslugi.wzor_teksty();
     auto poziomo = [&](Waluta dx) {
         pl.lg.x += dx;
@@ -80,18 +80,18 @@ bool Analiza::PrzesunWidokKlawiszem(int KeyCode)
     else
         pl.NowyUklad();
     NrPunktuNaKrzywej = 0;
-    PoPrzerysowaniu = true;
+    okno_.plaszczyzna.rysunek.PoPrzerysowaniu = true;
     return true;
 }
 
 void Analiza::PrzesunProsta(int KeyCode)
 {
     Plotno& p = *okno_.pic1;
-    const int n = LiczbaProstych - 1;
+    const int n = okno_.obiekty.LiczbaProstych - 1;
     p.UstawTrybRysowania(TrybRysowania::Odwroc);
     Fokus(okno_.pic1);
     if (ProstaZPunktu) okno_.uslugi.RysujProstaPrzezPunkt(n);
-    Prosta& L = Proste[static_cast<std::size_t>(n)];
+    Prosta& L = okno_.obiekty.Proste[static_cast<std::size_t>(n)];
     const float krok = static_cast<float>(0.05 * SkalaUkladu * MnoznikZakresu);
     if (KeyCode == kod::Lewo || KeyCode == kod::Prawo) {
         const float dx = KeyCode == kod::Lewo ? -krok : krok;
@@ -128,14 +128,14 @@ void Analiza::Prostokat(int KeyCode, long kolor)
     auto figura = [&] {
         p.UstawGruboscPiora(1);
         p.Prostokat(x0, y0, x0 + RuchKat, y0 + RuchY1);
-        KlikX = RuchKat;
-        KlikY = RuchKat * (3 - RuchKat);
+        okno_.obiekty.KlikX = RuchKat;
+        okno_.obiekty.KlikY = RuchKat * (3 - RuchKat);
         p.UstawStylLinii(StylLinii::Kropkowana);
-        p.Linia(KlikX, KlikY, KlikX, 0);
-        p.Linia(KlikX, KlikY, 0, KlikY);
+        p.Linia(okno_.obiekty.KlikX, okno_.obiekty.KlikY, okno_.obiekty.KlikX, 0);
+        p.Linia(okno_.obiekty.KlikX, okno_.obiekty.KlikY, 0, okno_.obiekty.KlikY);
         p.UstawStylLinii(StylLinii::Ciagla);
         p.UstawGruboscPiora(okno_.stan.RozmiarKropki);
-        p.PunktRysuj(KlikX, KlikY);
+        p.PunktRysuj(okno_.obiekty.KlikX, okno_.obiekty.KlikY);
     };
     figura();
     RuchKat += d * 0.05;
@@ -146,7 +146,7 @@ void Analiza::Prostokat(int KeyCode, long kolor)
     RuchY1 = RuchY2 = 3 - RuchKat;
     RuchX2 = RuchKat;
     figura();
-    const std::string x = Liczba(RuchKat, 2), pole = Liczba(KlikY, 3), bok = Liczba(RuchY1, 2);
+    const std::string x = Liczba(RuchKat, 2), pole = Liczba(okno_.obiekty.KlikY, 3), bok = Liczba(RuchY1, 2);
     if (Zaznaczony(okno_.narzedzia.check_odcinek) && Widoczny(okno_.pasek.t_row[0])) {
         UstawNapis(okno_.pasek.t_row[0], x);
         UstawNapis(okno_.pasek.t_row[1], pole);
@@ -178,10 +178,10 @@ void Analiza::RuchWzdluzKierunku(int KeyCode, bool stromy, long kolor)
     p.UstawTrybRysowania(TrybRysowania::XorPiora);
     p.UstawKolorPiora(kolor);
     p.UstawGruboscPiora(okno_.stan.RozmiarKropki);
-    if (PoPrzerysowaniu) {
-        RuchX2 = LiczbaOdcinkow == 0 ? PoczatekX : SrodekX;
-        RuchY2 = LiczbaOdcinkow == 0 ? PoczatekY : SrodekY;
-        PoPrzerysowaniu = false;
+    if (okno_.plaszczyzna.rysunek.PoPrzerysowaniu) {
+        RuchX2 = okno_.obiekty.LiczbaOdcinkow == 0 ? okno_.obiekty.PoczatekX : okno_.obiekty.SrodekX;
+        RuchY2 = okno_.obiekty.LiczbaOdcinkow == 0 ? okno_.obiekty.PoczatekY : okno_.obiekty.SrodekY;
+        okno_.plaszczyzna.rysunek.PoPrzerysowaniu = false;
         p.PunktRysuj(RuchX2, RuchY2);
         KierunekRuchu = 1;
     }
@@ -192,10 +192,10 @@ void Analiza::RuchWzdluzKierunku(int KeyCode, bool stromy, long kolor)
         const double krok = 0.1 * SM * k;
         if (poziomo) {
             RuchX2 += KeyCode == kod::Prawo ? krok : -krok;
-            RuchY2 = PoczatekY;
+            RuchY2 = okno_.obiekty.PoczatekY;
         } else {
             RuchY2 += KeyCode == kod::Gora ? krok : -krok;
-            RuchX2 = PoczatekX;
+            RuchX2 = okno_.obiekty.PoczatekX;
         }
         auto zawin = [&](double& v, double lo, double hi) {
             if (v > hi + mg)
@@ -230,10 +230,10 @@ void Analiza::RuchWzdluzKierunku(int KeyCode, bool stromy, long kolor)
     TekstyXY[0][1] = TekstyWspolczynnikow[11][1] = ty;
     Fokus(okno_.pic1);
     p.UstawGruboscPiora(static_cast<int>(std::lround(GruboscPiora)));
-    PoczatekX = PunktBazowyX = static_cast<float>(RuchX2);
-    PoczatekY = PunktBazowyY = static_cast<float>(RuchY2);
-    KlikX = OdcinekX2 = KoniecX = RuchX2;
-    KlikY = OdcinekY2 = KoniecY = RuchY2;
+    okno_.obiekty.PoczatekX = okno_.obiekty.PunktBazowyX = static_cast<float>(RuchX2);
+    okno_.obiekty.PoczatekY = okno_.obiekty.PunktBazowyY = static_cast<float>(RuchY2);
+    okno_.obiekty.KlikX = okno_.obiekty.OdcinekX2 = okno_.obiekty.KoniecX = RuchX2;
+    okno_.obiekty.KlikY = okno_.obiekty.OdcinekY2 = okno_.obiekty.KoniecY = RuchY2;
 }
 
 }  // namespace narvoA

@@ -105,23 +105,23 @@ void Analiza::stycz_ny_Click()
 void Analiza::StycznaKrzywej(bool& znaleziono)
 {
     Plotno* p = okno_.pic1;
-    if (!p || LiczbaOkregow < 1) return;
+    if (!p || okno_.obiekty.LiczbaOkregow < 1) return;
     Plaszczyzna& pl = okno_.plaszczyzna;
     const double xmin = pl.lg.x, xmax = pl.pd.x, ymin = pl.pd.y, ymax = pl.lg.y;
     const long kolor = static_cast<long>(Zaznaczony(okno_.kolumnaPrawa.param[3]) ? KolorWykresu1 : KolorDrugi);
     p->UstawGruboscPiora(static_cast<int>(std::lround(GruboscPiora)));
-    LiczbaPunktowTrojkata = 0;
-    double x0 = PoczatekX, y0 = PoczatekY;
-    const Okrag& k = Okregi[static_cast<std::size_t>(LiczbaOkregow - 1)];
+    okno_.obiekty.LiczbaPunktowTrojkata = 0;
+    double x0 = okno_.obiekty.PoczatekX, y0 = okno_.obiekty.PoczatekY;
+    const Okrag& k = okno_.obiekty.Okregi[static_cast<std::size_t>(okno_.obiekty.LiczbaOkregow - 1)];
     const double sx = k.sx, sy = k.sy, r = k.r;
     const double odleglosc = std::hypot(x0 - sx, y0 - sy);
     auto do2 = [](double v) { return std::round(v * 100) / 100; };
     if (std::fabs(do2(odleglosc) - do2(r)) > 0.02 * SkalaUkladu * SkalaOknaX * MnoznikZakresu) return;
     const double pod = r * r - (x0 - sx) * (x0 - sx);
     y0 = sy + (y0 - sy >= 0 ? 1 : -1) * std::sqrt(std::max(0.0, pod));
-    ZaznaczonyY = KoniecY = y0;
-    KoniecX = x0;
-    PoczatekY = static_cast<float>(y0);
+    okno_.obiekty.ZaznaczonyY = okno_.obiekty.KoniecY = y0;
+    okno_.obiekty.KoniecX = x0;
+    okno_.obiekty.PoczatekY = static_cast<float>(y0);
     okno_.stan.WektorVx = static_cast<float>(y0 - sy);
     okno_.stan.WektorVy = static_cast<float>(-(x0 - sx));
     Prosta nowa;
@@ -144,20 +144,21 @@ void Analiza::StycznaKrzywej(bool& znaleziono)
                       static_cast<float>(m),
                       nowa.styl,
                       nowa.kolor};
-        OdcinekY2 = y0 + (xmin - x0) * m;
+        okno_.obiekty.OdcinekY2 = y0 + (xmin - x0) * m;
         StycznaIstnieje = -1;
         StycznaNachylenie = m;
-        PunktBazowyX = static_cast<float>(x0);
-        PunktBazowyY = static_cast<float>(y0);
+        okno_.obiekty.PunktBazowyX = static_cast<float>(x0);
+        okno_.obiekty.PunktBazowyY = static_cast<float>(y0);
     }
-    if (LiczbaProstych <= kMaksProstych) Proste[static_cast<std::size_t>(LiczbaProstych++)] = nowa;
-    JestObraz = false;
+    if (okno_.obiekty.LiczbaProstych <= kMaksProstych)
+        okno_.obiekty.Proste[static_cast<std::size_t>(okno_.obiekty.LiczbaProstych++)] = nowa;
+    okno_.obiekty.JestObraz = false;
     znaleziono = true;
     StycznaX = x0;
     StycznaY = y0;
-    OdcinekX1 = x0;
-    OdcinekY1 = y0;
-    OdcinekX2 = xmin;
+    okno_.obiekty.OdcinekX1 = x0;
+    okno_.obiekty.OdcinekY1 = y0;
+    okno_.obiekty.OdcinekX2 = xmin;
     TekstyKierunku();
 }
 
@@ -169,9 +170,9 @@ void Analiza::RysujStyczna()
     const double xmin = pl.lg.x, xmax = pl.pd.x, ymin = pl.pd.y, ymax = pl.lg.y;
     const KolumnaPrawa& k = okno_.kolumnaPrawa;
     const int rodzaj = okno_.stan.RodzajWykresu;
-    LiczbaPunktowTrojkata = 0;
-    const double x0 = ZaznaczonyX;
-    double y0 = ZaznaczonyY;
+    okno_.obiekty.LiczbaPunktowTrojkata = 0;
+    const double x0 = okno_.obiekty.ZaznaczonyX;
+    double y0 = okno_.obiekty.ZaznaczonyY;
     const bool kropkowana = Zaznaczony(k.styl);
     p->UstawStylLinii(kropkowana ? StylLinii::Kropkowana : StylLinii::Ciagla);
     p->UstawGruboscPiora(kropkowana ? 1 : static_cast<int>(std::lround(GruboscPiora)));
@@ -192,9 +193,9 @@ void Analiza::RysujStyczna()
         }
         y0 = t.y0;
         m = RuchNachylenie = t.nachylenie;
-        PoczatekX = static_cast<float>(x0);
-        PoczatekY = static_cast<float>(y0);
-        ZaznaczonyY = y0;
+        okno_.obiekty.PoczatekX = static_cast<float>(x0);
+        okno_.obiekty.PoczatekY = static_cast<float>(y0);
+        okno_.obiekty.ZaznaczonyY = y0;
     } else {
         const RodzinaWykresu r = okno_.uslugi.Rodzina();
         WartoscX = Waluta(x0);
@@ -203,8 +204,8 @@ void Analiza::RysujStyczna()
             return;
         const bool rodzina = rodzaj <= 10;
         if (rodzina && v) {
-            y0 = ZaznaczonyY = KoniecY = *v;
-            KoniecX = x0;
+            y0 = okno_.obiekty.ZaznaczonyY = okno_.obiekty.KoniecY = *v;
+            okno_.obiekty.KoniecX = x0;
         }
         const std::string brak = PoJezyku("Styczna w punkcie (", "Tangent at point (") + Liczba(x0, 2) + " ; " +
                                  Liczba(y0, 2) + PoJezyku(") nie istnieje.", ") does not exist.");
@@ -223,14 +224,15 @@ void Analiza::RysujStyczna()
             if (!n) return;
             m = *n;
         } else {
-            const std::optional<StycznaStozkowej> s = NachylenieStozkowej(r, x0, ZaznaczonyY >= 0 ? 1 : -1);
+            const std::optional<StycznaStozkowej> s = NachylenieStozkowej(r, x0,
+                                                                          okno_.obiekty.ZaznaczonyY >= 0 ? 1 : -1);
             if (!s) return;
             if (s->y == 0) {
                 pionowa(rodzaj == 13 ? 0 : x0);
                 return;
             }
-            y0 = ZaznaczonyY = KoniecY = s->y;
-            KoniecX = x0;
+            y0 = okno_.obiekty.ZaznaczonyY = okno_.obiekty.KoniecY = s->y;
+            okno_.obiekty.KoniecX = x0;
             m = s->nachylenie;
         }
     }
@@ -247,11 +249,11 @@ void Analiza::RysujStyczna()
     double x1 = xmin, x2 = xmax, y1 = 0, y2 = 0;
     ObetnijProsta(m, x1, x2, y1, y2, ymin, ymax, x0, y0);
     p->Linia(x1, y1, x2, y2, static_cast<long>(KolorRysowania));
-    if (LiczbaProstych <= kMaksProstych)
-        Proste[static_cast<std::size_t>(LiczbaProstych++)] = Prosta{
+    if (okno_.obiekty.LiczbaProstych <= kMaksProstych)
+        okno_.obiekty.Proste[static_cast<std::size_t>(okno_.obiekty.LiczbaProstych++)] = Prosta{
             static_cast<float>(x1), static_cast<float>(y1),      static_cast<float>(x2), static_cast<float>(y2),
             static_cast<float>(m),  static_cast<int>(p->Styl()), KolorRysowania};
-    JestObraz = false;
+    okno_.obiekty.JestObraz = false;
     if (!Wcisniety(k.rib_pole[0])) {
         p->UstawGruboscPiora(1);
         p->UstawStylLinii(StylLinii::Kropkowana);
@@ -260,14 +262,14 @@ void Analiza::RysujStyczna()
     p->UstawStylLinii(StylLinii::Ciagla);
     StycznaX = x0;
     StycznaIstnieje = -1;
-    OdcinekX1 = x0;
-    OdcinekY1 = y0;
-    OdcinekX2 = xmin;
-    OdcinekY2 = (xmin - x0) * m + y0;
+    okno_.obiekty.OdcinekX1 = x0;
+    okno_.obiekty.OdcinekY1 = y0;
+    okno_.obiekty.OdcinekX2 = xmin;
+    okno_.obiekty.OdcinekY2 = (xmin - x0) * m + y0;
     okno_.stan.WektorVx = 1;
     okno_.stan.WektorVy = static_cast<float>(m);
-    PoczatekX = PunktBazowyX = static_cast<float>(ZaznaczonyX);
-    PoczatekY = PunktBazowyY = static_cast<float>(ZaznaczonyY);
+    okno_.obiekty.PoczatekX = okno_.obiekty.PunktBazowyX = static_cast<float>(okno_.obiekty.ZaznaczonyX);
+    okno_.obiekty.PoczatekY = okno_.obiekty.PunktBazowyY = static_cast<float>(okno_.obiekty.ZaznaczonyY);
     TekstyKierunku();
 }
 

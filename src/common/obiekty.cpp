@@ -1,46 +1,77 @@
 #include "common/obiekty.h"
 
+#include <cstddef>
+
 namespace narvoA {
 
-std::array<Odcinek, kMaksOdcinkow + 1> Odcinki, OdcinkiObrazu;
-std::array<Okrag, kMaksOkregow + 1> Okregi;
-std::array<Prosta, kMaksProstych + 1> Proste;
-std::array<Wektor, kMaksWektorow + 1> WektorySkladowe;
-std::array<PunktPomocniczy, kMaksPunktowPomocniczych + 1> PunktyPomocnicze;
-std::array<Punkt, kMaksPunktow + 1> Punkty, Kropki;
-float PunktyTrojkata[3][2];
-std::vector<std::string> WielokatyRownania;
-std::vector<double> WielokatyDane, WielokatyBoki, BokiPitagorasa;
+namespace {
 
-std::string SpisOdcinkow, SpisOkregow, SpisPunktow;
-std::string PulaLiter = kWszystkieLitery;
+template <typename T, std::size_t N>
+T* Nowy(std::array<T, N>& lista, int& liczba)
+{
+    if (liczba < 0 || liczba >= static_cast<int>(N)) return nullptr;
+    return &lista[static_cast<std::size_t>(liczba++)];
+}
 
-int LiczbaOdcinkow = 0, LiczbaOkregow = 0, LiczbaProstych = 0, LiczbaPunktow = 0, LiczbaKropek = 0,
-    LiczbaPunktowPomocniczych = 0, LiczbaWektorow = 0, LiczbaWektorowSkladowych = 0,
-    PierwszyWektorSerii = 0, KrokWektoraEsc = 0, LiczbaWielokatow = 0, LiczbaBokow = 0,
-    LiczbaPunktowTrojkata = 0, LiczbaChwyconychOdc = 0, LiczbaPrzesuwanychOkr = 0,
-    LiczbaZmienianychOkr = 0;
-int OdcinekWybrany = -1, PunktWybrany = -1, ProstaWybrana = -1;
+}  // namespace
 
-int OkragWielokata = 0, FiguraDomknieta = 0, FiguraZamknieta = 0, JestPitagoras = 0,
-    WielokatForemny = 0, PoPowinowactwie = 0, LicznikSymetriiOsiowych = 0,
-    LicznikSymetriiSrodkowych = 0, SrodekZKlikniecia = 0, LicznikPrzesuniec = 0, ZrodloPunktu = 0,
-    KatDwaBoki = 0, WykonanePrzek = -1, WybranePrzek = -1, TrybRownoleglosci = 1,
-    ZmianaObiektow = 0;
-float PromienWielokata = 0, PoczatekX = 0, PoczatekY = 0;
-float SrodekX = 0, SrodekY = 0;
-double KatObrotu = 0;
-bool JestObraz = false;
-double OdcinekX1 = 0, OdcinekY1 = 0, OdcinekX2 = 0, OdcinekY2 = 0;
-double KlikX = 0, KlikY = 0;
-float PunktBazowyX = 0, PunktBazowyY = 0;
-float OkragY = 0;
-double ZaznaczonyX = 0, ZaznaczonyY = 0, KoniecX = 0, KoniecY = 0;
-double ParamPrzekA = 0, ParamPrzekB = 0, ParamPrzekC = 0;
-int RuchMyszy = 0;
-bool NarzedzieOdcinek = false, NarzedzieOkrag = false, NarzedziePunkt = false;
-int NarzedzieProsta = 0;
-bool SiatkaLiniami = false;
-Kolor KolorPomocniczy = 0;
+Okrag* Obiekty::NowyOkrag() { return Nowy(Okregi, LiczbaOkregow); }
+Prosta* Obiekty::NowaProsta() { return Nowy(Proste, LiczbaProstych); }
+Punkt* Obiekty::NowaKropka() { return Nowy(Kropki, LiczbaKropek); }
+PunktPomocniczy* Obiekty::NowyPunktPomocniczy() { return Nowy(PunktyPomocnicze, LiczbaPunktowPomocniczych); }
+
+void Obiekty::Zeruj()
+{
+    SpisOdcinkow.clear();
+    SpisOkregow.clear();
+    LiczbaPunktow = 0;
+    SpisPunktow.clear();
+    Punkty.fill({});
+    Odcinki.fill({});
+    LiczbaOkregow = 0;
+    PulaLiter = kWszystkieLitery;
+}
+
+void Obiekty::ZerujKonstrukcje()
+{
+    WektorySkladowe.fill({});
+    LiczbaWektorowSkladowych = LiczbaWektorow = PierwszyWektorSerii = KrokWektoraEsc = 0;
+
+    LiczbaChwyconychOdc = LiczbaPrzesuwanychOkr = LiczbaZmienianychOkr = 0;
+    OdcinekWybrany = PunktWybrany = ProstaWybrana = -1;
+    SpisPunktow.clear();
+    OkragWielokata = LiczbaWielokatow = FiguraDomknieta = LiczbaPunktowTrojkata = JestPitagoras = 0;
+    WielokatForemny = LiczbaPunktowPomocniczych = LiczbaProstych = PoPowinowactwie = 0;
+    LiczbaOkregow = LicznikSymetriiOsiowych = LicznikSymetriiSrodkowych = SrodekZKlikniecia = 0;
+    LiczbaPunktow = LiczbaKropek = LiczbaOdcinkow = LicznikPrzesuniec = ZrodloPunktu = 0;
+    LiczbaBokow = FiguraZamknieta = KatDwaBoki = 0;
+    PromienWielokata = PoczatekX = PoczatekY = 0;
+    KatObrotu = 0;
+    WykonanePrzek = WybranePrzek = -1;
+    TrybRownoleglosci = 1;
+    ZmianaObiektow = -1;
+    JestObraz = false;
+    WielokatyRownania.clear();
+    WielokatyDane.clear();
+    WielokatyBoki.clear();
+    for (auto& punkt : PunktyTrojkata) punkt[0] = punkt[1] = 0;
+    BokiPitagorasa.clear();
+    Odcinki.fill({});
+    OdcinkiObrazu.fill({});
+    OdcinekX1 = OdcinekX2;
+    OdcinekY1 = OdcinekY2;
+}
+
+void Obiekty::ZapomnijPomocnicze(bool zFigura)
+{
+    LiczbaPunktowPomocniczych = 0;
+    LiczbaKropek = 0;
+    LiczbaProstych = 0;
+    if (!zFigura) return;
+    LiczbaPunktowTrojkata = 0;
+    for (auto& punkt : PunktyTrojkata) punkt[0] = punkt[1] = 0;
+    ZmianaObiektow = -1;
+    FiguraDomknieta = 0;
+}
 
 }  // namespace narvoA

@@ -1,8 +1,10 @@
 #pragma once
-// The geometric objects stored on the plane: records, their fixed-capacity
-// lists with counters, and the construction state that the clear command and
-// the plot-state reset bring back. Only the fields that the plane's routines
-// touch so far are here; the geometry toolbox adds its own.
+// The store of the geometric objects on the plane: records, their
+// fixed-capacity lists with counters, and the construction state that the
+// clear command and the plot-state reset bring back. The geometry owns one;
+// the plane's canvas keys and the graphs add points, circles and lines to it
+// through their views. Only the fields that the plane's routines touch so far
+// are here; the geometry toolbox adds its own.
 #include <array>
 #include <string>
 #include <vector>
@@ -81,61 +83,79 @@ constexpr int kMaksProstych = 300;
 constexpr int kMaksWektorow = 300;
 constexpr int kMaksPunktowPomocniczych = 300;
 constexpr int kMaksPunktow = 255;
-
-extern std::array<Odcinek, kMaksOdcinkow + 1> Odcinki, OdcinkiObrazu;
-extern std::array<Okrag, kMaksOkregow + 1> Okregi;
-extern std::array<Prosta, kMaksProstych + 1> Proste;
-extern std::array<Wektor, kMaksWektorow + 1> WektorySkladowe;
-extern std::array<PunktPomocniczy, kMaksPunktowPomocniczych + 1> PunktyPomocnicze;
-extern std::array<Punkt, kMaksPunktow + 1> Punkty, Kropki;
-// The clicks of a triangle under construction (point 0..2, x / y).
-extern float PunktyTrojkata[3][2];
-// Polygons, their data and sides, and the sides of the Pythagoras figure.
-extern std::vector<std::string> WielokatyRownania;
-extern std::vector<double> WielokatyDane, WielokatyBoki, BokiPitagorasa;
-
-// The lookups of the lettered objects and the free letters.
-extern std::string SpisOdcinkow, SpisOkregow, SpisPunktow;
-extern std::string PulaLiter;
 constexpr const char* kWszystkieLitery = "abcdefghijklmnopqrstuvwxyz";
 
-// Counters (the next free index) and selections (-1: none).
-extern int LiczbaOdcinkow, LiczbaOkregow, LiczbaProstych, LiczbaPunktow, LiczbaKropek,
-    LiczbaPunktowPomocniczych, LiczbaWektorow, LiczbaWektorowSkladowych, PierwszyWektorSerii,
-    KrokWektoraEsc, LiczbaWielokatow, LiczbaBokow, LiczbaPunktowTrojkata, LiczbaChwyconychOdc,
-    LiczbaPrzesuwanychOkr, LiczbaZmienianychOkr;
-extern int OdcinekWybrany, PunktWybrany, ProstaWybrana;
+class Obiekty {
+public:
+    // The next free record of a list, counted in; nullptr when the list is
+    // full. The record keeps what it held: the caller sets every field it uses.
+    Okrag* NowyOkrag();
+    Prosta* NowaProsta();
+    Punkt* NowaKropka();
+    PunktPomocniczy* NowyPunktPomocniczy();
 
-// Construction state of the toolbox and the transformations.
-extern int OkragWielokata, FiguraDomknieta, FiguraZamknieta, JestPitagoras, WielokatForemny,
-    PoPowinowactwie, LicznikSymetriiOsiowych, LicznikSymetriiSrodkowych, SrodekZKlikniecia,
-    LicznikPrzesuniec, ZrodloPunktu, KatDwaBoki, WykonanePrzek, WybranePrzek, TrybRownoleglosci,
-    ZmianaObiektow;
-extern float PromienWielokata, PoczatekX, PoczatekY;
-// The midpoint of the last stroke.
-extern float SrodekX, SrodekY;
-extern double KatObrotu;
-extern bool JestObraz;
-extern double OdcinekX1, OdcinekY1, OdcinekX2, OdcinekY2;
-// The last press on the canvas, and the point the parallel and perpendicular
-// tools draw through.
-extern double KlikX, KlikY;
-extern float PunktBazowyX, PunktBazowyY;
-// The centre y of the last circle (its x and radius are kept with the zeros).
-extern float OkragY;
-// The marked point, the end of the last stroke, and the parameters of the
-// current transformation (a line a·x + b·y + c = 0 or a vector (a, b)).
-extern double ZaznaczonyX, ZaznaczonyY, KoniecX, KoniecY;
-extern double ParamPrzekA, ParamPrzekB, ParamPrzekC;
-// 1 right after the mouse drew a stroke (a circle of an equation then takes
-// it as its radius).
-extern int RuchMyszy;
-// The active construction tool.
-extern bool NarzedzieOdcinek, NarzedzieOkrag, NarzedziePunkt;
-extern int NarzedzieProsta;
-// Grid style: dotted lines (true) or dots; toggled by F11.
-extern bool SiatkaLiniami;
-// Colour of click dots, connectors and auxiliary lines.
-extern Kolor KolorPomocniczy;
+    // The clear command: the lettered points, segments and circles go, and
+    // the letters come back.
+    void Zeruj();
+    // The plot-state reset: the counters, selections, figures, vectors and
+    // the construction state; the last segment's first end moves to its second.
+    void ZerujKonstrukcje();
+    // A fresh universal plane forgets the dots, help points and lines; with
+    // its axes shown also the triangle and the figure under construction.
+    void ZapomnijPomocnicze(bool zFigura);
+
+    std::array<Odcinek, kMaksOdcinkow + 1> Odcinki, OdcinkiObrazu;
+    std::array<Okrag, kMaksOkregow + 1> Okregi;
+    std::array<Prosta, kMaksProstych + 1> Proste;
+    std::array<Wektor, kMaksWektorow + 1> WektorySkladowe;
+    std::array<PunktPomocniczy, kMaksPunktowPomocniczych + 1> PunktyPomocnicze;
+    std::array<Punkt, kMaksPunktow + 1> Punkty, Kropki;
+    // The clicks of a triangle under construction (point 0..2, x / y).
+    float PunktyTrojkata[3][2] = {};
+    // Polygons, their data and sides, and the sides of the Pythagoras figure.
+    std::vector<std::string> WielokatyRownania;
+    std::vector<double> WielokatyDane, WielokatyBoki, BokiPitagorasa;
+
+    // The lookups of the lettered objects and the free letters.
+    std::string SpisOdcinkow, SpisOkregow, SpisPunktow;
+    std::string PulaLiter = kWszystkieLitery;
+
+    // Counters (the next free index) and selections (-1: none).
+    int LiczbaOdcinkow = 0, LiczbaOkregow = 0, LiczbaProstych = 0, LiczbaPunktow = 0, LiczbaKropek = 0,
+        LiczbaPunktowPomocniczych = 0, LiczbaWektorow = 0, LiczbaWektorowSkladowych = 0,
+        PierwszyWektorSerii = 0, KrokWektoraEsc = 0, LiczbaWielokatow = 0, LiczbaBokow = 0,
+        LiczbaPunktowTrojkata = 0, LiczbaChwyconychOdc = 0, LiczbaPrzesuwanychOkr = 0,
+        LiczbaZmienianychOkr = 0;
+    int OdcinekWybrany = -1, PunktWybrany = -1, ProstaWybrana = -1;
+
+    // Construction state of the toolbox and the transformations.
+    int OkragWielokata = 0, FiguraDomknieta = 0, FiguraZamknieta = 0, JestPitagoras = 0,
+        WielokatForemny = 0, PoPowinowactwie = 0, LicznikSymetriiOsiowych = 0,
+        LicznikSymetriiSrodkowych = 0, SrodekZKlikniecia = 0, LicznikPrzesuniec = 0, ZrodloPunktu = 0,
+        KatDwaBoki = 0, WykonanePrzek = -1, WybranePrzek = -1, TrybRownoleglosci = 1,
+        ZmianaObiektow = 0;
+    float PromienWielokata = 0, PoczatekX = 0, PoczatekY = 0;
+    // The midpoint of the last stroke.
+    float SrodekX = 0, SrodekY = 0;
+    double KatObrotu = 0;
+    bool JestObraz = false;
+    double OdcinekX1 = 0, OdcinekY1 = 0, OdcinekX2 = 0, OdcinekY2 = 0;
+    // The last press on the canvas, and the point the parallel and
+    // perpendicular tools draw through.
+    double KlikX = 0, KlikY = 0;
+    float PunktBazowyX = 0, PunktBazowyY = 0;
+    // The centre y of the last circle (its x and radius are kept with the zeros).
+    float OkragY = 0;
+    // The marked point, the end of the last stroke, and the parameters of the
+    // current transformation (a line a·x + b·y + c = 0 or a vector (a, b)).
+    double ZaznaczonyX = 0, ZaznaczonyY = 0, KoniecX = 0, KoniecY = 0;
+    double ParamPrzekA = 0, ParamPrzekB = 0, ParamPrzekC = 0;
+    // 1 right after the mouse drew a stroke (a circle of an equation then
+    // takes it as its radius).
+    int RuchMyszy = 0;
+    // The active construction tool.
+    bool NarzedzieOdcinek = false, NarzedzieOkrag = false, NarzedziePunkt = false;
+    int NarzedzieProsta = 0;
+};
 
 }  // namespace narvoA

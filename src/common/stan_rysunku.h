@@ -1,8 +1,8 @@
 #pragma once
-// The plot state of the plane: what the graphs, the analysis, the canvas
-// texts and the demonstrations remember between drawings. The clear command
-// and the plot-state reset of the main window bring it back to the values
-// here; the subsystems that fill it own its meaning.
+// The plot state that several subsystems share (the plane, the graphs, the
+// analysis, the demonstrations): what they remember between drawings. The
+// clear command and the plot-state reset of the plane bring it back to the
+// values here. State that one subsystem alone uses is that subsystem's own.
 #include <limits>
 #include <string>
 #include <vector>
@@ -23,6 +23,8 @@ extern bool PlikWToku;
 // The canvas's mouse handlers wait while a file command of the main window
 // runs; a statistics demonstration fills the table meanwhile.
 extern bool BlokadaMyszy, DemoTabeli;
+// Zoom factor of the plane (1 by default, 0.25..32).
+extern double SkalaUkladu;
 
 // --- graphs (draw command, plot engines, graph table) ----------------------
 constexpr int kMaksPunktowWykresu = 2000;
@@ -30,31 +32,29 @@ constexpr int kWierszeTabeliWykresow = 3;
 constexpr int kKomorkiWierszaWykresu = 24;
 // The drawn graphs kept for redrawing; a row is in use when cell 0 is "jest".
 extern std::string TabelaWykresow[kWierszeTabeliWykresow][kKomorkiWierszaWykresu];
+// The graph table is being replayed after a view change.
 extern bool PrzerysowanieWykresow;
-// Samples of the current graphs (point 0..2000 by graph slot 0..1) and their
-// texts, x and value; a value is written out only when its text is read. A
-// sample the plot counted without a value (undefined, excluded, off the R+
-// view) holds kBezWartosci as its y, so no older graph shows through.
+// Samples of the current graphs (point 0..2000 by graph slot 0..1); the
+// graphs fill them and the arrow keys of the analysis trace them. A sample
+// the plot counted without a value (undefined, excluded, off the R+ view)
+// holds kBezWartosci as its y, so no older graph shows through.
 inline constexpr double kBezWartosci = std::numeric_limits<double>::quiet_NaN();
 extern double PunktyWykresuX[kMaksPunktowWykresu + 1][2];
 extern double PunktyWykresuY[kMaksPunktowWykresu + 1][2];
-extern TekstWyniku PunktyWykresuTekst[kMaksPunktowWykresu + 1][2];
-extern int LiczbaPunktowWykresu, IndeksWykresu, NrWierszaWykresu, LiczbaWzorowPrzeciec;
-// The samples of the last parametric or polar curve (slot 0, x in
-// PunktyWykresuY and y in PunktyWykresuX, 0..n-1), and the r formula of the
-// last polar curve with x for the angle.
+extern int LiczbaPunktowWykresu;
+extern int IndeksWykresu, NrWierszaWykresu, LiczbaWzorowPrzeciec;
+extern bool JestWykres, DrugiWykres, WzorZWarunkiem, ZawieraInt, ParametrycznaNarysowana;
+extern int ProstaPionowa, PionowaPierwsza, CzescCalkowita;
+extern std::string WzorPoprzedni;
+// The samples of the last parametric or polar curve (slot 0 of the graphs'
+// samples, x in PunktyWykresuY and y in PunktyWykresuX, 0..n-1), and the r
+// formula of the last polar curve with x for the angle.
 extern int LiczbaPunktowKrzywej;
 extern std::string WzorXodT;
-extern bool JestWykres, DrugiWykres, WykresNarysowany, WykresPrzesuniety, RysujPonownie,
-    ParametrycznaNarysowana, WzorZWarunkiem, SkokiCalkowite, ZawieraAbs, ZawieraInt;
-extern int ProstaPionowa, BladDanej, PozycjaRownosci, OkragPierwszy, OkragDrugi,
-    PionowaPierwsza, CzescCalkowita, WzorPrzesuniety;
-extern float PromienKolekZapisany;
-extern std::string WzorOstatni, WzorPoprzedni, WzorFunkcji, WzorOpisWykresu, TekstPolaWzoru;
 // The lines of the "W&zor" message: formulas with their zeros, and the asymptotes.
 extern std::string TekstWzoru, TekstAsymptot;
-extern bool ZbiorUciety;
-extern bool FunkcjeTrygonometryczne;
+// Set and logic mode: the W= box is in use.
+extern bool TrybZbiorow;
 extern std::string WarunekDziedziny;
 
 // --- domain analysis -------------------------------------------------------
@@ -64,13 +64,9 @@ extern std::string PunktyWykluczone, PunktyWykluczoneStare, PunktyGraniczne, Wyk
     GranicznePierwszy, WykluczoneDrugi, GraniczneDrugi;
 
 // --- analysis of graphs ------------------------------------------------------
-extern bool DazyDoPlusNiesk, DazyDoMinusNiesk;
-// 99999 means no limit; the band 99999 / -99999 when none.
-extern float GranicaPlusNiesk, GranicaMinusNiesk, PasGora, PasDol;
-extern int StycznaIstnieje, NrPunktuWzoru, LiczbaPunktowWzoru, NrPunktuNaKrzywej, PunktNaKrzywej;
+extern int StycznaIstnieje, NrPunktuWzoru, LiczbaPunktowWzoru, NrPunktuNaKrzywej;
 // The moving point of the arrow keys: angle or parameter, and the secant.
 extern double RuchKat, RuchX2, RuchY1, RuchY2;
-extern bool OtoczenieAktywne;
 
 // --- keys ------------------------------------------------------------------
 // A line through the marked point waits for the next key on the canvas.
@@ -88,15 +84,9 @@ extern bool AnimacjaWylaczona;
 extern double KatAnimacji;
 // The step counter of the animation: +1 a Left press, -1 a Right one.
 extern int KrokAnimacji;
-extern float PrzesuniecieOpisu, PrzesuniecieKreskowania;
 // Number of the running demonstration, -1 when none; its lesson text number.
 extern int NumerDemo, NrLekcji;
-extern int OkragAspekt;
 
-// --- statistics ------------------------------------------------------------
-extern int LiczbaDanych, KolumnaTabeli, PunktyWTabeli;
-extern float MaksDanych, SkalaDanych;
-extern double PoprzedniPunktTabeliX, PoprzedniPunktTabeliY, PunktTabeliX, PunktTabeliY;
 
 // --- the domain boxes --------------------------------------------------------
 extern bool DziedzinaOdUstalona;
@@ -104,13 +94,15 @@ extern std::string DziedzinaOdStala;
 // The interval last applied from the domain boxes.
 extern Przedzial DziedzinaZapamietana;
 
-// --- focus -----------------------------------------------------------------
-extern int KodFokusu;
+// The entry box that had the focus last: 3 the y= box, 7..9 a definition line.
+extern int KodFokusuWzoru;
 // The coefficient box of the keypad that last had the focus.
 extern int NrPolaWspolczynnika;
 
 // --- the pen ---------------------------------------------------------------
 // Pen width of graphs and figures: 1 with the thin-line option, else GruboscLinii.
 extern float GruboscPiora;
+// Grid style: dotted lines (true) or dots; toggled by F11.
+extern bool SiatkaLiniami;
 
 }  // namespace narvoA

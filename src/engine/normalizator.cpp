@@ -263,7 +263,7 @@ void JedenZnak(std::string& wzor)
 bool EtapyWzoru(std::string& wzor)
 {
     Odstepy(wzor);
-    if (TrybZbiorow && !Zbiory(wzor))
+    if (BiezaceOknoWzoru().TrybZbiorow() && !Zbiory(wzor))
         return false;
     if (!EtapImplikacja(wzor) || !EtapRownowaznosc(wzor))
         return false;
@@ -293,7 +293,7 @@ void Normalizuj(std::string& wzor)
 {
     if (BiezaceOknoWzoru().Widoczne(PoleWzoru::Text3))
         Zamien(wzor, Znaki(Znak::Negacja), "\\");
-    if (TrybZbiorow) {
+    if (BiezaceOknoWzoru().TrybZbiorow()) {
         WezZPola(wzor);
         ZnakiZbiorowNaSlowa(wzor);
     }

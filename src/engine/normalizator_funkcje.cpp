@@ -50,7 +50,7 @@ int Najblizszy(const std::string& wzor, const std::array<std::string_view, N>& w
 std::string LosowaWartosc()
 {
     const float k = static_cast<float>(static_cast<int>(LiczbaLosowa() * 10.0f));
-    const float v = static_cast<float>(SkalaUkladu) * static_cast<float>(BiezaceOknoWzoru().MnoznikZakresu()) * k / 3.0f;
+    const float v = static_cast<float>(BiezaceOknoWzoru().SkalaUkladu()) * static_cast<float>(BiezaceOknoWzoru().MnoznikZakresu()) * k / 3.0f;
     return FormatOgolny(ZaokraglijParzyscie(v, 2));
 }
 

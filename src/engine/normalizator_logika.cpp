@@ -5,6 +5,7 @@
 
 #include "engine/komunikat.h"
 #include "engine/normalizator_etapy.h"
+#include "engine/okno_wzoru.h"
 #include "engine/tekst.h"
 #include "engine/zmienne.h"
 
@@ -231,7 +232,7 @@ bool EtapNegacja(std::string& wzor)
         return true;
     if (!BladPokazany) {
         BladPokazany = true;
-        if (!TrybZbiorow)
+        if (!BiezaceOknoWzoru().TrybZbiorow())
             PokazKomunikat("Wyra\xBF" "enie do kt\xF3rego odnosi si\xEA operator negacji musi by\xE6 w nawiasie.Popraw.",
                            IkonaKomunikatu::Informacja);
     }

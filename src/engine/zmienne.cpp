@@ -9,10 +9,8 @@ int Jezyk = 1;
 std::string WzorBiezacy;
 bool BladPokazany = false;
 
-bool TrybZbiorow = false;
 bool RozwinImplikacje = false;
 std::string UzyteLosowe;
-double SkalaUkladu = 1;
 std::string WzorOpis;
 std::string WzorMaska;
 bool WynikRelacja = false;

@@ -1,7 +1,8 @@
 #pragma once
 // Program-wide variables of the module narvoA that the formula engine and the
-// normaliser read or write. The windows set most of them; they are declared
-// here because the engine is the lowest layer.
+// normaliser read or write. They are declared here because the engine is the
+// lowest layer; what the engine only reads of the window comes through its
+// interface (engine/okno_wzoru.h).
 #include <string>
 
 namespace narvoA {
@@ -14,14 +15,10 @@ extern std::string WzorBiezacy;
 // The formula error box has been shown in the current request.
 extern bool BladPokazany;
 
-// Set and logic mode: the W= box is in use.
-extern bool TrybZbiorow;
 // Implications and equivalences are written with not, lub and and.
 extern bool RozwinImplikacje;
 // The texts of the random values already given to m, joined.
 extern std::string UzyteLosowe;
-// Zoom factor of the plane (1 by default, 0.25..32).
-extern double SkalaUkladu;
 // Display copy of the normalised formula, and the normaliser's relation mask.
 extern std::string WzorOpis;
 extern std::string WzorMaska;

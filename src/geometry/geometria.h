@@ -1,12 +1,15 @@
 #pragma once
 // The geometry toolbox of the main window: figures built with the mouse and
 // the function keys, measurements, vectors and the six transformations,
-// with the object lists they keep.
+// with the store of the objects they keep.
+#include "common/obiekty.h"
 
 namespace narvoA {
 
 class Geometria {
 public:
+    Obiekty obiekty;
+
     // Redraws every stored object; the figure of the transformations panel;
     // opens or closes the drawing toolbox; marks every circle with its centre
     // and rim points; the function-key worker of the key rule (polygons,

@@ -328,7 +328,7 @@ void DefinicjeOkna::MapujKlawisz(int& KeyAscii) const
 void DefinicjeOkna::info_tekst_KeyPress(int Index, int& KeyAscii)
 {
     OknoWykresow& o = okno_;
-    NrLiniiDefinicji = Index;
+    okno_.wykres->NrLiniiDefinicji = Index;
     MapujKlawisz(KeyAscii);
     if (Index >= 3) {
         KlawiszLiniiGotyckiej(KeyAscii);
@@ -393,28 +393,28 @@ void DefinicjeOkna::LiczWektor(int Index, bool ctrl)
         UstawNapis(o.pasek.t_row[0], b);
         UstawNapis(o.pasek.t_row[1], c);
     }
-    TrybRownoleglosci = 2;
-    o.uslugi.prostopadle_MouseUp(1, 0, PoczatekX, PoczatekY);
+    o.obiekty.TrybRownoleglosci = 2;
+    o.uslugi.prostopadle_MouseUp(1, 0, o.obiekty.PoczatekX, o.obiekty.PoczatekY);
     bool kolorK = false;
     if (ctrl) {
         ProstaZPunktu = true;
         kolorK = Zaznaczony(o.kolumnaPrawa.param[3]);
         Zaznacz(o.kolumnaPrawa.param[3], !kolorK);
-        TrybRownoleglosci = 1;
-        o.uslugi.prostopadle_MouseUp(1, 0, PoczatekX, PoczatekY);
+        o.obiekty.TrybRownoleglosci = 1;
+        o.uslugi.prostopadle_MouseUp(1, 0, o.obiekty.PoczatekX, o.obiekty.PoczatekY);
     }
     // The line through the origin at right angles to (X, Y), in both forms.
     const std::string nachylenie = s.WektorVx == 0 ? "#" : Zaokraglona(s.WektorVy / s.WektorVx, 3);
     TekstyWspolczynnikow[1][0] = nachylenie;
     TekstyWspolczynnikow[1][1] = "0";
-    if (NrWzorca == 1 && Widoczny(o.pasek.danie[0])) {
+    if (okno_.wykres->NrWzorca == 1 && Widoczny(o.pasek.danie[0])) {
         UstawNapis(o.pasek.danie[0], nachylenie);
         UstawNapis(o.pasek.danie[1], "0");
     }
     const std::string ogolne[3] = {a, b, "0"};
     for (int i = 0; i < 3; ++i)
         TekstyWspOgolnych[1][i] = ogolne[i];
-    if (Widoczny(o.pasek.danie_rp[0]) && NrWzorca == 15)
+    if (Widoczny(o.pasek.danie_rp[0]) && okno_.wykres->NrWzorca == 15)
         for (int i = 0; i < 3; ++i)
             UstawNapis(o.pasek.danie_rp[static_cast<std::size_t>(i)], ogolne[i]);
     Zaznacz(o.kolumnaPrawa.param[3], kolorK);

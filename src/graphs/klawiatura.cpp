@@ -163,9 +163,9 @@ void UstawRodzine(OknoWykresow& o, int index, int shift, bool etykietaA)
     o.stan.KodRodzaju = std::to_string(index);
     o.stan.RodzajWykresu = index;
     for (int i = 1; i <= 16; ++i) Pokaz(o.pasek.dania[static_cast<std::size_t>(i)], false);
-    LiniowaOgolna = shift == kCtrl && index == wykres::Liniowa;
-    KwadratowaOgolna = shift == kCtrl && index == wykres::Kwadratowa;
-    if (KwadratowaOgolna) {
+    o.wykres->LiniowaOgolna = shift == kCtrl && index == wykres::Liniowa;
+    o.wykres->KwadratowaOgolna = shift == kCtrl && index == wykres::Kwadratowa;
+    if (o.wykres->KwadratowaOgolna) {
         Pokaz(o.pasek.danie[4], false);
         Pokaz(o.pasek.dan[4], false);
     }
@@ -248,7 +248,7 @@ void UstawParametryTypu(OknoWykresow& o, int rodzaj)
     if (!wykres::Rodzina(rodzaj)) return;
 
     const bool ogolna =
-        (rodzaj == wykres::Liniowa && LiniowaOgolna) || (rodzaj == wykres::Kwadratowa && KwadratowaOgolna);
+        (rodzaj == wykres::Liniowa && o.wykres->LiniowaOgolna) || (rodzaj == wykres::Kwadratowa && o.wykres->KwadratowaOgolna);
     const UkladRodziny& u = !ogolna ? kUklady[rodzaj] : rodzaj == wykres::Liniowa ? kProstaOgolna : kKwadratowaOgolna;
     for (int i = 0; i < 4; ++i) {
         const bool uzyty = i < u.pola;
@@ -257,8 +257,8 @@ void UstawParametryTypu(OknoWykresow& o, int rodzaj)
         Pokaz(etykieta, uzyty);
         Pokaz(o.pasek.danie[static_cast<std::size_t>(i)], uzyty && !ogolna);
     }
-    NrWzorca = u.wzorzec != 0 ? u.wzorzec : rodzaj;
-    Pokaz(o.pasek.dania[static_cast<std::size_t>(NrWzorca)], true);
+    o.wykres->NrWzorca = u.wzorzec != 0 ? u.wzorzec : rodzaj;
+    Pokaz(o.pasek.dania[static_cast<std::size_t>(o.wykres->NrWzorca)], true);
     if (ogolna) {
         const int forma = rodzaj;
         for (int i = 0; i < 3; ++i) {
@@ -272,7 +272,7 @@ void UstawParametryTypu(OknoWykresow& o, int rodzaj)
             UstawNapis(o.pasek.danie[static_cast<std::size_t>(i)], TekstyWspolczynnikow[wykres::Liniowa][i]);
     }
     PoprawPodstawe(o, rodzaj);
-    NrLekcji = NrWzorca;
+    NrLekcji = o.wykres->NrWzorca;
 }
 
 void klawiszeZamknij(OknoWykresow& o)

@@ -33,8 +33,8 @@ void KrzywaBiegunowa::Rysuj(double)
     const PioroKrzywej pioro(o);
     WylaczOpcjeKrzywej(o);
     if (c) c->UstawGruboscPiora(static_cast<int>(GruboscPiora));
-    SkokiCalkowite = false;
-    TekstRownania.clear();
+    okno_.wykres->SkokiCalkowite = false;
+    okno_.wykres->TekstRownania.clear();
 
     std::string r = WzorPola(o.pasek.t_row[2]);
     if (Widoczny(o.panelDefinicji.Frame6)) {

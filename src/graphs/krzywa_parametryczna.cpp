@@ -139,8 +139,8 @@ void KrzywaParametryczna::Rysuj(double)
         oddawanie.Moze();
     }
 
-    SkokiCalkowite = false;
-    TekstRownania.clear();
+    okno_.wykres->SkokiCalkowite = false;
+    okno_.wykres->TekstRownania.clear();
     if (funkcja) {
         WzorBiezacy = wy;
         if (InStr(wy, "rnd") == 0) o.analiza.RysujAsymptoty(wy, dt);

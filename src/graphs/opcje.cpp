@@ -1,3 +1,4 @@
+#include "graphs/stan_wykresu.h"
 #include "graphs/opcje.h"
 
 #include <QAction>
@@ -10,6 +11,7 @@
 #include "graphs/okno_wykresow.h"
 #include "mainwindow/panels/panele.h"
 #include "common/stan_okna.h"
+#include "common/stan_rysunku.h"
 #include "mainwindow/panels/kontrolki.h"
 #include "mainwindow/plane/uslugi.h"
 #include "platform/klawisz_obrazkowy.h"
@@ -19,8 +21,6 @@
 namespace narvoA {
 
 using namespace kontrolki;
-
-int CalkowitePrzedSiatka = 0;
 
 void Check_Click(OknoWykresow& o, int Index)
 {
@@ -36,9 +36,9 @@ void Check_Click(OknoWykresow& o, int Index)
         if (zaznaczony && jestWzor) UstawNapis(o.pasek.Text3, "[" + tekst + "]");
         break;
     case 3:
-        if (LiczbaBokow < 0) LiczbaBokow = 0;
+        if (o.obiekty.LiczbaBokow < 0) o.obiekty.LiczbaBokow = 0;
         if (!Zaznaczony(o.menus.funkcje_rysowania))
-            UstawNapis(o.kolumnaPrawa.Check[3], std::string(PoJezyku("rys(", "dra(")) + std::to_string(LiczbaBokow) + ")");
+            UstawNapis(o.kolumnaPrawa.Check[3], std::string(PoJezyku("rys(", "dra(")) + std::to_string(o.obiekty.LiczbaBokow) + ")");
         break;
     case 4:
         if (!zaznaczony) Zaznacz(o.kolumnaPrawa.param[0], false);
@@ -51,9 +51,9 @@ void Check_Click(OknoWykresow& o, int Index)
 
 void wymie_Click(OknoWykresow& o)
 {
-    if (!SiatkaLiniami) CalkowitePrzedSiatka = Zaznaczony(o.kolumnaPrawa.Check[4]) ? 1 : 0;
+    if (!SiatkaLiniami) o.wykres->CalkowitePrzedSiatka = Zaznaczony(o.kolumnaPrawa.Check[4]) ? 1 : 0;
     o.uslugi.KlawiszFunkcyjny(11, 0);
-    if (CalkowitePrzedSiatka != 1 && !SiatkaLiniami) Zaznacz(o.kolumnaPrawa.Check[4], false);
+    if (o.wykres->CalkowitePrzedSiatka != 1 && !SiatkaLiniami) Zaznacz(o.kolumnaPrawa.Check[4], false);
 }
 
 void wypel_MouseDown(OknoWykresow& o, int Index)

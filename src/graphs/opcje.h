@@ -5,8 +5,6 @@ namespace narvoA {
 
 struct OknoWykresow;
 
-// 1 when the option "C" was ticked as the line grid was switched on.
-extern int CalkowitePrzedSiatka;
 
 void Check_Click(OknoWykresow& o, int Index);
 void wymie_Click(OknoWykresow& o);

@@ -219,16 +219,16 @@ void rowpar(OknoWykresow& o)
 
     ZerujRuch();
     Pokaz(o.pasek.Text5, false);
-    if (NrWzorca >= 1 && NrWzorca <= 16) Pokaz(o.pasek.dania[static_cast<std::size_t>(NrWzorca)], false);
+    if (o.wykres->NrWzorca >= 1 && o.wykres->NrWzorca <= 16) Pokaz(o.pasek.dania[static_cast<std::size_t>(o.wykres->NrWzorca)], false);
     if (NrLekcji != 54 && NrLekcji != 55 && NrLekcji != 56) NrLekcji = kKrzywaParametryczna;
 
     // The point or vector texts typed since they were last remembered.
-    if (ParamPrzekA == -1) {
+    if (o.obiekty.ParamPrzekA == -1) {
         const int tryb = Left(Napis(o.pasek.t0_row[0]), 1) == "V" ? 1 : 0;
         for (int i = 0; i < 2; ++i)
             TekstyXY[tryb][i] = Napis(o.pasek.t_row[static_cast<std::size_t>(i)]);
     }
-    ParamPrzekA = 0;
+    o.obiekty.ParamPrzekA = 0;
 
     Pokaz(o.pasek.Text4, false);
     if (o.pasek.PanelTekst) o.pasek.PanelTekst->clear();
@@ -239,7 +239,7 @@ void rowpar(OknoWykresow& o)
 
     PokazWiele({o.pasek.Text2, o.pasek.Text3, o.pasek.text2_bis, o.pasek.Text3_bis}, false);
     PokazPoleR(o, false);
-    LiniowaOgolna = KwadratowaOgolna = false;
+    o.wykres->LiniowaOgolna = o.wykres->KwadratowaOgolna = false;
     if (o.wykresy) o.wykresy->funDowN();
     if (o.panelDefinicji.info_tekst[5]) o.panelDefinicji.info_tekst[5]->clear();
 
@@ -285,7 +285,7 @@ void row_biegun_MouseDown(OknoWykresow& o, int Button)
 
     if (o.wykresy) o.wykresy->funDowN();
     if (o.panelDefinicji.info_tekst[5]) o.panelDefinicji.info_tekst[5]->clear();
-    LiniowaOgolna = KwadratowaOgolna = false;
+    o.wykres->LiniowaOgolna = o.wykres->KwadratowaOgolna = false;
     if (o.pasek.PanelTekst) o.pasek.PanelTekst->clear();
     Pokaz(o.pasek.Text4, false);
     s.KodRodzaju = std::to_string(kKrzywaBiegunowa);
@@ -324,7 +324,7 @@ void td_rowd_KeyPress(OknoWykresow& o, int Index, int& KeyAscii)
 {
     KeyAscii = MalaLitera(static_cast<unsigned char>(KeyAscii));
     if (KeyAscii == '*') KeyAscii = Znak::Kropka;
-    KrokWektoraEsc = 0;
+    o.obiekty.KrokWektoraEsc = 0;
     const bool przepuszczony = (KeyAscii >= 42 && KeyAscii <= 57) || KeyAscii == 'p' || KeyAscii == Znak::Kropka ||
                                KeyAscii == 8 || KeyAscii == 13;
     if (!przepuszczony) KeyAscii = 0;

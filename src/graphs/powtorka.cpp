@@ -62,9 +62,9 @@ void Wykresy::PowtorzTabele()
         s.RodzajWykresu = d.Rodzaj;
         s.KodRodzaju = TabelaWykresow[i][kolumna::Rodzaj];
         if (d.Rodzaj != wykres::Wpisany) {
-            NrWzorca = d.NrWzorca;
-            LiniowaOgolna = NrWzorca == 15;
-            KwadratowaOgolna = NrWzorca == 16;
+            wykres.NrWzorca = d.NrWzorca;
+            wykres.LiniowaOgolna = wykres.NrWzorca == 15;
+            wykres.KwadratowaOgolna = wykres.NrWzorca == 16;
         }
         Wcisnij(o.pasek.wypel[0], !d.Wypel0);
         Wcisnij(o.pasek.wypel[1], !d.Wypel1);
@@ -75,12 +75,12 @@ void Wykresy::PowtorzTabele()
         Zaznacz(o.kolumnaPrawa.param[3], d.KolorK != 0);
         GruboscPiora = LogicznyZTekstu(d.Cienka, true) ? 1 : s.GruboscLinii;
         Zaznacz(o.kolumnaPrawa.param[0], d.Kropki != 0);
-        ParA = d.Par[0], ParB = d.Par[1], ParC = d.Par[2], ParD = d.Par[3];
+        wykres.ParA = d.Par[0], wykres.ParB = d.Par[1], wykres.ParC = d.Par[2], wykres.ParD = d.Par[3];
         const double jednostka = SkalaUkladu * MnoznikZakresu;
         std::string promien = TabelaWykresow[i][kolumna::Promien];
         if (promien.empty() && i > 0) promien = TabelaWykresow[i - 1][kolumna::Promien];
         const double czynnik = ZaokraglijParzyscie(WartoscKomorki(promien), 7);
-        PromienKolek = static_cast<float>((czynnik != 0 ? czynnik : 0.07) * jednostka);
+        wykres.PromienKolek = static_cast<float>((czynnik != 0 ? czynnik : 0.07) * jednostka);
         DziedzinaRysowania.Lewy = KoniecZKomorki(d.Od, v.xmin, "lg.x");
         DziedzinaRysowania.Prawy = KoniecZKomorki(d.Do, v.xmax, "pd.x");
         TrybZbiorow = false;
@@ -131,8 +131,8 @@ void Wykresy::PunktyWzoru(const std::string& yrazy, double skok_x)
         ++n;
         if (!o.stan.UkladPelny && wzor.Wynik() < 0) continue;
         if (n <= kMaksPunktowWykresu) {
-            PunktyWykresuTekst[n - 1][0].UstawLiczbe(WartoscX);
-            PunktyWykresuTekst[n - 1][1] = wzor.WynikTekst();
+            wykres.PunktyWykresuTekst[n - 1][0].UstawLiczbe(WartoscX);
+            wykres.PunktyWykresuTekst[n - 1][1] = wzor.WynikTekst();
             PunktyWykresuY[n][slot] = wzor.Wynik();
             PunktyWykresuX[n][slot] = WartoscX;
         }

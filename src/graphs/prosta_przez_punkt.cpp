@@ -31,11 +31,11 @@ using namespace kontrolki;
 
 void RysujProstaPrzezPunkt(OknoWykresow& o, int n)
 {
-    if (n < 0 || n > kMaksProstych || LiczbaProstych < 1 || !o.pic1) return;
-    const Prosta& p = Proste[static_cast<std::size_t>(n)];
+    if (n < 0 || n > kMaksProstych || o.obiekty.LiczbaProstych < 1 || !o.pic1) return;
+    const Prosta& p = o.obiekty.Proste[static_cast<std::size_t>(n)];
     const KontekstWzorow widok = KontekstZOkna(o);
     Plotno& c = *o.pic1;
-    const int styl = Proste[static_cast<std::size_t>(std::min(LiczbaProstych, kMaksProstych + 1) - 1)].styl;
+    const int styl = o.obiekty.Proste[static_cast<std::size_t>(std::min(o.obiekty.LiczbaProstych, kMaksProstych + 1) - 1)].styl;
     c.UstawStylLinii(static_cast<StylLinii>(styl));
     c.UstawGruboscPiora(styl == 1 || styl == 2 ? 1 : static_cast<int>(GruboscPiora));
     const double m = p.a;
@@ -56,7 +56,7 @@ void RysujProstaPrzezPunkt(OknoWykresow& o, int n)
     TekstyWspOgolnych[1][0] = KrotkaLiczba(-vy, 2);
     TekstyWspOgolnych[1][1] = KrotkaLiczba(vx, 2);
     TekstyWspOgolnych[1][2] = KrotkaLiczba(vy * x2 - vx * y2, 2);
-    if (pionowa && !LiniowaOgolna) {
+    if (pionowa && !o.wykres->LiniowaOgolna) {
         UstawNapis(o.pasek.danie[0], "#");
         TekstyWspolczynnikow[1][0] = "#";
         PokazKomunikat(PoJezyku("Ta prosta nie jest wykresem funkcji.", "This is not a simple function of the graph."),
@@ -67,7 +67,7 @@ void RysujProstaPrzezPunkt(OknoWykresow& o, int n)
         TekstyWspolczynnikow[1][0] = KrotkaLiczba(m, 2);
         TekstyWspolczynnikow[1][1] = KrotkaLiczba(p.y2 - p.x2 * m, 2);
     }
-    if (!LiniowaOgolna) {
+    if (!o.wykres->LiniowaOgolna) {
         for (int i = 0; i < 2; ++i) UstawNapis(o.pasek.danie[static_cast<std::size_t>(i)], TekstyWspolczynnikow[1][i]);
     } else {
         for (int i = 0; i < 3; ++i) UstawNapis(o.pasek.danie_rp[static_cast<std::size_t>(i)], TekstyWspOgolnych[1][i]);

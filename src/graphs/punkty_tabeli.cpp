@@ -94,22 +94,19 @@ void Rzuty(OknoWykresow& o, double x, double y)
     c->UstawStylLinii(StylLinii::Kropkowana);
     c->Linia(x, y, 0, y, static_cast<long>(KolorDrugi));
     c->Linia(x, y, x, 0, static_cast<long>(KolorDrugi));
-    if (LiczbaPunktowPomocniczych <= kMaksPunktowPomocniczych) {
-        PunktyPomocnicze[static_cast<std::size_t>(LiczbaPunktowPomocniczych)] = {static_cast<float>(x),
-                                                                                 static_cast<float>(y)};
-        ++LiczbaPunktowPomocniczych;
-    }
+    if (PunktPomocniczy* h = o.obiekty.NowyPunktPomocniczy()) *h = {static_cast<float>(x), static_cast<float>(y)};
 }
 
 void ZaznaczPunkt(OknoWykresow& o, double x, double y)
 {
     StanOknaGlownego& s = o.stan;
-    ZaznaczonyX = x;
-    ZaznaczonyY = y;
-    OdcinekX1 = OdcinekX2;
-    OdcinekY1 = OdcinekY2;
-    OdcinekX2 = x;
-    OdcinekY2 = y;
+    Obiekty& ob = o.obiekty;
+    ob.ZaznaczonyX = x;
+    ob.ZaznaczonyY = y;
+    ob.OdcinekX1 = ob.OdcinekX2;
+    ob.OdcinekY1 = ob.OdcinekY2;
+    ob.OdcinekX2 = x;
+    ob.OdcinekY2 = y;
     Plotno* c = o.pic1;
     if (!c) return;
     const StylLinii styl = Zaznaczony(o.kolumnaPrawa.styl) ? StylLinii::Kropkowana : StylLinii::Ciagla;
@@ -117,30 +114,28 @@ void ZaznaczPunkt(OknoWykresow& o, double x, double y)
     c->UstawStylLinii(styl);
     c->UstawGruboscPiora(s.RozmiarKropki);
     c->PunktRysuj(x, y, static_cast<long>(KolorRysowania));
-    if (LiczbaKropek <= kMaksPunktow) {
-        Punkt& p = Kropki[static_cast<std::size_t>(LiczbaKropek)];
-        p.x = static_cast<float>(x);
-        p.y = static_cast<float>(y);
-        p.kolor = KolorRysowania;
-        p.grubosc = s.RozmiarKropki;
-        ++LiczbaKropek;
+    if (Punkt* p = ob.NowaKropka()) {
+        p->x = static_cast<float>(x);
+        p->y = static_cast<float>(y);
+        p->kolor = KolorRysowania;
+        p->grubosc = s.RozmiarKropki;
     }
     // A segment from the point to itself, once per point: a repeated point
     // (the last stored segment's) adds nothing.
-    const bool powtorzony = LiczbaOdcinkow > 0 &&
-                            Odcinki[static_cast<std::size_t>(LiczbaOdcinkow - 1)].x1 == static_cast<float>(x) &&
-                            Odcinki[static_cast<std::size_t>(LiczbaOdcinkow - 1)].y1 == static_cast<float>(y);
-    if (Zaznaczony(o.narzedzia.check_odcinek) && !powtorzony && LiczbaOdcinkow <= kMaksOdcinkow) {
-        Odcinek& d = Odcinki[static_cast<std::size_t>(LiczbaOdcinkow)];
+    const bool powtorzony = ob.LiczbaOdcinkow > 0 &&
+                            ob.Odcinki[static_cast<std::size_t>(ob.LiczbaOdcinkow - 1)].x1 == static_cast<float>(x) &&
+                            ob.Odcinki[static_cast<std::size_t>(ob.LiczbaOdcinkow - 1)].y1 == static_cast<float>(y);
+    if (Zaznaczony(o.narzedzia.check_odcinek) && !powtorzony && ob.LiczbaOdcinkow <= kMaksOdcinkow) {
+        Odcinek& d = ob.Odcinki[static_cast<std::size_t>(ob.LiczbaOdcinkow)];
         d.x1 = d.x2 = static_cast<float>(x);
         d.y1 = d.y2 = static_cast<float>(y);
         d.kolor = KolorRysowania;
         d.styl = styl == StylLinii::Kropkowana ? 2 : 0;
-        ++LiczbaOdcinkow;
-        JestObraz = false;
+        ++ob.LiczbaOdcinkow;
+        ob.JestObraz = false;
     }
-    KlikX = x;
-    KlikY = y;
+    ob.KlikX = x;
+    ob.KlikY = y;
     c->window()->setWindowTitle(NaUnicode(Zmienna + "1=" + Dwa(x) + "   " + ZmiennaY + "1=" + Dwa(y)));
 }
 

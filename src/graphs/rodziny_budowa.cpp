@@ -81,7 +81,7 @@ void PokazBladWyrazenia()
 // minus in the box and in the stored text.
 void WzorWykladniczy(OknoWykresow& o, int K, double& a, bool odwrotna)
 {
-    std::string& T = TekstRownania;
+    std::string& T = o.wykres->TekstRownania;
     const std::string& x = Zmienna;
     const std::string& y = ZmiennaY;
     std::string tekst = o.pasek.danie[0] ? Napis(o.pasek.danie[0]) : TekstyWspolczynnikow[K][0];
@@ -128,7 +128,7 @@ bool WzorOkregu(OknoWykresow& o, double a, double b, double& c)
     const std::optional<double> v = promien.Wartosc(10.0);
     if (promien.Zly()) {
         Fokus(o.pasek.danie[4]);
-        BladWspolczynnika = -1;
+        o.wykres->BladWspolczynnika = -1;
         return false;
     }
     if (!v) {
@@ -142,7 +142,7 @@ bool WzorOkregu(OknoWykresow& o, double a, double b, double& c)
     const auto nawias = [](const std::string& zmienna, double v) {
         return "(" + zmienna + (v > 0 ? "-" : "+") + KrotkaLiczba(std::fabs(v), 2) + ")^2";
     };
-    std::string& T = TekstRownania;
+    std::string& T = o.wykres->TekstRownania;
     T = (a == 0 ? x + "^2" : nawias(x, a)) + "+" + (b == 0 ? y + "^2" : nawias(y, b)) + "=" + KrotkaLiczba(c * c, 2);
     const std::string kwadrat = KrotkaLiczba(c * c, 6);
     WzorBiezacy = a == 0 ? "sqr(" + kwadrat + "-" + x + "^2)"
@@ -157,7 +157,7 @@ bool WzorOkregu(OknoWykresow& o, double a, double b, double& c)
 void Wykresy::BudujWzorRodziny(int K, double& a, double& b, double& c, double& d)
 {
     OknoWykresow& o = okno_;
-    BladDanej = 0;
+    wykres.BladDanej = 0;
     double* parametry[4] = {&a, &b, &c, &d};
     try {
         if (K <= wykres::Hiperbola) {
@@ -167,7 +167,7 @@ void Wykresy::BudujWzorRodziny(int K, double& a, double& b, double& c, double& d
                 if (t == "#") {
                     PokazKomunikat(PoJezyku("B\xB3\xEA" "dna dana. Popraw.", "Wrong given. Correct."),
                                    IkonaKomunikatu::Informacja);
-                    BladDanej = -1;
+                    wykres.BladDanej = -1;
                     return;
                 }
                 t = MaleLitery(t);
@@ -175,7 +175,7 @@ void Wykresy::BudujWzorRodziny(int K, double& a, double& b, double& c, double& d
                 float w = 0;
                 if (!Wspolczynnik(t, w)) {
                     Fokus(o.pasek.danie[i]);
-                    BladWspolczynnika = -1;
+                    wykres.BladWspolczynnika = -1;
                     return;
                 }
                 *parametry[i] = w;
@@ -183,7 +183,7 @@ void Wykresy::BudujWzorRodziny(int K, double& a, double& b, double& c, double& d
             WzorGotowy = false;
         }
         const double wa = a, wb = b, wc = c, wd = d;  // the values the six-decimal forms were made of
-        std::string& T = TekstRownania;
+        std::string& T = wykres.TekstRownania;
         const std::string& x = Zmienna;
         const std::string& y = ZmiennaY;
         const bool odwrotna = Zaznaczony(o.kolumnaPrawa.Check[1]);
@@ -197,10 +197,10 @@ void Wykresy::BudujWzorRodziny(int K, double& a, double& b, double& c, double& d
                 WzorKlawisza1Odwr(a, b, T, x, k);
             } else {
                 WzorKlawisza1(a, b, c, T, x, k);
-                OdcinekX1 = k.LgX;
-                OdcinekY1 = a * k.LgX + b;
-                OdcinekX2 = k.PdX;
-                OdcinekY2 = a * k.PdX + b;
+                k.obiekty.OdcinekX1 = k.LgX;
+                k.obiekty.OdcinekY1 = a * k.LgX + b;
+                k.obiekty.OdcinekX2 = k.PdX;
+                k.obiekty.OdcinekY2 = a * k.PdX + b;
             }
             zTekstu = true;
             break;
@@ -271,7 +271,7 @@ void Wykresy::BudujWzorRodziny(int K, double& a, double& b, double& c, double& d
         UstalWzor();
     } catch (const std::exception&) {
         PokazBladWyrazenia();
-        BladWspolczynnika = -1;
+        wykres.BladWspolczynnika = -1;
     }
 }
 
@@ -286,7 +286,7 @@ void Wykresy::WzorZeWspolczynnikow(int rodzaj, double& A, double& B, double& C)
             if (!Wspolczynnik(o.pasek.danie_rp[czytane] ? Napis(o.pasek.danie_rp[czytane]) : "", w)) {
                 PokazBladWyrazenia();
                 Fokus(o.pasek.danie_rp[czytane]);
-                BladWspolczynnika = -1;
+                wykres.BladWspolczynnika = -1;
                 return;
             }
             *wspolczynniki[czytane] = w;
@@ -294,7 +294,7 @@ void Wykresy::WzorZeWspolczynnikow(int rodzaj, double& A, double& B, double& C)
         czytane = 2;
         const bool odwrotna = Zaznaczony(o.kolumnaPrawa.Check[1]);
         KontekstWzorow k = KontekstZOkna(o);
-        std::string& T = TekstRownania;
+        std::string& T = wykres.TekstRownania;
         double wyswietlane[3] = {A, B, C};
         if (rodzaj == wykres::Kwadratowa && odwrotna) {
             if (A == 0) throw BladWykonania("the inverse of a quadratic without x^2");
@@ -327,11 +327,11 @@ void Wykresy::WzorZeWspolczynnikow(int rodzaj, double& A, double& B, double& C)
         } else {
             WzorBiezacy = PoRownaSie(T);
         }
-        if (!odwrotna && LiniowaOgolna) {
-            OdcinekX1 = DziedzinaRysowania.Lewy;
-            OdcinekX2 = DziedzinaRysowania.Prawy;
-            OdcinekY1 = B != 0 ? -(OdcinekX1 * A + C) / B : k.LgY;
-            OdcinekY2 = B != 0 ? -(OdcinekX2 * A + C) / B : k.PdY;
+        if (!odwrotna && wykres.LiniowaOgolna) {
+            k.obiekty.OdcinekX1 = DziedzinaRysowania.Lewy;
+            k.obiekty.OdcinekX2 = DziedzinaRysowania.Prawy;
+            k.obiekty.OdcinekY1 = B != 0 ? -(k.obiekty.OdcinekX1 * A + C) / B : k.LgY;
+            k.obiekty.OdcinekY2 = B != 0 ? -(k.obiekty.OdcinekX2 * A + C) / B : k.PdY;
         }
         ZaokraglijWyswietlane(T, {wyswietlane[0], wyswietlane[1], wyswietlane[2]});
         if (rodzaj != wykres::Liniowa && !WzorBiezacy.empty()) WzorBiezacy = PoRownaSie(T);
@@ -344,7 +344,7 @@ void Wykresy::WzorZeWspolczynnikow(int rodzaj, double& A, double& B, double& C)
     } catch (const std::exception&) {
         PokazBladWyrazenia();
         Fokus(o.pasek.danie_rp[static_cast<std::size_t>(std::min(czytane, 2))]);
-        BladWspolczynnika = -1;
+        wykres.BladWspolczynnika = -1;
     }
 }
 

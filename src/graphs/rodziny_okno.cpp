@@ -17,7 +17,7 @@ using namespace kontrolki;
 
 KontekstWzorow KontekstZOkna(OknoWykresow& o)
 {
-    KontekstWzorow k{o.stan};
+    KontekstWzorow k{o.stan, o.obiekty};
     k.Abs = Zaznaczony(o.kolumnaPrawa.Check[0]);
     k.Odwrotna = Zaznaczony(o.kolumnaPrawa.Check[1]);
     k.Int = Zaznaczony(o.kolumnaPrawa.Check[2]);
@@ -36,12 +36,12 @@ ParametryRodziny ParametryZOkna(OknoWykresow& o)
 {
     ParametryRodziny p;
     p.Rodzaj = o.stan.RodzajWykresu;
-    p.A = static_cast<float>(ParA);
-    p.B = static_cast<float>(ParB);
-    p.C = static_cast<float>(ParC);
-    p.D = static_cast<float>(ParD);
-    p.LiniowaOgolna = LiniowaOgolna;
-    p.KwadratowaOgolna = KwadratowaOgolna;
+    p.A = static_cast<float>(o.wykres->ParA);
+    p.B = static_cast<float>(o.wykres->ParB);
+    p.C = static_cast<float>(o.wykres->ParC);
+    p.D = static_cast<float>(o.wykres->ParD);
+    p.LiniowaOgolna = o.wykres->LiniowaOgolna;
+    p.KwadratowaOgolna = o.wykres->KwadratowaOgolna;
     p.Odwrotna = Zaznaczony(o.kolumnaPrawa.Check[1]);
     p.KrokX = KrokX;
     return p;

@@ -39,6 +39,7 @@ bool NaLiscie(const std::string& lista, Waluta x) { return ProbkaNaLiscie(lista,
 // The pen and the running state of one pass of a step plotter.
 struct Schodki {
     Plotno& p;
+    StanWykresu& w;
     int bazowa;
     long kolorPiora;
     long kolorOdcinka;
@@ -76,8 +77,8 @@ struct Schodki {
     void Tekst(Waluta x) const
     {
         if (n - 1 > kMaksPunktowWykresu) return;
-        PunktyWykresuTekst[n - 1][0].UstawLiczbe(x);
-        PunktyWykresuTekst[n - 1][1] = WynikTekst;
+        w.PunktyWykresuTekst[n - 1][0].UstawLiczbe(x);
+        w.PunktyWykresuTekst[n - 1][1] = WynikTekst;
     }
 };
 
@@ -110,9 +111,9 @@ Schodki ZacznijSchodki(OknoWykresow& o, Plotno& p)
     Wcisnij(o.kolumnaPrawa.rib_pole[2], false);
     Wlacz(o.kolumnaPrawa.rib_pole[2], false);
     const bool calkowite = Zaznaczony(o.kolumnaPrawa.Check[4]);
-    WykresNarysowany = true;
-    PunktyWTabeli = 0;
-    return Schodki{p, std::max(1, static_cast<int>(GruboscPiora)), static_cast<long>(KolorRysowania),
+    o.wykres->WykresNarysowany = true;
+    o.wykres->PunktyWTabeli = 0;
+    return Schodki{p, *o.wykres, std::max(1, static_cast<int>(GruboscPiora)), static_cast<long>(KolorRysowania),
                    static_cast<long>(KolorRysowania), Waluta(calkowite ? 1.0 : KrokX), std::clamp(IndeksWykresu, 0, 1)};
 }
 
@@ -163,7 +164,7 @@ void RysujWykresTypowej(OknoWykresow& o, double& poprzCalk)
                 PoprzednieY = static_cast<float>(Wynik);
             }
             const float w = static_cast<float>(Wynik);
-            if (SkokiCalkowite && k != poprzCalk) {
+            if (o.wykres->SkokiCalkowite && k != poprzCalk) {
                 if (std::fabs(Wynik - PoprzednieY) > 0.01)
                     KoniecZamkniety(s, x, poprzedniX, ciagla, 1e300);
                 else
@@ -177,7 +178,7 @@ void RysujWykresTypowej(OknoWykresow& o, double& poprzCalk)
             }
             if (!v.Okreslona) {
                 poprzedniX = Waluta(-100000);
-            } else if (lukOdwrotny || SkokiCalkowite || calk || poprzedniX + s.krok == x) {
+            } else if (lukOdwrotny || o.wykres->SkokiCalkowite || calk || poprzedniX + s.krok == x) {
                 if (rozrzut) {
                     poprzedniX = x;
                     PoprzednieY = static_cast<float>(Wynik);
@@ -244,7 +245,7 @@ void Wykresy::RysujWykresWzoru(const std::string& wzor, double& calkowita)
                     PoprzednieY = static_cast<float>(Wynik);
                 }
                 const double d = std::fabs(Wynik - PoprzednieY);
-                if (!(SkokiCalkowite && k != calkowita)) {
+                if (!(wykres.SkokiCalkowite && k != calkowita)) {
                     if (d > 0.2) {
                         KoniecZamkniety(s, x, poprzedniX, bliznieta, 0.3);
                         s.Lacznik(x, k, calkowita, poprzedniX);
@@ -264,7 +265,7 @@ void Wykresy::RysujWykresWzoru(const std::string& wzor, double& calkowita)
                     }
                     calkowita = k;
                 }
-                if (okreslona && (CzescCalkowita > 0 || SkokiCalkowite || poprzedniX + s.krok == x)) {
+                if (okreslona && (CzescCalkowita > 0 || wykres.SkokiCalkowite || poprzedniX + s.krok == x)) {
                     const bool wWidoku = Wynik > 2 * widok.ymin && Wynik < 2 * widok.ymax;
                     if (wWidoku && (PoprzednieY * Wynik >= 0 || std::fabs(PoprzednieY) + std::fabs(Wynik) <= 1))
                         p.Linia(poprzedniX, PoprzednieY, x, Wynik, s.kolorOdcinka);

@@ -67,7 +67,7 @@ bool RysujStozkowa(OknoWykresow& o, const ObszarWidoku& v)
     } else {
         KrokX = 0.04;
     }
-    if (rodzaj != wykres::Parabola && !RysujOkragRownania(o, ParA, ParB, ParC)) return false;
+    if (rodzaj != wykres::Parabola && !RysujOkragRownania(o, o.wykres->ParA, o.wykres->ParB, o.wykres->ParC)) return false;
     if (rodzaj == wykres::Parabola) {
         const double dx = ZakresOsi * 1.5 * SkalaUkladu * KrokX * czynnik / 4;
         ParametryRodziny par = ParametryZOkna(o);
@@ -80,9 +80,9 @@ bool RysujStozkowa(OknoWykresow& o, const ObszarWidoku& v)
             const double y = WartoscFunkcjiTypowej(par, x).Wartosc;
             Wynik = y;
             if (n + 1 <= kMaksPunktowWykresu) {
-                PunktyWykresuTekst[n][0] = PunktyWykresuTekst[n + 1][0] = KrotkaLiczba(x, 2);
-                PunktyWykresuTekst[n][1] = KrotkaLiczba(y, 2);
-                PunktyWykresuTekst[n + 1][1] = KrotkaLiczba(-y, 2);
+                o.wykres->PunktyWykresuTekst[n][0] = o.wykres->PunktyWykresuTekst[n + 1][0] = KrotkaLiczba(x, 2);
+                o.wykres->PunktyWykresuTekst[n][1] = KrotkaLiczba(y, 2);
+                o.wykres->PunktyWykresuTekst[n + 1][1] = KrotkaLiczba(-y, 2);
             }
             n += 2;
             if (std::fabs(y - poprzedni) < v.ymax - v.ymin) {
@@ -94,10 +94,10 @@ bool RysujStozkowa(OknoWykresow& o, const ObszarWidoku& v)
         }
         LiczbaPunktowWykresu = std::min(n, kMaksPunktowWykresu);
     }
-    if (rodzaj == wykres::Hiperbola && ParA != 0) {
+    if (rodzaj == wykres::Hiperbola && o.wykres->ParA != 0) {
         p.UstawStylLinii(StylLinii::Kropkowana);
         p.UstawGruboscPiora(1);
-        for (double m : {ParB / ParA, -ParB / ParA}) {
+        for (double m : {o.wykres->ParB / o.wykres->ParA, -o.wykres->ParB / o.wykres->ParA}) {
             double x1 = v.xmin, x2 = v.xmax, y1 = 0, y2 = 0;
             ObetnijProsta(m, x1, x2, y1, y2, v.ymin, v.ymax, 0, 0);
             p.Linia(x1, y1, x2, y2, static_cast<long>(KolorPolaczen));
@@ -106,20 +106,20 @@ bool RysujStozkowa(OknoWykresow& o, const ObszarWidoku& v)
     }
     if (rodzaj != wykres::Okrag) {
         p.UstawGruboscPiora(static_cast<int>(GruboscPiora));
-        SkokiCalkowite = false;
-        TekstRownania.clear();
+        o.wykres->SkokiCalkowite = false;
+        o.wykres->TekstRownania.clear();
         return false;
     }
     LiczbaWzorowPrzeciec = 2;
     if (DrugiWykres || IndeksWykresu != 0) {
-        OkragDrugi = -1;
+        o.wykres->OkragDrugi = -1;
     } else {
-        OkragPierwszy = -1;
-        OkragDrugi = 0;
+        o.wykres->OkragPierwszy = -1;
+        o.wykres->OkragDrugi = 0;
         WzorPoprzedni = WzorBiezacy;
-        WzorFunkcji = WzorPoprzedni;
+        o.wykres->WzorFunkcji = WzorPoprzedni;
     }
-    if (OkragPierwszy == -1 && OkragDrugi == -1) LiczbaWzorowPrzeciec = 4;
+    if (o.wykres->OkragPierwszy == -1 && o.wykres->OkragDrugi == -1) LiczbaWzorowPrzeciec = 4;
     return true;
 }
 
@@ -127,15 +127,16 @@ bool RysujStozkowa(OknoWykresow& o, const ObszarWidoku& v)
 // and transformation tools take from them.
 void PunktyDwochOkregow(OknoWykresow& o)
 {
-    if (LiczbaOkregow < 2) return;
-    const Okrag& k1 = Okregi[static_cast<std::size_t>(LiczbaOkregow - 2)];
-    const Okrag& k2 = Okregi[static_cast<std::size_t>(LiczbaOkregow - 1)];
-    PoczatekX = k1.sx;
-    PoczatekY = k1.sy;
-    KoniecX = k2.sx;
-    KoniecY = k2.sy;
-    ZaznaczonyX = k2.sx;
-    ZaznaczonyY = k2.sy;
+    Obiekty& ob = o.obiekty;
+    if (ob.LiczbaOkregow < 2) return;
+    const Okrag& k1 = ob.Okregi[static_cast<std::size_t>(ob.LiczbaOkregow - 2)];
+    const Okrag& k2 = ob.Okregi[static_cast<std::size_t>(ob.LiczbaOkregow - 1)];
+    ob.PoczatekX = k1.sx;
+    ob.PoczatekY = k1.sy;
+    ob.KoniecX = k2.sx;
+    ob.KoniecY = k2.sy;
+    ob.ZaznaczonyX = k2.sx;
+    ob.ZaznaczonyY = k2.sy;
     o.stan.WektorVx = k2.sx - k1.sx;
     o.stan.WektorVy = k2.sy - k1.sy;
     const PunktyWspolne w = PunktyWspolneOkregow(k1.sx, k1.sy, k1.r, k2.sx, k2.sy, k2.r);
@@ -148,17 +149,17 @@ void PunktyDwochOkregow(OknoWykresow& o)
     if (DopiszPunktyWzoru() > 0) o.wykresy->WlaczWzor(true);
     const double x1 = w.X[0], y1 = w.Y[0];
     const double x2 = w.X[w.Liczba - 1], y2 = w.Y[w.Liczba - 1];
-    PunktBazowyX = static_cast<float>(x1);
-    PunktBazowyY = static_cast<float>(y1);
-    ZaznaczonyX = x1;
-    ZaznaczonyY = y1;
-    KoniecX = (x1 + x2) / 2;
-    KoniecY = (y1 + y2) / 2;
-    PoczatekX = static_cast<float>(KoniecX);
-    PoczatekY = static_cast<float>(KoniecY);
-    ParamPrzekA = x2 - x1;
-    ParamPrzekB = y2 - y1;
-    ParamPrzekC = y1 * (x2 - x1) - x1 * (y2 - y1);
+    ob.PunktBazowyX = static_cast<float>(x1);
+    ob.PunktBazowyY = static_cast<float>(y1);
+    ob.ZaznaczonyX = x1;
+    ob.ZaznaczonyY = y1;
+    ob.KoniecX = (x1 + x2) / 2;
+    ob.KoniecY = (y1 + y2) / 2;
+    ob.PoczatekX = static_cast<float>(ob.KoniecX);
+    ob.PoczatekY = static_cast<float>(ob.KoniecY);
+    ob.ParamPrzekA = x2 - x1;
+    ob.ParamPrzekB = y2 - y1;
+    ob.ParamPrzekC = y1 * (x2 - x1) - x1 * (y2 - y1);
     TekstyXY[1][0] = KrotkaLiczba(-(y2 - y1), 2);
     TekstyXY[1][1] = KrotkaLiczba(x2 - x1, 2);
     if (Napis(o.pasek.t0_row[0]).substr(0, 1) == "V" && Zaznaczony(o.narzedzia.check_wektor))
@@ -170,8 +171,8 @@ void PunktyDwochOkregow(OknoWykresow& o)
     ParametryPrzek[1][1] = tekst(y1 - y2);
     ParametryPrzek[1][2] = tekst(x2 - x1);
     ParametryPrzek[1][3] = tekst(x2 * y1 - y2 * x1);
-    ParametryPrzek[2][1] = ParametryPrzek[3][2] = ParametryPrzek[4][2] = tekst(KoniecX);
-    ParametryPrzek[2][2] = ParametryPrzek[3][3] = ParametryPrzek[4][3] = tekst(KoniecY);
+    ParametryPrzek[2][1] = ParametryPrzek[3][2] = ParametryPrzek[4][2] = tekst(ob.KoniecX);
+    ParametryPrzek[2][2] = ParametryPrzek[3][3] = ParametryPrzek[4][3] = tekst(ob.KoniecY);
     ParametryPrzek[3][1] = "pi";
     ParametryPrzek[4][1] = "-1";
 }
@@ -200,7 +201,7 @@ void PrzecieciaRodziny(OknoWykresow& o, double krok)
         PunktyDwochOkregow(o);
         return;
     }
-    const bool okragDrugi = OkragDrugi == -1;
+    const bool okragDrugi = o.wykres->OkragDrugi == -1;
     const std::string gornaPolowa = okragDrugi ? WzorBiezacy : WzorPoprzedni;
     std::string zapamietana;
     for (int k = 1; k <= std::max(1, LiczbaWzorowPrzeciec); ++k) {
@@ -210,7 +211,7 @@ void PrzecieciaRodziny(OknoWykresow& o, double krok)
                 WzorBiezacy = polowa;
             } else {
                 if (k == 1) zapamietana = polowa;
-                WzorPoprzedni = WzorFunkcji = polowa;
+                WzorPoprzedni = o.wykres->WzorFunkcji = polowa;
             }
         }
         const bool biezacaPionowa = InStr(WzorBiezacy, Zmienna) == 0;
@@ -218,7 +219,7 @@ void PrzecieciaRodziny(OknoWykresow& o, double krok)
         if (!ProstaPionowa || (!biezacaPionowa && !poprzedniaPionowa)) {
             std::string roznica = (k > 2 ? "-" : "") + WzorPoprzedni + "-(" + WzorBiezacy + ")";
             std::string wzor = WzorBiezacy;
-            TekstRownania = WzorPoprzedni + "=" + WzorBiezacy;
+            o.wykres->TekstRownania = WzorPoprzedni + "=" + WzorBiezacy;
             if (SzukajMiejscZerowych(roznica, wzor, krok) > 0) o.wykresy->WlaczWzor(true);
             continue;
         }
@@ -234,23 +235,21 @@ void PrzecieciaRodziny(OknoWykresow& o, double krok)
 // help points, so that a redraw keeps them; a full list keeps what it has.
 void ZachowajPunktyOkregow(const OknoWykresow& o)
 {
-    if (!(OkragPierwszy == -1 && OkragDrugi == -1)) return;
+    if (!(o.wykres->OkragPierwszy == -1 && o.wykres->OkragDrugi == -1)) return;
     const bool oznaczane = !Zaznaczony(o.menus.wykres_statyk[1]) && !Zaznaczony(o.menus.wykres_statyk[2]) &&
                            !WzorBiezacy.empty() && !Zaznaczony(o.kolumnaPrawa.param[0]) && Wcisniety(o.kolumnaPrawa.rib_pole[2]);
     if (!oznaczane) return;
     for (int i = 1; i <= std::min(NrPunktuWzoru, kMaksPunktowWzoru); ++i) {
         if (PunktWykluczony(PunktyWzoruX[i], 2)) continue;
-        if (LiczbaKropek <= kMaksPunktow) {
-            Punkt& k = Kropki[static_cast<std::size_t>(LiczbaKropek++)];
-            k.x = PunktyWzoruX[i];
-            k.y = PunktyWzoruY[i];
-            k.kolor = KolorDrugi;
-            k.grubosc = std::max(1, o.stan.RozmiarKropki);
+        if (Punkt* k = o.obiekty.NowaKropka()) {
+            k->x = PunktyWzoruX[i];
+            k->y = PunktyWzoruY[i];
+            k->kolor = KolorDrugi;
+            k->grubosc = std::max(1, o.stan.RozmiarKropki);
         }
-        if (LiczbaPunktowPomocniczych <= kMaksPunktowPomocniczych) {
-            PunktPomocniczy& h = PunktyPomocnicze[static_cast<std::size_t>(LiczbaPunktowPomocniczych++)];
-            h.x = PunktyWzoruX[i];
-            h.y = PunktyWzoruY[i];
+        if (PunktPomocniczy* h = o.obiekty.NowyPunktPomocniczy()) {
+            h->x = PunktyWzoruX[i];
+            h->y = PunktyWzoruY[i];
         }
     }
 }
@@ -268,7 +267,7 @@ void Wykresy::RysujRodzine(double krok)
     } else {
         JestWykres = true;
         if (!Wcisniety(o.kolumnaPrawa.pan) && rodzaj < wykres::Okrag) Wlacz(o.kolumnaPrawa.stycz_ny, true);
-        if (SkokiCalkowite || CzescCalkowita != 0) {
+        if (wykres.SkokiCalkowite || CzescCalkowita != 0) {
             double calkowita = std::floor(WartoscX.Wartosc());
             if (!WzorBiezacy.empty())
                 RysujWykresWzoru(WzorBiezacy, calkowita);
@@ -288,11 +287,11 @@ void Wykresy::PetlaRodziny(double krok, const ObszarWidoku& v)
 {
     OknoWykresow& o = okno_;
     Plotno& p = *o.pic1;
-    WykresNarysowany = true;
+    wykres.WykresNarysowany = true;
     LiczbaWzorowPrzeciec = std::min(LiczbaWzorowPrzeciec, 2);
-    OkragDrugi = 0;
+    wykres.OkragDrugi = 0;
     if (Zaznaczony(o.kolumnaPrawa.Check[2])) WzorBiezacy.clear();
-    const bool pionowa = LiniowaOgolna && ParB == 0;
+    const bool pionowa = wykres.LiniowaOgolna && wykres.ParB == 0;
     Waluta x = WartoscX;
     Waluta koniec(DziedzinaRysowania.Prawy);
     if (!WzorBiezacy.empty()) {
@@ -322,7 +321,7 @@ void Wykresy::PetlaRodziny(double krok, const ObszarWidoku& v)
     const Kolor kolorZer = Zaznaczony(o.kolumnaPrawa.param[3]) ? KolorWykresu1 : KolorDrugi;
     const int opoznienie = o.oknoTekstu.scrol2 ? static_cast<int>(std::lround(o.oknoTekstu.scrol2->value() / 600.0)) : 0;
     const int slot = std::clamp(IndeksWykresu, 0, 1);
-    const double x0 = ParA != 0 ? -ParC / ParA : 0;
+    const double x0 = wykres.ParA != 0 ? -wykres.ParC / wykres.ParA : 0;
     Waluta poprzedniX(PoprzednieX);
     bool poprzedniOkreslony = false;
     bool wSerii = false;
@@ -353,8 +352,8 @@ void Wykresy::PetlaRodziny(double krok, const ObszarWidoku& v)
                 WynikTekst.UstawLiczbe(Wynik);
             }
             if (n - 1 <= kMaksPunktowWykresu) {
-                PunktyWykresuTekst[n - 1][0].UstawLiczbe(x);
-                PunktyWykresuTekst[n - 1][1] = WynikTekst;
+                wykres.PunktyWykresuTekst[n - 1][0].UstawLiczbe(x);
+                wykres.PunktyWykresuTekst[n - 1][1] = WynikTekst;
             }
             if (!Wykluczony(x)) {
                 if (poprzedniX + s != x) {
@@ -380,7 +379,7 @@ void Wykresy::PetlaRodziny(double krok, const ObszarWidoku& v)
             }
             if (szukajZer && wartosc.Okreslona)
                 ZnajdzZeroWPetli(x, krok, wSerii, licznikZer, poprzedniOkreslony, poprzedniPosredni, false, kolorZer);
-        } else if (ParA != 0) {
+        } else if (wykres.ParA != 0) {
             // The vertical line x = -C/A is walked upwards.
             Wynik = n * s.Wartosc() + v.ymin;
             ++n;
@@ -392,8 +391,8 @@ void Wykresy::PetlaRodziny(double krok, const ObszarWidoku& v)
                 ostatniY = Wynik;
             }
             if (n - 1 <= kMaksPunktowWykresu) {
-                PunktyWykresuTekst[n - 1][0].UstawLiczbe(x0);
-                PunktyWykresuTekst[n - 1][1].UstawLiczbe(Wynik);
+                wykres.PunktyWykresuTekst[n - 1][0].UstawLiczbe(x0);
+                wykres.PunktyWykresuTekst[n - 1][1].UstawLiczbe(Wynik);
                 PunktyWykresuX[n - 1][slot] = x0;
                 PunktyWykresuY[n - 1][slot] = Wynik;
             }

@@ -46,11 +46,11 @@ std::string Stala(double c)
 }
 
 // The cleared fields of the vector tool and the point-mode texts.
-void WyczyscPunktyNarzedzi()
+void WyczyscPunktyNarzedzi(Obiekty& ob)
 {
-    KlikX = KlikY = 0;
-    OdcinekX1 = OdcinekY1 = 0;
-    PunktBazowyX = PunktBazowyY = 0;
+    ob.KlikX = ob.KlikY = 0;
+    ob.OdcinekX1 = ob.OdcinekY1 = 0;
+    ob.PunktBazowyX = ob.PunktBazowyY = 0;
     TekstyXY[0][0] = "0";
     TekstyXY[0][1] = "0";
 }
@@ -80,10 +80,11 @@ std::string KrotkaLiczba(double v, int cyfry)
     return ZSeparatorem(t);
 }
 
-bool ZapiszProsta(float x1, float y1, float x2, float y2, float a, int styl)
+bool ZapiszProsta(Obiekty& ob, float x1, float y1, float x2, float y2, float a, int styl)
 {
-    if (LiczbaProstych > kMaksProstych) return false;
-    Prosta& p = Proste[static_cast<std::size_t>(LiczbaProstych)];
+    Prosta* nowa = ob.NowaProsta();
+    if (!nowa) return false;
+    Prosta& p = *nowa;
     p.x1 = x1;
     p.y1 = y1;
     p.x2 = x2;
@@ -91,8 +92,7 @@ bool ZapiszProsta(float x1, float y1, float x2, float y2, float a, int styl)
     p.a = a;
     p.styl = styl;
     p.kolor = KolorRysowania;
-    ++LiczbaProstych;
-    JestObraz = false;
+    ob.JestObraz = false;
     return true;
 }
 
@@ -100,12 +100,12 @@ void WzorKlawisza1(double a, double b, double, std::string& tekst, const std::st
 {
     k.stan.WektorVx = 1;
     k.stan.WektorVy = static_cast<float>(a);
-    WyczyscPunktyNarzedzi();
+    WyczyscPunktyNarzedzi(k.obiekty);
     TekstyXY[1][0] = "1";
     TekstyXY[1][1] = TekstyWspolczynnikow[1][0];
     if (ZapisujProsta(k)) {
         const bool przezZero = b == 0;
-        ZapiszProsta(static_cast<float>(a != 0 ? -b / a : k.LgX), 0, przezZero ? 1.0f : 0.0f,
+        ZapiszProsta(k.obiekty, static_cast<float>(a != 0 ? -b / a : k.LgX), 0, przezZero ? 1.0f : 0.0f,
                      static_cast<float>(przezZero ? a : b), static_cast<float>(a), k.Styl);
     }
     tekst = ZmiennaY + "=";
@@ -120,7 +120,7 @@ void WzorKlawisza1Odwr(double a, double b, std::string& tekst, const std::string
 {
     k.stan.WektorVx = static_cast<float>(a);
     k.stan.WektorVy = 1;
-    WyczyscPunktyNarzedzi();
+    WyczyscPunktyNarzedzi(k.obiekty);
     TekstyXY[1][0] = TekstyWspolczynnikow[1][0];
     TekstyXY[1][1] = "1";
     if (a == 0) {
@@ -129,7 +129,7 @@ void WzorKlawisza1Odwr(double a, double b, std::string& tekst, const std::string
     }
     if (ZapisujProsta(k)) {
         const bool przezZero = b == 0;
-        ZapiszProsta(static_cast<float>(b), 0, przezZero ? 1.0f : 0.0f, static_cast<float>(przezZero ? 1 / a : -b / a),
+        ZapiszProsta(k.obiekty, static_cast<float>(b), 0, przezZero ? 1.0f : 0.0f, static_cast<float>(przezZero ? 1 / a : -b / a),
                      static_cast<float>(1 / a), k.Styl);
     }
     const std::string pb = SzescMiejsc(std::fabs(b));
@@ -281,20 +281,20 @@ void WzorOgolnyTekst(int rodzaj, double A, double B, double C, std::string& teks
 {
     k.stan.WektorVx = static_cast<float>(B);
     k.stan.WektorVy = static_cast<float>(-A);
-    WyczyscPunktyNarzedzi();
+    WyczyscPunktyNarzedzi(k.obiekty);
     TekstyXY[1][0] = TekstyWspOgolnych[1][0];
     TekstyXY[1][1] = TekstyWspOgolnych[1][1];
     // A = B = 0 is no line at all: nothing is stored for it.
     if (rodzaj == wykres::Liniowa && !k.Calkowite && (A != 0 || B != 0)) {
         const auto f = [](double v) { return static_cast<float>(v); };
         if (B == 0)
-            ZapiszProsta(f(-C / A), f(k.LgY), f(-C / A), f(k.PdY), 0, k.Styl);
+            ZapiszProsta(k.obiekty, f(-C / A), f(k.LgY), f(-C / A), f(k.PdY), 0, k.Styl);
         else if (A == 0)
-            ZapiszProsta(f(k.LgX), f(-C / B), f(k.PdX), f(-C / B), 0, k.Styl);
+            ZapiszProsta(k.obiekty, f(k.LgX), f(-C / B), f(k.PdX), f(-C / B), 0, k.Styl);
         else if (C != 0)
-            ZapiszProsta(f(-C / A), 0, 0, f(-C / B), f(-A / B), k.Styl);
+            ZapiszProsta(k.obiekty, f(-C / A), 0, 0, f(-C / B), f(-A / B), k.Styl);
         else
-            ZapiszProsta(f(-C / A), 0, 1, f(-A / B), f(-A / B), k.Styl);
+            ZapiszProsta(k.obiekty, f(-C / A), 0, 1, f(-A / B), f(-A / B), k.Styl);
     }
     if (rodzaj == wykres::Liniowa) {
         tekst = A == 1 ? x : A == -1 ? "-" + x : A == 0 ? "" : SzescMiejsc(A) + x;

@@ -13,12 +13,15 @@
 
 namespace narvoA {
 
+class Obiekty;
+
 // What the builders read of the window besides their coefficients: the
 // options "abs", "int", "C" and "f.od." (Check 0, 2, 4, 1), the view corners
 // and the dash style of the line box `styl`; the direction of the current
-// line goes to the window state.
+// line goes to the window state, a stored line to the object store.
 struct KontekstWzorow {
     StanOknaGlownego& stan;
+    Obiekty& obiekty;
     bool Abs = false;
     bool Int = false;
     bool Calkowite = false;
@@ -59,6 +62,6 @@ void WzorOgolnyTekst(int rodzaj, double A, double B, double C, std::string& teks
 
 // Appends a line to the line list unless it is full (the drawing is shown
 // all the same); a stored line ends the image of the last transformation.
-bool ZapiszProsta(float x1, float y1, float x2, float y2, float a, int styl);
+bool ZapiszProsta(Obiekty& obiekty, float x1, float y1, float x2, float y2, float a, int styl);
 
 }  // namespace narvoA

@@ -89,7 +89,7 @@ void Wykresy::cmdrysujf_Click()
         const std::string wzor = Trim(Napis(o.pasek.Text3));
         for (int i = 0; i <= 2; ++i)
             if (Left(Napis(o.panelDefinicji.info_tekst[i]), static_cast<int>(wzor.size())) == wzor) {
-                NrLiniiDefinicji = i;
+                wykres.NrLiniiDefinicji = i;
                 break;
             }
     }
@@ -166,27 +166,27 @@ void Wykresy::cmdrysujf_Click()
         const std::string wynik = WpisWektora(1, Napis(o.pasek.t_row[0]));
         Fokus(o.pic1);
         if (wynik.empty()) return;
-        if (RysujPonownie) {
-            RysujPonownie = false;
+        if (wykres.RysujPonownie) {
+            wykres.RysujPonownie = false;
             continue;
         }
-        if (!WykresPrzesuniety) {
+        if (!wykres.WykresPrzesuniety) {
             Zaznacz(o.kolumnaPrawa.param[3], opcjaK);
             return;
         }
         Zaznacz(o.kolumnaPrawa.param[3], !Zaznaczony(o.kolumnaPrawa.param[3]));
     }
 
-    if (LiniowaOgolna) Zaznacz(o.kolumnaPrawa.Check[1], false);
-    ZmianaObiektow = -1;
-    LiczbaBokow = 0;
-    FiguraDomknieta = 0;
+    if (wykres.LiniowaOgolna) Zaznacz(o.kolumnaPrawa.Check[1], false);
+    o.obiekty.ZmianaObiektow = -1;
+    o.obiekty.LiczbaBokow = 0;
+    o.obiekty.FiguraDomknieta = 0;
     WzorRelacja = false;
-    KrokWektoraEsc = 0;
+    o.obiekty.KrokWektoraEsc = 0;
     s.RodzajWykresu = static_cast<int>(Val(s.KodRodzaju));
     WzorBiezacy.clear();
-    PunktyWTabeli = 0;
-    for (auto& wiersz : PunktyWykresuTekst) wiersz[0].clear(), wiersz[1].clear();
+    wykres.PunktyWTabeli = 0;
+    for (auto& wiersz : wykres.PunktyWykresuTekst) wiersz[0].clear(), wiersz[1].clear();
     LiczbaPunktowWykresu = 0;
     const bool standardowy = !Wcisniety(o.kolumnaPrawa.pan);
     if (o.kolumnaPrawa.stycz_ny) {
@@ -206,7 +206,7 @@ void Wykresy::cmdrysujf_Click()
         StycznaIstnieje = 0;
         o.uslugi.RysujFigurePrzek();
         Fokus(o.pic1);
-        if (WykresPrzesuniety) Zaznacz(o.kolumnaPrawa.param[3], !Zaznaczony(o.kolumnaPrawa.param[3]));
+        if (wykres.WykresPrzesuniety) Zaznacz(o.kolumnaPrawa.param[3], !Zaznaczony(o.kolumnaPrawa.param[3]));
         else Zaznacz(o.kolumnaPrawa.param[3], opcjaK);
         return;
     }
@@ -271,9 +271,9 @@ bool Wykresy::UstawPoczatek(double& krok)
     LiczbaPunktowWzoru = 0;
     kropkiPrzed_ = Zaznaczony(o.kolumnaPrawa.param[0]);
     gruboscPrzed_ = GruboscPiora;
-    SkokiCalkowite = false;
+    wykres.SkokiCalkowite = false;
     CzescCalkowita = 0;
-    PunktyWTabeli = 0;
+    wykres.PunktyWTabeli = 0;
     if (KrokX == 0) {
         if (o.pic1) o.pic1->UstawGruboscPiora(static_cast<int>(GruboscPiora));
         return false;
@@ -297,14 +297,14 @@ void Wykresy::Zarejestruj()
 {
     OknoWykresow& o = okno_;
     const std::string tekstPola = Napis(Widoczny(o.pasek.Text3) ? o.pasek.Text3 : o.pasek.Text3_bis);
-    const bool nowy = WzorBiezacy != WzorOstatni || (KodFokusuWzoru >= 7 && KodFokusuWzoru <= 9) ||
-                      (TrybZbiorow && tekstPola != TekstOstatniegoWpisu);
+    const bool nowy = WzorBiezacy != wykres.WzorOstatni || (KodFokusuWzoru >= 7 && KodFokusuWzoru <= 9) ||
+                      (TrybZbiorow && tekstPola != wykres.TekstOstatniegoWpisu);
     if (!nowy) return;
     const int wiersz = WierszNowegoWykresu();
     const ObszarWidoku v = Obszar();
     WierszWykresu d;
     d.Rodzaj = o.stan.RodzajWykresu;
-    d.NrWzorca = NrWzorca;
+    d.NrWzorca = wykres.NrWzorca;
     d.Abs = Wartosc01(o.kolumnaPrawa.Check[0]);
     d.Int = Wartosc01(o.kolumnaPrawa.Check[2]);
     d.Odwrotna = Wartosc01(o.kolumnaPrawa.Check[1]);
@@ -314,7 +314,7 @@ void Wykresy::Zarejestruj()
                                                                      : std::to_string(o.stan.RozmiarKropki);
     d.Kropki = Wartosc01(o.kolumnaPrawa.param[0]);
     d.TrybZbiorow = TrybZbiorow;
-    d.Par[0] = ParA, d.Par[1] = ParB, d.Par[2] = ParC, d.Par[3] = ParD;
+    d.Par[0] = wykres.ParA, d.Par[1] = wykres.ParB, d.Par[2] = wykres.ParC, d.Par[3] = wykres.ParD;
     d.Wzor = WzorBiezacy;
     d.Od = KomorkaKonca(DziedzinaRysowania.Lewy, v.xmin, "lg.x");
     d.Do = KomorkaKonca(DziedzinaRysowania.Prawy, v.xmax, "pd.x");
@@ -327,29 +327,29 @@ void Wykresy::Zarejestruj()
 void Wykresy::WyborSlotu()
 {
     OknoWykresow& o = okno_;
-    if (!WzorRelacja && WzorBiezacy != WzorOstatni) {
+    if (!WzorRelacja && WzorBiezacy != wykres.WzorOstatni) {
         PrzesunSlotWykresu();
-        WzorOstatni = WzorBiezacy;
+        wykres.WzorOstatni = WzorBiezacy;
         return;
     }
     const bool pokazane = Widoczny(o.pasek.Text3) || Widoczny(o.pasek.Text3_bis);
     const std::string tekstPola = Napis(Widoczny(o.pasek.Text3) ? o.pasek.Text3 : o.pasek.Text3_bis);
-    const bool nowy = WzorBiezacy != WzorOstatni || (TrybZbiorow && tekstPola != TekstOstatniegoWpisu);
+    const bool nowy = WzorBiezacy != wykres.WzorOstatni || (TrybZbiorow && tekstPola != wykres.TekstOstatniegoWpisu);
     if (!(WzorRelacja || TrybZbiorow) || !nowy || !pokazane || PrzerysowanieWykresow) return;
     const double jednostka = SkalaUkladu * MnoznikZakresu;
-    if (PromienKolekZapisany == 0) {
-        PromienKolek = static_cast<float>(ZaokraglijParzyscie(0.07 * jednostka, 2));
+    if (wykres.PromienKolekZapisany == 0) {
+        wykres.PromienKolek = static_cast<float>(ZaokraglijParzyscie(0.07 * jednostka, 2));
         TabelaWykresow[0][kolumna::Promien] = LiczbaKomorki(0.07, 2);
-        PromienKolekZapisany = -1;
-    } else if (PromienKolek != static_cast<float>(0.12 * jednostka)) {
-        PromienKolek = static_cast<float>(0.12 * jednostka);
+        wykres.PromienKolekZapisany = -1;
+    } else if (wykres.PromienKolek != static_cast<float>(0.12 * jednostka)) {
+        wykres.PromienKolek = static_cast<float>(0.12 * jednostka);
         TabelaWykresow[1][kolumna::Promien] = LiczbaKomorki(0.12, 2);
     } else {
-        PromienKolek = static_cast<float>(0.07 * jednostka);
+        wykres.PromienKolek = static_cast<float>(0.07 * jednostka);
         TabelaWykresow[2][kolumna::Promien] = LiczbaKomorki(0.07, 2);
     }
-    WzorOstatni = WzorBiezacy;
-    TekstOstatniegoWpisu = tekstPola;
+    wykres.WzorOstatni = WzorBiezacy;
+    wykres.TekstOstatniegoWpisu = tekstPola;
 }
 
 void Wykresy::RysujWykresBezStrazy()
@@ -361,17 +361,17 @@ void Wykresy::RysujWykresBezStrazy()
     const int rodzaj = s.RodzajWykresu;
     if (wykres::ZeWspolczynnikow(rodzaj)) {
         if (!PrzerysowanieWykresow) NrWierszaWykresu = std::min(NrWierszaWykresu + 1, 2);
-        if ((rodzaj == wykres::Liniowa && LiniowaOgolna) || (rodzaj == wykres::Kwadratowa && KwadratowaOgolna))
-            WzorZeWspolczynnikow(rodzaj, ParA, ParB, ParC);
+        if ((rodzaj == wykres::Liniowa && wykres.LiniowaOgolna) || (rodzaj == wykres::Kwadratowa && wykres.KwadratowaOgolna))
+            WzorZeWspolczynnikow(rodzaj, wykres.ParA, wykres.ParB, wykres.ParC);
         else
-            BudujWzorRodziny(rodzaj, ParA, ParB, ParC, ParD);
-        if (BladDanej == -1) return;
+            BudujWzorRodziny(rodzaj, wykres.ParA, wykres.ParB, wykres.ParC, wykres.ParD);
+        if (wykres.BladDanej == -1) return;
         if (WzorBiezacy.empty()) {
             Wcisnij(o.kolumnaPrawa.rib_pole[1], false);
             Wcisnij(o.kolumnaPrawa.rib_pole[2], false);
         }
-        if (BladWspolczynnika == -1) {
-            BladWspolczynnika = 0;
+        if (wykres.BladWspolczynnika == -1) {
+            wykres.BladWspolczynnika = 0;
             return;
         }
         if (!Zaznaczony(o.kolumnaPrawa.Check[2])) CzescCalkowita = 0;
@@ -387,7 +387,7 @@ void Wykresy::RysujWykresBezStrazy()
     }
     if (Zaznaczony(o.kolumnaPrawa.Check[0])) Wynik = std::fabs(Wynik);
     PoprzednieX = static_cast<float>(WartoscX.Wartosc());
-    if (!AnalizaWToku) LiczbaPunktowWykresu = 0;
+    if (!wykres.AnalizaWToku) LiczbaPunktowWykresu = 0;
 
     if (Wcisniety(o.pasek.row_param) && rodzaj != wykres::Okrag) {
         RysujKrzywaParametryczna(krok);
@@ -410,9 +410,9 @@ void Wykresy::ZakonczRysowanie(double krok)
     const int rodzaj = o.stan.RodzajWykresu;
     Zaznacz(o.kolumnaPrawa.param[0], kropkiPrzed_);
     NrPunktuWzoru = 0;
-    SkokiCalkowite = false;
+    wykres.SkokiCalkowite = false;
     GruboscPiora = gruboscPrzed_;
-    TekstRownania.clear();
+    wykres.TekstRownania.clear();
     if (o.pic1) {
         o.pic1->UstawGruboscPiora(1);
         o.pic1->UstawStylLinii(StylLinii::Ciagla);

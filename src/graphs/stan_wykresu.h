@@ -1,34 +1,56 @@
 #pragma once
-// The plot state that only the graph subsystem and its analysis read: the
-// kind's pattern, the family parameters, the equation text, the pen, the
-// end-point circles and the flags of the current formula.
+// The plot state that only the graph subsystem reads and writes: the samples
+// and flags of the current graphs, the kind's pattern, the family parameters,
+// the equation text, the end-point circles and the flags of the current
+// formula. The Wykresy object owns one; its view (OknoWykresow) points to it.
+// Its two resets run with the plot-state reset and the clear command.
 #include <string>
+
+#include "common/stan_rysunku.h"
+#include "engine/obliczanie.h"
 
 namespace narvoA {
 
-// The displayed equation of the current graph (y name, "=", formula).
-extern std::string TekstRownania;
-// The set as typed in set mode, and the plotted condition of a set-builder formula.
-extern std::string WzorZbioru;
-// The current formula is an equation (its top relation is "=").
-extern bool WykresRownosc;
-// The entry box that had the focus last: 3 the y= box, 7..9 a definition line.
-extern int KodFokusuWzoru;
-// The definition line whose text begins with the typed formula.
-extern int NrLiniiDefinicji;
-// The family pattern picture shown (0 none, 15 general line, 16 general quadratic).
-extern int NrWzorca;
-extern bool LiniowaOgolna, KwadratowaOgolna;
-// The parameters a..d of the current family.
-extern double ParA, ParB, ParC, ParD;
-// Radius of the end-point circles of the current graph.
-extern float PromienKolek;
-// A sign or monotonicity chart is being drawn: the sample count is kept.
-extern bool AnalizaWToku;
-// The text of the shown formula box at the last relation or set registration.
-extern std::string TekstOstatniegoWpisu;
-// A coefficient box of a family could not be evaluated.
-extern int BladWspolczynnika;
+struct StanWykresu {
+    // The texts of the samples of the current graphs (PunktyWykresuX).
+    TekstWyniku PunktyWykresuTekst[kMaksPunktowWykresu + 1][2];
+    bool WykresNarysowany = false, WykresPrzesuniety = false, RysujPonownie = false, SkokiCalkowite = false,
+         ZbiorUciety = false;
+    int BladDanej = 0, OkragPierwszy = 0, OkragDrugi = 0, PunktyWTabeli = 0;
+    float PromienKolekZapisany = 0;
+    std::string WzorOstatni, WzorFunkcji, WzorOpisWykresu;
+
+    // The displayed equation of the current graph (y name, "=", formula).
+    std::string TekstRownania;
+    // The set as typed in set mode, and the plotted condition of a set-builder formula.
+    std::string WzorZbioru;
+    // The current formula is an equation (its top relation is "=").
+    bool WykresRownosc = false;
+    // The definition line whose text begins with the typed formula.
+    int NrLiniiDefinicji = 0;
+    // The family pattern picture shown (0 none, 15 general line, 16 general quadratic).
+    int NrWzorca = 0;
+    bool LiniowaOgolna = false, KwadratowaOgolna = false;
+    // The parameters a..d of the current family.
+    double ParA = 0, ParB = 0, ParC = 0, ParD = 0;
+    // Radius of the end-point circles of the current graph.
+    float PromienKolek = 0;
+    // A sign or monotonicity chart is being drawn: the sample count is kept.
+    bool AnalizaWToku = false;
+    // The text of the shown formula box at the last relation or set registration.
+    std::string TekstOstatniegoWpisu;
+    // A coefficient box of a family could not be evaluated.
+    int BladWspolczynnika = 0;
+    // 1 when the option "C" was ticked as the line grid was switched on.
+    int CalkowitePrzedSiatka = 0;
+
+    // The plot-state reset: the samples, the flags of the last plot, its
+    // formulas and its circles are forgotten.
+    void ZerujRysunek();
+    // What the clear command forgets besides: the cut set.
+    void ZerujCzyszczeniem();
+};
+
 // The value of the range or entry box evaluated last.
 extern double WartoscPolaWpisu;
 // The Latin definition lines in small letters without blanks, as the

@@ -101,8 +101,9 @@ void RowKlawisz(OknoWykresow& o, int index)
     Pokaz(o.pasek.Text4, false);
     if (o.pasek.PanelTekst && !Widoczny(o.boczny.Panel_przek)) o.pasek.PanelTekst->clear();
     RuchKat = RuchX2 = RuchY1 = RuchY2 = 0;
-    LiniowaOgolna = KwadratowaOgolna = false;
-    if (NrWzorca > 0 && NrWzorca <= 16) Pokaz(o.pasek.dania[static_cast<std::size_t>(NrWzorca)], false);
+    o.wykres->LiniowaOgolna = o.wykres->KwadratowaOgolna = false;
+    if (const int wzorzec = o.wykres->NrWzorca; wzorzec > 0 && wzorzec <= 16)
+        Pokaz(o.pasek.dania[static_cast<std::size_t>(wzorzec)], false);
     // Conics have no inverse.
     Zaznacz(o.kolumnaPrawa.Check[1], false);
     for (QLineEdit* p : {o.pasek.Text2, o.pasek.Text3, o.pasek.text2_bis, o.pasek.Text3_bis}) Pokaz(p, false);
@@ -134,7 +135,7 @@ void RowKlawisz(OknoWykresow& o, int index)
             }
         }
         Pokaz(o.pasek.dania[static_cast<std::size_t>(rodzaj)], true);
-        NrWzorca = rodzaj;
+        o.wykres->NrWzorca = rodzaj;
         o.stan.KodRodzaju = std::to_string(rodzaj);
         o.stan.RodzajWykresu = rodzaj;
         for (int i = 0; i < 2; ++i) {
@@ -172,10 +173,11 @@ int StylWypelnieniaOkregu(bool kluczPoziomy, bool kluczPionowy, bool kreskowana)
     return 1;
 }
 
-bool DodajOkragRownania(float sx, float sy, float r, int wypelnienie, int styl, Kolor kolor)
+bool DodajOkragRownania(Obiekty& ob, float sx, float sy, float r, int wypelnienie, int styl, Kolor kolor)
 {
-    if (LiczbaOkregow > kMaksOkregow) return false;
-    Okrag& k = Okregi[static_cast<std::size_t>(LiczbaOkregow)];
+    Okrag* nowy = ob.NowyOkrag();
+    if (!nowy) return false;
+    Okrag& k = *nowy;
     k.sx = sx;
     k.sy = sy;
     k.r = r;
@@ -183,12 +185,11 @@ bool DodajOkragRownania(float sx, float sy, float r, int wypelnienie, int styl, 
     k.wypelnienie = wypelnienie;
     k.styl = styl;
     k.kolor = kolor;
-    ++LiczbaOkregow;
-    k.nazwa = "O" + std::to_string(LiczbaOkregow);
-    SpisOkregow += "r";
-    SpisOkregow += static_cast<char>(LiczbaOkregow);
-    if (OkragWielokata == 0) OkragWielokata = -1;
-    JestObraz = false;
+    k.nazwa = "O" + std::to_string(ob.LiczbaOkregow);
+    ob.SpisOkregow += "r";
+    ob.SpisOkregow += static_cast<char>(ob.LiczbaOkregow);
+    if (ob.OkragWielokata == 0) ob.OkragWielokata = -1;
+    ob.JestObraz = false;
     return true;
 }
 
@@ -210,8 +211,8 @@ void PunktyStozkowej(OknoWykresow& o, Plotno& c, int rodzaj, double a, double b,
             y2 = -y1;
         } else if (rodzaj == wykres::Okrag) {
             x = OkragX + OkragR * std::cos(t);
-            y1 = OkragY + OkragR * std::sin(t);
-            y2 = OkragY - OkragR * std::sin(t);
+            y1 = o.obiekty.OkragY + OkragR * std::sin(t);
+            y2 = o.obiekty.OkragY - OkragR * std::sin(t);
         } else {
             // Past t = pi/2 the other branch begins: the pen is lifted there.
             const double cosinus = std::cos(t);
@@ -231,10 +232,10 @@ void PunktyStozkowej(OknoWykresow& o, Plotno& c, int rodzaj, double a, double b,
         if (tabele && j + 1 <= kMaksPunktowWykresu) {
             WynikTekst = KrotkaLiczba(y1, 2);
             WynikTekstN = KrotkaLiczba(y2, 2);
-            PunktyWykresuTekst[j][0] = KrotkaLiczba(x, 2);
-            PunktyWykresuTekst[j][1] = WynikTekst;
-            PunktyWykresuTekst[j + 1][0] = KrotkaLiczba(x, 2);
-            PunktyWykresuTekst[j + 1][1] = WynikTekstN;
+            o.wykres->PunktyWykresuTekst[j][0] = KrotkaLiczba(x, 2);
+            o.wykres->PunktyWykresuTekst[j][1] = WynikTekst;
+            o.wykres->PunktyWykresuTekst[j + 1][0] = KrotkaLiczba(x, 2);
+            o.wykres->PunktyWykresuTekst[j + 1][1] = WynikTekstN;
         }
         if (rodzaj == wykres::Hiperbola && !podniesione) {
             c.Linia(PoprzednieX, PoprzednieY, x, y1, kolor);
@@ -250,19 +251,19 @@ void PunktyStozkowej(OknoWykresow& o, Plotno& c, int rodzaj, double a, double b,
 
 // The stroke just drawn becomes the radius of the circle: the segment and
 // its end marks go, a dot marks the centre.
-void ZetrzyjPromien(Plotno& p, double a, double b, long kolor, int bazowa)
+void ZetrzyjPromien(Obiekty& ob, Plotno& p, double a, double b, long kolor, int bazowa)
 {
     const long tlo = static_cast<long>(KolorTla);
     p.UstawGruboscPiora(bazowa);
-    p.Linia(a, b, OdcinekX2, OdcinekY2, tlo);
+    p.Linia(a, b, ob.OdcinekX2, ob.OdcinekY2, tlo);
     p.UstawGruboscPiora(2);
-    p.PunktRysuj((a + OdcinekX2) / 2, (b + OdcinekY2) / 2, tlo);
-    p.PunktRysuj(OdcinekX2, OdcinekY2, tlo);
+    p.PunktRysuj((a + ob.OdcinekX2) / 2, (b + ob.OdcinekY2) / 2, tlo);
+    p.PunktRysuj(ob.OdcinekX2, ob.OdcinekY2, tlo);
     p.PunktRysuj(a, b, kolor);
-    RuchMyszy = 0;
+    ob.RuchMyszy = 0;
     p.UstawGruboscPiora(bazowa);
-    LiczbaBokow = std::max(0, LiczbaBokow - 1);
-    LiczbaOdcinkow = std::max(0, LiczbaOdcinkow - 1);
+    ob.LiczbaBokow = std::max(0, ob.LiczbaBokow - 1);
+    ob.LiczbaOdcinkow = std::max(0, ob.LiczbaOdcinkow - 1);
 }
 
 }  // namespace
@@ -277,12 +278,12 @@ bool RysujOkragRownania(OknoWykresow& o, double& a, double& b, double& c)
     const int bazowa = std::max(1, static_cast<int>(GruboscPiora));
     p.UstawStylWypelnienia(StylWypelnienia::Przezroczyste);
     c = std::fabs(c);
-    if (rodzaj == wykres::Okrag && LiczbaOkregow > kMaksOkregow) {
+    if (rodzaj == wykres::Okrag && o.obiekty.LiczbaOkregow > kMaksOkregow) {
         PokazKomunikat(PoJezyku("Nie mo\xBFna narysowa\xE6 wi\xEA" "cej okr\xEAg\xF3w.", "No more circles can be drawn."),
                        IkonaKomunikatu::Informacja);
         return false;
     }
-    if (!(WykresPrzesuniety && (JestWykres || OkragPierwszy == -1))) OkragR = static_cast<float>(c);
+    if (!(o.wykres->WykresPrzesuniety && (JestWykres || o.wykres->OkragPierwszy == -1))) OkragR = static_cast<float>(c);
     const bool kreskowana = Zaznaczony(o.kolumnaPrawa.styl);
     const bool poziomy = Wcisniety(o.pasek.wypel[0]), pionowy = Wcisniety(o.pasek.wypel[1]);
     int wypelnienie = 1;
@@ -295,25 +296,25 @@ bool RysujOkragRownania(OknoWykresow& o, double& a, double& b, double& c)
 
     if (rodzaj == wykres::Elipsa || rodzaj == wykres::Hiperbola) {
         c = 0;
-        ParD = 0;
+        o.wykres->ParD = 0;
         PoprzednieX = static_cast<float>(a);
         PoprzednieY = 0;
     } else if (rodzaj == wykres::Okrag) {
-        if (RuchMyszy == 1 && !Zaznaczony(o.narzedzia.check_wektor) && !Zaznaczony(o.menus.funkcje_rysowania))
-            ZetrzyjPromien(p, a, b, kolor, bazowa);
+        if (o.obiekty.RuchMyszy == 1 && !Zaznaczony(o.narzedzia.check_wektor) && !Zaznaczony(o.menus.funkcje_rysowania))
+            ZetrzyjPromien(o.obiekty, p, a, b, kolor, bazowa);
         OkragX = static_cast<float>(a);
-        OkragY = static_cast<float>(b);
+        o.obiekty.OkragY = static_cast<float>(b);
         if (Zaznaczony(o.kolumnaPrawa.Check[3])) p.PunktRysuj(a, b, kolor);
-        DodajOkragRownania(OkragX, OkragY, OkragR, wypelnienie, styl, static_cast<Kolor>(kolor));
+        DodajOkragRownania(o.obiekty, OkragX, o.obiekty.OkragY, OkragR, wypelnienie, styl, static_cast<Kolor>(kolor));
         p.UstawStylLinii(static_cast<StylLinii>(styl));
         p.UstawGruboscPiora(szerokosc);
         p.UstawKolorWypelnienia(kolor);
-        p.Okrag(OkragX, OkragY, OkragR, kolor);
-        PromienWielokata = OkragR;
-        if (NarzedzieOkrag && Zaznaczony(o.menus.funkcje_rysowania)) o.uslugi.ZaznaczOkregi();
-        if (NarzedziePunkt || NarzedzieOdcinek) {
+        p.Okrag(OkragX, o.obiekty.OkragY, OkragR, kolor);
+        o.obiekty.PromienWielokata = OkragR;
+        if (o.obiekty.NarzedzieOkrag && Zaznaczony(o.menus.funkcje_rysowania)) o.uslugi.ZaznaczOkregi();
+        if (o.obiekty.NarzedziePunkt || o.obiekty.NarzedzieOdcinek) {
             p.UstawGruboscPiora(o.stan.RozmiarKropkiNorm);
-            p.PunktRysuj(OkragX, OkragY, static_cast<long>(KolorRysowania));
+            p.PunktRysuj(OkragX, o.obiekty.OkragY, static_cast<long>(KolorRysowania));
         }
     }
     if (rodzaj == wykres::Elipsa) {

@@ -7,6 +7,7 @@
 
 namespace narvoA {
 
+class Obiekty;
 struct OknoWykresow;
 
 void row_klawisz_MouseDown(OknoWykresow& o, int Index, int Button);
@@ -24,6 +25,6 @@ bool RysujOkragRownania(OknoWykresow& o, double& a, double& b, double& c);
 int StylWypelnieniaOkregu(bool kluczPoziomy, bool kluczPionowy, bool kreskowana);
 // Appends a circle of an equation to the circle list (named "O" and its
 // number); false, with nothing changed, when the list is full.
-bool DodajOkragRownania(float sx, float sy, float r, int wypelnienie, int styl, Kolor kolor);
+bool DodajOkragRownania(Obiekty& obiekty, float sx, float sy, float r, int wypelnienie, int styl, Kolor kolor);
 
 }  // namespace narvoA

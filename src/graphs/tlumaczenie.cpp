@@ -85,7 +85,7 @@ bool Wykresy::Tlumacz(double krok)
             UsunOdstepy(WzorBiezacy, ZmiennaY);
             switch (RozpoznajKsztalt(WzorBiezacy)) {
             case KsztaltWzoru::Zbior:
-                WzorZbioru = WzorBiezacy;
+                wykres.WzorZbioru = WzorBiezacy;
                 WzorZWarunkiem = true;
                 WzorBiezacy = WarunekZbioru(WzorBiezacy, ZmiennaY);
                 break;
@@ -133,8 +133,8 @@ bool Wykresy::Tlumacz(double krok)
             if (!WzorZWarunkiem) {
                 const std::string t3 = Napis(o.pasek.Text3);
                 const int rowny = InStr(t3, "=");
-                TekstRownania = Left(t3, static_cast<int>(ZmiennaY.size())) == ZmiennaY && rowny > 0 ? Mid(t3, rowny + 1)
-                                                                                                     : t3;
+                const bool zNazwaY = Left(t3, static_cast<int>(ZmiennaY.size())) == ZmiennaY && rowny > 0;
+                wykres.TekstRownania = zNazwaY ? Mid(t3, rowny + 1) : t3;
                 const std::string rownowaznosc(1, static_cast<char>(Znak::Rownowaznosc));
                 if (InStr(WzorBiezacy, rownowaznosc) == 0 && InStr(WzorBiezacy, "to") == 0) UstalWzor();
             }
@@ -178,7 +178,7 @@ bool Wykresy::Tlumacz(double krok)
         return false;
     }
     WzorRelacja = WynikRelacja;
-    WykresRownosc = WynikRownosc;
+    wykres.WykresRownosc = WynikRownosc;
     XStartu = DziedzinaRysowania.Lewy == DziedzinaRysowania.Prawy ? Waluta(DziedzinaRysowania.Lewy) : WartoscX;
     if (WynikSpojnik) {
         WzorZdanie = true;

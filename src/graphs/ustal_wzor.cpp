@@ -42,9 +42,9 @@ void Owin(std::string& tekstRownania, int n, const char* funkcja, const char* le
 
 // Kinds 5 and 6 with the option that makes a logarithm to base b: the
 // formula through natural logarithms.
-void LogarytmPrzezLn(int rodzaj, int n)
+void LogarytmPrzezLn(StanWykresu& w, int rodzaj, int n)
 {
-    const std::string& t = TekstRownania;
+    const std::string& t = w.TekstRownania;
     std::string b, poczatek;
     if (rodzaj == wykres::Wykladnicza) {
         const int nawias = InStr(t, "("), zamkniecie = InStr(t, ")");
@@ -58,16 +58,16 @@ void LogarytmPrzezLn(int rodzaj, int n)
         poczatek = Mid(t, InStr(t, "=") + 1, InStr(t, b, log) - InStr(t, "=") - 1) + "(";
     }
     if (b == "e") {
-        WzorFunkcji = WzorBiezacy;
-        if (rodzaj == wykres::Wykladnicza) TekstRownania = ZmiennaY + "=" + WzorBiezacy;
+        w.WzorFunkcji = WzorBiezacy;
+        if (rodzaj == wykres::Wykladnicza) w.TekstRownania = ZmiennaY + "=" + WzorBiezacy;
     } else {
         std::string zamkniecia;
         if (InStr(t, "|") > 0) zamkniecia += "|";
         if (InStr(t, "]") > 0) zamkniecia += "]";
-        WzorFunkcji = poczatek + "x)/log(" + b + ")" + zamkniecia;
-        WzorBiezacy = WzorFunkcji;
+        w.WzorFunkcji = poczatek + "x)/log(" + b + ")" + zamkniecia;
+        WzorBiezacy = w.WzorFunkcji;
     }
-    WzorOpisWykresu = WzorBiezacy;
+    w.WzorOpisWykresu = WzorBiezacy;
     (void)n;
 }
 
@@ -81,22 +81,22 @@ void Wykresy::UstalWzor()
         TekstWzoru.clear();
         WlaczWzor(false);
     }
-    TekstRownania = Replace(TekstRownania, Z(Znak::Pi), "pi");
-    TekstRownania = Replace(TekstRownania, Z(Znak::MniejszeRowne), "<=");
-    TekstRownania = Replace(TekstRownania, Z(Znak::WiekszeRowne), ">=");
-    TekstRownania = Replace(TekstRownania, Z(Znak::Rozne), "<>");
+    wykres.TekstRownania = Replace(wykres.TekstRownania, Z(Znak::Pi), "pi");
+    wykres.TekstRownania = Replace(wykres.TekstRownania, Z(Znak::MniejszeRowne), "<=");
+    wykres.TekstRownania = Replace(wykres.TekstRownania, Z(Znak::WiekszeRowne), ">=");
+    wykres.TekstRownania = Replace(wykres.TekstRownania, Z(Znak::Rozne), "<>");
     const int n = static_cast<int>(ZmiennaY.size());
     const bool stozkowa = wykres::Stozkowa(rodzaj);
     if (!stozkowa) {
-        if (Left(TekstRownania, 1) == "+") TekstRownania.erase(0, 1);
-        const std::string glowa = Left(TekstRownania, n + 4);
+        if (Left(wykres.TekstRownania, 1) == "+") wykres.TekstRownania.erase(0, 1);
+        const std::string glowa = Left(wykres.TekstRownania, n + 4);
         const bool maAbs = InStr(glowa, "abs") > 0 || InStr(glowa, "|") > 0;
         const bool maInt = InStr(glowa, "int") > 0 || InStr(glowa, "[") > 0;
         ZawieraInt = maInt;
         if (rodzaj == wykres::Wpisany) {
             if (!maAbs) Zaznacz(o.kolumnaPrawa.Check[0], false);
             if (maInt) {
-                SkokiCalkowite = true;
+                wykres.SkokiCalkowite = true;
             } else {
                 Zaznacz(o.kolumnaPrawa.Check[2], false);
                 ZawieraInt = false;
@@ -105,59 +105,61 @@ void Wykresy::UstalWzor()
             // relation mark.
             Wzor(WzorBiezacy).Wartosc(std::string_view());
             WzorGotowy = false;
-            WzorOpisWykresu = WzorOpis;
+            wykres.WzorOpisWykresu = WzorOpis;
             if (WynikRelacja) WzorRelacja = true;
         } else {
             if (Zaznaczony(o.kolumnaPrawa.Check[2]) && !maInt) {
-                if (LiniowaOgolna) {
+                if (wykres.LiniowaOgolna) {
                     Zaznacz(o.kolumnaPrawa.Check[2], false);
                     ZawieraInt = false;
                 } else {
-                    Owin(TekstRownania, n, "int", "[", "]");
+                    Owin(wykres.TekstRownania, n, "int", "[", "]");
                 }
             }
             if (Zaznaczony(o.kolumnaPrawa.Check[0]) && !maAbs) {
-                if (LiniowaOgolna)
+                if (wykres.LiniowaOgolna)
                     Zaznacz(o.kolumnaPrawa.Check[0], false);
                 else
-                    Owin(TekstRownania, n, "abs", "|", "|");
+                    Owin(wykres.TekstRownania, n, "abs", "|", "|");
             }
             ZawieraInt = maInt || Zaznaczony(o.kolumnaPrawa.Check[2]);
-            if (!Zaznaczony(o.kolumnaPrawa.Check[2]) && Left(TekstRownania, n + 4) == ZmiennaY + "=int") Zaznacz(o.kolumnaPrawa.Check[2], true);
+            if (!Zaznaczony(o.kolumnaPrawa.Check[2]) && Left(wykres.TekstRownania, n + 4) == ZmiennaY + "=int")
+                Zaznacz(o.kolumnaPrawa.Check[2], true);
         }
-        if (InStr(TekstRownania, "int(", 3) > 0 || InStr(TekstRownania, "[") > 0) SkokiCalkowite = true;
+        if (InStr(wykres.TekstRownania, "int(", 3) > 0 || InStr(wykres.TekstRownania, "[") > 0)
+            wykres.SkokiCalkowite = true;
     }
-    if (!TekstWzoru.empty() && !TekstRownania.empty()) {
+    if (!TekstWzoru.empty() && !wykres.TekstRownania.empty()) {
         WlaczWzor(true);
     } else {
         WlaczWzor(false);
         if (rodzaj == wykres::Wykladnicza && Zaznaczony(o.kolumnaPrawa.Check[1])) {
-            LogarytmPrzezLn(5, n);
+            LogarytmPrzezLn(wykres, 5, n);
         } else if (rodzaj == wykres::Logarytmiczna && !Zaznaczony(o.kolumnaPrawa.Check[1])) {
-            LogarytmPrzezLn(6, n);
+            LogarytmPrzezLn(wykres, 6, n);
         } else {
-            WzorFunkcji = Mid(TekstRownania, n + 2);
+            wykres.WzorFunkcji = Mid(wykres.TekstRownania, n + 2);
             if (rodzaj == wykres::Wpisany) {
-                WzorFunkcji = WzorBiezacy;
+                wykres.WzorFunkcji = WzorBiezacy;
                 if (WzorRelacja && TrybZbiorow) {
-                    TekstRownania.clear();
+                    wykres.TekstRownania.clear();
                     TekstWzoru.clear();
                     WlaczWzor(false);
                 }
             } else {
-                WzorOpisWykresu = WzorBiezacy;
+                wykres.WzorOpisWykresu = WzorBiezacy;
             }
         }
     }
-    const bool zwykly = !WzorZdanie && !TrybZbiorow && !WykresRownosc && !WzorRelacja;
+    const bool zwykly = !WzorZdanie && !TrybZbiorow && !wykres.WykresRownosc && !WzorRelacja;
     if (WzorBiezacy.empty() || (rodzaj == wykres::Wpisany && zwykly)) {
-        if (InStr(TekstWzoru, TekstRownania) == 0 || TekstWzoru.empty()) {
-            const bool arc = Left(TekstRownania, n + 4) == ZmiennaY + "=arc";
-            TekstWzoru += (arc ? std::string() : ZmiennaY + "=") + TekstRownania + "\r\n";
+        if (InStr(TekstWzoru, wykres.TekstRownania) == 0 || TekstWzoru.empty()) {
+            const bool arc = Left(wykres.TekstRownania, n + 4) == ZmiennaY + "=arc";
+            TekstWzoru += (arc ? std::string() : ZmiennaY + "=") + wykres.TekstRownania + "\r\n";
         }
         WlaczWzor(true);
     } else if (zwykly && rodzaj != wykres::Wykladnicza && rodzaj != wykres::Logarytmiczna) {
-        if (InStr(TekstWzoru, TekstRownania) == 0) TekstWzoru += TekstRownania + "\r\n";
+        if (InStr(TekstWzoru, wykres.TekstRownania) == 0) TekstWzoru += wykres.TekstRownania + "\r\n";
         WlaczWzor(true);
     } else if (rodzaj == wykres::Wykladnicza || rodzaj == wykres::Logarytmiczna) {
         if (InStr(TekstWzoru, WzorBiezacy) == 0) TekstWzoru += ZmiennaY + "=" + WzorBiezacy + "\r\n";

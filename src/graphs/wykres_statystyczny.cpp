@@ -14,6 +14,7 @@
 #include "graphs/okno_wykresow.h"
 #include "mainwindow/panels/kontrolki.h"
 #include "mainwindow/panels/panele.h"
+#include "graphs/stan_wykresu.h"
 #include "mainwindow/plane/plaszczyzna.h"
 #include "mainwindow/plane/uslugi.h"
 #include "platform/klawisz_obrazkowy.h"
@@ -112,16 +113,17 @@ void WykresStatystyczny::Rysuj(double)
     }
     const auto dane = DaneZTabeli(etykiety, wartosci, SeparatorDziesietny);
     if (!dane) return;
-    LiczbaDanych = static_cast<int>(dane->wartosci.size());
-    MaksDanych = static_cast<float>(dane->maks);
-    for (int k = 0; k < LiczbaDanych && k < kMaksPunktowWykresu; ++k) {
+    StanPlaszczyzny& st = okno_.plaszczyzna.rysunek;
+    st.LiczbaDanych = static_cast<int>(dane->wartosci.size());
+    st.MaksDanych = static_cast<float>(dane->maks);
+    for (int k = 0; k < st.LiczbaDanych && k < kMaksPunktowWykresu; ++k) {
         PunktyWykresuY[k + 1][1] = dane->wartosci[k];
-        PunktyWykresuTekst[k + 1][0] = dane->etykiety[k];
+        okno_.wykres->PunktyWykresuTekst[k + 1][0] = dane->etykiety[k];
     }
     o.plaszczyzna.NowyUklad();
     o.uslugi.PrzerysujWszystko();
-    SkalaDanych = static_cast<float>(1.2 * MaksDanych / ymax);
-    if (SkalaDanych == 0) SkalaDanych = 1;
+    st.SkalaDanych = static_cast<float>(1.2 * st.MaksDanych / ymax);
+    if (st.SkalaDanych == 0) st.SkalaDanych = 1;
 
     p->UstawGruboscPiora(static_cast<int>(GruboscPiora));
     p->UstawKolorPiora(static_cast<long>(KolorRysowania));
@@ -136,24 +138,24 @@ void WykresStatystyczny::Rysuj(double)
     if (Zaznaczony(o.menus.wykres_statyk[1])) {
         p->UstawStylLinii(styl ? StylLinii::Kropkowana : StylLinii::Ciagla);
         double x1 = x0 + g + b;
-        for (int i = 0; i + 1 < LiczbaDanych; ++i) {
+        for (int i = 0; i + 1 < st.LiczbaDanych; ++i) {
             x0 += b;
             x1 += b;
             if (x1 > xmax) break;
             if (x0 > xmin + 0.6) {
-                p->Linia(x0, dane->wartosci[i] / SkalaDanych, x1, dane->wartosci[i + 1] / SkalaDanych);
+                p->Linia(x0, dane->wartosci[i] / st.SkalaDanych, x1, dane->wartosci[i + 1] / st.SkalaDanych);
                 etykieta(i, x0);
             }
             x0 += g;
             x1 += g;
         }
-        if (x0 + b <= xmax) etykieta(LiczbaDanych - 1, x0 + b);
+        if (x0 + b <= xmax) etykieta(st.LiczbaDanych - 1, x0 + b);
     } else {
         p->UstawStylLinii(StylLinii::Ciagla);
         const int styl0 = StylSlupkow(Wcisniety(o.pasek.wypel[0]), Wcisniety(o.pasek.wypel[1]), styl);
         const bool demo = Wcisniety(o.boczny.statyk_demo);
         int wypelnienie = styl0;
-        for (int i = 0; i < LiczbaDanych; ++i) {
+        for (int i = 0; i < st.LiczbaDanych; ++i) {
             x0 += b;
             if (x0 > xmax) break;
             Kolor kolor = KolorRysowania;
@@ -164,7 +166,7 @@ void WykresStatystyczny::Rysuj(double)
             if (x0 > xmin + 0.6) {
                 p->UstawStylWypelnienia(static_cast<StylWypelnienia>(wypelnienie));
                 p->UstawKolorWypelnienia(static_cast<long>(kolor));
-                p->Prostokat(x0 - h, 0, x0 + h, dane->wartosci[i] / SkalaDanych, static_cast<long>(kolor));
+                p->Prostokat(x0 - h, 0, x0 + h, dane->wartosci[i] / st.SkalaDanych, static_cast<long>(kolor));
                 etykieta(i, x0);
             }
             x0 += g;
@@ -175,9 +177,9 @@ void WykresStatystyczny::Rysuj(double)
     p->UstawGruboscPiora(1);
     p->UstawStylLinii(StylLinii::Kropkowana);
     p->UstawKolorPiora(static_cast<long>(KolorOsi));
-    if (MaksDanych > 0)
+    if (st.MaksDanych > 0)
         for (int k : PoziomySiatki(ymax)) {
-            const std::string opis = OpisPoziomu(k * SkalaDanych);
+            const std::string opis = OpisPoziomu(k * st.SkalaDanych);
             const std::string wciecie(static_cast<std::size_t>(std::max(0, 10 - 2 * static_cast<int>(opis.size()))),
                                       ' ');
             p->UstawBiezace(xmin + 0.1, k + 0.1);

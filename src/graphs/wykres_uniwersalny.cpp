@@ -112,14 +112,14 @@ bool WykresUniwersalny::UstawWzorRodziny()
     OknoWykresow& o = okno_;
     Wykresy& w = *o.wykresy;
     const int rodzaj = o.stan.RodzajWykresu;
-    if ((rodzaj == 1 && LiniowaOgolna) || (rodzaj == 2 && KwadratowaOgolna)) {
-        w.WzorZeWspolczynnikow(rodzaj, ParA, ParB, ParC);
+    if ((rodzaj == 1 && okno_.wykres->LiniowaOgolna) || (rodzaj == 2 && okno_.wykres->KwadratowaOgolna)) {
+        w.WzorZeWspolczynnikow(rodzaj, okno_.wykres->ParA, okno_.wykres->ParB, okno_.wykres->ParC);
     } else {
-        w.BudujWzorRodziny(rodzaj, ParA, ParB, ParC, ParD);
-        if (BladDanej == -1) return false;
+        w.BudujWzorRodziny(rodzaj, okno_.wykres->ParA, okno_.wykres->ParB, okno_.wykres->ParC, okno_.wykres->ParD);
+        if (okno_.wykres->BladDanej == -1) return false;
     }
-    if (BladWspolczynnika == -1) {
-        BladWspolczynnika = 0;
+    if (okno_.wykres->BladWspolczynnika == -1) {
+        okno_.wykres->BladWspolczynnika = 0;
         return false;
     }
     if (!WzorBiezacy.empty()) {
@@ -149,9 +149,9 @@ bool WykresUniwersalny::UstawWzorWpisany()
     XStartu = WartoscX;
     pierwsza_ = Wynik;
     WzorRelacja = WynikRelacja;
-    WykresRownosc = WynikRownosc;
+    okno_.wykres->WykresRownosc = WynikRownosc;
     WzorZdanie = WynikSpojnik;
-    if (WzorRelacja || WykresRownosc || WzorZdanie || TrybZbiorow) {
+    if (WzorRelacja || okno_.wykres->WykresRownosc || WzorZdanie || TrybZbiorow) {
         PokazKomunikat(PoJezyku("Przejd\x9F do wykres\xF3w standardowych.", "Go to the standard charts."),
                        IkonaKomunikatu::Informacja);
         return false;
@@ -160,7 +160,7 @@ bool WykresUniwersalny::UstawWzorWpisany()
     CzescCalkowita += InStr(WzorBiezacy, "int") + InStr(WzorBiezacy, "[");
     if (InStr(WzorBiezacy, "rnd") > 0) Zaznacz(o.kolumnaPrawa.param[0], true);
     Zaznacz(o.kolumnaPrawa.Check[1], false);
-    TekstRownania = ZmiennaY + "=" + Napis(o.pasek.Text3);
+    okno_.wykres->TekstRownania = ZmiennaY + "=" + Napis(o.pasek.Text3);
     o.wykresy->UstalWzor();
     return true;
 }
@@ -172,7 +172,7 @@ void WykresUniwersalny::Zarejestruj()
     const int wiersz = WierszUniwersalny(WzorRelacja || TrybZbiorow);
     WierszWykresu d;
     d.Rodzaj = o.stan.RodzajWykresu;
-    d.NrWzorca = NrWzorca;
+    d.NrWzorca = okno_.wykres->NrWzorca;
     d.Wypel0 = !Wcisniety(o.pasek.wypel[0]);
     d.Wypel1 = !Wcisniety(o.pasek.wypel[1]);
     d.Abs = wartosc(o.kolumnaPrawa.Check[0]);
@@ -183,7 +183,7 @@ void WykresUniwersalny::Zarejestruj()
     d.Cienka = TekstLogiczny(Zaznaczony(o.kolumnaPrawa.check_cienka));
     d.Kropki = wartosc(o.kolumnaPrawa.param[0]);
     d.TrybZbiorow = TrybZbiorow;
-    d.Par[0] = ParA, d.Par[1] = ParB, d.Par[2] = ParC, d.Par[3] = ParD;
+    d.Par[0] = okno_.wykres->ParA, d.Par[1] = okno_.wykres->ParB, d.Par[2] = okno_.wykres->ParC, d.Par[3] = okno_.wykres->ParD;
     d.Wzor = WzorBiezacy;
     const Plaszczyzna& p = o.plaszczyzna;
     d.Od = KomorkaKonca(DziedzinaRysowania.Lewy, p.lg.x.Wartosc(), "lg.x");
@@ -231,8 +231,8 @@ void WykresUniwersalny::Probkuj(bool rodzina)
         if (i <= kMaksPunktowWykresu) {
             PunktyWykresuX[i][0] = x.Wartosc();
             PunktyWykresuY[i][0] = v.value_or(0);
-            PunktyWykresuTekst[i - 1][0] = TekstX(x);
-            PunktyWykresuTekst[i - 1][1] = v ? WynikTekst.str() : std::string("#");
+            okno_.wykres->PunktyWykresuTekst[i - 1][0] = TekstX(x);
+            okno_.wykres->PunktyWykresuTekst[i - 1][1] = v ? WynikTekst.str() : std::string("#");
         }
     }
     tekstOstatniej_ = WynikTekst.str();
@@ -342,9 +342,9 @@ void WykresUniwersalny::RysujProbki(bool rodzina)
 void WykresUniwersalny::Zakoncz(bool rodzina)
 {
     OknoWykresow& o = okno_;
-    SkokiCalkowite = false;
+    okno_.wykres->SkokiCalkowite = false;
     CzescCalkowita = 0;
-    TekstRownania.clear();
+    okno_.wykres->TekstRownania.clear();
     if (o.pic1) {
         o.pic1->UstawGruboscPiora(1);
         o.pic1->UstawStylLinii(StylLinii::Ciagla);
@@ -352,7 +352,7 @@ void WykresUniwersalny::Zakoncz(bool rodzina)
     o.stan.RodzajWykresu = 0;
     Zaznacz(o.kolumnaPrawa.param[0], kropkiStart_);
     if (!rodzina) {
-        WykresRownosc = false;
+        okno_.wykres->WykresRownosc = false;
         WzorRelacja = false;
     }
     if (!WzorBiezacy.empty()) o.analiza.RysujAsymptoty(WzorBiezacy, KrokX);
@@ -374,7 +374,7 @@ void WykresUniwersalny::Rysuj(double)
         return;
     }
     JestWykres = true;
-    PunktyWTabeli = 0;
+    okno_.wykres->PunktyWTabeli = 0;
     IndeksWykresu = 0;
     DrugiWykres = false;
     Wlacz(o.kolumnaPrawa.stycz_ny, false);
@@ -400,15 +400,15 @@ void WykresUniwersalny::Rysuj(double)
     PoprzednieX = static_cast<float>(WartoscX.Wartosc());
     for (int i = 0; i <= kMaksPunktowWykresu; ++i) {
         PunktyWykresuX[i][0] = PunktyWykresuY[i][0] = 0;
-        PunktyWykresuTekst[i][0].clear();
-        PunktyWykresuTekst[i][1].clear();
+        okno_.wykres->PunktyWykresuTekst[i][0].clear();
+        okno_.wykres->PunktyWykresuTekst[i][1].clear();
     }
     LiczbaPunktowWykresu = 0;
     Probkuj(rodzina);
     DopasujWidok(rodzina);
     if (rodzina) {
-        WykresNarysowany = true;
-        OkragDrugi = 0;
+        okno_.wykres->WykresNarysowany = true;
+        okno_.wykres->OkragDrugi = 0;
         if (Zaznaczony(o.kolumnaPrawa.Check[4])) GruboscPiora = static_cast<float>(s.RozmiarKropki);
         if (!WzorBiezacy.empty() && !ProstaPionowa) {
             WzorGotowy = false;
@@ -426,7 +426,7 @@ void WykresUniwersalny::Rysuj(double)
             RysujWykresTypowej(o, calkowita);
         else
             o.wykresy->RysujWykresWzoru(WzorBiezacy, calkowita);
-        SkokiCalkowite = false;
+        okno_.wykres->SkokiCalkowite = false;
         CzescCalkowita = 0;
         if (!WzorBiezacy.empty()) o.analiza.RysujAsymptoty(WzorBiezacy, KrokX);
         Zaznacz(o.kolumnaPrawa.param[0], kropkiStart_);

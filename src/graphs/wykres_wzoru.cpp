@@ -83,7 +83,7 @@ void Wykresy::RysujWzor(double krok)
 {
     OknoWykresow& o = okno_;
     JestWykres = true;
-    OkragDrugi = 0;
+    wykres.OkragDrugi = 0;
     LiczbaWzorowPrzeciec = std::min(LiczbaWzorowPrzeciec, 2);
     if (WzorZdanie) WzorRelacja = true;
     if (WzorRelacja) Zaznacz(o.kolumnaPrawa.param[0], true);
@@ -95,12 +95,12 @@ void Wykresy::RysujWzor(double krok)
             TabelaWykresow[w][kolumna::Wzor] = WzorBiezacy;
             TabelaWykresow[w][kolumna::KolorK] = Zaznaczony(o.kolumnaPrawa.param[3]) ? "1" : "0";
         }
-    } else if (SkokiCalkowite || CzescCalkowita > 0) {
+    } else if (wykres.SkokiCalkowite || CzescCalkowita > 0) {
         double calkowita = std::floor(WartoscX.Wartosc());
         RysujWykresWzoru(WzorBiezacy, calkowita);
     } else {
         PetlaWzoru(krok);
-        WykresNarysowany = true;
+        wykres.WykresNarysowany = true;
     }
     PrzecieciaWzoru(krok);
     OznaczPunkty(krok);
@@ -160,8 +160,8 @@ void Wykresy::PetlaWzoru(double krok)
             Wynik = ZaokraglijProbke(Wynik);
             const bool okreslony = !WynikTekst.Nieokreslony();
             if (n - 1 <= kMaksPunktowWykresu) {
-                PunktyWykresuTekst[n - 1][0] = TekstX(x);
-                PunktyWykresuTekst[n - 1][1] = WynikTekst;
+                wykres.PunktyWykresuTekst[n - 1][0] = TekstX(x);
+                wykres.PunktyWykresuTekst[n - 1][1] = WynikTekst;
             }
             const bool granica = ProbkaNaLiscie(graniczne, x);
             const bool naLiscie = granica || ProbkaNaLiscie(wykluczone, x);
@@ -272,12 +272,12 @@ void Wykresy::PrzecieciaWzoru(double krok)
             } else {
                 std::string roznica = WzorPoprzedni + "-(" + WzorBiezacy + ")";
                 std::string wzor = WzorBiezacy;
-                TekstRownania = WzorPoprzedni + "=" + WzorBiezacy;
+                wykres.TekstRownania = WzorPoprzedni + "=" + WzorBiezacy;
                 if (SzukajMiejscZerowych(roznica, wzor, s) > 0) WlaczWzor(true);
             }
         }
     }
-    TekstRownania.clear();
+    wykres.TekstRownania.clear();
     if (o.pic1) {
         o.pic1->UstawGruboscPiora(1);
         o.pic1->UstawStylLinii(StylLinii::Ciagla);

@@ -56,7 +56,7 @@ void SzukajLiniiDefinicji(OknoWykresow& o)
     for (int i = 0; i <= 2; ++i) {
         if (!o.panelDefinicji.info_tekst[i]) continue;
         if (Left(Napis(o.panelDefinicji.info_tekst[i]), static_cast<int>(wzor.size())) == wzor) {
-            NrLiniiDefinicji = i;
+            o.wykres->NrLiniiDefinicji = i;
             return;
         }
     }
@@ -72,6 +72,7 @@ Wykresy::Wykresy(const OknoWykresow& okno)
 {
     okno_.wykresy = this;
     okno_.kontekst = &kontekst_;
+    okno_.wykres = &wykres;
 }
 
 // The kinds of curve with objects of their own.
@@ -151,10 +152,10 @@ void UlozPanelWzoru(OknoWykresow& o, bool zFunDow)
         Fokus(o.pasek.Text3);
         Pokaz(o.pasek.text2_bis, false);
         Pokaz(o.pasek.Text3_bis, false);
-        if (NrWzorca >= 1 && NrWzorca <= 16) Pokaz(o.pasek.dania[NrWzorca], false);
+        if (o.wykres->NrWzorca >= 1 && o.wykres->NrWzorca <= 16) Pokaz(o.pasek.dania[o.wykres->NrWzorca], false);
         o.stan.RodzajWykresu = wykres::Wpisany;
         o.stan.KodRodzaju = "0";
-        NrWzorca = 0;
+        o.wykres->NrWzorca = 0;
         return;
     }
     for (QWidget* w : std::initializer_list<QWidget*>{o.pasek.text2_bis, o.pasek.Text3_bis, o.oknoTekstu.scrol2, o.pasek.Text2, o.pasek.Text3, o.pasek.pan_ot})
@@ -166,7 +167,7 @@ void UlozPanelWzoru(OknoWykresow& o, bool zFunDow)
     OpiszPolaPunktu(o);
     if (IndeksWykresu >= 0 && !Wcisniety(o.kolumnaPrawa.pan) && (zFunDow || !Zaznaczony(o.menus.funkcje_rysowania))) {
         Zaznacz(o.narzedzia.check_wektor, true);
-        if (!DrugiWykres) WzorFunkcji = WzorBiezacy;
+        if (!DrugiWykres) o.wykres->WzorFunkcji = WzorBiezacy;
         Fokus(o.pasek.t_row[0]);
     }
 }
@@ -205,8 +206,8 @@ void Wykresy::funDowN()
     for (QLineEdit* p : o.pasek.td_rowd) Pokaz(p, false);
     Pokaz(o.pasek.td_rowdd, false);
     Pokaz(o.pasek.Text4, false);
-    LiniowaOgolna = false;
-    KwadratowaOgolna = false;
+    wykres.LiniowaOgolna = false;
+    wykres.KwadratowaOgolna = false;
     UlozPanelWzoru(o, false);
 }
 
@@ -253,8 +254,8 @@ void Wykresy::Text3_bis_LostFocus()
     }
     if (tekst.empty()) return;
     const char ostatni = tekst.back();
-    if (ostatni == 'Z' || (ostatni == 'N' && !ZbiorUciety)) {
-        ZbiorUciety = true;
+    if (ostatni == 'Z' || (ostatni == 'N' && !wykres.ZbiorUciety)) {
+        wykres.ZbiorUciety = true;
         const int rowny = InStr(tekst, "=");
         if (rowny >= 2) UstawNapis(o.pasek.Text3_bis, Left(tekst, rowny - 1));
     }

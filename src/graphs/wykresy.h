@@ -16,6 +16,7 @@ class QAction;
 #include "graphs/definicje_okno.h"
 #include "graphs/krzywa.h"
 #include "graphs/okno_wykresow.h"
+#include "graphs/stan_wykresu.h"
 
 namespace narvoA {
 
@@ -111,6 +112,10 @@ public:
     DefinicjeOkna& definicje() { return definicje_; }
 
     bool Rysuje() const { return rysuje_; }
+
+    // What the graphs remember of the current plot; the plane's resets
+    // bring it back through the window's services.
+    StanWykresu wykres;
     // The view the keypad, conic and domain routines take.
     OknoWykresow& okno() { return okno_; }
 

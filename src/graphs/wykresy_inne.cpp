@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 
+#include "common/stan_rysunku.h"
 #include "common/tablice.h"
 #include "engine/zmienne.h"
 #include "graphs/definicje.h"
@@ -27,7 +28,7 @@ void Wykresy::DefinicjeIZlozenie(bool prawdy)
     OknoWykresow& o = okno_;
     KontekstDefinicji k;
     k.linie = CzytajLinie(o.panelDefinicji, 0);
-    k.nrLinii = NrLiniiDefinicji;
+    k.nrLinii = wykres.NrLiniiDefinicji;
     k.prawdy = prawdy;
     k.poleY = Widoczny(o.pasek.Text3);
     k.tekstPolaY = Napis(o.pasek.Text3);

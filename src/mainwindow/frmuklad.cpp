@@ -108,27 +108,28 @@ frmuklad::frmuklad(QWidget* parent)
     // The subsystems take the panels they work on, once the controls exist.
     plaszczyzna_ = std::make_unique<Plaszczyzna>(OknoPlaszczyzny{
         *this, stan, pic1, menus, pasek, kolumnaPrawa, boczny, narzedzia, oknoTekstu, panelDefinicji, odwzorowania,
-        tabeleStatystyki, *polaczenia_});
+        tabeleStatystyki, *polaczenia_, geometria_->obiekty});
     plaszczyzna_->PolaczZdarzenia();
     kalkulator_ = std::make_unique<KalkulatorPanel>(
         KontrolkiKalkulatora{kalk.info_tekst2, kalk.cmd_oblicz, kalk.info_usun, kalk.katyw, menus.ZapWyk}, stan);
     analiza_ = std::make_unique<Analiza>(OknoAnalizy{stan, pic1, menus, pasek, kolumnaPrawa, boczny, narzedzia, oknoTekstu,
-                                                    panelDefinicji, *plaszczyzna_, *polaczenia_});
+                                                    panelDefinicji, *plaszczyzna_, geometria_->obiekty, *polaczenia_});
     analiza_->PolaczZdarzenia();
     wykresy_ = std::make_unique<Wykresy>(OknoWykresow{stan, pic1, menus, pasek, kolumnaPrawa, boczny, narzedzia,
                                                       oknoTekstu, panelDefinicji, *plaszczyzna_, *analiza_,
-                                                      *polaczenia_, tabeleStatystyki, odwzorowania});
+                                                      geometria_->obiekty, *polaczenia_, tabeleStatystyki, odwzorowania});
     wykresy_->PolaczZdarzenia();
     oknoWzoru_ = std::make_unique<OknoWzoruGlowne>(pasek.Text3, pasek.Text3_bis);
-    trasy_ = std::make_unique<TrasyKlawiszy>(OknoKlawiszy{*this, stan, menus, pic1, *polaczenia_});
+    trasy_ = std::make_unique<TrasyKlawiszy>(OknoKlawiszy{*this, stan, menus, pic1, *polaczenia_, geometria_->obiekty});
     pasekBoczny_ = std::make_unique<PasekBoczny>(OknoPaskaBocznego{
         boczny, menus, kalk, oknoTekstu, *plaszczyzna_, *polaczenia_, pic1, [this] { wykresy_->PrzelaczPanelInfo(); },
         [this] { bryly_Click(); }});
     statystyka_ = std::make_unique<Statystyka>(OknoStatystyki{stan, menus, tabeleStatystyki, boczny, kolumnaPrawa,
-                                                              pasek, pic1, *plaszczyzna_, *polaczenia_});
+                                                              pasek, pic1, *plaszczyzna_, *polaczenia_,
+                                                              wykresy_->wykres});
     pliki_ = std::make_unique<PlikiOkna>(OknoPlikow{*this, stan, menus, oknoTekstu, tabeleStatystyki, boczny,
                                                     kolumnaPrawa, pasek, pic1, *plaszczyzna_, *wykresy_,
-                                                    *polaczenia_, PoziomSzkoly,
+                                                    geometria_->obiekty, *polaczenia_, PoziomSzkoly,
                                                     [this](int Index) { statystyka_->wykres_statyk_Click(Index); }});
 }
 

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "common/stan_rysunku.h"
 #include "common/tablice.h"
 #include "platform/napisy.h"
 
@@ -46,5 +47,7 @@ void OknoWzoruGlowne::UstawTekst(PoleWzoru pole, const std::string& tekst)
 std::string OknoWzoruGlowne::SlowoI() const { return narvoA::SlowoI; }
 std::string OknoWzoruGlowne::SlowoLub() const { return narvoA::SlowoLub; }
 double OknoWzoruGlowne::MnoznikZakresu() const { return narvoA::MnoznikZakresu; }
+bool OknoWzoruGlowne::TrybZbiorow() const { return narvoA::TrybZbiorow; }
+double OknoWzoruGlowne::SkalaUkladu() const { return narvoA::SkalaUkladu; }
 
 }  // namespace narvoA

@@ -1,6 +1,6 @@
 #pragma once
 // What the normaliser reads of the main window: its y= and W= boxes and the
-// words and range factor of its tables. The window installs one at creation.
+// words and range factor of its tables, the set mode and the plane's zoom. The window installs one at creation.
 #include "engine/okno_wzoru.h"
 
 class QLineEdit;
@@ -18,6 +18,8 @@ public:
     std::string SlowoI() const override;
     std::string SlowoLub() const override;
     double MnoznikZakresu() const override;
+    bool TrybZbiorow() const override;
+    double SkalaUkladu() const override;
 
 private:
     QLineEdit* Pole(PoleWzoru pole) const;

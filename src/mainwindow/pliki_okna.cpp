@@ -271,9 +271,9 @@ void PlikiOkna::Demo1()
     Wcisnij(okno_.pasek.otoczenie, true);
     DemoTabeli = true;
     Zaznacz(okno_.kolumnaPrawa.styl, false);
-    ParA = 5.6;
-    ParB = -2;
-    ParC = 1;
+    okno_.wykresy.wykres.ParA = 5.6;
+    okno_.wykresy.wykres.ParB = -2;
+    okno_.wykresy.wykres.ParC = 1;
     okno_.stan.RodzajWykresu = 11;
     WzorBiezacy = "11";
     Zaznacz(okno_.kolumnaPrawa.check_cienka, true);
@@ -282,7 +282,7 @@ void PlikiOkna::Demo1()
     TekstyWspolczynnikow[11][1] = "-2";
     TekstyWspolczynnikow[11][4] = "1";
     OkragX = 5.6F;
-    OkragY = -2;
+    okno_.obiekty.OkragY = -2;
     const Kolor kolor = KolorRysowania;
     double a = 5.6, b = -2, c = 1;
     RysujOkragRownania(okno_.wykresy.okno(), a, b, c);

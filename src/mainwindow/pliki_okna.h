@@ -20,6 +20,7 @@ struct TabeleStatystyki;
 class Plaszczyzna;
 class Plotno;
 class UslugiOkna;
+struct Obiekty;
 class Wykresy;
 
 struct OknoPlikow {
@@ -34,6 +35,7 @@ struct OknoPlikow {
     Plotno* pic1;
     Plaszczyzna& plaszczyzna;
     Wykresy& wykresy;
+    Obiekty& obiekty;
     UslugiOkna& uslugi;
     const std::string& PoziomSzkoly;
     // Statistics mode entered with a line chart (1) or a histogram (2).

@@ -25,7 +25,8 @@ RodzinaWykresu PolaczeniaOkna::Rodzina()
 {
     OknoWykresow& o = okno_.wykresy().okno();
     const ParametryRodziny p = ParametryZOkna(o);
-    return RodzinaWykresu{p.Rodzaj, p.A, p.B, p.C, p.D, p.LiniowaOgolna, p.KwadratowaOgolna, p.Odwrotna, NrWzorca};
+    return RodzinaWykresu{p.Rodzaj, p.A, p.B, p.C, p.D, p.LiniowaOgolna, p.KwadratowaOgolna, p.Odwrotna,
+                          okno_.wykresy().wykres.NrWzorca};
 }
 
 std::optional<double> PolaczeniaOkna::WartoscRodziny()
@@ -44,6 +45,8 @@ void PolaczeniaOkna::PrzerysujWszystko()
     okno_.geometria().PrzerysujWszystko();
     if (!okno_.plaszczyzna().PanelPrzekWidoczny()) okno_.plaszczyzna().RysujNapisy();
 }
+void PolaczeniaOkna::ZerujWykresy() { okno_.wykresy().wykres.ZerujRysunek(); }
+void PolaczeniaOkna::CzyscWykresy() { okno_.wykresy().wykres.ZerujCzyszczeniem(); }
 
 void PolaczeniaOkna::RysujFigurePrzek() { okno_.geometria().RysujFigurePrzek(); }
 void PolaczeniaOkna::funkcje_rysowania_Click() { okno_.geometria().funkcje_rysowania_Click(); }
@@ -59,6 +62,8 @@ void PolaczeniaOkna::prostopadle_MouseUp(int Button, int Shift, double X, double
 {
     okno_.geometria().prostopadle_MouseUp(Button, Shift, X, Y);
 }
+
+void PolaczeniaOkna::ZerujGraniceAsymptot() { okno_.analiza().granice.Zeruj(); }
 
 // The text window keeps only the formula lines of the W&zor text.
 void PolaczeniaOkna::wzor_teksty()

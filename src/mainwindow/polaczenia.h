@@ -21,6 +21,8 @@ public:
     RodzinaWykresu Rodzina() override;
     std::optional<double> WartoscRodziny() override;
     void RuchStrzalkami(int KeyCode, int Shift) override;
+    void ZerujWykresy() override;
+    void CzyscWykresy() override;
     void PrzerysujWszystko() override;
     void RysujFigurePrzek() override;
     void funkcje_rysowania_Click() override;
@@ -30,6 +32,7 @@ public:
     void UsunObiekt(int rodzaj) override;
     void pic1_DblClick() override;
     void RysujWektor(double x1, double y1, double x2, double y2) override;
+    void ZerujGraniceAsymptot() override;
     void wzor_teksty() override;
 
 private:

@@ -15,6 +15,7 @@
 #include "engine/liczby.h"
 #include "engine/tekst.h"
 #include "engine/zmienne.h"
+#include "graphs/stan_wykresu.h"
 #include "mainwindow/panels/kontrolki.h"
 #include "mainwindow/panels/panele.h"
 #include "mainwindow/plane/plaszczyzna.h"
@@ -83,7 +84,7 @@ void Statystyka::wykres_statyk_Click(int Index)
     Grid1->setColumnCount(kKolumnyStatystyki);
     Grid1->UstawFixedCols(0);
     Zaznacz(okno_.kolumnaPrawa.styl, true);
-    for (auto& wiersz : PunktyWykresuTekst)
+    for (auto& wiersz : okno_.wykres.PunktyWykresuTekst)
         wiersz[0].clear();
     Grid1->UstawColAlignment(0, Siatka::SrodekGora);
     Grid1->UstawColWidth(0, 3 * okno_.stan.SzerokoscKolumny);
@@ -135,14 +136,14 @@ void Statystyka::statyk_op_Click(int Index)
 void Statystyka::statyk_srednia_Click()
 {
     Plotno* p = okno_.pic1;
-    if (LiczbaDanych > 0 && p) {
+    if (okno_.plaszczyzna.rysunek.LiczbaDanych > 0 && p) {
         const Plaszczyzna& pl = okno_.plaszczyzna;
-        SkalaDanych = static_cast<float>(1.2 * MaksDanych / pl.lg.y.Wartosc());
+        okno_.plaszczyzna.rysunek.SkalaDanych = static_cast<float>(1.2 * okno_.plaszczyzna.rysunek.MaksDanych / pl.lg.y.Wartosc());
         float suma = 0;
-        for (int k = 1; k <= LiczbaDanych; ++k)
+        for (int k = 1; k <= okno_.plaszczyzna.rysunek.LiczbaDanych; ++k)
             suma += static_cast<float>(PunktyWykresuY[k][1]);
-        const double srednia = suma / LiczbaDanych;
-        const double h = suma / (LiczbaDanych * SkalaDanych);
+        const double srednia = suma / okno_.plaszczyzna.rysunek.LiczbaDanych;
+        const double h = suma / (okno_.plaszczyzna.rysunek.LiczbaDanych * okno_.plaszczyzna.rysunek.SkalaDanych);
         p->Linia(pl.lg.x.Wartosc() + 0.6, h, pl.pd.x.Wartosc(), h, static_cast<long>(KolorDrugi));
         p->UstawBiezace(pl.lg.x.Wartosc() + 15 * KrokX, h + 5 * KrokX);
         p->UstawCzcionke(CzcionkaTekstu);

@@ -16,6 +16,7 @@ struct TabeleStatystyki;
 class Plaszczyzna;
 class Plotno;
 class UslugiOkna;
+struct StanWykresu;
 
 struct OknoStatystyki {
     StanOknaGlownego& stan;
@@ -27,6 +28,8 @@ struct OknoStatystyki {
     Plotno* pic1;
     Plaszczyzna& plaszczyzna;
     UslugiOkna& uslugi;
+    // The graphs' samples, whose texts the table's chart writes.
+    StanWykresu& wykres;
 };
 
 // The mean's caption over its line, in the language Jezyk.

@@ -195,7 +195,7 @@ void TrasyKlawiszy::KrokPo(QWidget* kontrolka, const RegulaKontrolki& r, int Shi
     switch (r.krok) {
     case KrokWlasny::PolePunktu:
         SkalaK = Shift == 0;
-        ParamPrzekA = -1;
+        okno_.obiekty.ParamPrzekA = -1;
         break;
     case KrokWlasny::ParametrPrzek: ParametryWpisane = true; break;
     case KrokWlasny::Definicja: {

@@ -11,6 +11,7 @@ namespace narvoA {
 
 struct MenuGlowne;
 struct StanOknaGlownego;
+class Obiekty;
 class Plotno;
 class UslugiOkna;
 
@@ -49,6 +50,7 @@ struct OknoKlawiszy {
     MenuGlowne& menus;
     Plotno* pic1;
     UslugiOkna& uslugi;
+    Obiekty& obiekty;
 };
 
 class TrasyKlawiszy {

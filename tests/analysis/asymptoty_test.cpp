@@ -91,11 +91,12 @@ protected:
     {
         Analizuj(wzor);
         Zapis z;
-        PoliczAsymptoty(WzorBiezacy, 0.04, WidokAsymptot{}, z);
+        PoliczAsymptoty(WzorBiezacy, 0.04, WidokAsymptot{}, z, granice);
         return z;
     }
 
     std::vector<std::string> komunikaty;
+    GraniceAsymptot granice;
     PokazywanieKomunikatu poprzedni_;
 };
 
@@ -242,8 +243,8 @@ TEST_F(AsymptotyTest, LogarytmBezPoziomej)
 TEST_F(AsymptotyTest, WykladniczaTylkoZLewej)
 {
     Rysuj("2^x");
-    EXPECT_EQ(GranicaMinusNiesk, 0);
-    EXPECT_EQ(GranicaPlusNiesk, 99999);
+    EXPECT_EQ(granice.GranicaMinusNiesk, 0);
+    EXPECT_EQ(granice.GranicaPlusNiesk, 99999);
 }
 
 TEST_F(AsymptotyTest, SkokDwaKolka)
@@ -258,8 +259,8 @@ TEST_F(AsymptotyTest, JedenPrzezXDrugiRazNicNieDopisuje)
 {
     const Zapis z = Rysuj("1/x");
     EXPECT_EQ(z.Pionowe(0), 1);
-    EXPECT_EQ(GranicaPlusNiesk, 0);
-    EXPECT_EQ(GranicaMinusNiesk, 0);
+    EXPECT_EQ(granice.GranicaPlusNiesk, 0);
+    EXPECT_EQ(granice.GranicaMinusNiesk, 0);
     const std::string przed = TekstAsymptot;
     Rysuj("1/x");
     EXPECT_EQ(TekstAsymptot, przed);
@@ -272,7 +273,7 @@ TEST_F(AsymptotyTest, StalaEZNapisem)
     EXPECT_EQ(z.napisy[0].tekst, "e");
     EXPECT_NEAR(z.napisy[0].y, 2.72, 1e-9);
     EXPECT_NEAR(z.napisy[0].x, 0.08, 1e-9);
-    EXPECT_EQ(GranicaPlusNiesk, 2.72f);
+    EXPECT_EQ(granice.GranicaPlusNiesk, 2.72f);
 }
 
 TEST_F(AsymptotyTest, DziuraJednoOtwarteKolko)
@@ -291,7 +292,7 @@ TEST_F(AsymptotyTest, RndBezZmian)
     Analizuj("1/x+rnd(1)");
     TekstAsymptot = "stare";
     Zapis z;
-    PoliczAsymptoty("1/x+rnd(1)", 0.04, WidokAsymptot{}, z);
+    PoliczAsymptoty("1/x+rnd(1)", 0.04, WidokAsymptot{}, z, granice);
     EXPECT_EQ(TekstAsymptot, "stare");
     EXPECT_TRUE(z.linie.empty());
 }

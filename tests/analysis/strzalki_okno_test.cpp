@@ -74,12 +74,12 @@ TEST_F(StrzalkiTest, AltArrowsTraceTheSamplesAndEraseTheOldMark)
     const int s = std::max(IndeksWykresu, 0);
     const double x = PunktyWykresuX[i][s];
     EXPECT_NEAR(PunktyWykresuY[i][s], x * x * x - x, 1e-6);
-    EXPECT_DOUBLE_EQ(ZaznaczonyX, x);
+    EXPECT_DOUBLE_EQ(obiekty().ZaznaczonyX, x);
     // Above the view at first: the samples up to y = ymax are skipped.
-    EXPECT_LE(ZaznaczonyY, pl().lg.y.Wartosc());
+    EXPECT_LE(obiekty().ZaznaczonyY, pl().lg.y.Wartosc());
     if (okno->pasek.t_row[0]->isVisible())
         EXPECT_EQ(Napis(okno->pasek.t_row[0]), FormatOgolny(ZaokraglijParzyscie(x, 2)));
-    TylkoZnacznik(bez, Obraz(), okno->pic1->NaPiksele(x, ZaznaczonyY) * okno->pic1->devicePixelRatioF());
+    TylkoZnacznik(bez, Obraz(), okno->pic1->NaPiksele(x, obiekty().ZaznaczonyY) * okno->pic1->devicePixelRatioF());
     // Esc ends the walk without a mark of its own.
     Klawisz(Qt::Key_Escape, Qt::NoModifier);
     EXPECT_EQ(NrPunktuNaKrzywej, i);
@@ -99,8 +99,8 @@ TEST_F(StrzalkiTest, AltArrowWithTheAnimationAndTheResetKeyPressedDoesNothing)
 TEST_F(StrzalkiTest, RightAltWalksTheSecantIntoTheTangent)
 {
     RysujWzor("x^2");
-    KlikX = 1;
-    KlikY = 1;
+    obiekty().KlikX = 1;
+    obiekty().KlikY = 1;
     // AltGr reaches the worker as the right Alt: Ctrl+Alt.
     Klawisz(Qt::Key_Left, Qt::GroupSwitchModifier);
     EXPECT_GT(okno->analiza().RuchNachylenie, 2);
@@ -112,19 +112,19 @@ TEST_F(StrzalkiTest, RightAltWalksTheSecantIntoTheTangent)
     EXPECT_EQ(TekstyWspolczynnikow[1][0], "2");
     EXPECT_EQ(TekstyWspolczynnikow[1][1], "-1");
     // The pressed point is given back.
-    EXPECT_EQ(KlikX, 1);
-    EXPECT_EQ(KlikY, 1);
+    EXPECT_EQ(obiekty().KlikX, 1);
+    EXPECT_EQ(obiekty().KlikY, 1);
 }
 
 TEST_F(StrzalkiTest, TangentKeyStoresTheLineAndTheLessonGivesTheDerivative)
 {
     RysujWzor("x^2");
-    ZaznaczonyX = 2;
-    ZaznaczonyY = 4;
-    const int proste = LiczbaProstych;
+    obiekty().ZaznaczonyX = 2;
+    obiekty().ZaznaczonyY = 4;
+    const int proste = obiekty().LiczbaProstych;
     QTest::mouseClick(okno->kolumnaPrawa.stycz_ny, Qt::LeftButton);
-    ASSERT_EQ(LiczbaProstych, proste + 1);
-    EXPECT_NEAR(Proste[static_cast<std::size_t>(proste)].a, 4, 1e-3);
+    ASSERT_EQ(obiekty().LiczbaProstych, proste + 1);
+    EXPECT_NEAR(obiekty().Proste[static_cast<std::size_t>(proste)].a, 4, 1e-3);
     EXPECT_EQ(okno->stan.WektorVx, 1);
     EXPECT_NEAR(okno->stan.WektorVy, 4, 1e-3);
     EXPECT_EQ(TekstyXY[1][1], "4");
@@ -141,14 +141,14 @@ TEST_F(StrzalkiTest, TangentKeyStoresTheLineAndTheLessonGivesTheDerivative)
 TEST_F(StrzalkiTest, NoTangentAtTheCornerOfAbs)
 {
     RysujWzor("abs(x)");
-    ZaznaczonyX = 0;
-    ZaznaczonyY = 0;
-    const int proste = LiczbaProstych;
+    obiekty().ZaznaczonyX = 0;
+    obiekty().ZaznaczonyY = 0;
+    const int proste = obiekty().LiczbaProstych;
     komunikaty.clear();
     okno->analiza().stycz_ny_Click();
     ASSERT_EQ(komunikaty.size(), 1u);
     EXPECT_EQ(komunikaty[0], "Styczna w tym punkcie nie istnieje.");
-    EXPECT_EQ(LiczbaProstych, proste);
+    EXPECT_EQ(obiekty().LiczbaProstych, proste);
     komunikaty.clear();
     okno->analiza().poch_info_Click();
     ASSERT_EQ(komunikaty.size(), 1u);
@@ -164,7 +164,7 @@ TEST_F(StrzalkiTest, FocalRadiiOfAnEllipseKeepTheirSum)
     Rysuj(Pole(1));
     ASSERT_GT(LiczbaPunktowWykresu, 0);
     okno->panelDefinicji.Frame6->show();
-    PoPrzerysowaniu = true;
+    pl().rysunek.PoPrzerysowaniu = true;
     for (int k = 0; k < 12; ++k) {
         Klawisz(Qt::Key_Right, Qt::AltModifier);
         ASSERT_EQ(Napis(okno->panelDefinicji.info_tekst[2]), " r1 + r2 = 6")
@@ -177,7 +177,9 @@ TEST_F(StrzalkiTest, FocalRadiiOfAnEllipseKeepTheirSum)
         const double r1 = liczba(0), r2 = liczba(1);
         EXPECT_NEAR(r1 + r2, 6, 1e-3);
         // The point lies on the ellipse.
-        EXPECT_NEAR(ZaznaczonyX * ZaznaczonyX / 9 + ZaznaczonyY * ZaznaczonyY / 4, 1, 1e-6);
+        EXPECT_NEAR(obiekty().ZaznaczonyX * obiekty().ZaznaczonyX / 9 +
+                        obiekty().ZaznaczonyY * obiekty().ZaznaczonyY / 4,
+                    1, 1e-6);
     }
 }
 
@@ -227,16 +229,16 @@ TEST_F(StrzalkiTest, WithTheAxisShiftOnlyTheAxesMove)
 
 TEST_F(StrzalkiTest, ShiftUpTurnsTheLastLineAboutTheOrigin)
 {
-    LiczbaProstych = 1;
-    Proste[0] = Prosta{0, 0, 1, 1, 11.5f, 0, 0};
+    obiekty().LiczbaProstych = 1;
+    obiekty().Proste[0] = Prosta{0, 0, 1, 1, 11.5f, 0, 0};
     ProstaZPunktu = false;
     okno->analiza().RuchStrzalkami(38, kShift);
-    EXPECT_NEAR(Proste[0].a, -12, 1e-5);
-    EXPECT_EQ(Proste[0].x2, 0);
-    EXPECT_EQ(Proste[0].y2, 0);
+    EXPECT_NEAR(obiekty().Proste[0].a, -12, 1e-5);
+    EXPECT_EQ(obiekty().Proste[0].x2, 0);
+    EXPECT_EQ(obiekty().Proste[0].y2, 0);
     EXPECT_TRUE(ProstaZPunktu);
     okno->analiza().RuchStrzalkami(39, kShift);
-    EXPECT_NEAR(Proste[0].x2, 0.05 * SkalaUkladu * MnoznikZakresu, 1e-6);
+    EXPECT_NEAR(obiekty().Proste[0].x2, 0.05 * SkalaUkladu * MnoznikZakresu, 1e-6);
 }
 
 TEST_F(StrzalkiTest, ParametricPointWalksTheStoredSamplesAndSkipsThoseOutsideTheView)
@@ -248,11 +250,11 @@ TEST_F(StrzalkiTest, ParametricPointWalksTheStoredSamplesAndSkipsThoseOutsideThe
         PunktyWykresuX[k][0] = ys[k];
     }
     LiczbaPunktowKrzywej = 4;
-    PoPrzerysowaniu = true;
+    pl().rysunek.PoPrzerysowaniu = true;
     okno->panelDefinicji.Frame6->show();
     okno->analiza().RuchStrzalkami(37, kCtrl | kAlt);
     EXPECT_EQ(NrPunktuNaKrzywej, 1);
-    EXPECT_EQ(KlikX, 2);
+    EXPECT_EQ(obiekty().KlikX, 2);
     // Sample 2 lies outside the view: Left goes on to sample 3, then back to 0.
     okno->analiza().RuchStrzalkami(37, kCtrl | kAlt);
     EXPECT_EQ(NrPunktuNaKrzywej, 3);
@@ -272,12 +274,12 @@ TEST_F(StrzalkiTest, PolarPointTurnsClockwiseWithRight)
     okno->stan.RodzajWykresu = 27;
     WzorXodT = "2";
     RuchKat = RuchY1 = 0;
-    PoPrzerysowaniu = true;
+    pl().rysunek.PoPrzerysowaniu = true;
     okno->panelDefinicji.Frame6->show();
     okno->analiza().RuchStrzalkami(39, kAlt);
     EXPECT_NEAR(RuchKat, -std::acos(-1.0) / 60, 1e-12);
-    EXPECT_NEAR(KlikY, 2 * std::sin(RuchKat), 1e-6);
-    EXPECT_EQ(KatObrotu, -3);
+    EXPECT_NEAR(obiekty().KlikY, 2 * std::sin(RuchKat), 1e-6);
+    EXPECT_EQ(obiekty().KatObrotu, -3);
     EXPECT_EQ(Napis(okno->panelDefinicji.info_tekst[1]), "r=2");
 }
 
@@ -287,7 +289,7 @@ TEST_F(StrzalkiTest, TheCycloidLeavesItsTraceOnTheCanvas)
     okno->stan.RodzajWykresu = 0;
     LiczbaPunktowWykresu = 0;
     RuchKat = 0;
-    PoPrzerysowaniu = true;
+    pl().rysunek.PoPrzerysowaniu = true;
     const QImage bez = Obraz();
     for (int k = 0; k < 10; ++k)
         okno->analiza().RuchStrzalkami(39, kCtrl | kAlt);
@@ -307,12 +309,12 @@ TEST_F(StrzalkiTest, AltArrowsOnAnEmptyPlaneWalkTheRectangleOfPerimeterSix)
     RuchKat = RuchY1 = 0;
     // The first step starts at x = 3 and wraps to 0; each further one adds 0.05.
     for (int i = 0; i < 31; ++i) okno->analiza().RuchStrzalkami(39, kAlt);
-    EXPECT_NEAR(KlikX, 1.5, 1e-9);
-    EXPECT_NEAR(KlikY, 2.25, 1e-9);
+    EXPECT_NEAR(obiekty().KlikX, 1.5, 1e-9);
+    EXPECT_NEAR(obiekty().KlikY, 2.25, 1e-9);
     EXPECT_NEAR(RuchY1, 1.5, 1e-9);
     okno->analiza().RuchStrzalkami(37, kAlt);
-    EXPECT_NEAR(KlikX, 1.45, 1e-9);
-    EXPECT_NEAR(KlikY, 1.45 * 1.55, 1e-9);
+    EXPECT_NEAR(obiekty().KlikX, 1.45, 1e-9);
+    EXPECT_NEAR(obiekty().KlikY, 1.45 * 1.55, 1e-9);
 }
 
 // The right Alt moves the anchor point along the current direction: along
@@ -322,19 +324,19 @@ TEST_F(StrzalkiTest, RightAltMovesThePointAlongTheCurrentDirection)
     const double krok = 0.1 * SkalaUkladu * MnoznikZakresu;
     okno->stan.WektorVx = 1;
     okno->stan.WektorVy = 0;
-    PoczatekX = PoczatekY = 0;
-    PoPrzerysowaniu = true;
+    obiekty().PoczatekX = obiekty().PoczatekY = 0;
+    pl().rysunek.PoPrzerysowaniu = true;
     okno->analiza().RuchStrzalkami(39, kCtrl | kAlt);
-    EXPECT_NEAR(KlikX, krok, 1e-6);
-    EXPECT_NEAR(KlikY, 0, 1e-6);
+    EXPECT_NEAR(obiekty().KlikX, krok, 1e-6);
+    EXPECT_NEAR(obiekty().KlikY, 0, 1e-6);
 
     okno->stan.WektorVy = 1;
-    PoczatekX = PoczatekY = 0;
-    PoPrzerysowaniu = true;
+    obiekty().PoczatekX = obiekty().PoczatekY = 0;
+    pl().rysunek.PoPrzerysowaniu = true;
     okno->analiza().RuchStrzalkami(39, kCtrl | kAlt);
     const double s = krok * std::cos(std::atan(1.0));
-    EXPECT_NEAR(KlikX, s, 1e-6);
-    EXPECT_NEAR(KlikY, s, 1e-6);
+    EXPECT_NEAR(obiekty().KlikX, s, 1e-6);
+    EXPECT_NEAR(obiekty().KlikY, s, 1e-6);
 }
 
 // The astroid: a circle rolling inside the circle of radius 2, forth and
@@ -345,7 +347,7 @@ TEST_F(StrzalkiTest, TheAstroidLeavesItsTraceOnTheCanvas)
     okno->stan.RodzajWykresu = 0;
     LiczbaPunktowWykresu = 0;
     RuchKat = 0;
-    PoPrzerysowaniu = true;
+    pl().rysunek.PoPrzerysowaniu = true;
     const QImage bez = Obraz();
     for (int k = 0; k < 10; ++k)
         okno->analiza().RuchStrzalkami(39, kCtrl | kAlt);
@@ -369,11 +371,11 @@ TEST_F(StrzalkiTest, TheProjectilesVelocityLosesTheSameVerticalSpeedAtEveryStep)
         PunktyWykresuX[k][0] = 0.5 * k - 0.1 * k * k;
     }
     LiczbaPunktowKrzywej = 5;
-    PoPrzerysowaniu = true;
+    pl().rysunek.PoPrzerysowaniu = true;
     RuchX2 = 0;
     okno->analiza().RuchStrzalkami(37, kAlt);
     EXPECT_EQ(NrPunktuNaKrzywej, 1);
-    EXPECT_EQ(KlikX, 0.5);
+    EXPECT_EQ(obiekty().KlikX, 0.5);
     const double vy1 = okno->stan.WektorVy;
     okno->analiza().RuchStrzalkami(37, kAlt);
     EXPECT_EQ(NrPunktuNaKrzywej, 2);

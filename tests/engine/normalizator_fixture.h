@@ -33,13 +33,13 @@ protected:
         separator = SeparatorDziesietny;
         jezyk = Jezyk;
         SeparatorDziesietny = ".";
-        TrybZbiorow = false;
+        okno.Zbiory = false;
         RozwinImplikacje = false;
         BladPokazany = false;
         UzyteLosowe.clear();
         WzorBiezacy.clear();
         WzorOpis.clear();
-        SkalaUkladu = 1;
+        okno.Skala = 1;
         Jezyk = 1;
         UstawZiarnoLosowe(7);
         UstawOknoWzoru(&okno);
@@ -52,7 +52,7 @@ protected:
         UstawPokazywanieKomunikatu(poprzednie);
         SeparatorDziesietny = separator;
         Jezyk = jezyk;
-        TrybZbiorow = false;
+        okno.Zbiory = false;
         RozwinImplikacje = false;
         BladPokazany = false;
     }
@@ -83,7 +83,7 @@ protected:
     // Set mode as the W= box gives it: the y= box hidden.
     void TrybZbiorowWPoluW()
     {
-        TrybZbiorow = true;
+        okno.Zbiory = true;
         okno.Text3Widoczne = false;
         okno.Text3_bisWidoczne = true;
     }

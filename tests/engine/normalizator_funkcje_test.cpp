@@ -107,7 +107,7 @@ TEST_F(NormalizatorTest, RandomCoefficientTakesAnUnusedValue)
 
 TEST_F(NormalizatorTest, RandomCoefficientFollowsTheScale)
 {
-    SkalaUkladu = 2;
+    okno.Skala = 2;
     okno.Mnoznik = 3;
     for (int i = 0; i < 20; ++i) {
         UzyteLosowe.clear();

@@ -141,7 +141,7 @@ TEST_F(NormalizatorTest, SetModeOperations)
 
 TEST_F(NormalizatorTest, SetModeTakesTheLeftSideOfTheShownBox)
 {
-    TrybZbiorow = true;
+    okno.Zbiory = true;
     okno.Text3Tekst = "x>1=abc";
     EXPECT_EQ(N("cokolwiek"), "((x)>(1))");
     EXPECT_EQ(okno.Text3Tekst, "x>1");

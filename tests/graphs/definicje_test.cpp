@@ -2,6 +2,7 @@
 // functions, sentences, composition, sets and curve parameters.
 #include <gtest/gtest.h>
 
+#include "engine/okno_wzoru.h"
 #include "engine/silnik.h"
 #include "engine/znaki.h"
 #include "engine/zmienne.h"
@@ -124,7 +125,10 @@ TEST(DefinicjeZbiorow, IloczynRysujeCzescWspolna)
     const std::string iloczyn(1, static_cast<char>(Znak::Iloczyn));
     std::string w = "A" + iloczyn + "B";
     PodstawZbiory(w, l, false);
-    TrybZbiorow = true;
+    // Set mode, as the formula interface of the window gives it.
+    OknoWzoruProste zbiory;
+    zbiory.Zbiory = true;
+    UstawOknoWzoru(&zbiory);
     auto wartosc = [&](double x) {
         WzorGotowy = false;
         std::string kopia = w;
@@ -134,7 +138,7 @@ TEST(DefinicjeZbiorow, IloczynRysujeCzescWspolna)
     EXPECT_EQ(wartosc(0), "1");
     EXPECT_EQ(wartosc(-2), "0");
     EXPECT_EQ(wartosc(1.5), "0");
-    TrybZbiorow = false;
+    UstawOknoWzoru(nullptr);
 }
 
 TEST(ParametryKrzywej, PodstawiaICapujeLinie0)

@@ -56,7 +56,7 @@ TEST_F(KlawiaturaTest, FamilyKeyShowsItsBoxesLabelsAndPatternAndKeepsTypedCoeffi
 TEST_F(KlawiaturaTest, CtrlGivesTheGeneralFormsOnlyWithCtrlAlone)
 {
     Rodzina(1, Qt::ControlModifier);
-    EXPECT_TRUE(LiniowaOgolna);
+    EXPECT_TRUE(wykres().LiniowaOgolna);
     EXPECT_FALSE(Widac(Pole(0)));
     ASSERT_TRUE(Widac(okno->pasek.danie_rp[2]));
     EXPECT_EQ(Napis(okno->pasek.danie_rp[0]), "-1");
@@ -65,7 +65,7 @@ TEST_F(KlawiaturaTest, CtrlGivesTheGeneralFormsOnlyWithCtrlAlone)
     EXPECT_TRUE(Widac(okno->pasek.dania[15]));
 
     Rodzina(2, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_FALSE(KwadratowaOgolna);
+    EXPECT_FALSE(wykres().KwadratowaOgolna);
     EXPECT_TRUE(Widac(Pole(2)));
     EXPECT_EQ(Napis(okno->pasek.dan[2]), "p=");
 }
@@ -94,7 +94,7 @@ TEST_F(KlawiaturaTest, StarTypesTheDotAndEnterDrawsKeepingTheFocus)
     EXPECT_NE(InStr(TekstWzoru, "y=2x-1"), 0) << TekstWzoru;
     // The line went through (0, -1) in the drawing colour of the first graph.
     EXPECT_GT(LiczbaPunktowWykresu, 100);
-    EXPECT_GE(LiczbaProstych, 1);
+    EXPECT_GE(obiekty().LiczbaProstych, 1);
 }
 
 TEST_F(KlawiaturaTest, FamilyFormulasShowTwoDecimals)
@@ -124,7 +124,7 @@ TEST_F(KlawiaturaTest, ExponentialDropsTheMinusOfItsBaseAndHasNoInverseOfBaseOne
 TEST_F(KlawiaturaTest, TwoCirclesListTheirCommonPointsExactly)
 {
     okno->kolumnaPrawa.rib_pole[2]->UstawWcisniety(true);
-    LiczbaKropek = LiczbaPunktowPomocniczych = 0;
+    obiekty().LiczbaKropek = obiekty().LiczbaPunktowPomocniczych = 0;
     Stozkowa(0);
     EXPECT_EQ(okno->stan.RodzajWykresu, 11);
     EXPECT_EQ(Napis(okno->pasek.dan[3]), "r=");
@@ -133,13 +133,13 @@ TEST_F(KlawiaturaTest, TwoCirclesListTheirCommonPointsExactly)
     Wpisz(Pole(4), "5");
     Rysuj(Pole(4));
     EXPECT_NE(InStr(TekstWzoru, "x^2+y^2=25"), 0) << TekstWzoru;
-    ASSERT_EQ(LiczbaOkregow, 1);
-    EXPECT_EQ(Okregi[0].nazwa, "O1");
+    ASSERT_EQ(obiekty().LiczbaOkregow, 1);
+    EXPECT_EQ(obiekty().Okregi[0].nazwa, "O1");
 
     Ustaw(0, "8");
     Wpisz(Pole(4), "5");
     Rysuj(Pole(4));
-    ASSERT_EQ(LiczbaOkregow, 2);
+    ASSERT_EQ(obiekty().LiczbaOkregow, 2);
     EXPECT_NE(InStr(TekstWzoru, "x1=4      y1=-3"), 0) << TekstWzoru;
     EXPECT_NE(InStr(TekstWzoru, "x2=4      y2=3"), 0) << TekstWzoru;
     // The symmetry about the common chord x = 4 is offered.
@@ -148,8 +148,8 @@ TEST_F(KlawiaturaTest, TwoCirclesListTheirCommonPointsExactly)
     EXPECT_EQ(ParametryPrzek[1][3], "-24");
     EXPECT_EQ(ParametryPrzek[3][1], "pi");
     // The marked points stay for the redraw.
-    EXPECT_EQ(LiczbaKropek, 2);
-    EXPECT_EQ(LiczbaPunktowPomocniczych, 2);
+    EXPECT_EQ(obiekty().LiczbaKropek, 2);
+    EXPECT_EQ(obiekty().LiczbaPunktowPomocniczych, 2);
 }
 
 TEST_F(KlawiaturaTest, ConcentricCirclesListNoPointAndMakeNoneUp)
@@ -165,13 +165,13 @@ TEST_F(KlawiaturaTest, ConcentricCirclesListNoPointAndMakeNoneUp)
 TEST_F(KlawiaturaTest, FullCircleListRefusesTheCircleWithAMessage)
 {
     Stozkowa(0);
-    LiczbaOkregow = kMaksOkregow + 1;
+    obiekty().LiczbaOkregow = kMaksOkregow + 1;
     Wpisz(Pole(4), "1");
     Rysuj(Pole(4));
-    EXPECT_EQ(LiczbaOkregow, kMaksOkregow + 1);
+    EXPECT_EQ(obiekty().LiczbaOkregow, kMaksOkregow + 1);
     ASSERT_FALSE(komunikaty.empty());
     EXPECT_EQ(komunikaty.back(), "Nie mo\xBFna narysowa\xE6 wi\xEA" "cej okr\xEAg\xF3w.");
-    LiczbaOkregow = 0;
+    obiekty().LiczbaOkregow = 0;
 }
 
 TEST_F(KlawiaturaTest, ConicKeyTicksOffTheInverseAndFillsEmptyBoxes)

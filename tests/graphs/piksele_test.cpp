@@ -67,12 +67,12 @@ public:
         const QImage& o = okno->pic1->Obraz();
         return Skrot(QByteArray(reinterpret_cast<const char*>(o.constBits()), static_cast<int>(o.sizeInBytes())));
     }
-    static QByteArray SkrotDanych()
+    QByteArray SkrotDanych() const
     {
         std::string d = TekstWzoru + "|" + TekstAsymptot + "|" + std::to_string(LiczbaPunktowWykresu) + "|";
         for (int i = 0; i <= LiczbaPunktowWykresu; ++i)
             for (int s = 0; s < 2; ++s) {
-                d += static_cast<const std::string&>(PunktyWykresuTekst[i][s]);
+                d += static_cast<const std::string&>(okno->wykresy().wykres.PunktyWykresuTekst[i][s]);
                 d += ';';
                 d.append(reinterpret_cast<const char*>(&PunktyWykresuX[i][s]), sizeof(double));
                 d.append(reinterpret_cast<const char*>(&PunktyWykresuY[i][s]), sizeof(double));

@@ -49,11 +49,11 @@ TEST_F(PunktyTabeliTest, SpacjaZaznaczaPunktKolumny)
     Kolumna(1, "pi/2", "1");
     g->setCurrentCell(0, 1);
     g->setFocus();
-    const int kropki = LiczbaKropek;
+    const int kropki = obiekty().LiczbaKropek;
     QTest::keyClick(g, Qt::Key_Space);
     EXPECT_EQ(okno->windowTitle(), QString("x1=1,57   y1=1"));
-    EXPECT_EQ(LiczbaKropek, kropki + 1);
-    EXPECT_NEAR(ZaznaczonyX, 1.5707963, 1e-6);
+    EXPECT_EQ(obiekty().LiczbaKropek, kropki + 1);
+    EXPECT_NEAR(obiekty().ZaznaczonyX, 1.5707963, 1e-6);
     EXPECT_TRUE(Blisko(1.5708, 1, KolorRysowania));
     EXPECT_EQ(g->currentRow(), 0);
 }
@@ -63,9 +63,9 @@ TEST_F(PunktyTabeliTest, NieokreslonyYNicNieZaznacza)
     Kolumna(2, "1", "#");
     g->setCurrentCell(1, 2);
     g->setFocus();
-    const int kropki = LiczbaKropek;
+    const int kropki = obiekty().LiczbaKropek;
     QTest::keyClick(g, Qt::Key_Return);
-    EXPECT_EQ(LiczbaKropek, kropki);
+    EXPECT_EQ(obiekty().LiczbaKropek, kropki);
 }
 
 TEST_F(PunktyTabeliTest, CyfryDopisywaneLiteryNie)

@@ -87,9 +87,9 @@ TEST_F(RodzinyOknoTest, InverseOfAGeneralQuadraticWithoutXSquaredIsRefused)
 TEST_F(RodzinyOknoTest, LineThroughAPointWritesSlopeAndInterceptBack)
 {
     Rodzina(1);
-    LiczbaProstych = 2;
-    Proste[0] = {0, 1, 1, 3, 2, 0, 0};
-    Proste[1] = {2, 0, 2, 5, 9999999, 0, 0};
+    obiekty().LiczbaProstych = 2;
+    obiekty().Proste[0] = {0, 1, 1, 3, 2, 0, 0};
+    obiekty().Proste[1] = {2, 0, 2, 5, 9999999, 0, 0};
     RysujProstaPrzezPunkt(okno->wykresy().okno(), 0);
     EXPECT_EQ(Napis(Pole(0)), "2");
     EXPECT_EQ(Napis(Pole(1)), "1");
@@ -111,7 +111,7 @@ TEST_F(RodzinyOknoTest, LineThroughAPointWritesSlopeAndInterceptBack)
     EXPECT_EQ(Napis(okno->pasek.danie_rp[0]), "-1");
     EXPECT_EQ(Napis(okno->pasek.danie_rp[1]), "0");
     EXPECT_EQ(Napis(okno->pasek.danie_rp[2]), "2");
-    LiczbaProstych = 0;
+    obiekty().LiczbaProstych = 0;
 }
 
 TEST_F(RodzinyOknoTest, PointBoxesAreLabelledForVectorsInVectorMode)
@@ -166,8 +166,8 @@ TEST_F(RodzinyOknoTest, HyperbolaHasDottedAsymptotesAndParabolaTwoTextsPerX)
     Wpisz(Pole(0), "1");
     Rysuj(Pole(0));
     ASSERT_GT(LiczbaPunktowWykresu, 4);
-    EXPECT_EQ(PunktyWykresuTekst[2][0], PunktyWykresuTekst[3][0]);
-    EXPECT_EQ("-" + PunktyWykresuTekst[2][1], PunktyWykresuTekst[3][1]);
+    EXPECT_EQ(wykres().PunktyWykresuTekst[2][0], wykres().PunktyWykresuTekst[3][0]);
+    EXPECT_EQ("-" + wykres().PunktyWykresuTekst[2][1], wykres().PunktyWykresuTekst[3][1]);
 }
 
 TEST_F(RodzinyOknoTest, WholeNumberOptionSamplesAtWholeXOnly)
@@ -176,8 +176,8 @@ TEST_F(RodzinyOknoTest, WholeNumberOptionSamplesAtWholeXOnly)
     okno->kolumnaPrawa.Check[4]->setChecked(true);
     Rysuj(Pole(0));
     EXPECT_EQ(LiczbaPunktowWykresu, 9);
-    EXPECT_EQ(PunktyWykresuTekst[0][0], "-4");
-    EXPECT_EQ(PunktyWykresuTekst[1][0], "-3");
+    EXPECT_EQ(wykres().PunktyWykresuTekst[0][0], "-4");
+    EXPECT_EQ(wykres().PunktyWykresuTekst[1][0], "-3");
 }
 
 TEST_F(RodzinyOknoTest, CircleRecordKeepsTheRadiusAndTheHatching)
@@ -191,11 +191,11 @@ TEST_F(RodzinyOknoTest, CircleRecordKeepsTheRadiusAndTheHatching)
     Ustaw(1, "0");
     Wpisz(Pole(4), "-2");
     Rysuj(Pole(4));
-    ASSERT_EQ(LiczbaOkregow, 1);
-    EXPECT_FLOAT_EQ(Okregi[0].r, 2);
-    EXPECT_FLOAT_EQ(Okregi[0].sx, 1);
-    EXPECT_EQ(Okregi[0].wypelnienie, 4);
-    EXPECT_EQ(SpisOkregow, std::string("r\x01"));
+    ASSERT_EQ(obiekty().LiczbaOkregow, 1);
+    EXPECT_FLOAT_EQ(obiekty().Okregi[0].r, 2);
+    EXPECT_FLOAT_EQ(obiekty().Okregi[0].sx, 1);
+    EXPECT_EQ(obiekty().Okregi[0].wypelnienie, 4);
+    EXPECT_EQ(obiekty().SpisOkregow, std::string("r\x01"));
 }
 
 TEST_F(RodzinyOknoTest, EllipseIsDrawnAboutTheOrigin)
@@ -257,17 +257,17 @@ TEST_F(RodzinyOknoTest, CircleTakesTheStrokeJustDrawnAsItsRadius)
     for (KlawiszObrazkowy* k : okno->pasek.wypel)
         if (k->JestWcisniety()) Nacisnij(k);
     okno->pic1->Linia(0, 0, 2, 0, static_cast<long>(KolorRysowania));
-    RuchMyszy = 1;
-    LiczbaOdcinkow = LiczbaBokow = 1;
-    OdcinekX2 = 2;
-    OdcinekY2 = 0;
+    obiekty().RuchMyszy = 1;
+    obiekty().LiczbaOdcinkow = obiekty().LiczbaBokow = 1;
+    obiekty().OdcinekX2 = 2;
+    obiekty().OdcinekY2 = 0;
     Ustaw(0, "0");
     Ustaw(1, "0");
     Wpisz(Pole(4), "2");
     Rysuj(Pole(4));
-    EXPECT_EQ(RuchMyszy, 0);
-    EXPECT_EQ(LiczbaOdcinkow, 0);
-    EXPECT_EQ(LiczbaBokow, 0);
+    EXPECT_EQ(obiekty().RuchMyszy, 0);
+    EXPECT_EQ(obiekty().LiczbaOdcinkow, 0);
+    EXPECT_EQ(obiekty().LiczbaBokow, 0);
     EXPECT_FALSE(Narysowane(*okno->pic1, 1.5, 0, static_cast<long>(KolorRysowania)));
 }
 

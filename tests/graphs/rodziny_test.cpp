@@ -29,7 +29,6 @@ protected:
         Zmienna = "x";
         ZmiennaY = "y";
         Jezyk = 1;
-        LiczbaProstych = 0;
         stary_ = UstawPokazywanieKomunikatu(
             [this](const std::string& t, IkonaKomunikatu, const std::string&) { komunikaty.push_back(t); });
     }
@@ -37,11 +36,11 @@ protected:
     {
         SeparatorDziesietny = zapisanySeparator_;
         UstawPokazywanieKomunikatu(stary_);
-        LiczbaProstych = 0;
     }
 
     StanOknaGlownego stan;
-    KontekstWzorow kontekst{stan};
+    Obiekty obiekty;
+    KontekstWzorow kontekst{stan, obiekty};
     std::vector<std::string> komunikaty;
 
 private:
@@ -133,10 +132,10 @@ TEST_F(RodzinyTest, LineBuildersStoreTheLineAndItsDirection)
     TekstyWspolczynnikow[1][0] = "2";
     std::string tekst;
     WzorKlawisza1(2, -1, 0, tekst, "x", kontekst);
-    ASSERT_EQ(LiczbaProstych, 1);
-    EXPECT_FLOAT_EQ(Proste[0].x1, 0.5f);
-    EXPECT_FLOAT_EQ(Proste[0].y2, -1);
-    EXPECT_FLOAT_EQ(Proste[0].a, 2);
+    ASSERT_EQ(obiekty.LiczbaProstych, 1);
+    EXPECT_FLOAT_EQ(obiekty.Proste[0].x1, 0.5f);
+    EXPECT_FLOAT_EQ(obiekty.Proste[0].y2, -1);
+    EXPECT_FLOAT_EQ(obiekty.Proste[0].a, 2);
     EXPECT_EQ(stan.WektorVx, 1);
     EXPECT_EQ(stan.WektorVy, 2);
     EXPECT_EQ(TekstyXY[1][1], "2");
@@ -144,34 +143,34 @@ TEST_F(RodzinyTest, LineBuildersStoreTheLineAndItsDirection)
     // With "abs", "int" or "C" the drawn curve is no line: nothing is stored.
     kontekst.Abs = true;
     WzorKlawisza1(1, 0, 0, tekst, "x", kontekst);
-    EXPECT_EQ(LiczbaProstych, 1);
+    EXPECT_EQ(obiekty.LiczbaProstych, 1);
     kontekst.Abs = false;
 
     // The inverse of y = 2x through the origin: slope 1/2 through (1, 1/2).
     WzorKlawisza1Odwr(2, 0, tekst, "x", kontekst);
-    ASSERT_EQ(LiczbaProstych, 2);
-    EXPECT_FLOAT_EQ(Proste[1].a, 0.5f);
-    EXPECT_FLOAT_EQ(Proste[1].x2, 1);
-    EXPECT_FLOAT_EQ(Proste[1].y2, 0.5f);
+    ASSERT_EQ(obiekty.LiczbaProstych, 2);
+    EXPECT_FLOAT_EQ(obiekty.Proste[1].a, 0.5f);
+    EXPECT_FLOAT_EQ(obiekty.Proste[1].x2, 1);
+    EXPECT_FLOAT_EQ(obiekty.Proste[1].y2, 0.5f);
 
     // A vertical general line spans the view; A = B = 0 is no line.
     WzorOgolnyTekst(1, 2, 0, -4, tekst, "x", kontekst);
-    ASSERT_EQ(LiczbaProstych, 3);
-    EXPECT_FLOAT_EQ(Proste[2].x1, 2);
-    EXPECT_FLOAT_EQ(Proste[2].x2, 2);
-    EXPECT_FLOAT_EQ(Proste[2].y1, 4);
+    ASSERT_EQ(obiekty.LiczbaProstych, 3);
+    EXPECT_FLOAT_EQ(obiekty.Proste[2].x1, 2);
+    EXPECT_FLOAT_EQ(obiekty.Proste[2].x2, 2);
+    EXPECT_FLOAT_EQ(obiekty.Proste[2].y1, 4);
     EXPECT_EQ(stan.WektorVx, 0);
     EXPECT_EQ(stan.WektorVy, -2);
     WzorOgolnyTekst(1, 0, 0, 1, tekst, "x", kontekst);
-    EXPECT_EQ(LiczbaProstych, 3);
+    EXPECT_EQ(obiekty.LiczbaProstych, 3);
 }
 
 TEST_F(RodzinyTest, FullLineListRefusesTheLine)
 {
-    LiczbaProstych = kMaksProstych + 1;
+    obiekty.LiczbaProstych = kMaksProstych + 1;
     std::string tekst;
     WzorKlawisza1(1, 1, 0, tekst, "x", kontekst);
-    EXPECT_EQ(LiczbaProstych, kMaksProstych + 1);
+    EXPECT_EQ(obiekty.LiczbaProstych, kMaksProstych + 1);
     EXPECT_EQ(tekst, "y=x+1,000000");
 }
 

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "mainwindow/folder_programu.h"
+#include "geometry/geometria.h"
+#include "graphs/wykresy.h"
 #include "mainwindow/frmuklad.h"
 
 namespace narvoA {
@@ -45,6 +47,10 @@ protected:
         EXPECT_NE(k, nullptr) << nazwa;
         return k;
     }
+
+    // The state the window's subsystems own.
+    Obiekty& obiekty() const { return okno->geometria().obiekty; }
+    StanWykresu& wykres() const { return okno->wykresy().wykres; }
 
     std::unique_ptr<frmuklad> okno;
 };

@@ -31,13 +31,13 @@ protected:
         // call; its handlers are called directly.
         pl = std::make_unique<Plaszczyzna>(OknoPlaszczyzny{
             *okno, okno->stan, okno->pic1, okno->menus, okno->pasek, okno->kolumnaPrawa, okno->boczny, okno->narzedzia,
-            okno->oknoTekstu, okno->panelDefinicji, okno->odwzorowania, okno->tabeleStatystyki, rejestr});
+            okno->oknoTekstu, okno->panelDefinicji, okno->odwzorowania, okno->tabeleStatystyki, rejestr, obiekty()});
     }
     void TearDown() override
     {
         ProstaZPunktu = false;
-        NarzedzieOdcinek = false;
-        ZrodloPunktu = 0;
+        obiekty().NarzedzieOdcinek = false;
+        obiekty().ZrodloPunktu = 0;
         pl.reset();
         GlowneOknoTest::TearDown();
     }
@@ -62,7 +62,7 @@ TEST_F(KlawiszePlotnaTest, TheCanvasRuleSwitchesLettersOnceAndSendsTheOtherKeys)
     EXPECT_EQ(Klawisz(39), W{"Animacja 39"});
     okno->menus.animacja->setChecked(false);
     EXPECT_EQ(Klawisz(46), W{});
-    NarzedzieOdcinek = true;
+    obiekty().NarzedzieOdcinek = true;
     EXPECT_EQ(Klawisz(46), W{"Usun 2"});
     okno->boczny.Panel_przek->show();
     EXPECT_EQ(Klawisz(13), W{"DblClick"});
@@ -85,30 +85,30 @@ TEST_F(KlawiszePlotnaTest, WithoutTheDrawingOptionTheSpaceBarIsTheEscOfTheArrowK
 TEST_F(KlawiszePlotnaTest, APendingLineIsDrawnByTheNextKeyWithoutShift)
 {
     ProstaZPunktu = true;
-    LiczbaProstych = 1;
+    obiekty().LiczbaProstych = 1;
     EXPECT_EQ(Klawisz(16, 1), W{"Funkcyjny -95 1"});
     EXPECT_TRUE(ProstaZPunktu);
     EXPECT_EQ(Klawisz(39), W{"Prosta 0"});  // and the arrow moves nothing
     EXPECT_FALSE(ProstaZPunktu);
-    LiczbaProstych = 0;
+    obiekty().LiczbaProstych = 0;
 }
 
 TEST_F(KlawiszePlotnaTest, EnterMarksTheCurrentPointUnlessItWasTyped)
 {
-    KlikX = KoniecX = 1;
-    KlikY = KoniecY = 1;
-    ZmianaObiektow = 0;
-    ZrodloPunktu = 1;
-    const int kropki = LiczbaKropek;
+    obiekty().KlikX = obiekty().KoniecX = 1;
+    obiekty().KlikY = obiekty().KoniecY = 1;
+    obiekty().ZmianaObiektow = 0;
+    obiekty().ZrodloPunktu = 1;
+    const int kropki = obiekty().LiczbaKropek;
     QTest::keyClick(okno->pic1, Qt::Key_Return);
-    EXPECT_EQ(LiczbaKropek, kropki);
-    ZrodloPunktu = 0;
+    EXPECT_EQ(obiekty().LiczbaKropek, kropki);
+    obiekty().ZrodloPunktu = 0;
     QTest::keyClick(okno->pic1, Qt::Key_Return);
-    EXPECT_EQ(LiczbaKropek, kropki + 1);
-    EXPECT_EQ(Kropki[static_cast<std::size_t>(kropki)].x, 1);
-    EXPECT_EQ(ZrodloPunktu, -1);
+    EXPECT_EQ(obiekty().LiczbaKropek, kropki + 1);
+    EXPECT_EQ(obiekty().Kropki[static_cast<std::size_t>(kropki)].x, 1);
+    EXPECT_EQ(obiekty().ZrodloPunktu, -1);
     EXPECT_EQ(okno->pic1->Punkt(1, 1), static_cast<long>(KolorRysowania));
-    EXPECT_GE(LiczbaPunktowPomocniczych, 1);
+    EXPECT_GE(obiekty().LiczbaPunktowPomocniczych, 1);
 }
 
 TEST_F(KlawiszePlotnaTest, APastedPictureLocksTheZoomUntilTheClearCommand)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "common/kolory.h"
+#include "common/stan_rysunku.h"
 #include "common/tablice.h"
 #include "engine/zmienne.h"
 #include "mainwindow/frmuklad.h"

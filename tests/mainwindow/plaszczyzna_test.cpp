@@ -12,11 +12,13 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include "analysis/analiza.h"
 #include "common/kolory.h"
-#include "common/obiekty.h"
 #include "common/stan_rysunku.h"
 #include "common/tablice.h"
 #include "engine/zmienne.h"
+#include "geometry/geometria.h"
+#include "graphs/wykresy.h"
 #include "mainwindow/frmuklad.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/napisy.h"
@@ -131,16 +133,16 @@ TEST_F(PlaszczyznaTest, ClearKeepsTheZoomRecentresAndEmptiesTheLists)
 {
     pl.cmdzoom_out_Click();
     pl.PrzesunUklad(2, 1, 1);
-    PulaLiter = "xyz";
-    LiczbaOkregow = 3;
+    okno.geometria().obiekty.PulaLiter = "xyz";
+    okno.geometria().obiekty.LiczbaOkregow = 3;
     JestWykres = true;
     NrWierszaWykresu = 2;
     pl.cmdstart_Click();
     EXPECT_EQ(SkalaUkladu, 2);
     EXPECT_EQ(pl.lg.x, Waluta(-8));
     EXPECT_EQ(pl.pd.x, Waluta(8));
-    EXPECT_EQ(PulaLiter, kWszystkieLitery);
-    EXPECT_EQ(LiczbaOkregow, 0);
+    EXPECT_EQ(okno.geometria().obiekty.PulaLiter, kWszystkieLitery);
+    EXPECT_EQ(okno.geometria().obiekty.LiczbaOkregow, 0);
     EXPECT_FALSE(JestWykres);
     EXPECT_EQ(NrWierszaWykresu, -1);
     EXPECT_EQ(NumerDemo, -1);
@@ -150,18 +152,18 @@ TEST_F(PlaszczyznaTest, ResetBringsTheYVariableAndTheAnalysisBack)
 {
     ZmiennaY = "z";
     NrLekcji = 0;
-    GranicaPlusNiesk = 3;
-    PasDol = 1;
+    okno.analiza().granice.GranicaPlusNiesk = 3;
+    pl.rysunek.PasDol = 1;
     LiczbaPunktowWykresu = 40;
     PunktyWykresuX[5][1] = 7;
     pl.ZerujStanRysunku();
     EXPECT_EQ(ZmiennaY, "y");
-    EXPECT_EQ(GranicaPlusNiesk, 99999);
-    EXPECT_EQ(PasDol, -99999);
+    EXPECT_EQ(okno.analiza().granice.GranicaPlusNiesk, 99999);
+    EXPECT_EQ(pl.rysunek.PasDol, -99999);
     EXPECT_EQ(LiczbaPunktowWykresu, 0);
     EXPECT_EQ(PunktyWykresuX[5][1], 0);
     EXPECT_EQ(LiczbaWzorowPrzeciec, 1);
-    EXPECT_EQ(TrybRownoleglosci, 1);
+    EXPECT_EQ(okno.geometria().obiekty.TrybRownoleglosci, 1);
     if (okno.pasek.Text2) EXPECT_EQ(Napis(okno.pasek.Text2), "y=");
 }
 

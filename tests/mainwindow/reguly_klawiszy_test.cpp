@@ -105,7 +105,7 @@ protected:
     {
         GlowneOknoTest::SetUp();
         Otworz();
-        trasy = std::make_unique<TrasyKlawiszy>(OknoKlawiszy{*okno, okno->stan, okno->menus, okno->pic1, rejestr});
+        trasy = std::make_unique<TrasyKlawiszy>(OknoKlawiszy{*okno, okno->stan, okno->menus, okno->pic1, rejestr, obiekty()});
     }
     void TearDown() override
     {

@@ -27,12 +27,15 @@ public:
     void RysujWykresy() override {}
     void DziedzinaZWidoku() override {}
     void OpiszPolaPunktu() override {}
+    void ZerujWykresy() override {}
+    void CzyscWykresy() override {}
     void PrzerysujWszystko() override {}
     void RysujFigurePrzek() override {}
     void funkcje_rysowania_Click() override {}
     void ZaznaczOkregi() override {}
     void RysujWektor(double, double, double, double) override {}
     void prostopadle_MouseUp(int, int, double, double) override {}
+    void ZerujGraniceAsymptot() override {}
     void wzor_teksty() override {}
     RodzinaWykresu Rodzina() override { return {}; }
     std::optional<double> WartoscRodziny() override { return std::nullopt; }

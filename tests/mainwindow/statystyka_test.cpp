@@ -115,8 +115,8 @@ TEST_F(StatystykaTest, TheHistogramOfFourSevenOneDrawsItsBarsAndTheMeanLine)
     okno->pasek.wypel[1]->Wcisnij();
     KolorRysowania = RGB(200, 0, 0);
     okno->wykresy().cmdrysujf_Click();
-    EXPECT_EQ(LiczbaDanych, 3);
-    EXPECT_EQ(MaksDanych, 7);
+    EXPECT_EQ(okno->plaszczyzna().rysunek.LiczbaDanych, 3);
+    EXPECT_EQ(okno->plaszczyzna().rysunek.MaksDanych, 7);
     EXPECT_GT(Piksele(KolorRysowania), 100);
 
     const int zielone = Piksele(KolorDrugi);
@@ -131,9 +131,9 @@ TEST_F(StatystykaTest, TheHistogramOfFourSevenOneDrawsItsBarsAndTheMeanLine)
 TEST_F(StatystykaTest, AnEmptyTableDrawsNoChart)
 {
     okno->menus.wykres_statyk[1]->trigger();
-    LiczbaDanych = 0;
+    okno->plaszczyzna().rysunek.LiczbaDanych = 0;
     okno->wykresy().cmdrysujf_Click();
-    EXPECT_EQ(LiczbaDanych, 0);
+    EXPECT_EQ(okno->plaszczyzna().rysunek.LiczbaDanych, 0);
 }
 
 }  // namespace

@@ -63,62 +63,29 @@ double Szerokosc(const QWidget* w) { return w ? PikseleNaTwipy(w->width()) : 0; 
 
 void Plaszczyzna::ZerujGeometrie()
 {
-    LiczbaChwyconychOdc = LiczbaPrzesuwanychOkr = LiczbaZmienianychOkr = 0;
-    OdcinekWybrany = PunktWybrany = ProstaWybrana = -1;
-    SpisPunktow.clear();
-    OkragWielokata = LiczbaWielokatow = FiguraDomknieta = LiczbaPunktowTrojkata = JestPitagoras = 0;
-    WielokatForemny = LiczbaPunktowPomocniczych = LiczbaProstych = PoPowinowactwie = 0;
-    LiczbaOkregow = LicznikSymetriiOsiowych = LicznikSymetriiSrodkowych = SrodekZKlikniecia = 0;
-    LiczbaPunktow = LiczbaKropek = LiczbaOdcinkow = LicznikPrzesuniec = ZrodloPunktu = 0;
-    LiczbaBokow = FiguraZamknieta = KatDwaBoki = 0;
-    PromienWielokata = PoczatekX = PoczatekY = 0;
-    KatObrotu = 0;
-    WykonanePrzek = WybranePrzek = -1;
-    TrybRownoleglosci = 1;
-    ZmianaObiektow = -1;
-    JestObraz = false;
+    okno_.obiekty.ZerujKonstrukcje();
     okno_.stan.OdstepKreskowania = okno_.stan.OdstepKreskowaniaDomyslny;
-    WielokatyRownania.clear();
-    WielokatyDane.clear();
-    WielokatyBoki.clear();
-    for (auto& punkt : PunktyTrojkata) punkt[0] = punkt[1] = 0;
-    BokiPitagorasa.clear();
-    Odcinki.fill({});
-    OdcinkiObrazu.fill({});
-    OdcinekX1 = OdcinekX2;
-    OdcinekY1 = OdcinekY2;
 }
 
 void Plaszczyzna::ZerujWykresy()
 {
     WynikRelacja = WzorZWarunkiem = WynikSpojnik = WzorZdanie = WzorRelacja = false;
     ProstaPionowa = 0;
-    SkokiCalkowite = false;
     NrWierszaWykresu = -1;
-    for (std::string* t : {&UzyteLosowe, &WzorOstatni, &WzorPoprzedni, &WzorFunkcji, &WzorOpis,
-                           &WzorOpisWykresu, &WzorMaska, &WzorBiezacy, &TekstPolaWzoru})
-        t->clear();
+    for (std::string* t : {&UzyteLosowe, &WzorPoprzedni, &WzorOpis, &WzorMaska, &WzorBiezacy}) t->clear();
     WzorSkompilowany.clear();
     WzorSkompilowanyN.clear();
     BladPokazany = false;
-    BladDanej = 0;
     DrugiWykres = JestWykres = false;
-    PozycjaRownosci = 0;
-    PromienKolekZapisany = 0;
-    NrWzoru = OkragPierwszy = OkragDrugi = PionowaPierwsza = 0;
-    WykresPrzesuniety = RysujPonownie = ParametrycznaNarysowana = WykresNarysowany = false;
-    WzorPrzesuniety = 0;
-    ZawieraAbs = ZawieraInt = false;
+    NrWzoru = PionowaPierwsza = 0;
+    ZawieraInt = ParametrycznaNarysowana = false;
     CzescCalkowita = 0;
-    LiczbaPunktowWykresu = 0;
     LiczbaWzorowPrzeciec = 1;
     IndeksWykresu = -1;
+    LiczbaPunktowWykresu = 0;
     for (int k = 0; k <= kMaksPunktowWykresu; ++k)
-        for (int s = 0; s < 2; ++s) {
-            PunktyWykresuX[k][s] = 0;
-            PunktyWykresuY[k][s] = 0;
-            PunktyWykresuTekst[k][s].clear();
-        }
+        for (int s = 0; s < 2; ++s) PunktyWykresuX[k][s] = PunktyWykresuY[k][s] = 0;
+    okno_.uslugi.ZerujWykresy();
 
     LiczbaLogarytmow = LiczbaPierwiastkow = LiczbaWykluczonych = 0;
     WykluczoneX.clear();
@@ -126,13 +93,9 @@ void Plaszczyzna::ZerujWykresy()
                            &WykluczonePierwszy, &GranicznePierwszy, &WykluczoneDrugi, &GraniczneDrugi})
         t->clear();
 
-    DazyDoPlusNiesk = DazyDoMinusNiesk = false;
-    GranicaPlusNiesk = GranicaMinusNiesk = 99999;
-    PasGora = 99999;
-    PasDol = -99999;
+    okno_.uslugi.ZerujGraniceAsymptot();
     StycznaIstnieje = NrPunktuWzoru = LiczbaPunktowWzoru = NrPunktuNaKrzywej = 0;
     RuchKat = RuchY1 = 0;
-    PunktNaKrzywej = 0;
     for (int i = 3; i <= 5; ++i)
         UstawTekst(okno_.okno.findChild<QLineEdit*>(NazwaElementu("calka_t", i)), "");
 }
@@ -168,16 +131,13 @@ void Plaszczyzna::ZerujStanKlawiszy()
     Wlacz(Nazwany(okno_.okno, QStringLiteral("rezerwa2")), true);
     TekstWzoru.clear();
     Wlacz(okno_.menus.mnu_parametry_wzor, false);
-    KodFokusu = 0;
-    PoprzedniPunktTabeliX = PoprzedniPunktTabeliY = PunktTabeliX = PunktTabeliY = 0;
-    PunktyWTabeli = 0;
     Pokaz(okno_.boczny.panel_otocz, false);
-    OtoczenieAktywne = false;
     Wcisnij(okno_.pasek.otoczenie, false);
     AnimacjaPoczatek = true;
     if (Plotno* p = Plotno_()) p->UstawTrybRysowania(TrybRysowania::Kopiuj);
 
-    const std::string n = std::to_string(LiczbaBokow);
+    // The reset has just emptied the figure: the draw keys count no sides.
+    const std::string n = "0";
     if (okno_.kolumnaPrawa.Check[3]) UstawNapis(okno_.kolumnaPrawa.Check[3], PoJezyku("rys(", "dra(") + n + ")");
     if (okno_.boczny.rys_przek) UstawNapis(okno_.boczny.rys_przek, PoJezyku("rys (", "dra (") + n + ")");
 }
@@ -218,15 +178,12 @@ void Plaszczyzna::ZerujTabele()
 
 void Plaszczyzna::ZerujStanRysunku()
 {
-
+    rysunek.ZerujRysunek();
     if (!(okno_.stan.RodzajWykresu == wykres::Parametryczny && NrLekcji == demo::RzutUkosny)) {
         Pokaz(okno_.oknoTekstu.scrol, false);
-        FunkcjeTrygonometryczne = false;
+        rysunek.FunkcjeTrygonometryczne = false;
         WarunekDziedziny.clear();
     }
-
-    WektorySkladowe.fill({});
-    LiczbaWektorowSkladowych = LiczbaWektorow = PierwszyWektorSerii = KrokWektoraEsc = 0;
 
     ZerujWykresy();
     PrzywrocZmiennaY();
@@ -242,13 +199,7 @@ void Plaszczyzna::cmdstart_Click()
 {
     OknoPlaszczyzny& o = okno_;
     StanOknaGlownego& stan = o.stan;
-    SpisOdcinkow.clear();
-    SpisOkregow.clear();
-    LiczbaPunktow = 0;
-    SpisPunktow.clear();
-    Punkty.fill({});
-    Odcinki.fill({});
-    LiczbaOkregow = 0;
+    o.obiekty.Zeruj();
 
     if (Widoczny(o.narzedzia.przybornik)) {
         // The first pressed tool key (its picture hidden) sets its tool again.
@@ -257,13 +208,13 @@ void Plaszczyzna::cmdstart_Click()
             return w && w->isHidden();
         };
         if (wcisniety("PrzybornikOkregi"))
-            NarzedzieOkrag = true;
+            o.obiekty.NarzedzieOkrag = true;
         else if (wcisniety("PrzybornikOdc"))
-            NarzedzieOdcinek = true;
+            o.obiekty.NarzedzieOdcinek = true;
         else if (wcisniety("PrzybornikPkt"))
-            NarzedziePunkt = true;
+            o.obiekty.NarzedziePunkt = true;
         else if (wcisniety("przybornikProsta"))
-            NarzedzieProsta = -1;
+            o.obiekty.NarzedzieProsta = -1;
     }
 
     if (Zaznaczony(o.kolumnaPrawa.param[3])) {
@@ -277,7 +228,6 @@ void Plaszczyzna::cmdstart_Click()
 
     Wlacz(o.panelDefinicji.info_panel, true);
     NapisRozpoczety = false;
-    ZbiorUciety = false;
     TekstAsymptot.clear();
     LiczbaCzesci = 0;
     WzorZWarunkiem = false;
@@ -287,7 +237,6 @@ void Plaszczyzna::cmdstart_Click()
         if (i <= 25 || i >= 29) Wlacz(o.menus.funkcje_wybor[static_cast<std::size_t>(i)], false);
 
     UstawTekst(o.narzedzia.DlugoscOdcinka, "");
-    PulaLiter = kWszystkieLitery;
 
     if (o.menus.wybor && !o.menus.wybor->menuAction()->isEnabled() && o.pasek.otoczenie && !o.pasek.otoczenie->Wlaczony() &&
         o.pasek.fun_dowolna && o.pasek.fun_dowolna->Wlaczony()) {
@@ -301,9 +250,8 @@ void Plaszczyzna::cmdstart_Click()
     }
 
     o.okno.unsetCursor();
-    OkragAspekt = -1;
     NumerDemo = demo::Brak;
-    PrzesuniecieKreskowania = 0;
+    rysunek.ZerujCzyszczeniem();
     ZerujStanRysunku();
     // The canvas texts go only with the clear command: a view change after a
     // drawing resets the plot state, and the labels typed onto the graphs
@@ -325,16 +273,12 @@ void Plaszczyzna::cmdstart_Click()
     for (auto& wiersz : TabelaWykresow)
         for (auto& komorka : wiersz) komorka.clear();
     PrzerysowanieWykresow = false;
+    o.uslugi.CzyscWykresy();
 
     if (o.oknoTekstu.Text1 && o.oknoTekstu.FrameTekst1)
         o.oknoTekstu.Text1->resize(o.oknoTekstu.FrameTekst1->width() - TwipyNaPiksele(120),
                         o.oknoTekstu.FrameTekst1->height() - TwipyNaPiksele(140));
 
-    LiczbaDanych = 0;
-    MaksDanych = 0;
-    SkalaDanych = 0;
-    KolumnaTabeli = 0;
-    PrzesuniecieOpisu = 0;
     o.okno.setWindowTitle("Narvo 4.0");
 
     UstawPoCzyszczeniu();
@@ -365,7 +309,7 @@ void Plaszczyzna::UstawPoCzyszczeniu()
         ObrazWczytany = false;
     }
 
-    KolorPomocniczy = Zaznaczony(o.kolumnaPrawa.param[3]) ? KolorDrugi : KolorRysowania;
+    rysunek.KolorPomocniczy = Zaznaczony(o.kolumnaPrawa.param[3]) ? KolorDrugi : KolorRysowania;
     Wlacz(o.kolumnaPrawa.cmdrysujf, true);
     Wlacz(p, true);
 

@@ -105,11 +105,11 @@ void Plaszczyzna::PolaczKlawiszePlotna()
 // actions come with the toolbox.
 void Plaszczyzna::pic1_MouseDown(int, int, double X, double Y)
 {
-    PoczatekX = static_cast<float>(X);
-    PoczatekY = static_cast<float>(Y);
+    okno_.obiekty.PoczatekX = static_cast<float>(X);
+    okno_.obiekty.PoczatekY = static_cast<float>(Y);
     // The press is the point the secant and the tangent key start from.
-    KlikX = ZaznaczonyX = X;
-    KlikY = ZaznaczonyY = Y;
+    okno_.obiekty.KlikX = okno_.obiekty.ZaznaczonyX = X;
+    okno_.obiekty.KlikY = okno_.obiekty.ZaznaczonyY = Y;
     NapisRozpoczety = false;
 }
 
@@ -122,20 +122,20 @@ void Plaszczyzna::PustyNapis()
 
 bool Plaszczyzna::TrybWektorow() const
 {
-    return Zaznaczony(okno_.narzedzia.check_wektor) || TrybRownoleglosci == 2;
+    return Zaznaczony(okno_.narzedzia.check_wektor) || okno_.obiekty.TrybRownoleglosci == 2;
 }
 
 void Plaszczyzna::pic1_KeyDown(int& KeyCode, int Shift)
 {
     Pokaz(okno_.okno.findChild<QWidget*>(QStringLiteral("info1")), false);
     if (KeyCode == kod::Delete) {
-        if (NarzedzieOdcinek)
+        if (okno_.obiekty.NarzedzieOdcinek)
             okno_.uslugi.UsunObiekt(2);
-        else if (NarzedzieOkrag)
+        else if (okno_.obiekty.NarzedzieOkrag)
             okno_.uslugi.UsunObiekt(4);
-        else if (NarzedziePunkt)
+        else if (okno_.obiekty.NarzedziePunkt)
             okno_.uslugi.UsunObiekt(5);
-        else if (NarzedzieProsta != 0)
+        else if (okno_.obiekty.NarzedzieProsta != 0)
             okno_.uslugi.UsunObiekt(1);
     }
     KolorRysowania = Zaznaczony(okno_.kolumnaPrawa.param[3]) ? KolorWykresu1 : KolorWykresu2;
@@ -146,7 +146,7 @@ void Plaszczyzna::pic1_KeyDown(int& KeyCode, int Shift)
     Plotno* p = Plotno_();
     if (p) p->UstawKolorPiora(static_cast<long>(KolorRysowania));
     if ((Shift == kAlt && KeyCode == kod::X) || (Shift == kShift && KeyCode == kod::F12)) okno_.uslugi.ZmianaLiter();
-    if (ProstaZPunktu && LiczbaProstych >= 1 && Shift != kShift) {
+    if (ProstaZPunktu && okno_.obiekty.LiczbaProstych >= 1 && Shift != kShift) {
         LiniaPrzezPunkt();
         return;
     }
@@ -165,7 +165,7 @@ void Plaszczyzna::pic1_KeyDown(int& KeyCode, int Shift)
     if (PanelPrzekWidoczny()) {
         PustyNapis();
         okno_.uslugi.pic1_DblClick();
-    } else if ((ZrodloPunktu == 0 || ZrodloPunktu == -1) && ZmianaObiektow == 0 && !NarzedziePunkt) {
+    } else if ((okno_.obiekty.ZrodloPunktu == 0 || okno_.obiekty.ZrodloPunktu == -1) && okno_.obiekty.ZmianaObiektow == 0 && !okno_.obiekty.NarzedziePunkt) {
         AkcjaEnter();
     }
 }
@@ -191,8 +191,8 @@ bool Plaszczyzna::WklejObraz()
 // coefficient boxes that are shown.
 void Plaszczyzna::LiniaPrzezPunkt()
 {
-    if (ProstaZPunktu && LiczbaProstych > 0) {
-        okno_.uslugi.RysujProstaPrzezPunkt(LiczbaProstych - 1);
+    if (ProstaZPunktu && okno_.obiekty.LiczbaProstych > 0) {
+        okno_.uslugi.RysujProstaPrzezPunkt(okno_.obiekty.LiczbaProstych - 1);
         if (Widoczny(okno_.pasek.danie[1]))
             Fokus(okno_.pasek.danie[0]);
         else if (Widoczny(okno_.pasek.danie_rp[1]))
@@ -225,7 +225,7 @@ void Plaszczyzna::PomocniczePunktu(double x, double y)
     Plotno& p = *Plotno_();
     Kropkowana(p, x, y, 0, y, KolorDrugi);
     Kropkowana(p, x, y, x, 0, KolorDrugi);
-    Dopisz(PunktyPomocnicze, LiczbaPunktowPomocniczych, kMaksPunktowPomocniczych,
+    Dopisz(okno_.obiekty.PunktyPomocnicze, okno_.obiekty.LiczbaPunktowPomocniczych, kMaksPunktowPomocniczych,
            PunktPomocniczy{static_cast<float>(x), static_cast<float>(y)});
 }
 
@@ -243,16 +243,16 @@ void Plaszczyzna::SkladoweWektora()
         okno_.uslugi.RysujWektor(x1, y1, x2, y2);
     };
     const auto zapisz = [&](double x1, double y1, double x2, double y2) {
-        Dopisz(WektorySkladowe, LiczbaWektorowSkladowych, kMaksWektorow,
+        Dopisz(okno_.obiekty.WektorySkladowe, okno_.obiekty.LiczbaWektorowSkladowych, kMaksWektorow,
                Wektor{static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
                       static_cast<float>(y2), KolorRysowania, static_cast<int>(p.Styl())});
     };
-    skladowa(0, KlikY, 0, KoniecY);
-    zapisz(0, KlikY, 0, KoniecY);
-    skladowa(KlikX, 0, KoniecX, 0);
+    skladowa(0, okno_.obiekty.KlikY, 0, okno_.obiekty.KoniecY);
+    zapisz(0, okno_.obiekty.KlikY, 0, okno_.obiekty.KoniecY);
+    skladowa(okno_.obiekty.KlikX, 0, okno_.obiekty.KoniecX, 0);
     if (NrLekcji == kLekcjaWektorow) return;
-    zapisz(KlikX, 0, KoniecX, 0);
-    const OpisWektora opis = OpiszWektor(KlikX, KlikY, KoniecX, KoniecY,
+    zapisz(okno_.obiekty.KlikX, 0, okno_.obiekty.KoniecX, 0);
+    const OpisWektora opis = OpiszWektor(okno_.obiekty.KlikX, okno_.obiekty.KlikY, okno_.obiekty.KoniecX, okno_.obiekty.KoniecY,
                                          std::hypot(okno_.stan.WektorVx, okno_.stan.WektorVy));
     okno_.okno.setWindowTitle(NaUnicode(opis.tytul));
     if (Zaznaczony(okno_.kolumnaPrawa.Check[4])) {
@@ -266,14 +266,14 @@ void Plaszczyzna::SkladoweWektora()
 void Plaszczyzna::PiszOpisWektora(const std::string& linia1, const std::string& linia2)
 {
     Plotno& p = *Plotno_();
-    PrzesuniecieOpisu = static_cast<float>(ZaokraglijParzyscie(PrzesuniecieOpisu + 1.5 * RozmiarSredni));
+    rysunek.PrzesuniecieOpisu = static_cast<float>(ZaokraglijParzyscie(rysunek.PrzesuniecieOpisu + 1.5 * RozmiarSredni));
     const std::string czcionka = p.Czcionka();
     const double rozmiar = p.RozmiarCzcionki();
     p.UstawCzcionke(CzcionkaLiter);
     p.UstawRozmiarCzcionki(RozmiarSredni);
     p.UstawKolorPiora(static_cast<long>(KolorRysowania));
     const double krok = SkalaUkladu * KrokX * MnoznikZakresu;
-    p.UstawBiezace(lg.x.Wartosc(), lg.y.Wartosc() - 0.2 * SkalaUkladu * MnoznikZakresu - PrzesuniecieOpisu * krok);
+    p.UstawBiezace(lg.x.Wartosc(), lg.y.Wartosc() - 0.2 * SkalaUkladu * MnoznikZakresu - rysunek.PrzesuniecieOpisu * krok);
     p.Pisz(linia1);
     p.UstawBiezaceX(lg.x.Wartosc());
     p.Pisz(linia2);
@@ -292,47 +292,47 @@ void Plaszczyzna::AkcjaEnter()
     const int rodzaj = o.stan.RodzajWykresu;
     const bool wektory = TrybWektorow();
     PustyNapis();
-    ZrodloPunktu = -1;
+    okno_.obiekty.ZrodloPunktu = -1;
     for (Siatka* t : {o.tabeleStatystyki.Grid1, o.tabeleStatystyki.grid2})
         if (t && t->currentColumn() == 0) t->setCurrentCell(t->currentRow(), 1);
 
-    if (!wektory && PunktNaKrzywej == 0) {
-        LiczbaPunktowTrojkata = 0;
-        for (auto& punkt : PunktyTrojkata) punkt[0] = punkt[1] = 0;
+    if (!wektory && rysunek.PunktNaKrzywej == 0) {
+        okno_.obiekty.LiczbaPunktowTrojkata = 0;
+        for (auto& punkt : okno_.obiekty.PunktyTrojkata) punkt[0] = punkt[1] = 0;
         p.UstawGruboscPiora(rozmiarKropki);
-        Dopisz(Kropki, LiczbaKropek, kMaksPunktow,
-               Punkt{static_cast<float>(KlikX), static_cast<float>(KlikY), KolorRysowania, rozmiarKropki});
+        Dopisz(okno_.obiekty.Kropki, okno_.obiekty.LiczbaKropek, kMaksPunktow,
+               Punkt{static_cast<float>(okno_.obiekty.KlikX), static_cast<float>(okno_.obiekty.KlikY), KolorRysowania, rozmiarKropki});
     } else if (wektory) {
         p.UstawGruboscPiora(static_cast<int>(o.stan.GruboscLinii));
     }
-    if (PunktNaKrzywej == 0) {
-        p.PunktRysuj(KlikX, KlikY, static_cast<long>(KolorRysowania));
-        PoczatekX = static_cast<float>(KlikX);
-        PoczatekY = static_cast<float>(KlikY);
+    if (rysunek.PunktNaKrzywej == 0) {
+        p.PunktRysuj(okno_.obiekty.KlikX, okno_.obiekty.KlikY, static_cast<long>(KolorRysowania));
+        okno_.obiekty.PoczatekX = static_cast<float>(okno_.obiekty.KlikX);
+        okno_.obiekty.PoczatekY = static_cast<float>(okno_.obiekty.KlikY);
     }
     const bool osie = !OsieWylaczone();
-    const bool koniecWPunkcie = static_cast<float>(KoniecX) == static_cast<float>(KlikX) &&
-                                static_cast<float>(KoniecY) == static_cast<float>(KlikY);
-    if (rodzaj != wykres::Biegunowy && osie && PunktNaKrzywej == 0) {
-        if (!(Widoczny(o.tabeleStatystyki.grid2) && wektory && koniecWPunkcie)) PomocniczePunktu(KlikX, KlikY);
+    const bool koniecWPunkcie = static_cast<float>(okno_.obiekty.KoniecX) == static_cast<float>(okno_.obiekty.KlikX) &&
+                                static_cast<float>(okno_.obiekty.KoniecY) == static_cast<float>(okno_.obiekty.KlikY);
+    if (rodzaj != wykres::Biegunowy && osie && rysunek.PunktNaKrzywej == 0) {
+        if (!(Widoczny(o.tabeleStatystyki.grid2) && wektory && koniecWPunkcie)) PomocniczePunktu(okno_.obiekty.KlikX, okno_.obiekty.KlikY);
     } else if (rodzaj == wykres::Biegunowy) {
-        PoczatekX = PoczatekY = 0;
-        Kropkowana(p, KlikX, KlikY, 0, 0, KolorDrugi);
-        KoniecX = KoniecY = 0;
+        okno_.obiekty.PoczatekX = okno_.obiekty.PoczatekY = 0;
+        Kropkowana(p, okno_.obiekty.KlikX, okno_.obiekty.KlikY, 0, 0, KolorDrugi);
+        okno_.obiekty.KoniecX = okno_.obiekty.KoniecY = 0;
     }
     p.UstawGruboscPiora(wektory ? 1 : rozmiarKropki);
 
     if (!koniecWPunkcie) {
         if (rodzaj != wykres::Biegunowy && osie && !WykresStatystyczny()) {
-            PomocniczePunktu(KoniecX, KoniecY);
+            PomocniczePunktu(okno_.obiekty.KoniecX, okno_.obiekty.KoniecY);
             if (wektory) SkladoweWektora();
         }
         PustyNapis();
         if (!wektory && rodzaj != wykres::Biegunowy) {
-            Kropka(p, KoniecX, KoniecY, rozmiarKropki, KolorRysowania);
+            Kropka(p, okno_.obiekty.KoniecX, okno_.obiekty.KoniecY, rozmiarKropki, KolorRysowania);
             if (!PanelPrzekWidoczny())
-                Dopisz(Kropki, LiczbaKropek, kMaksPunktow,
-                       Punkt{static_cast<float>(KoniecX), static_cast<float>(KoniecY), KolorRysowania, rozmiarKropki});
+                Dopisz(okno_.obiekty.Kropki, okno_.obiekty.LiczbaKropek, kMaksPunktow,
+                       Punkt{static_cast<float>(okno_.obiekty.KoniecX), static_cast<float>(okno_.obiekty.KoniecY), KolorRysowania, rozmiarKropki});
         }
     } else if (Zaznaczony(o.kolumnaPrawa.Check[4]) && wektory && (o.pasek.row_param && !Wcisniety(o.pasek.row_param)) &&
                Widoczny(o.pasek.t_row[0])) {
@@ -354,7 +354,7 @@ void Plaszczyzna::AkcjaEnter()
     const bool kolorK = Zaznaczony(o.kolumnaPrawa.param[3]);
     KolorRysowania = kolorK ? KolorWykresu1 : KolorWykresu2;
     KolorDrugi = kolorK ? KolorWykresu2 : KolorWykresu1;
-    if (NrLekcji == kLekcjaWektorow) LiczbaPunktowPomocniczych = LiczbaWektorowSkladowych = 0;
+    if (NrLekcji == kLekcjaWektorow) okno_.obiekty.LiczbaPunktowPomocniczych = okno_.obiekty.LiczbaWektorowSkladowych = 0;
 }
 
 }  // namespace narvoA

@@ -6,7 +6,6 @@
 
 #include "common/rodzaje.h"
 #include "common/narvoA.h"
-#include "common/obiekty.h"
 #include "common/stan_rysunku.h"
 #include "common/tablice.h"
 #include "engine/liczby.h"
@@ -106,7 +105,7 @@ void Plaszczyzna::RibPole(int Index)
         for (int i = 3; i <= 6; ++i)
             if (i != Index) Wcisnij(o.kolumnaPrawa.rib_pole[static_cast<std::size_t>(i)], false);
     Pokaz(o.pasek.Text5, false);
-    PoPrzerysowaniu = true;
+    rysunek.PoPrzerysowaniu = true;
     if (Index != 0) return;
 
     ZerujRuch();

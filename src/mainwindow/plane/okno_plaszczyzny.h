@@ -18,6 +18,7 @@ struct Przybornik;
 struct StanOknaGlownego;
 struct TabeleStatystyki;
 class Plotno;
+class Obiekty;
 class UslugiOkna;
 
 struct OknoPlaszczyzny {
@@ -34,6 +35,9 @@ struct OknoPlaszczyzny {
     PanelOdwzorowan& odwzorowania;
     TabeleStatystyki& tabeleStatystyki;
     UslugiOkna& uslugi;
+    // The geometry's store of objects, which the canvas keys fill and the
+    // clear command and the axes empty.
+    Obiekty& obiekty;
 };
 
 }  // namespace narvoA

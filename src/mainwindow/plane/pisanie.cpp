@@ -74,17 +74,17 @@ void Plaszczyzna::pic1_KeyPress(int& KeyAscii)
         if (KeyAscii == kod::Spacja) okno_.uslugi.RuchStrzalkami(kod::Esc, 0);
         return;
     }
-    LiczbaPunktowTrojkata = 0;
-    for (auto& punkt : PunktyTrojkata) punkt[0] = punkt[1] = 0;
+    okno_.obiekty.LiczbaPunktowTrojkata = 0;
+    for (auto& punkt : okno_.obiekty.PunktyTrojkata) punkt[0] = punkt[1] = 0;
 
     const double sm = SkalaUkladu * MnoznikZakresu;
     if (!NapisRozpoczety) {
-        if (!napisy.Rozpocznij(PoczatekX - 0.02 * sm, static_cast<Kolor>(p.KolorPiora()))) return;
+        if (!napisy.Rozpocznij(okno_.obiekty.PoczatekX - 0.02 * sm, static_cast<Kolor>(p.KolorPiora()))) return;
         UstawKrojNapisu(lacinskie);
         p.UstawGruboscPiora(okno_.stan.RozmiarKropki);
-        p.PunktRysuj(PoczatekX, PoczatekY, static_cast<long>(KolorTla));
+        p.PunktRysuj(okno_.obiekty.PoczatekX, okno_.obiekty.PoczatekY, static_cast<long>(KolorTla));
         NapisRozpoczety = true;
-        GoraNapisu_ = PoczatekY + 0.1 * sm;
+        GoraNapisu_ = okno_.obiekty.PoczatekY + 0.1 * sm;
         xNapisu_ = napisy.Napisy().back().x;
         SkalaNapisow = SkalaUkladu;
     }

@@ -154,11 +154,11 @@ void Plaszczyzna::Zoom(bool pomniejsz)
     Pokaz(okno_.pasek.Text5, false);
     if (pomniejsz ? !MoznaPomniejszyc(SkalaUkladu) : !MoznaPowiekszyc(SkalaUkladu)) return;
 
-    PrzesuniecieKreskowania = 0;
+    rysunek.PrzesuniecieKreskowania = 0;
     okno_.uslugi.wzor_teksty();
     ZerujRuch();
     NrPunktuNaKrzywej = 0;
-    PoPrzerysowaniu = true;
+    rysunek.PoPrzerysowaniu = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
 
     SkalaUkladu = pomniejsz ? 2 * SkalaUkladu : SkalaUkladu / 2;
@@ -206,7 +206,7 @@ void Plaszczyzna::PoZoomie()
 double Plaszczyzna::PrzesunUklad(int tryb, double dx, double dy)
 {
     ZerujRuch();
-    PoPrzerysowaniu = true;
+    rysunek.PoPrzerysowaniu = true;
     const bool standardowy = UkladStandardowy();
     if (tryb == 2) {
         dx = PrzyciagnijPrzesuniecie(dx, okno_.stan.LiczbaKrokow, ZakresOsi);
@@ -283,9 +283,9 @@ void Plaszczyzna::przesun_wsp_Click()
 void Plaszczyzna::pic1_Paint()
 {
     okno_.okno.setWindowTitle(kTytul);
-    if (PlikWToku || KrokX == 0) return;
+    if (rysunek.PlikWToku || KrokX == 0) return;
     Pokaz(okno_.boczny.panel_otocz, false);
-    OtoczenieAktywne = false;
+    rysunek.OtoczenieAktywne = false;
     PrzesunUklad(2, 0, 0);
 }
 
@@ -294,7 +294,7 @@ void Plaszczyzna::pic1_Paint()
 void Plaszczyzna::ResetPoZmianieOsi()
 {
     Pokaz(okno_.boczny.panel_otocz, false);
-    OtoczenieAktywne = false;
+    rysunek.OtoczenieAktywne = false;
     Wcisnij(okno_.pasek.otoczenie, false);
 }
 
@@ -323,14 +323,14 @@ void Plaszczyzna::RysujUkladWsp(Kolor kolor1, Kolor kolor2, bool siatka)
     ResetPoZmianieOsi();
     NrPunktuNaKrzywej = 0;
     AnimacjaPoczatek = true;
-    ZmianaObiektow = -1;
+    okno_.obiekty.ZmianaObiektow = -1;
     KatAnimacji = 0;
     KrokAnimacji = 0;
-    PrzesuniecieOpisu = 0;
+    rysunek.PrzesuniecieOpisu = 0;
     okno_.okno.setWindowTitle(kTytul);
     if (RysujOsieStandardowe(*p, widok, Opcje(), kolor1, kolor2, siatka)) {
-        PoPrzerysowaniu = true;
-        WzorPrzesuniety = 0;
+        rysunek.PoPrzerysowaniu = true;
+        rysunek.WzorPrzesuniety = 0;
         Pokaz(okno_.odwzorowania.przerwa0, false);
     }
     p->UstawKolorPiora(KolorRysowania);
@@ -346,19 +346,13 @@ void Plaszczyzna::CzyscUklad()
     p->UstawTrybRysowania(TrybRysowania::Kopiuj);
     if (!UkladR()) uklady_wspolrzedne_Click();
     ResetPoZmianieOsi();
-    LiczbaPunktowPomocniczych = 0;
-    LiczbaKropek = 0;
-    LiczbaProstych = 0;
+    okno_.obiekty.ZapomnijPomocnicze(!OsieWylaczone());
     if (!OsieWylaczone()) {
         okno_.okno.setWindowTitle(kTytul);
-        LiczbaPunktowTrojkata = 0;
-        for (auto& punkt : PunktyTrojkata) punkt[0] = punkt[1] = 0;
-        ZmianaObiektow = -1;
-        PrzesuniecieOpisu = 0;
-        FiguraDomknieta = 0;
-        WzorPrzesuniety = 0;
+        rysunek.PrzesuniecieOpisu = 0;
+        rysunek.WzorPrzesuniety = 0;
         ZawieraInt = false;
-        ZawieraAbs = false;
+        rysunek.ZawieraAbs = false;
     }
     RysujOsieUniwersalne(*p, widok, Opcje());
     if (!OsieWylaczone()) {

@@ -11,6 +11,7 @@
 #include "mainwindow/plane/napisy_plotna.h"
 #include "mainwindow/plane/okno_plaszczyzny.h"
 #include "mainwindow/plane/osie.h"
+#include "mainwindow/plane/stan_plaszczyzny.h"
 #include "mainwindow/plane/widok.h"
 
 namespace narvoA {
@@ -34,6 +35,9 @@ public:
     float WysokoscPola = 0;
     // A picture was pasted onto the canvas; only the clear command undoes it.
     bool ObrazWczytany = false;
+    // What the plane remembers of the drawing; its resets run with the
+    // clear command and the plot-state reset.
+    StanPlaszczyzny rysunek;
 
     // Connects the events of the canvas, the tool bar, the option boxes and
     // the menu items of the plane to the handlers here; the window calls it

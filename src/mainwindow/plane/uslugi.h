@@ -14,12 +14,15 @@ public:
     // Graphs: the draw command; the graph table drawn again after a view
     // change; the plotting interval from the view; one step of the
     // trigonometric animation (0 the start picture, 37 Left, 39 Right); the
-    // captions of the point boxes.
+    // captions of the point boxes; their share of the plot-state reset and
+    // of the clear command.
     virtual void cmdrysujf_Click() = 0;
     virtual void RysujWykresy() = 0;
     virtual void DziedzinaZWidoku() = 0;
     virtual void AnimacjaKrok(int krok) = 0;
     virtual void OpiszPolaPunktu() = 0;
+    virtual void ZerujWykresy() = 0;
+    virtual void CzyscWykresy() = 0;
     // The letter set (Latin or Gothic) of the definition boxes and the
     // canvas; the stored line drawn through the marked point.
     virtual void ZmianaLiter() = 0;
@@ -51,6 +54,9 @@ public:
     // The perpendicular tool released at (X, Y): the vector drawn from it
     // (TrybRownoleglosci 2) or the line through it (1).
     virtual void prostopadle_MouseUp(int Button, int Shift, double X, double Y) = 0;
+
+    // Analysis: the limits of the asymptote passes forgotten.
+    virtual void ZerujGraniceAsymptot() = 0;
 
     // Text window: cut the W&zor text back to its formula lines.
     virtual void wzor_teksty() = 0;
