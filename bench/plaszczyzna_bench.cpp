@@ -45,7 +45,8 @@ void BM_PrzerysowaniePustejPlaszczyzny(benchmark::State& state)
 {
     Plaszczyzna1080 p;
     p.opcje.siatkaLiniami = state.range(0) != 0;
-    for (auto _ : state) p.Przerysuj();
+    for (auto _ : state)
+        p.Przerysuj();
 }
 BENCHMARK(BM_PrzerysowaniePustejPlaszczyzny)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 

@@ -27,7 +27,7 @@ using namespace narvoA;
 
 struct Wzor {
     const char* nazwa;
-    std::string narvo;       // canonical notation
+    std::string narvo;  // canonical notation
     std::string muparser;
     std::function<double(double, double)> natywnie;
 };
@@ -37,7 +37,8 @@ const std::string kY = "\xE0";
 const std::vector<Wzor>& Wzory()
 {
     static const std::vector<Wzor> w = {
-        {"polynomial", "x^3-2*x^2+x-5", "x^3-2*x^2+x-5", [](double x, double) { return x * x * x - 2 * x * x + x - 5; }},
+        {"polynomial", "x^3-2*x^2+x-5", "x^3-2*x^2+x-5",
+         [](double x, double) { return x * x * x - 2 * x * x + x - 5; }},
         {"sin(x)*x^2+3*x-1", "sin(x)*x^2+3*x-1", "sin(x)*x^2+3*x-1",
          [](double x, double) { return std::sin(x) * x * x + 3 * x - 1; }},
         {"quotient with a pole", "(x+1)/(x-2)", "(x+1)/(x-2)", [](double x, double) { return (x + 1) / (x - 2); }},
@@ -178,8 +179,7 @@ void ParsowanieMuParser(benchmark::State& s, const Wzor& w)
 
 double Mediana(std::vector<double> v)
 {
-    if (v.empty())
-        return 0;
+    if (v.empty()) return 0;
     std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
     return v[v.size() / 2];
 }
@@ -255,8 +255,7 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const auto& r : runs) {
             const auto it = r.counters.find("items_per_second");
-            if (it != r.counters.end() && it->second.value > 0)
-                ns_[r.benchmark_name()] = 1E9 / it->second.value;
+            if (it != r.counters.end() && it->second.value > 0) ns_[r.benchmark_name()] = 1E9 / it->second.value;
         }
     }
     void Finalize() override
@@ -264,14 +263,13 @@ public:
         ConsoleReporter::Finalize();
         std::printf("\n%-22s %8s %8s %8s %8s %7s %7s %8s | %9s %9s %7s\n", "formula (ns/value)", "main", "twin",
                     "muParser", "native", "main/mu", "twin/mu", "batch/mu", "compile", "mu parse", "ratio");
-        std::printf("%-22s %8s %8s %8s %8s %24s | %9s %9s %7s\n", "", "", "", "", "", "(in turns)", "(ns)", "(ns)",
-                    "");
+        std::printf("%-22s %8s %8s %8s %8s %24s | %9s %9s %7s\n", "", "", "", "", "", "(in turns)", "(ns)", "(ns)", "");
         for (size_t i = 0; i < Wzory().size(); ++i) {
             const auto t = [&](const char* rodzaj) { return ns_[std::string(rodzaj) + "/" + std::to_string(i)]; };
             const Stosunki& r = stosunki[Wzory()[i].nazwa];
             std::printf("%-22s %8.1f %8.1f %8.1f %8.1f %7.2f %7.2f %8.2f | %9.0f %9.0f %7.2f\n", Wzory()[i].nazwa,
-                        t("main"), t("twin"), t("muParser"), t("native"), r.glowny, r.blizniaczy, r.seria,
-                        t("compile"), t("muParserParse"), t("compile") / t("muParserParse"));
+                        t("main"), t("twin"), t("muParser"), t("native"), r.glowny, r.blizniaczy, r.seria, t("compile"),
+                        t("muParserParse"), t("compile") / t("muParserParse"));
         }
     }
 

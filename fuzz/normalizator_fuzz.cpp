@@ -27,8 +27,7 @@ void ObliczGlownym(const std::string& wpisany)
         for (double x : kX) {
             std::string kopia = wpisany;
             WartoscFunkcji(kopia, x);
-            if (kopia == "!")
-                return;
+            if (kopia == "!") return;
         }
     }
 }
@@ -42,8 +41,7 @@ void ObliczBliznaczym(const std::string& wpisany)
     for (double x : kX) {
         std::string kopia = wpisany;
         WartoscFunkcjiN(kopia, x);
-        if (kopia == "!")
-            return;
+        if (kopia == "!") return;
     }
 }
 
@@ -52,8 +50,7 @@ void ObliczBliznaczym(const std::string& wpisany)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar)
 {
     using namespace narvoA;
-    if (rozmiar == 0)
-        return 0;
+    if (rozmiar == 0) return 0;
     std::string wzor = WzorZWejscia(dane, rozmiar);
 
     const std::string wpisany = wzor;

@@ -16,11 +16,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar)
 {
     using namespace narvoA;
-    if (rozmiar == 0)
-        return 0;
+    if (rozmiar == 0) return 0;
     std::string wzor = WzorZWejscia(dane, rozmiar);
     NormalizujWzor(wzor);
-    if (wzor != "!" && wzor.size() > 1 && wzor.find_first_of(" |[O") != std::string::npos)
-        std::abort();
+    if (wzor != "!" && wzor.size() > 1 && wzor.find_first_of(" |[O") != std::string::npos) std::abort();
     return 0;
 }

@@ -42,8 +42,8 @@ struct WyrazeniaDziedziny {
     int pierwiastki = 0;
     int logarytmy = 0;
     int relacje = 0;
-    std::string kody;  // KodyRelacji of the relations
-    bool potegi = false;  // a power with a bracketed base or exponent
+    std::string kody;        // KodyRelacji of the relations
+    bool potegi = false;     // a power with a bracketed base or exponent
     bool odrzucony = false;  // such a power in a text the bracket matcher rejects
 };
 

@@ -37,8 +37,8 @@ public:
 
 struct WidokAsymptot {
     double lgx = -4, lgy = 3, pdx = 4, pdy = -3;  // the view's corners
-    bool calkowite = false;    // option "C": whole-number arguments
-    int czescCalkowita = 0;    // CzescCalkowita
+    bool calkowite = false;                       // option "C": whole-number arguments
+    int czescCalkowita = 0;                       // CzescCalkowita
 };
 
 // The rows of the twin engine the passes use: the condition of the pieces,

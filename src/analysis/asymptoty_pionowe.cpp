@@ -16,7 +16,6 @@
 
 namespace narvoA {
 
-
 namespace {
 
 constexpr double kNieokreslona = 1e10;
@@ -35,9 +34,18 @@ Wartosc F(Wzor& f, double x)
     return {f.Wynik(), okreslona};
 }
 
-bool Zawiera(const std::string& s, const char* t) { return InStr(s, t) > 0; }
-bool Logarytm(const std::string& s) { return Zawiera(s, "log") || Zawiera(s, "ln"); }
-bool Calkowita(double x) { return x == std::floor(x); }
+bool Zawiera(const std::string& s, const char* t)
+{
+    return InStr(s, t) > 0;
+}
+bool Logarytm(const std::string& s)
+{
+    return Zawiera(s, "log") || Zawiera(s, "ln");
+}
+bool Calkowita(double x)
+{
+    return x == std::floor(x);
+}
 
 void AsymptotaPionowa(double a, const WidokAsymptot& w, RysunekAsymptot& r)
 {
@@ -48,7 +56,10 @@ void AsymptotaPionowa(double a, const WidokAsymptot& w, RysunekAsymptot& r)
 
 // The condition of the pieces, in its row of the twin engine: 1 where it
 // holds.
-Wzor Warunek() { return Wzor::N(WarunekDziedziny, kWierszWarunku); }
+Wzor Warunek()
+{
+    return Wzor::N(WarunekDziedziny, kWierszWarunku);
+}
 
 }  // namespace
 
@@ -101,8 +112,7 @@ void KonceCzesci(const std::string& wzor, RysunekAsymptot& r)
         } else if (W0 == 0) {
             if (Wp == 1) r.Kolko(x0, Fp, false);
             if (Wm == 1) r.Kolko(x0, Fm, false);
-            if (F0 == 0 && Fm == 0 && Fp == 0 && ((Wm == 1 && Wp == 0) || (Wm == 0 && Wp == 1)))
-                r.Kolko(x0, 0, false);
+            if (F0 == 0 && Fm == 0 && Fp == 0 && ((Wm == 1 && Wp == 0) || (Wm == 0 && Wp == 1))) r.Kolko(x0, 0, false);
         }
         if (W0 == 0 && c == "nm" && std::fabs(std::fabs(F0) - std::fabs(Fp)) < 0.01 &&
             std::fabs(std::fabs(F0) - std::fabs(Fm)) < 0.01)
@@ -141,8 +151,7 @@ void AsymptotyPionowe(const std::string& wzor, double krok, const WidokAsymptot&
         double A = 0, Lq = 0, B = 0, Rq = 0;
         bool dA = false, dB = false;
         for (;;) {
-            const Wartosc a = F(f, x0 + h), lq = F(f, x0 - h / 10), b = F(f, x0 - h),
-                          rq = F(f, x0 + h / 10);
+            const Wartosc a = F(f, x0 + h), lq = F(f, x0 - h / 10), b = F(f, x0 - h), rq = F(f, x0 + h / 10);
             A = a.v, Lq = lq.v, B = b.v, Rq = rq.v, dA = a.okreslona, dB = b.okreslona;
             if (!dA) A = Rq = 1e6;
             if (!dB) B = Lq = 1e6;
@@ -155,8 +164,8 @@ void AsymptotyPionowe(const std::string& wzor, double krok, const WidokAsymptot&
         const bool kolkaWolno = !(w.calkowite && !Calkowita(x0));
         auto roznica = [](double p, double q) { return std::fabs(ZaokraglijParzyscie(p - q, 15)); };
         if (dA && dB) {
-            if (ktoras && ((std::fabs(A) > 1e5 && std::fabs(Rq) > 1e5) || roznica(Rq, A) > 1 ||
-                           (log && roznica(Rq, A) > 0.1))) {
+            if (ktoras &&
+                ((std::fabs(A) > 1e5 && std::fabs(Rq) > 1e5) || roznica(Rq, A) > 1 || (log && roznica(Rq, A) > 0.1))) {
                 AsymptotaPionowa(x0, w, r);
                 if (std::fabs(L1 - Rq) > 10 &&
                     ((std::fabs(Lq - L1) < 0.1 && std::fabs(Rq) > 15000) || (L1 < 1e6 && Rq == kNieokreslona)))

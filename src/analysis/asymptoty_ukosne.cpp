@@ -25,10 +25,22 @@ namespace {
 constexpr double kNieokreslonaN = 99999999;
 constexpr double kBrak = 9999999999;
 
-bool Zawiera(const std::string& s, const char* t) { return InStr(s, t) > 0; }
-bool Logarytm(const std::string& s) { return Zawiera(s, "ln") || Zawiera(s, "log"); }
-double Zaokr(double x, int cyfry) { return ZaokraglijParzyscie(x, cyfry); }
-bool Litera(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool Zawiera(const std::string& s, const char* t)
+{
+    return InStr(s, t) > 0;
+}
+bool Logarytm(const std::string& s)
+{
+    return Zawiera(s, "ln") || Zawiera(s, "log");
+}
+double Zaokr(double x, int cyfry)
+{
+    return ZaokraglijParzyscie(x, cyfry);
+}
+bool Litera(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 // A number as the engine reads it back: plain decimals, "." as the point.
 std::string TekstLiczby(double v)
@@ -36,7 +48,8 @@ std::string TekstLiczby(double v)
     char bufor[64];
     std::snprintf(bufor, sizeof bufor, "%.14f", v);
     std::string t(bufor);
-    while (!t.empty() && t.back() == '0') t.pop_back();
+    while (!t.empty() && t.back() == '0')
+        t.pop_back();
     if (!t.empty() && t.back() == '.') t.pop_back();
     return t == "-0" ? "0" : t;
 }
@@ -69,8 +82,10 @@ int StalaEW(const std::string& w)
 
 std::string PodstawStale(std::string w)
 {
-    for (int p = InStr(w, "pi"); p > 0; p = InStr(w, "pi")) Podstaw(w, p, 2, Pi, 'e');
-    for (int p = StalaEW(w); p > 0; p = StalaEW(w)) Podstaw(w, p, 1, StalaE, 'i');
+    for (int p = InStr(w, "pi"); p > 0; p = InStr(w, "pi"))
+        Podstaw(w, p, 2, Pi, 'e');
+    for (int p = StalaEW(w); p > 0; p = StalaEW(w))
+        Podstaw(w, p, 1, StalaE, 'i');
     return w;
 }
 
@@ -298,7 +313,8 @@ void AsymptotyUkosne(double krok, const WidokAsymptot& w, RysunekAsymptot& r, Gr
     if (prawa.kandydat && lewa.kandydat && prawa.m == lewa.m && prawa.b == lewa.b && (prawa.przyjeta || lewa.przyjeta))
         prawa.przyjeta = lewa.przyjeta = true;
     if (prawa.przyjeta || lewa.przyjeta) NaglowekAsymptot();
-    for (Strona* st : {&prawa, &lewa}) st->m = Zaokr(st->m, 4);
+    for (Strona* st : {&prawa, &lewa})
+        st->m = Zaokr(st->m, 4);
     if (prawa.przyjeta) {
         if (RysujStrone(prawa, w, r, g) && lewa.przyjeta) RysujStrone(lewa, w, r, g);
     } else if (lewa.przyjeta) {
@@ -307,11 +323,11 @@ void AsymptotyUkosne(double krok, const WidokAsymptot& w, RysunekAsymptot& r, Gr
 
     if (prawa.kandydat) {
         const double b = Zaokr(std::fabs(prawa.b), 2);
-        const char* nazwa = b == Zaokr(StalaE, 2)                  ? "e"
-                            : b == Zaokr(StalaE * StalaE, 2)       ? "e^2"
-                            : b == Zaokr(std::sqrt(StalaE), 2)     ? "sqr(e)"
-                            : b == Zaokr(StalaE / 2, 2)            ? "e/2"
-                                                                   : nullptr;
+        const char* nazwa = b == Zaokr(StalaE, 2)              ? "e"
+                            : b == Zaokr(StalaE * StalaE, 2)   ? "e^2"
+                            : b == Zaokr(std::sqrt(StalaE), 2) ? "sqr(e)"
+                            : b == Zaokr(StalaE / 2, 2)        ? "e/2"
+                                                               : nullptr;
         if (nazwa) r.Napis(2 * krok, prawa.b, (prawa.b < 0 ? "-" : "") + std::string(nazwa));
     }
 }

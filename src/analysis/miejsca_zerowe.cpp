@@ -27,7 +27,10 @@ namespace {
 
 constexpr const char* kOdstepWspolrzednych = "      ";
 
-std::string Liczba(double x, int cyfry) { return FormatOgolny(ZaokraglijParzyscie(x, cyfry)); }
+std::string Liczba(double x, int cyfry)
+{
+    return FormatOgolny(ZaokraglijParzyscie(x, cyfry));
+}
 
 // The value at x of the formula the main engine holds (compiling `wzor`
 // first when the cache mark is clear), in the reading asked for.
@@ -186,7 +189,10 @@ bool PunktWykluczony(double x, int miejsca)
     return PunktNaLiscie(PunktyWykluczone, x, miejsca) || PunktNaLiscie(PunktyWykluczoneStare, x, miejsca);
 }
 
-bool WPrzedzialeRysowania(double x) { return x >= DziedzinaRysowania.Lewy && x <= DziedzinaRysowania.Prawy; }
+bool WPrzedzialeRysowania(double x)
+{
+    return x >= DziedzinaRysowania.Lewy && x <= DziedzinaRysowania.Prawy;
+}
 
 bool MiejsceZerowe(double& a, double& b, double& x, Odczyt odczyt)
 {

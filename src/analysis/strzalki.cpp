@@ -54,7 +54,8 @@ std::string Liczba(double v, int cyfry)
 ProbkiWykresu ProbkiBiezace()
 {
     const int s = std::clamp(IndeksWykresu, 0, 1);
-    return ProbkiWykresu{std::min(LiczbaPunktowWykresu, kMaksPunktowWykresu), &PunktyWykresuX[0][s], &PunktyWykresuY[0][s], 2};
+    return ProbkiWykresu{std::min(LiczbaPunktowWykresu, kMaksPunktowWykresu), &PunktyWykresuX[0][s],
+                         &PunktyWykresuY[0][s], 2};
 }
 
 // The current formula at x taken to four decimals, through the engine's cache.

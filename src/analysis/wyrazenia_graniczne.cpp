@@ -21,8 +21,10 @@ int Zamkniecie(const std::string& s, int otw)
     int glebokosc = 0;
     for (int i = otw; i <= static_cast<int>(s.size()); ++i) {
         const char c = s[static_cast<size_t>(i - 1)];
-        if (c == '(') ++glebokosc;
-        else if (c == ')' && --glebokosc == 0) return i;
+        if (c == '(')
+            ++glebokosc;
+        else if (c == ')' && --glebokosc == 0)
+            return i;
     }
     return 0;
 }
@@ -39,8 +41,8 @@ std::string Grupa(const std::string& s, int otw)
 bool KonczySie(const std::string& s, int dlugosc, const char* koniec)
 {
     const std::string k(koniec);
-    return dlugosc >= static_cast<int>(k.size()) && Mid(s, dlugosc - static_cast<int>(k.size()) + 1,
-                                                        static_cast<int>(k.size())) == k;
+    return dlugosc >= static_cast<int>(k.size()) &&
+           Mid(s, dlugosc - static_cast<int>(k.size()) + 1, static_cast<int>(k.size())) == k;
 }
 
 // An occurrence at p is written in a denominator.
@@ -181,7 +183,8 @@ WyrazeniaDziedziny ZbierzWyrazenia(const std::string& wzor, const std::string& n
             e.push_back(x);
             break;
         }
-    for (int p = InStr(wzor, "/" + x); p > 0; p = InStr(wzor, "/" + x, p + 1)) e.push_back(x);
+    for (int p = InStr(wzor, "/" + x); p > 0; p = InStr(wzor, "/" + x, p + 1))
+        e.push_back(x);
     for (int p = InStr(wzor, x + "^(-"); p > 0; p = InStr(wzor, x + "^(-", p + 1)) {
         const int zam = InStr(wzor, ")", p);
         if (zam == 0) continue;
@@ -190,8 +193,7 @@ WyrazeniaDziedziny ZbierzWyrazenia(const std::string& wzor, const std::string& n
         e.push_back(potega);
     }
 
-    if (InStr(nieznormalizowany, "=") > 0 || InStr(nieznormalizowany, "<") > 0 ||
-        InStr(nieznormalizowany, ">") > 0) {
+    if (InStr(nieznormalizowany, "=") > 0 || InStr(nieznormalizowany, "<") > 0 || InStr(nieznormalizowany, ">") > 0) {
         std::string tekst = wzor;
         TablicaNawiasow(tekst);
         if (tekst != "!") {

@@ -14,7 +14,6 @@ int main(int argc, char** argv)
     narvoA::SeparatorDziesietny = narvoA::ZUnicode(QLocale::system().decimalPoint());
     narvoA::ZainstalujOknaKomunikatow();
     narvoA::Main();
-    if (!narvoA::GlowneOknoIstnieje())
-        return 0;
+    if (!narvoA::GlowneOknoIstnieje()) return 0;
     return app.exec();
 }

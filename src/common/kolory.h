@@ -12,13 +12,13 @@ constexpr Kolor RGB(int r, int g, int b)
     return static_cast<Kolor>(r) | (static_cast<Kolor>(g) << 8) | (static_cast<Kolor>(b) << 16);
 }
 
-extern Kolor KolorRysowania;   // pen of the figures
-extern Kolor KolorTla;         // background of the canvas
-extern Kolor KolorDrugi;       // second pen
-extern Kolor KolorOsi;         // axes
-extern Kolor KolorPolaczen;    // connecting lines
-extern Kolor KolorTlaPol;      // background of the edit boxes
-extern Kolor KolorTekstuPol;   // text of the edit boxes
+extern Kolor KolorRysowania;  // pen of the figures
+extern Kolor KolorTla;        // background of the canvas
+extern Kolor KolorDrugi;      // second pen
+extern Kolor KolorOsi;        // axes
+extern Kolor KolorPolaczen;   // connecting lines
+extern Kolor KolorTlaPol;     // background of the edit boxes
+extern Kolor KolorTekstuPol;  // text of the edit boxes
 extern Kolor KolorWykresu1, KolorWykresu2;
 // What the clear command restores.
 extern Kolor KolorTlaDomyslny, KolorOsiDomyslny;

@@ -4,7 +4,6 @@ namespace narvoA {
 
 std::string Sciezka;
 
-
 bool PelnyEkran = false;
 float WysokoscOkna = 0;
 float SzerokoscOkna = 0;

@@ -13,7 +13,6 @@ namespace narvoA {
 extern std::string Sciezka;
 // The language flag Jezyk is declared with the engine (engine/zmienne.h).
 
-
 // Shared window geometry in twips, set once by the start window.
 extern bool PelnyEkran;
 extern float WysokoscOkna;

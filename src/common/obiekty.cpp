@@ -15,10 +15,22 @@ T* Nowy(std::array<T, N>& lista, int& liczba)
 
 }  // namespace
 
-Okrag* Obiekty::NowyOkrag() { return Nowy(Okregi, LiczbaOkregow); }
-Prosta* Obiekty::NowaProsta() { return Nowy(Proste, LiczbaProstych); }
-Punkt* Obiekty::NowaKropka() { return Nowy(Kropki, LiczbaKropek); }
-PunktPomocniczy* Obiekty::NowyPunktPomocniczy() { return Nowy(PunktyPomocnicze, LiczbaPunktowPomocniczych); }
+Okrag* Obiekty::NowyOkrag()
+{
+    return Nowy(Okregi, LiczbaOkregow);
+}
+Prosta* Obiekty::NowaProsta()
+{
+    return Nowy(Proste, LiczbaProstych);
+}
+Punkt* Obiekty::NowaKropka()
+{
+    return Nowy(Kropki, LiczbaKropek);
+}
+PunktPomocniczy* Obiekty::NowyPunktPomocniczy()
+{
+    return Nowy(PunktyPomocnicze, LiczbaPunktowPomocniczych);
+}
 
 void Obiekty::Zeruj()
 {
@@ -54,7 +66,8 @@ void Obiekty::ZerujKonstrukcje()
     WielokatyRownania.clear();
     WielokatyDane.clear();
     WielokatyBoki.clear();
-    for (auto& punkt : PunktyTrojkata) punkt[0] = punkt[1] = 0;
+    for (auto& punkt : PunktyTrojkata)
+        punkt[0] = punkt[1] = 0;
     BokiPitagorasa.clear();
     Odcinki.fill({});
     OdcinkiObrazu.fill({});
@@ -69,7 +82,8 @@ void Obiekty::ZapomnijPomocnicze(bool zFigura)
     LiczbaProstych = 0;
     if (!zFigura) return;
     LiczbaPunktowTrojkata = 0;
-    for (auto& punkt : PunktyTrojkata) punkt[0] = punkt[1] = 0;
+    for (auto& punkt : PunktyTrojkata)
+        punkt[0] = punkt[1] = 0;
     ZmianaObiektow = -1;
     FiguraDomknieta = 0;
 }

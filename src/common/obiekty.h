@@ -122,18 +122,16 @@ public:
 
     // Counters (the next free index) and selections (-1: none).
     int LiczbaOdcinkow = 0, LiczbaOkregow = 0, LiczbaProstych = 0, LiczbaPunktow = 0, LiczbaKropek = 0,
-        LiczbaPunktowPomocniczych = 0, LiczbaWektorow = 0, LiczbaWektorowSkladowych = 0,
-        PierwszyWektorSerii = 0, KrokWektoraEsc = 0, LiczbaWielokatow = 0, LiczbaBokow = 0,
-        LiczbaPunktowTrojkata = 0, LiczbaChwyconychOdc = 0, LiczbaPrzesuwanychOkr = 0,
-        LiczbaZmienianychOkr = 0;
+        LiczbaPunktowPomocniczych = 0, LiczbaWektorow = 0, LiczbaWektorowSkladowych = 0, PierwszyWektorSerii = 0,
+        KrokWektoraEsc = 0, LiczbaWielokatow = 0, LiczbaBokow = 0, LiczbaPunktowTrojkata = 0, LiczbaChwyconychOdc = 0,
+        LiczbaPrzesuwanychOkr = 0, LiczbaZmienianychOkr = 0;
     int OdcinekWybrany = -1, PunktWybrany = -1, ProstaWybrana = -1;
 
     // Construction state of the toolbox and the transformations.
-    int OkragWielokata = 0, FiguraDomknieta = 0, FiguraZamknieta = 0, JestPitagoras = 0,
-        WielokatForemny = 0, PoPowinowactwie = 0, LicznikSymetriiOsiowych = 0,
-        LicznikSymetriiSrodkowych = 0, SrodekZKlikniecia = 0, LicznikPrzesuniec = 0, ZrodloPunktu = 0,
-        KatDwaBoki = 0, WykonanePrzek = -1, WybranePrzek = -1, TrybRownoleglosci = 1,
-        ZmianaObiektow = 0;
+    int OkragWielokata = 0, FiguraDomknieta = 0, FiguraZamknieta = 0, JestPitagoras = 0, WielokatForemny = 0,
+        PoPowinowactwie = 0, LicznikSymetriiOsiowych = 0, LicznikSymetriiSrodkowych = 0, SrodekZKlikniecia = 0,
+        LicznikPrzesuniec = 0, ZrodloPunktu = 0, KatDwaBoki = 0, WykonanePrzek = -1, WybranePrzek = -1,
+        TrybRownoleglosci = 1, ZmianaObiektow = 0;
     float PromienWielokata = 0, PoczatekX = 0, PoczatekY = 0;
     // The midpoint of the last stroke.
     float SrodekX = 0, SrodekY = 0;

@@ -16,19 +16,37 @@ constexpr int Liniowa = 1, Kwadratowa = 2, Homograficzna = 3, Potegowa = 4, Wykl
 constexpr int Okrag = 11, Elipsa = 12, Parabola = 13, Hiperbola = 14;
 constexpr int Parametryczny = 26, Biegunowy = 27;
 
-constexpr bool Rodzina(int r) { return r >= Liniowa && r <= Cotangensoida; }
-constexpr bool Trygonometryczna(int r) { return r >= Sinusoida && r <= Cotangensoida; }
-constexpr bool Stozkowa(int r) { return r >= Okrag && r <= Hiperbola; }
+constexpr bool Rodzina(int r)
+{
+    return r >= Liniowa && r <= Cotangensoida;
+}
+constexpr bool Trygonometryczna(int r)
+{
+    return r >= Sinusoida && r <= Cotangensoida;
+}
+constexpr bool Stozkowa(int r)
+{
+    return r >= Okrag && r <= Hiperbola;
+}
 // The kinds of the keypad: its families and its conics.
-constexpr bool ZKlawiatury(int r) { return r >= Liniowa && r <= Hiperbola; }
+constexpr bool ZKlawiatury(int r)
+{
+    return r >= Liniowa && r <= Hiperbola;
+}
 // The kinds past the keypad's (the curves and the demonstrations' numbers)
 // below 100, which have no tangent.
-constexpr bool PozaKlawiatura(int r) { return r > Hiperbola && r < 100; }
+constexpr bool PozaKlawiatura(int r)
+{
+    return r > Hiperbola && r < 100;
+}
 // The kinds the standard engine builds from coefficients: the families, the
 // conics and the first demonstrations; every other kind goes through the
 // formula translator.
 constexpr int OstatniZeWspolczynnikow = 21;
-constexpr bool ZeWspolczynnikow(int r) { return r >= Liniowa && r <= OstatniZeWspolczynnikow; }
+constexpr bool ZeWspolczynnikow(int r)
+{
+    return r >= Liniowa && r <= OstatniZeWspolczynnikow;
+}
 }  // namespace wykres
 
 namespace demo {
@@ -38,10 +56,16 @@ constexpr int FunkcjaWPrzedziale = 18;
 // The demonstration whose number the draw command leaves in NumerDemo.
 constexpr int ZachowujacyNumer = 22;
 // The lessons that keep their own fill keys through the clear command.
-constexpr bool ZWlasnymWypelnieniem(int n) { return n >= 30 && n <= 32; }
+constexpr bool ZWlasnymWypelnieniem(int n)
+{
+    return n >= 30 && n <= 32;
+}
 // The demonstrations that run in steps.
 constexpr int PierwszyKrokowy = 34, OstatniKrokowy = 44;
-constexpr bool Krokowy(int n) { return n >= PierwszyKrokowy && n <= OstatniKrokowy; }
+constexpr bool Krokowy(int n)
+{
+    return n >= PierwszyKrokowy && n <= OstatniKrokowy;
+}
 constexpr int PoleProstokata = 53;  // the rectangle of a fixed perimeter
 constexpr int Cykloida = 54, Asteroida = 55;
 constexpr int RzutUkosny = 56;  // the slant throw

@@ -10,8 +10,7 @@ std::string NapisPionowy(const std::string& tekst, int wiodace, int konczace)
     for (int i = 0; i < wiodace; ++i)
         wynik += "\r\n";
     for (size_t i = 0; i < tekst.size(); ++i) {
-        if (i > 0)
-            wynik += "\r\n";
+        if (i > 0) wynik += "\r\n";
         wynik += tekst[i];
     }
     for (int i = 0; i < konczace; ++i)
@@ -24,7 +23,10 @@ void UstawNapisyPionowe(StanOknaGlownego& stan)
     if (Jezyk == 1) {
         stan.NapisPrzeciwdziedzina = NapisPionowy("Przeciwdziedzina", 0);
         stan.NapisDziedzina = NapisPionowy("Dziedzina", 3);
-        stan.NapisZbiorWartosci = NapisPionowy("Zbi\xF3r warto\x9C" "ci", 1);
+        stan.NapisZbiorWartosci = NapisPionowy(
+            "Zbi\xF3r warto\x9C"
+            "ci",
+            1);
     } else {
         stan.NapisPrzeciwdziedzina = NapisPionowy("Counerfeit", 3);
         stan.NapisDziedzina = NapisPionowy("Field", 5, 1);

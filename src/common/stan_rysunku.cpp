@@ -26,8 +26,8 @@ std::string WarunekDziedziny;
 
 int LiczbaLogarytmow = 0, LiczbaPierwiastkow = 0, LiczbaWykluczonych = 0;
 std::vector<double> WykluczoneX;
-std::string PunktyWykluczone, PunktyWykluczoneStare, PunktyGraniczne, WykluczonePierwszy,
-    GranicznePierwszy, WykluczoneDrugi, GraniczneDrugi;
+std::string PunktyWykluczone, PunktyWykluczoneStare, PunktyGraniczne, WykluczonePierwszy, GranicznePierwszy,
+    WykluczoneDrugi, GraniczneDrugi;
 
 int StycznaIstnieje = 0, NrPunktuWzoru = 0, LiczbaPunktowWzoru = 0, NrPunktuNaKrzywej = 0;
 int LiczbaPunktowKrzywej = 0;
@@ -44,7 +44,6 @@ bool AnimacjaWylaczona = false;
 double KatAnimacji = 0;
 int KrokAnimacji = 0;
 int NumerDemo = demo::Brak, NrLekcji = 0;
-
 
 bool DziedzinaOdUstalona = false;
 std::string DziedzinaOdStala;

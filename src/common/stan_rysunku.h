@@ -60,8 +60,8 @@ extern std::string WarunekDziedziny;
 // --- domain analysis -------------------------------------------------------
 extern int LiczbaLogarytmow, LiczbaPierwiastkow, LiczbaWykluczonych;
 extern std::vector<double> WykluczoneX;
-extern std::string PunktyWykluczone, PunktyWykluczoneStare, PunktyGraniczne, WykluczonePierwszy,
-    GranicznePierwszy, WykluczoneDrugi, GraniczneDrugi;
+extern std::string PunktyWykluczone, PunktyWykluczoneStare, PunktyGraniczne, WykluczonePierwszy, GranicznePierwszy,
+    WykluczoneDrugi, GraniczneDrugi;
 
 // --- analysis of graphs ------------------------------------------------------
 extern int StycznaIstnieje, NrPunktuWzoru, LiczbaPunktowWzoru, NrPunktuNaKrzywej;
@@ -86,7 +86,6 @@ extern double KatAnimacji;
 extern int KrokAnimacji;
 // Number of the running demonstration, -1 when none; its lesson text number.
 extern int NumerDemo, NrLekcji;
-
 
 // --- the domain boxes --------------------------------------------------------
 extern bool DziedzinaOdUstalona;

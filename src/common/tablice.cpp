@@ -53,12 +53,14 @@ constexpr const char* kDokladneTryg[13][4] = {
 
 std::string Przeciwny(const std::string& t)
 {
-    if (t == "0")
-        return t;
+    if (t == "0") return t;
     return t[0] == '-' ? t.substr(1) : "-" + t;
 }
 
-std::string Zaokraglone(double x, int cyfry) { return FormatOgolny(ZaokraglijParzyscie(x, cyfry)); }
+std::string Zaokraglone(double x, int cyfry)
+{
+    return FormatOgolny(ZaokraglijParzyscie(x, cyfry));
+}
 
 void WypelnijTablicaTryg()
 {
@@ -192,10 +194,8 @@ void WypelnijWspolczynniki()
 // Only the folder must be there; a relative one is taken as it is.
 void UstawFolderProgramu()
 {
-    if (Sciezka.empty())
-        return;
-    if (Sciezka.back() != '/')
-        Sciezka += '/';
+    if (Sciezka.empty()) return;
+    if (Sciezka.back() != '/') Sciezka += '/';
     std::error_code blad;
     std::filesystem::current_path(Sciezka, blad);
 }
@@ -215,7 +215,10 @@ void UstawTekstyWspolne()
     NapisDalej = "Next > >";
     OcenaDobrze = PoJezyku("Bardzo dobrze", "Very well");
     OcenaPopraw = PoJezyku("Popraw", "Correct");
-    OcenaBlad = PoJezyku("B\xB3\xB9" "d. Popraw.", "Error. Correct.");
+    OcenaBlad = PoJezyku(
+        "B\xB3\xB9"
+        "d. Popraw.",
+        "Error. Correct.");
     ZnakDzielenia = PoJezyku(":", "\xF7");
 }
 

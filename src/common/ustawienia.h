@@ -8,14 +8,17 @@ namespace narvoA {
 
 namespace PlikParametrow {
 constexpr const char* kNazwa = "img/parametr.dat";
-constexpr int kPoziomSzkoly = 61;   // 0 liceum, 1 gimnaz, 2 podsta
-constexpr int kSzybkosc = 71;       // speed slider of the rational-numbers lesson, 0..20
-constexpr int kWysokoscOkna = 81;   // 1 full screen height, else 0.96 of it
-constexpr int kJezyk = 91;          // 1 Polish, 0 English
-constexpr int kDlugosc = 92;        // the format ends here; a file created by the start window is this long
+constexpr int kPoziomSzkoly = 61;  // 0 liceum, 1 gimnaz, 2 podsta
+constexpr int kSzybkosc = 71;      // speed slider of the rational-numbers lesson, 0..20
+constexpr int kWysokoscOkna = 81;  // 1 full screen height, else 0.96 of it
+constexpr int kJezyk = 91;         // 1 Polish, 0 English
+constexpr int kDlugosc = 92;       // the format ends here; a file created by the start window is this long
 
 // The full path under the program folder.
-inline std::string Sciezka(const std::string& folderProgramu) { return folderProgramu + kNazwa; }
+inline std::string Sciezka(const std::string& folderProgramu)
+{
+    return folderProgramu + kNazwa;
+}
 }  // namespace PlikParametrow
 
 }  // namespace narvoA

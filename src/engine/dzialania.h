@@ -21,7 +21,10 @@ struct Silnik {
     double* cien;
 };
 
-inline Silnik SilnikGlowny() { return {true, Komorki.data(), KomorkiN[kWierszCieniaGlowny].data()}; }
+inline Silnik SilnikGlowny()
+{
+    return {true, Komorki.data(), KomorkiN[kWierszCieniaGlowny].data()};
+}
 // The twin engine over row `wiersz` of KomorkiN; a row outside the table is a
 // BladWykonania.
 Silnik SilnikN(int wiersz);
@@ -30,8 +33,7 @@ Silnik SilnikN(int wiersz);
 // piecewise formula and a drawn logical sentence ask for it.
 inline bool TrybLagodny(bool glowny)
 {
-    return glowny ? (LiczbaCzesci > 1 && RysowanieWykresu) || (WzorZdanie && WzorRelacja)
-                  : WzorZdanie && WzorRelacja;
+    return glowny ? (LiczbaCzesci > 1 && RysowanieWykresu) || (WzorZdanie && WzorRelacja) : WzorZdanie && WzorRelacja;
 }
 
 // Operands of an operation; 0 for a number outside the table.
@@ -86,8 +88,7 @@ inline bool BezZaokraglania(double x, double y, int cyfry)
 }
 inline int PorownajZaokraglone(double x, double y, int cyfry)
 {
-    if (BezZaokraglania(x, y, cyfry))
-        return static_cast<int>(x > y) - static_cast<int>(x < y);
+    if (BezZaokraglania(x, y, cyfry)) return static_cast<int>(x > y) - static_cast<int>(x < y);
     return PorownajZaokraglonePowoli(x, y, cyfry);
 }
 // rnd: the next number for v > 0, the last one for v = 0, and for v < 0 a
@@ -124,7 +125,10 @@ inline bool JestCalkowita(double v)
 {
     return std::fabs(v) < 4503599627370496.0 && static_cast<double>(static_cast<std::int64_t>(v)) == v;
 }
-inline double Calkowita(double v) { return JestCalkowita(v) ? v : std::nearbyint(v); }
+inline double Calkowita(double v)
+{
+    return JestCalkowita(v) ? v : std::nearbyint(v);
+}
 
 // The shadow of a product or a quotient. The signed reading is the same
 // formula at the same x with the last absolute value left signed: before the
@@ -162,18 +166,15 @@ constexpr bool WywolujeBiblioteke(int n)
     // that ends never reads the value, so it is left as computed, and a loop
     // of steps stores the same value whichever way a step goes.
     const auto blad = [&](double zastepstwo) {
-        if (lagodny)
-            wynik = glowny ? zastepstwo : 0.0;
+        if (lagodny) wynik = glowny ? zastepstwo : 0.0;
         return lagodny;
     };
     const auto rozmiar = [&](double granica) { return glowny && std::fabs(wynik) > granica; };
     zapiszCien = true;
-    if (bezWywolan && WywolujeBiblioteke(n))
-        return Skutek::Wolno;
+    if (bezWywolan && WywolujeBiblioteke(n)) return Skutek::Wolno;
     switch (n) {
     case dzialanie::Potega:
-        if (x == 0 && y <= 0)
-            return Skutek::Nieokreslone;
+        if (x == 0 && y <= 0) return Skutek::Nieokreslone;
         // Small whole exponents multiply, as a pupil would.
         if (y == 2)
             wynik = x * x;
@@ -183,25 +184,20 @@ constexpr bool WywolujeBiblioteke(int n)
             return Skutek::Wolno;
         else
             wynik = std::pow(x, y);
-        if (!std::isfinite(wynik) && !blad(1E100))
-            return Skutek::Nieokreslone;
+        if (!std::isfinite(wynik) && !blad(1E100)) return Skutek::Nieokreslone;
         break;
     case dzialanie::Iloraz:
         wynik = x / y;
-        if ((y == 0 || !std::isfinite(wynik)) && !blad(1E13))
-            return Skutek::Nieokreslone;
-        if (rozmiar(1E14))
-            return Skutek::NieokresloneRozmiar;
+        if ((y == 0 || !std::isfinite(wynik)) && !blad(1E13)) return Skutek::Nieokreslone;
+        if (rozmiar(1E14)) return Skutek::NieokresloneRozmiar;
         return OdczytZeZnakiem(modul, posredni, wynik, cien, zapiszCien);
     case dzialanie::Iloczyn:
         wynik = x * y;
-        if (!std::isfinite(wynik) && !blad(0))
-            return Skutek::Nieokreslone;
+        if (!std::isfinite(wynik) && !blad(0)) return Skutek::Nieokreslone;
         return OdczytZeZnakiem(modul, posredni, wynik, cien, zapiszCien);
     case dzialanie::Suma:
         wynik = x + y;
-        if (!std::isfinite(wynik) && !blad(0))
-            return Skutek::Nieokreslone;
+        if (!std::isfinite(wynik) && !blad(0)) return Skutek::Nieokreslone;
         break;
     case dzialanie::WiekszeRowne:
     case dzialanie::MniejszeRowne:
@@ -236,22 +232,18 @@ constexpr bool WywolujeBiblioteke(int n)
     case dzialanie::Cos: wynik = std::cos(x); break;
     case dzialanie::Tg:
         wynik = std::tan(x);
-        if (rozmiar(1E13))
-            return Skutek::NieokresloneRozmiar;
+        if (rozmiar(1E13)) return Skutek::NieokresloneRozmiar;
         break;
     case dzialanie::Ctg: {
         const double t = std::tan(x);
         wynik = 1.0 / t;
-        if ((t == 0 || !std::isfinite(wynik)) && !blad(1E100))
-            return Skutek::Nieokreslone;
-        if (rozmiar(1E13))
-            return Skutek::NieokresloneRozmiar;
+        if ((t == 0 || !std::isfinite(wynik)) && !blad(1E100)) return Skutek::Nieokreslone;
+        if (rozmiar(1E13)) return Skutek::NieokresloneRozmiar;
         break;
     }
     case dzialanie::Ln:
         if (x <= 0) {
-            if (!blad(1E100))
-                return Skutek::Nieokreslone;
+            if (!blad(1E100)) return Skutek::Nieokreslone;
         } else {
             wynik = std::log(x);
         }
@@ -265,13 +257,11 @@ constexpr bool WywolujeBiblioteke(int n)
     case dzialanie::Int: wynik = std::floor(x); break;
     case dzialanie::Exp:
         wynik = std::exp(x);
-        if (!std::isfinite(wynik) && !blad(1E100))
-            return Skutek::Nieokreslone;
+        if (!std::isfinite(wynik) && !blad(1E100)) return Skutek::Nieokreslone;
         break;
     case dzialanie::Sqr:
         wynik = std::sqrt(x);
-        if (x < 0 && !blad(1E100))
-            return Skutek::Nieokreslone;
+        if (x < 0 && !blad(1E100)) return Skutek::Nieokreslone;
         break;
     case dzialanie::Rnd: wynik = Losowa(x); break;
     case dzialanie::Arctg: wynik = std::atan(x); break;
@@ -281,14 +271,12 @@ constexpr bool WywolujeBiblioteke(int n)
         const bool odwrotnie = n >= dzialanie::Implikacja;
         const double u = odwrotnie ? -x : x, v = odwrotnie ? -y : y;
         // Whole operands need no rounding, which calls the library.
-        if (bezWywolan && !(JestCalkowita(u) && JestCalkowita(v)))
-            return Skutek::Wolno;
+        if (bezWywolan && !(JestCalkowita(u) && JestCalkowita(v))) return Skutek::Wolno;
         const double a = bezWywolan ? u : Calkowita(u);
         const double b = bezWywolan ? v : Calkowita(v);
         const auto w32 = [](double t) { return t >= -2147483648.0 && t <= 2147483647.0; };
         if (!w32(a) || !w32(b)) {
-            if (!blad(0))
-                return Skutek::Nieokreslone;
+            if (!blad(0)) return Skutek::Nieokreslone;
             break;
         }
         const auto A = static_cast<std::int32_t>(a);

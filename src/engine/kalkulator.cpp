@@ -20,7 +20,7 @@ constexpr const char* kNazwaWyrazenia = "wyrazenie";
 
 // The function names that a line may type in any mix of cases.
 constexpr const char* kNazwyFunkcji[] = {"SIN", "COS", "ARCCTG", "ARCTG", "CTG", "TG", "ABS",
-                                         "INT", "SQR", "EXP",   "LOG",   "LN",  "PI"};
+                                         "INT", "SQR", "EXP",    "LOG",   "LN",  "PI"};
 
 // Large results are always written: their two-decimal forms may agree.
 constexpr double kZawszePisz = 1e20;
@@ -31,8 +31,7 @@ std::string ZnakiNaSlowa(std::string t, bool zImplikacja)
 {
     t = Replace(t, std::string(1, static_cast<char>(Znak::Pi)), "pi");
     t = Replace(t, std::string(1, static_cast<char>(Znak::Rozne)), "<>");
-    if (zImplikacja)
-        t = Replace(t, std::string(1, static_cast<char>(Znak::Implikacja)), "to");
+    if (zImplikacja) t = Replace(t, std::string(1, static_cast<char>(Znak::Implikacja)), "to");
     return t;
 }
 
@@ -43,13 +42,15 @@ bool Pytanie(const std::string& pole)
     return !t.empty() && t.back() == '?';
 }
 
-bool WielkimiLiterami(const std::string& nazwa) { return nazwa == WielkieLitery(nazwa); }
+bool WielkimiLiterami(const std::string& nazwa)
+{
+    return nazwa == WielkieLitery(nazwa);
+}
 
 void ZamienPierwszy(std::string& w, unsigned char kod, std::string_view slowo)
 {
     const auto p = w.find(static_cast<char>(kod));
-    if (p != std::string::npos)
-        w.replace(p, 1, slowo);
+    if (p != std::string::npos) w.replace(p, 1, slowo);
 }
 
 class Obliczenie {
@@ -104,15 +105,12 @@ bool Obliczenie::StaryWynikWyrazenia(int i, const std::string& lewaStrona) const
 {
     const std::string& pole = pola_[static_cast<size_t>(i)];
     const std::string lewa = Replace(lewaStrona, " ", "");
-    if ((!lewa.empty() && !JestNazwa(lewa)) || Trim(Mid(pole, SzukajZnakuRownosci(1, pole) + 1)) == "#")
-        return true;
+    if ((!lewa.empty() && !JestNazwa(lewa)) || Trim(Mid(pole, SzukajZnakuRownosci(1, pole) + 1)) == "#") return true;
     for (int j = 0; j < i; ++j) {
         const std::string wyzej = Trim(pola_[static_cast<size_t>(j)]);
-        if (Pytanie(wyzej) || wyrazenie_[static_cast<size_t>(j)] || wyzej.empty())
-            continue;
+        if (Pytanie(wyzej) || wyrazenie_[static_cast<size_t>(j)] || wyzej.empty()) continue;
         const int znak = SzukajZnakuRownosci(1, wyzej);
-        if (znak == 0)
-            continue;
+        if (znak == 0) continue;
         const std::string nazwa = Trim(WielkieLitery(Trim(Left(wyzej, znak - 1))));
         const int p = nazwa.empty() ? 0 : InStr(lewaStrona, nazwa);
         if (nazwa != lewaStrona && p > 0 &&
@@ -132,8 +130,7 @@ void Obliczenie::ObetnijStaryWynik(int i)
         pole = Left(pole, OstatniZnakRownosci(pole) - 2);
     } else if (znaki == 1) {
         const int p = SzukajZnakuRownosci(1, pole);
-        if (!StaryWynikWyrazenia(i, WielkieLitery(Trim(Left(pole, p - 1)))))
-            return;
+        if (!StaryWynikWyrazenia(i, WielkieLitery(Trim(Left(pole, p - 1))))) return;
         pole = Trim(Left(pole, p - 1));
     } else {
         return;
@@ -144,8 +141,7 @@ void Obliczenie::ObetnijStaryWynik(int i)
 void Obliczenie::PrzygotujLinie(int i)
 {
     const auto k = static_cast<size_t>(i);
-    if (Pytanie(pola_[k]))
-        return;
+    if (Pytanie(pola_[k])) return;
     RozstawZnakiRownosci(i);
     linie_[k] = ZnakiNaSlowa(linie_[k], true);
     ObetnijStaryWynik(i);
@@ -172,11 +168,9 @@ bool Obliczenie::ObliczLinie(int i)
     // A definition N=A=B keeps its name and its last part.
     std::string tekst = robocze_[k];
     const int pierwszy = SzukajZnakuRownosci(1, tekst);
-    if (pierwszy > 0)
-        tekst = Left(tekst, pierwszy) + Mid(tekst, OstatniZnakRownosci(tekst) + 1);
+    if (pierwszy > 0) tekst = Left(tekst, pierwszy) + Mid(tekst, OstatniZnakRownosci(tekst) + 1);
     const int s = SzukajZnakuRownosci(1, tekst);
-    if (tekst.empty() || !(wyrazenie_[k] || s > 0))
-        return true;
+    if (tekst.empty() || !(wyrazenie_[k] || s > 0)) return true;
 
     std::string w = tekst;
     PodstawZmienne(w, s, zmienne_, liczbaZmiennych_, u_.NarzedzieAktywne);
@@ -190,24 +184,20 @@ bool Obliczenie::ObliczLinie(int i)
     if (s > 0) {
         nazwa = Left(w, s - 1);
         for (int j = 0; j < liczbaZmiennych_; ++j)
-            if (WielkieLitery(zmienne_[static_cast<size_t>(j)].Nazwa) == WielkieLitery(nazwa))
-                e = j;
+            if (WielkieLitery(zmienne_[static_cast<size_t>(j)].Nazwa) == WielkieLitery(nazwa)) e = j;
         w = Mid(w, s + 1);
     }
-    if (e >= kPojemnoscZmiennychKalkulatora)
-        throw KoniecObliczenia{};
+    if (e >= kPojemnoscZmiennychKalkulatora) throw KoniecObliczenia{};
     zmienne_[static_cast<size_t>(e)].Nazwa = nazwa;
 
     // A trigonometric call without a value (ctg0) leaves "#" in the text: the
     // whole line is undefined then, not a formula error.
-    if (w.find('#') != std::string::npos)
-        w = "#";
+    if (w.find('#') != std::string::npos) w = "#";
     ZmiennaKalkulatora& zmienna = zmienne_[static_cast<size_t>(e)];
     if (w != "#") {
         ObliczWKalkulatorze(w);
         zmienna.Wartosc = Wynik;
-        if (e == liczbaZmiennych_)
-            ++liczbaZmiennych_;
+        if (e == liczbaZmiennych_) ++liczbaZmiennych_;
     } else {
         WynikTekst = "#";
     }
@@ -218,11 +208,9 @@ bool Obliczenie::ObliczLinie(int i)
                       FormatujLiczbe(zmienna.Wartosc) != (JestLiczba(prawa) ? FormatujLiczbe(prawa) : prawa);
     if (pisz) {
         ZapiszWynik(i);
-        if (WynikTekst == "#")
-            return false;
+        if (WynikTekst == "#") return false;
     }
-    if (e > 1)
-        UporzadkujNazwy(e);
+    if (e > 1) UporzadkujNazwy(e);
     return true;
 }
 
@@ -290,15 +278,14 @@ bool ObliczLinieKalkulatora(LinieKalkulatoraTablica& pola, LinieKalkulatoraTabli
     return true;
 }
 
-bool LiniaOdpowiedziGotowa(LinieKalkulatoraTablica& pola, LinieKalkulatoraTablica& linie,
-                           std::string_view zmienna, std::string_view zmiennaY)
+bool LiniaOdpowiedziGotowa(LinieKalkulatoraTablica& pola, LinieKalkulatoraTablica& linie, std::string_view zmienna,
+                           std::string_view zmiennaY)
 {
     std::string& pole = pola[kLiniaOdpowiedzi];
     pole = Replace(pole, " ", "");
     linie[kLiniaOdpowiedzi] = Replace(linie[kLiniaOdpowiedzi], " ", "");
     const std::string poczatek = "k=" + std::string(zmiennaY) + "/" + std::string(zmienna);
-    if (Left(pole, static_cast<int>(poczatek.size())) != poczatek)
-        return false;
+    if (Left(pole, static_cast<int>(poczatek.size())) != poczatek) return false;
     const int drugi = SzukajZnakuRownosci(SzukajZnakuRownosci(1, pole) + 1, pole);
     return drugi > 0 && drugi < static_cast<int>(pole.size());
 }

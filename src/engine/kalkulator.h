@@ -43,7 +43,7 @@ bool ObliczLinieKalkulatora(LinieKalkulatoraTablica& pola, LinieKalkulatoraTabli
 // (box and shadow copy); true when it then reads k=y/x, an equals sign and
 // a value, so the answer can be graded.
 constexpr int kLiniaOdpowiedzi = 4;
-bool LiniaOdpowiedziGotowa(LinieKalkulatoraTablica& pola, LinieKalkulatoraTablica& linie,
-                           std::string_view zmienna, std::string_view zmiennaY);
+bool LiniaOdpowiedziGotowa(LinieKalkulatoraTablica& pola, LinieKalkulatoraTablica& linie, std::string_view zmienna,
+                           std::string_view zmiennaY);
 
 }  // namespace narvoA

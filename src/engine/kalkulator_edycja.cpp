@@ -7,14 +7,16 @@ namespace narvoA {
 
 namespace {
 
-std::string Kod(unsigned char c) { return std::string(1, static_cast<char>(c)); }
+std::string Kod(unsigned char c)
+{
+    return std::string(1, static_cast<char>(c));
+}
 
 }  // namespace
 
 int ZnakKlawiszaKalkulatora(int KeyAscii, bool czcionkaGotycka)
 {
-    if (KeyAscii == '*')
-        KeyAscii = Znak::Kropka;
+    if (KeyAscii == '*') KeyAscii = Znak::Kropka;
     if (czcionkaGotycka) {
         switch (KeyAscii) {
         case '#': KeyAscii = Znak::MniejszeRowne; break;
@@ -27,20 +29,17 @@ int ZnakKlawiszaKalkulatora(int KeyAscii, bool czcionkaGotycka)
     }
     // The signs <= and >= become their second codes here; the computation's
     // upper-casing turns them back.
-    if (KeyAscii > 0 && KeyAscii < 256)
-        KeyAscii = MalaLitera(static_cast<unsigned char>(KeyAscii));
+    if (KeyAscii > 0 && KeyAscii < 256) KeyAscii = MalaLitera(static_cast<unsigned char>(KeyAscii));
     return KeyAscii;
 }
 
-void UporzadkujLinieKalkulatora(LinieKalkulatoraTablica& pola, LinieKalkulatoraTablica& linie,
-                                bool czcionkaGotycka)
+void UporzadkujLinieKalkulatora(LinieKalkulatoraTablica& pola, LinieKalkulatoraTablica& linie, bool czcionkaGotycka)
 {
     for (int i = 0; i < kLiczbaLiniiKalkulatora; ++i) {
         std::string& pole = pola[static_cast<size_t>(i)];
         pole = Trim(pole);
         linie[static_cast<size_t>(i)] = pole;
-        if (!czcionkaGotycka)
-            continue;
+        if (!czcionkaGotycka) continue;
         pole = ZamienDoSkutku(pole, "pi", Kod(Znak::Pi));
         pole = ZamienDoSkutku(pole, "<>", Kod(Znak::Rozne));
         pole = ZamienDoSkutku(pole, "<=", Kod(Znak::MniejszeRowne));

@@ -14,8 +14,7 @@ int ZnakKlawiszaKalkulatora(int KeyAscii, bool czcionkaGotycka);
 
 // Every box trimmed and copied into its shadow copy; with the formula font the
 // box then shows the words as signs.
-void UporzadkujLinieKalkulatora(LinieKalkulatoraTablica& pola, LinieKalkulatoraTablica& linie,
-                                bool czcionkaGotycka);
+void UporzadkujLinieKalkulatora(LinieKalkulatoraTablica& pola, LinieKalkulatoraTablica& linie, bool czcionkaGotycka);
 
 // A line typed as 2+3= gets the space of 2+3 = before it is computed; the box
 // then shows the shadow copy.

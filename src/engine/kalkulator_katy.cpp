@@ -16,8 +16,8 @@ namespace {
 
 // The tokens that end an unbracketed argument. A leading sign belongs to the
 // argument, and "*" and "/" do not end it: sin30/2 is the sine of 15.
-constexpr std::string_view kGraniceArgumentu[] = {"+",   "-",   "sin", "cos", "ctg", "tg",
-                                                  "log", "ln",  "sqr", "exp", "arc", "abs"};
+constexpr std::string_view kGraniceArgumentu[] = {"+",   "-",  "sin", "cos", "ctg", "tg",
+                                                  "log", "ln", "sqr", "exp", "arc", "abs"};
 
 constexpr std::string_view kDoRadianow = "*pi/180)";
 constexpr std::string_view kDoStopni = "*180/pi";
@@ -43,7 +43,10 @@ size_t KoniecGrupy(std::string& w, size_t otwarcie)
             return i;
     }
     w = "!";
-    PokazKomunikat(Jezyk == 1 ? "B\xB3\xEA" "dne wyra\xBF" "enie. Popraw." : "Wrong expression. Correct.");
+    PokazKomunikat(Jezyk == 1 ? "B\xB3\xEA"
+                                "dne wyra\xBF"
+                                "enie. Popraw."
+                              : "Wrong expression. Correct.");
     throw KoniecObliczenia{};
 }
 
@@ -54,8 +57,7 @@ size_t WstawWartosc(std::string& w, size_t poczatek, size_t koniec, const std::s
 {
     ObliczWKalkulatorze(wzor);
     std::string wartosc = WynikTekst.str() + std::string(przyrostek);
-    if (poczatek > 0 && std::isdigit(static_cast<unsigned char>(w[poczatek - 1])))
-        wartosc.insert(0, "*");
+    if (poczatek > 0 && std::isdigit(static_cast<unsigned char>(w[poczatek - 1]))) wartosc.insert(0, "*");
     w.replace(poczatek, koniec - poczatek, wartosc);
     return poczatek + wartosc.size();
 }
@@ -101,8 +103,7 @@ void GrupyNaRadiany(std::string& w, std::string_view otwarcie)
         const size_t poczatek = p + otwarcie.size();
         const size_t zamkniecie = KoniecGrupy(w, poczatek - 1);
         ObliczWKalkulatorze(w.substr(poczatek, zamkniecie - poczatek));
-        if (WynikTekst == "#")
-            throw KoniecObliczenia{};
+        if (WynikTekst == "#") throw KoniecObliczenia{};
         const std::string radiany = FormatOgolny(Wynik * Pi / 180);
         w.replace(poczatek, zamkniecie - poczatek, radiany);
         od = poczatek + radiany.size() + 1;
@@ -115,8 +116,7 @@ void ObliczWKalkulatorze(std::string wzor)
 {
     Wzor w(std::move(wzor));
     w.Wartosc(std::string_view{});
-    if (w.Zly())
-        throw KoniecObliczenia{};
+    if (w.Zly()) throw KoniecObliczenia{};
 }
 
 void PrzepiszFunkcjeKatowe(std::string& w, bool stopnie)

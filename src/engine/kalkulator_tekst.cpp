@@ -18,15 +18,27 @@ namespace {
 
 const std::string kOkoloRowne(1, static_cast<char>(Znak::OkoloRowne));
 
-unsigned char Kod(char c) { return static_cast<unsigned char>(c); }
+unsigned char Kod(char c)
+{
+    return static_cast<unsigned char>(c);
+}
 
-bool Cyfra(char c) { return std::isdigit(Kod(c)) != 0; }
+bool Cyfra(char c)
+{
+    return std::isdigit(Kod(c)) != 0;
+}
 
 // A letter of Windows-1250: one with a case.
-bool Litera(char c) { return MalaLitera(Kod(c)) != WielkaLitera(Kod(c)); }
+bool Litera(char c)
+{
+    return MalaLitera(Kod(c)) != WielkaLitera(Kod(c));
+}
 
 // The character next to a name that makes the name a use of a variable.
-bool OddzielaNazwe(char c) { return Kod(c) == Znak::Kropka || Kod(c) < 65; }
+bool OddzielaNazwe(char c)
+{
+    return Kod(c) == Znak::Kropka || Kod(c) < 65;
+}
 
 }  // namespace
 
@@ -34,8 +46,7 @@ int SzukajZnakuRownosci(int pocz, std::string_view txt)
 {
     const int rowna = InStr(txt, "=", pocz);
     const int okolo = InStr(txt, kOkoloRowne, pocz);
-    if (rowna == 0 || okolo == 0)
-        return rowna + okolo;
+    if (rowna == 0 || okolo == 0) return rowna + okolo;
     return std::min(rowna, okolo);
 }
 
@@ -57,8 +68,7 @@ int LiczbaZnakowRownosci(std::string_view txt)
 
 std::string FormatujLiczbe(double wartosc)
 {
-    if (!std::isfinite(wartosc))
-        return FormatOgolny(wartosc);
+    if (!std::isfinite(wartosc)) return FormatOgolny(wartosc);
     // The value is 0.cyfry x 10^n, read from its 15 significant digits.
     char bufor[40];
     std::snprintf(bufor, sizeof bufor, "%.14e", std::fabs(wartosc));
@@ -67,8 +77,7 @@ std::string FormatujLiczbe(double wartosc)
 
     constexpr int kMiejsca = 2;
     const int zostaje = n + kMiejsca;
-    if (zostaje < 0)
-        return "0";
+    if (zostaje < 0) return "0";
     if (zostaje < static_cast<int>(cyfry.size())) {
         const bool wGore = cyfry[static_cast<size_t>(zostaje)] >= '5';
         cyfry.resize(static_cast<size_t>(zostaje));
@@ -90,8 +99,7 @@ std::string FormatujLiczbe(double wartosc)
     std::string calkowite;
     for (int k = 0; k < n; ++k)
         calkowite += cyfraNa(k);
-    if (calkowite.empty())
-        calkowite = "0";
+    if (calkowite.empty()) calkowite = "0";
     std::string ulamek;
     for (int k = n; k < n + kMiejsca; ++k)
         ulamek += cyfraNa(k);
@@ -129,8 +137,7 @@ bool JestNazwa(std::string_view tekst)
 
 bool WystapienieSieLiczy(std::string_view tekst, int p, int dlugosc)
 {
-    if (p > 1 && OddzielaNazwe(tekst[static_cast<size_t>(p - 2)]))
-        return true;
+    if (p > 1 && OddzielaNazwe(tekst[static_cast<size_t>(p - 2)])) return true;
     const size_t po = static_cast<size_t>(p - 1 + dlugosc);
     return po < tekst.size() && (OddzielaNazwe(tekst[po]) || tekst[po] == '^');
 }
@@ -138,13 +145,11 @@ bool WystapienieSieLiczy(std::string_view tekst, int p, int dlugosc)
 void StalaEWMalych(std::string& w, int od)
 {
     for (size_t i = static_cast<size_t>(std::max(od, 1) - 1); i < w.size(); ++i) {
-        if (w[i] != 'E')
-            continue;
+        if (w[i] != 'E') continue;
         const char przed = i > 0 ? w[i - 1] : ' ';
         const char po = i + 1 < w.size() ? w[i + 1] : ' ';
         const bool wykladnik = Cyfra(przed) && (po == '+' || po == '-');
-        if (!Litera(przed) && !Litera(po) && !Cyfra(po) && !wykladnik)
-            w[i] = 'e';
+        if (!Litera(przed) && !Litera(po) && !Cyfra(po) && !wykladnik) w[i] = 'e';
     }
 }
 
@@ -165,8 +170,7 @@ void UsunZbedneGwiazdki(std::string& w)
     }
 }
 
-void PodstawZmienne(std::string& w, int s, const ZmienneKalkulatoraTablica& zmienne, int liczba,
-                    bool narzedzieAktywne)
+void PodstawZmienne(std::string& w, int s, const ZmienneKalkulatoraTablica& zmienne, int liczba, bool narzedzieAktywne)
 {
     static constexpr std::string_view kPrzedGwiazdka = "1;2;3;4;5;6;7;8;9;0;pi;e;)";
     static constexpr std::string_view kPoGwiazdka = "pie;";
@@ -174,17 +178,14 @@ void PodstawZmienne(std::string& w, int s, const ZmienneKalkulatoraTablica& zmie
     for (int k = 0; k < liczba; ++k) {
         const ZmiennaKalkulatora& zmienna = zmienne[static_cast<size_t>(k)];
         const std::string& nazwa = zmienna.Nazwa;
-        if (nazwa.empty())
-            continue;
+        if (nazwa.empty()) continue;
         std::string v = FormatOgolny(zmienna.Wartosc);
-        if (zmienna.Wartosc < 0)
-            v = "(" + v + ")";
+        if (zmienna.Wartosc < 0) v = "(" + v + ")";
 
         bool podstawiaj = true;
         if (narzedzieAktywne && nazwa != "pi") {
             const int pierwsze = InStr(w, nazwa);
-            podstawiaj = nazwa != w && pierwsze > 0 &&
-                         WystapienieSieLiczy(w, pierwsze, static_cast<int>(nazwa.size()));
+            podstawiaj = nazwa != w && pierwsze > 0 && WystapienieSieLiczy(w, pierwsze, static_cast<int>(nazwa.size()));
         }
         // Searching on after each value keeps a value that holds the name
         // (the "E" of an exponent) from being replaced again without end.

@@ -65,7 +65,6 @@ void UsunZbedneGwiazdki(std::string& w);
 // the definition's own name is never replaced; a value gets a "*" before it
 // after a digit, "pi", "e" or ")", and after a letter the values that follow
 // in the line are joined by "*".
-void PodstawZmienne(std::string& w, int s, const ZmienneKalkulatoraTablica& zmienne, int liczba,
-                    bool narzedzieAktywne);
+void PodstawZmienne(std::string& w, int s, const ZmienneKalkulatoraTablica& zmienne, int liczba, bool narzedzieAktywne);
 
 }  // namespace narvoA

@@ -20,15 +20,17 @@ bool FunkcjeZakodowane = false;
 
 namespace {
 
-std::string Operator(int n) { return std::string(znacznik::Dzialanie) + static_cast<char>(n); }
+std::string Operator(int n)
+{
+    return std::string(znacznik::Dzialanie) + static_cast<char>(n);
+}
 
 // Whether the character at the 0-based index i is a sign, bracket or letter
 // of its own and not part of a token.
 bool JestZwyklym(std::string_view s, size_t i)
 {
     for (size_t k = 0; k < s.size(); k += DlugoscSegmentu(s, k))
-        if (k >= i)
-            return k == i && !JestTokenem(s, k);
+        if (k >= i) return k == i && !JestTokenem(s, k);
     return false;
 }
 
@@ -42,8 +44,7 @@ bool DopasujNawiasy(const std::string& wzor, std::array<std::string, kNajwiecejN
     otwarte.clear();
     zamkniete.clear();
     for (size_t i = 0; i < wzor.size(); i += DlugoscSegmentu(wzor, i)) {
-        if (JestTokenem(wzor, i))
-            continue;
+        if (JestTokenem(wzor, i)) continue;
         if (wzor[i] == '(')
             otwarte.push_back(i);
         else if (wzor[i] == ')')
@@ -67,8 +68,7 @@ bool DopasujNawiasy(const std::string& wzor, std::array<std::string, kNajwiecejN
         size_t z = 0;
         while (z < zamkniete.size() && (zamkniete[z] < otw || wziety[z]))
             ++z;
-        if (z == zamkniete.size())
-            return false;
+        if (z == zamkniete.size()) return false;
         wziety[z] = true;
         ++wziete;
         NawiasOtw[static_cast<size_t>(k)] = static_cast<int>(otw) + 1;
@@ -87,7 +87,10 @@ struct Kawalek {
 };
 using Kawalki = std::vector<Kawalek>;
 
-Kawalek OperatorKawalek(int n) { return {{'D', 'D', static_cast<char>(n)}, 3}; }
+Kawalek OperatorKawalek(int n)
+{
+    return {{'D', 'D', static_cast<char>(n)}, 3};
+}
 
 Kawalki Podziel(std::string_view s)
 {
@@ -119,8 +122,7 @@ bool JestZnakiem(const Kawalek& kawalek, std::string_view znaki)
 size_t Znajdz(const Kawalki& k, std::string_view znaki, size_t od)
 {
     for (size_t i = od; i < k.size(); ++i)
-        if (JestZnakiem(k[i], znaki))
-            return i;
+        if (JestZnakiem(k[i], znaki)) return i;
     return std::string::npos;
 }
 
@@ -131,8 +133,7 @@ size_t ZnajdzSlowo(const Kawalki& k, std::string_view slowo, size_t od)
         bool jest = true;
         for (size_t j = 0; j < slowo.size() && jest; ++j)
             jest = k[i + j] == slowo[j];
-        if (jest)
-            return i;
+        if (jest) return i;
     }
     return std::string::npos;
 }
@@ -186,11 +187,9 @@ bool KompilujGrupe(std::string& grupa)
     Kawalki k = Podziel(grupa);
     int ile[6] = {};
     for (const auto& kawalek : k)
-        if (JestZnakiem(kawalek, kRelacje))
-            ++ile[kRelacje.find(kawalek.z[0])];
+        if (JestZnakiem(kawalek, kRelacje)) ++ile[kRelacje.find(kawalek.z[0])];
     const int rozneZ3 = (ile[0] > 0) + (ile[1] > 0) + (ile[2] > 0);
-    if (rozneZ3 > 1 || std::any_of(ile, ile + 5, [](int n) { return n > 1; }))
-        return false;
+    if (rozneZ3 > 1 || std::any_of(ile, ile + 5, [](int n) { return n > 1; })) return false;
 
     const size_t rel = Znajdz(k, kRelacje, 0);
     if (rel == std::string::npos) {
@@ -224,10 +223,10 @@ struct NazwaFunkcji {
     int dzialanie;
 };
 constexpr NazwaFunkcji kFunkcje[] = {
-    {"sin(", dzialanie::Sin},  {"cos(", dzialanie::Cos}, {"tan(", dzialanie::Tg},
-    {"ctg(", dzialanie::Ctg},  {"log(", dzialanie::Ln},  {"abs(", dzialanie::Abs},
-    {"int(", dzialanie::Int},  {"{_}(", dzialanie::Exp}, {"sqr(", dzialanie::Sqr},
-    {"rnd(", dzialanie::Rnd},  {"atn(", dzialanie::Arctg}, {"IMP(", dzialanie::Implikacja},
+    {"sin(", dzialanie::Sin},          {"cos(", dzialanie::Cos},   {"tan(", dzialanie::Tg},
+    {"ctg(", dzialanie::Ctg},          {"log(", dzialanie::Ln},    {"abs(", dzialanie::Abs},
+    {"int(", dzialanie::Int},          {"{_}(", dzialanie::Exp},   {"sqr(", dzialanie::Sqr},
+    {"rnd(", dzialanie::Rnd},          {"atn(", dzialanie::Arctg}, {"IMP(", dzialanie::Implikacja},
     {"EQV(", dzialanie::Rownowaznosc},
 };
 
@@ -240,8 +239,7 @@ void KompilujPrzebieg(std::string& wzor)
     if (LiczbaFunkcji != 0 && !FunkcjeZakodowane) {
         for (int k = LiczbaNawiasow; k >= 1; --k) {
             const int otw = NawiasOtw[static_cast<size_t>(k)];
-            if (otw < 4)
-                continue;
+            if (otw < 4) continue;
             std::string czesc = Mid(wzor, otw - 3, NawiasZam[static_cast<size_t>(k)] - otw + 4);
             KodFunkcji(czesc, wzor, otw - 3);
         }
@@ -252,8 +250,7 @@ void KompilujPrzebieg(std::string& wzor)
     }
     for (int k = 1; k <= LiczbaNawiasow; ++k) {
         std::string grupa = GrupyWzoru[static_cast<size_t>(k)];
-        if (ZawieraWTokenach(grupa, "("))
-            continue;
+        if (ZawieraWTokenach(grupa, "(")) continue;
         const size_t poz = ZnajdzWTokenach(wzor, grupa);
         if (poz == std::string::npos) {
             wzor = "!";
@@ -268,8 +265,8 @@ void KompilujPrzebieg(std::string& wzor)
         wzor.replace(poz, dlugosc, grupa);
         GrupyWzoru[static_cast<size_t>(k)] = grupa;
         const size_t za = poz + grupa.size();
-        if (poz > 0 && za < wzor.size() && wzor[poz - 1] == '(' && JestZwyklym(wzor, poz - 1) &&
-            wzor[za] == ')' && !JestTokenem(wzor, za)) {
+        if (poz > 0 && za < wzor.size() && wzor[poz - 1] == '(' && JestZwyklym(wzor, poz - 1) && wzor[za] == ')' &&
+            !JestTokenem(wzor, za)) {
             wzor.erase(za, 1);
             wzor.erase(poz - 1, 1);
         }
@@ -289,15 +286,12 @@ void KompilujWzor(std::string& wzor)
 
 void KodFunkcji(std::string& czesc, std::string& wzor, int poz)
 {
-    if (czesc.size() < 5 || poz < 1 || static_cast<size_t>(poz) + czesc.size() - 1 > wzor.size())
-        return;
+    if (czesc.size() < 5 || poz < 1 || static_cast<size_t>(poz) + czesc.size() - 1 > wzor.size()) return;
     const size_t od = static_cast<size_t>(poz - 1);
     for (size_t i = od; i < od + 3; ++i)
-        if (!JestZwyklym(wzor, i))
-            return;
+        if (!JestZwyklym(wzor, i)) return;
     for (const auto& f : kFunkcje) {
-        if (std::string_view(czesc).substr(0, 4) != f.nazwa)
-            continue;
+        if (std::string_view(czesc).substr(0, 4) != f.nazwa) continue;
         czesc = "(" + czesc.substr(4, czesc.size() - 5) + ")" + Operator(f.dzialanie);
         wzor.replace(od, czesc.size(), czesc);
         return;
@@ -306,8 +300,7 @@ void KodFunkcji(std::string& czesc, std::string& wzor, int poz)
 
 void TablicaNawiasow(std::string& wzor)
 {
-    if (!DopasujNawiasy(wzor, GrupyNawiasow))
-        wzor = "!";
+    if (!DopasujNawiasy(wzor, GrupyNawiasow)) wzor = "!";
 }
 
 }  // namespace narvoA

@@ -30,8 +30,8 @@ extern bool FunkcjeZakodowane;
 namespace dzialanie {
 constexpr int Potega = 1, Iloraz = 2, Iloczyn = 3, Suma = 4;
 constexpr int WiekszeRowne = 5, MniejszeRowne = 6, Mniejsze = 7, Rowne = 8, Wieksze = 9, Rozne = 10;
-constexpr int Sin = 11, Cos = 12, Tg = 13, Ctg = 14, Ln = 15, Abs = 16, Int = 17, Exp = 18, Sqr = 19,
-              Rnd = 20, Arctg = 21;
+constexpr int Sin = 11, Cos = 12, Tg = 13, Ctg = 14, Ln = 15, Abs = 16, Int = 17, Exp = 18, Sqr = 19, Rnd = 20,
+              Arctg = 21;
 constexpr int I = 22, Lub = 23, Implikacja = 24, Rownowaznosc = 25;
 }  // namespace dzialanie
 

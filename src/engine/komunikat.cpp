@@ -19,8 +19,7 @@ PokazywanieKomunikatu UstawPokazywanieKomunikatu(PokazywanieKomunikatu f)
 
 void PokazKomunikat(const std::string& tekst, IkonaKomunikatu ikona, const std::string& tytul)
 {
-    if (const auto& f = Pokazywanie())
-        f(tekst, ikona, tytul);
+    if (const auto& f = Pokazywanie()) f(tekst, ikona, tytul);
 }
 
 }  // namespace narvoA

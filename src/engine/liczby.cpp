@@ -19,22 +19,25 @@ double Val(std::string_view s)
     while (i < s.size() && (s[i] == ' ' || s[i] == '\t'))
         ++i;
     std::string liczba;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-        liczba += s[i++];
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) liczba += s[i++];
     const auto cyfra = [&](size_t k) { return k < s.size() && std::isdigit(static_cast<unsigned char>(s[k])); };
     bool cyfry = false;
-    while (cyfra(i)) { liczba += s[i++]; cyfry = true; }
+    while (cyfra(i)) {
+        liczba += s[i++];
+        cyfry = true;
+    }
     if (i < s.size() && s[i] == '.') {
         liczba += s[i++];
-        while (cyfra(i)) { liczba += s[i++]; cyfry = true; }
+        while (cyfra(i)) {
+            liczba += s[i++];
+            cyfry = true;
+        }
     }
-    if (!cyfry)
-        return 0.0;
+    if (!cyfry) return 0.0;
     if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
         size_t k = i + 1;
         std::string wykladnik = "e";
-        if (k < s.size() && (s[k] == '+' || s[k] == '-'))
-            wykladnik += s[k++];
+        if (k < s.size() && (s[k] == '+' || s[k] == '-')) wykladnik += s[k++];
         if (cyfra(k)) {
             while (cyfra(k))
                 wykladnik += s[k++];
@@ -61,12 +64,9 @@ std::string FormatOgolny(double x)
 
 std::string FormatOgolny(double x, std::string_view separator)
 {
-    if (std::isnan(x))
-        return "NaN";
-    if (std::isinf(x))
-        return x > 0 ? "Inf" : "-Inf";
-    if (x == 0.0)
-        return "0";
+    if (std::isnan(x)) return "NaN";
+    if (std::isinf(x)) return x > 0 ? "Inf" : "-Inf";
+    if (x == 0.0) return "0";
     char bufor[40];
     // 15 significant digits; to_chars gives the text of printf's %.14e, faster.
     const auto koniec = std::to_chars(bufor, bufor + sizeof bufor, x, std::chars_format::scientific, 14).ptr;
@@ -75,8 +75,7 @@ std::string FormatOgolny(double x, std::string_view separator)
     int wykladnik = std::atoi(t.c_str() + e + 1);
     std::string mantysa = t.substr(0, e);
     const bool ujemna = mantysa[0] == '-';
-    if (ujemna)
-        mantysa.erase(0, 1);
+    if (ujemna) mantysa.erase(0, 1);
     std::string cyfry = mantysa.substr(0, 1) + mantysa.substr(2);
     while (cyfry.size() > 1 && cyfry.back() == '0')
         cyfry.pop_back();
@@ -110,12 +109,10 @@ std::string FormatOgolny(double x, std::string_view separator)
 
 double ZaokraglijParzyscie(double x, int cyfry)
 {
-    if (!std::isfinite(x))
-        return x;
+    if (!std::isfinite(x)) return x;
     const double skala = std::pow(10.0, cyfry);
     const double y = x * skala;
-    if (!std::isfinite(y))
-        return x;
+    if (!std::isfinite(y)) return x;
     // Decide the half from the decimal text of the number, so that 2.675 to
     // two decimals behaves as the pupil reads it, not as its binary value.
     char bufor[64];
@@ -137,8 +134,7 @@ double ZaokraglijParzyscie(double x, int cyfry)
 Waluta::Waluta(double x)
 {
     const double skalowana = ZaokraglijParzyscie(x * kSkala);
-    if (!std::isfinite(skalowana) || std::fabs(skalowana) >= 9.2e18)
-        throw BladWykonania("Waluta: overflow");
+    if (!std::isfinite(skalowana) || std::fabs(skalowana) >= 9.2e18) throw BladWykonania("Waluta: overflow");
     jednostki_ = static_cast<std::int64_t>(skalowana);
 }
 

@@ -57,8 +57,16 @@ public:
     friend constexpr Waluta operator+(Waluta a, Waluta b) { return ZJednostek(a.jednostki_ + b.jednostki_); }
     friend constexpr Waluta operator-(Waluta a, Waluta b) { return ZJednostek(a.jednostki_ - b.jednostki_); }
     constexpr Waluta operator-() const { return ZJednostek(-jednostki_); }
-    Waluta& operator+=(Waluta b) { jednostki_ += b.jednostki_; return *this; }
-    Waluta& operator-=(Waluta b) { jednostki_ -= b.jednostki_; return *this; }
+    Waluta& operator+=(Waluta b)
+    {
+        jednostki_ += b.jednostki_;
+        return *this;
+    }
+    Waluta& operator-=(Waluta b)
+    {
+        jednostki_ -= b.jednostki_;
+        return *this;
+    }
 
 private:
     std::int64_t jednostki_ = 0;

@@ -18,6 +18,9 @@ float LiczbaLosowa()
     return static_cast<float>(Generator()() >> 8) / 16777216.0f;
 }
 
-void UstawZiarnoLosowe(std::uint32_t ziarno) { Generator().seed(ziarno); }
+void UstawZiarnoLosowe(std::uint32_t ziarno)
+{
+    Generator().seed(ziarno);
+}
 
 }  // namespace narvoA

@@ -40,11 +40,9 @@ int DopasujNawias(const std::string& wzor, int poz, std::string_view otw, std::s
     int biezacy = poz;
     while (kandydat > 0) {
         const int nastepny = InStr(wzor, otw, biezacy + 1);
-        if (nastepny == 0 || nastepny >= kandydat)
-            break;
+        if (nastepny == 0 || nastepny >= kandydat) break;
         const int dalszy = InStr(wzor, zam, kandydat + 1);
-        if (dalszy == 0)
-            break;
+        if (dalszy == 0) break;
         biezacy = nastepny;
         kandydat = dalszy;
     }
@@ -57,7 +55,10 @@ namespace {
 
 using namespace normalizator;
 
-std::string Znaki(unsigned char kod) { return std::string(1, static_cast<char>(kod)); }
+std::string Znaki(unsigned char kod)
+{
+    return std::string(1, static_cast<char>(kod));
+}
 
 // In set mode the formula is the left side of the shown box's
 // equation, and the box keeps only that side.
@@ -73,8 +74,7 @@ void WezZPola(std::string& wzor)
         return;
     const std::string tekst = okno.Tekst(pole);
     const int rowna = InStr(tekst, "=");
-    if (rowna == 0)
-        return;
+    if (rowna == 0) return;
     wzor = Left(tekst, rowna - 1);
     okno.UstawTekst(pole, wzor);
 }
@@ -103,8 +103,7 @@ void ZaprzeczenieNaNot(std::string& wzor, std::string_view wzorzec, std::string_
 
 void UsunPierwsze(std::string& wzor, std::string_view wzorzec)
 {
-    if (const int p = InStr(wzor, wzorzec); p > 0)
-        UsunZnaki(wzor, 2, p);
+    if (const int p = InStr(wzor, wzorzec); p > 0) UsunZnaki(wzor, 2, p);
 }
 
 // One spelling for each keyword.
@@ -130,10 +129,8 @@ void SlowaKluczowe(std::string& wzor)
 bool Odrzucony(const std::string& wzor)
 {
     const std::string nieskonczonosc = Znaki(Znak::Nieskonczonosc);
-    if (wzor == nieskonczonosc || wzor == "-" + nieskonczonosc)
-        return true;
-    if (wzor.empty())
-        return false;
+    if (wzor == nieskonczonosc || wzor == "-" + nieskonczonosc) return true;
+    if (wzor.empty()) return false;
     const char ostatni = wzor.back();
     return ostatni == '=' || ostatni == '<' || ostatni == '>' || wzor.front() == '=';
 }
@@ -155,8 +152,8 @@ void ZbiorJednymZnakiem(std::string& wzor)
 void Odstepy(std::string& wzor)
 {
     Zamien(wzor, " ", "");
-    if (!wzor.empty() && (wzor.front() == '.'
-                          || (!SeparatorDziesietny.empty() && wzor.starts_with(SeparatorDziesietny))))
+    if (!wzor.empty() &&
+        (wzor.front() == '.' || (!SeparatorDziesietny.empty() && wzor.starts_with(SeparatorDziesietny))))
         WstawZnaki(wzor, "0", 1);
     Zamien(wzor, "\\", "not");
 }
@@ -174,8 +171,7 @@ void Zawieranie(std::string& wzor)
 // The nearer of two ends: the smaller position after k, the larger before it.
 int Blizszy(int a, int b, bool wPrawo)
 {
-    if (a == 0 || b == 0)
-        return a + b;
+    if (a == 0 || b == 0) return a + b;
     return wPrawo ? std::min(a, b) : std::max(a, b);
 }
 
@@ -233,8 +229,7 @@ bool Zbiory(std::string& wzor)
     const std::string nieskonczonosc = Znaki(Znak::Nieskonczonosc);
     Zawieranie(wzor);
     Zamien(wzor, "-" + nieskonczonosc + ";" + nieskonczonosc, "(x=x)");
-    if (!Przedzialy(wzor))
-        return false;
+    if (!Przedzialy(wzor)) return false;
     const OknoWzoru& okno = BiezaceOknoWzoru();
     Zamien(wzor, Znaki(Znak::Rzeczywiste), "(x=x)");
     Zamien(wzor, "Z", "(x=[x])");
@@ -250,8 +245,7 @@ bool Zbiory(std::string& wzor)
 // A single character other than m is a number or x already.
 void JedenZnak(std::string& wzor)
 {
-    if (wzor == "e")
-        wzor = FormatOgolny(StalaE);
+    if (wzor == "e") wzor = FormatOgolny(StalaE);
     WzorOpis = wzor;
     WynikRelacja = false;
     WynikRownosc = false;
@@ -263,13 +257,10 @@ void JedenZnak(std::string& wzor)
 bool EtapyWzoru(std::string& wzor)
 {
     Odstepy(wzor);
-    if (BiezaceOknoWzoru().TrybZbiorow() && !Zbiory(wzor))
-        return false;
-    if (!EtapImplikacja(wzor) || !EtapRownowaznosc(wzor))
-        return false;
+    if (BiezaceOknoWzoru().TrybZbiorow() && !Zbiory(wzor)) return false;
+    if (!EtapImplikacja(wzor) || !EtapRownowaznosc(wzor)) return false;
     EtapLubI(wzor);
-    if (!EtapNegacja(wzor))
-        return false;
+    if (!EtapNegacja(wzor)) return false;
     EtapPorzadkiSpojnikow(wzor);
     EtapOznaczArcctg(wzor);
     EtapLosowe(wzor);
@@ -291,8 +282,7 @@ bool EtapyWzoru(std::string& wzor)
 
 void Normalizuj(std::string& wzor)
 {
-    if (BiezaceOknoWzoru().Widoczne(PoleWzoru::Text3))
-        Zamien(wzor, Znaki(Znak::Negacja), "\\");
+    if (BiezaceOknoWzoru().Widoczne(PoleWzoru::Text3)) Zamien(wzor, Znaki(Znak::Negacja), "\\");
     if (BiezaceOknoWzoru().TrybZbiorow()) {
         WezZPola(wzor);
         ZnakiZbiorowNaSlowa(wzor);

@@ -22,10 +22,12 @@ bool MnozySiePo(char c);
 // walk: the first closing at or after poz + 2 is the candidate, and every
 // opening before it moves the candidate to the next closing. 0 when there
 // is no closing at all.
-int DopasujNawias(const std::string& wzor, int poz, std::string_view otw = "(",
-                  std::string_view zam = ")");
+int DopasujNawias(const std::string& wzor, int poz, std::string_view otw = "(", std::string_view zam = ")");
 // Length of a text as the int of the 1-based routines.
-inline int Dl(const std::string& s) { return static_cast<int>(s.size()); }
+inline int Dl(const std::string& s)
+{
+    return static_cast<int>(s.size());
+}
 
 // Logic connectives: implication, equivalence, "or" and "i", negation, the
 // clean-up of doubled connectives and the operand separator "O".

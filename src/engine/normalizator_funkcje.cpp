@@ -41,8 +41,7 @@ int Najblizszy(const std::string& wzor, const std::array<std::string_view, N>& w
     int najblizszy = 0;
     for (std::string_view w : wzorce) {
         const int p = InStr(wzor, w, od);
-        if (p > 0 && (najblizszy == 0 || p < najblizszy))
-            najblizszy = p;
+        if (p > 0 && (najblizszy == 0 || p < najblizszy)) najblizszy = p;
     }
     return najblizszy;
 }
@@ -50,22 +49,22 @@ int Najblizszy(const std::string& wzor, const std::array<std::string_view, N>& w
 std::string LosowaWartosc()
 {
     const float k = static_cast<float>(static_cast<int>(LiczbaLosowa() * 10.0f));
-    const float v = static_cast<float>(BiezaceOknoWzoru().SkalaUkladu()) * static_cast<float>(BiezaceOknoWzoru().MnoznikZakresu()) * k / 3.0f;
+    const float v = static_cast<float>(BiezaceOknoWzoru().SkalaUkladu()) *
+                    static_cast<float>(BiezaceOknoWzoru().MnoznikZakresu()) * k / 3.0f;
     return FormatOgolny(ZaokraglijParzyscie(v, 2));
 }
 
 // What a name or constant at k > 1 is multiplied by when it stands before it.
 enum class Czynnik {
-    Stala,      // "x", "]", "m", "e", "0", ")", a digit
-    StalaLubPi, // the same or "pi"
-    Nazwa,      // the same as StalaLubPi without "]"
+    Stala,       // "x", "]", "m", "e", "0", ")", a digit
+    StalaLubPi,  // the same or "pi"
+    Nazwa,       // the same as StalaLubPi without "]"
 };
 
 bool IloczynPrzed(const std::string& wzor, int k, Czynnik czynnik)
 {
     const char przed = Znak(wzor, k - 1);
-    if (MnozySiePo(przed) && !(czynnik == Czynnik::Nazwa && przed == ']'))
-        return true;
+    if (MnozySiePo(przed) && !(czynnik == Czynnik::Nazwa && przed == ']')) return true;
     return czynnik != Czynnik::Stala && k > 2 && Mid(wzor, k - 2, 2) == "pi";
 }
 
@@ -93,8 +92,7 @@ void MnozenieWokolZmiennej(std::string& wzor, char zmienna)
     const char y = static_cast<char>(Znak::ZmiennaY);
     for (int k = InStr(wzor, z); k > 0; k = Dalej(wzor, z, k)) {
         const char po = Znak(wzor, k + 1);
-        if (po == '(' || po == 'x' || po == y)
-            WstawZnaki(wzor, "*", k + 1);
+        if (po == '(' || po == 'x' || po == y) WstawZnaki(wzor, "*", k + 1);
         if (LiczbaLubNawiasPrzed(wzor, k)) {
             WstawZnaki(wzor, "*", k);
             ++k;
@@ -107,8 +105,7 @@ void ParaKresek(std::string& wzor, int poz, std::string_view przed, std::string_
 {
     Zastap(wzor, poz, 1, przed);
     const int druga = InStr(wzor, "|", poz + static_cast<int>(przed.size()));
-    if (druga == 0)
-        throw BladWykonania("bar without its pair");
+    if (druga == 0) throw BladWykonania("bar without its pair");
     Zastap(wzor, druga, 1, po);
 }
 
@@ -116,8 +113,7 @@ void ParaKresek(std::string& wzor, int poz, std::string_view przed, std::string_
 // inside; false when one does.
 bool KreskiWNawiasie(std::string& wzor, int t, int z)
 {
-    if (InStr(Mid(wzor, t + 2, z - t - 2), "|") > 0)
-        return false;
+    if (InStr(Mid(wzor, t + 2, z - t - 2), "|") > 0) return false;
     Zastap(wzor, z, 2, "))");
     Zastap(wzor, t, 2, "(abs(");
     return true;
@@ -138,8 +134,7 @@ void EtapOznaczArcctg(std::string& wzor)
 
 void EtapLosowe(std::string& wzor)
 {
-    if (InStr(wzor, "m") == 0)
-        return;
+    if (InStr(wzor, "m") == 0) return;
     MnozeniePrzed(wzor, "m", Czynnik::StalaLubPi);
     int ponownie = 0;
     for (int k = InStr(wzor, "m"); k > 0; k = InStr(wzor, "m")) {
@@ -154,22 +149,22 @@ void EtapLosowe(std::string& wzor)
     WzorBiezacy = wzor;
 }
 
-void EtapExp(std::string& wzor) { Zamien(wzor, "exp(", "{_}("); }
+void EtapExp(std::string& wzor)
+{
+    Zamien(wzor, "exp(", "{_}(");
+}
 
 void EtapKreskiWNawiasach(std::string& wzor)
 {
     // Every pass turns two bars into brackets, so the stage ends.
     for (;;) {
         int t = InStr(wzor, "(|");
-        if (t == 0)
-            return;
+        if (t == 0) return;
         const int wewnetrzny = Dalej(wzor, "(|", t);
         const int pierwszeZamkniecie = InStr(wzor, "|)", t + 1);
-        if (wewnetrzny > 0 && pierwszeZamkniecie > 0 && wewnetrzny < pierwszeZamkniecie)
-            t = wewnetrzny;
+        if (wewnetrzny > 0 && pierwszeZamkniecie > 0 && wewnetrzny < pierwszeZamkniecie) t = wewnetrzny;
         const int z = DopasujNawias(wzor, t, "(|", "|)");
-        if (z == 0 || !KreskiWNawiasie(wzor, t, z))
-            return;
+        if (z == 0 || !KreskiWNawiasie(wzor, t, z)) return;
     }
 }
 
@@ -178,12 +173,10 @@ void EtapNazwaPrzedKreska(std::string& wzor)
     static constexpr std::string_view kNazwy = "sin,cos,tg,log,ln,sqr,int,rnd,{_},abs";
     const auto nawiasuj = [&wzor](std::string_view otw, std::string_view zam) {
         for (int k = InStr(wzor, otw); k > 0; k = InStr(wzor, otw, k + 1)) {
-            if (k <= 2 || kNazwy.find(Mid(wzor, k - 2, 2)) == std::string_view::npos)
-                continue;
+            if (k <= 2 || kNazwy.find(Mid(wzor, k - 2, 2)) == std::string_view::npos) continue;
             WstawZnaki(wzor, "(", k);
             const int drugi = InStr(wzor, zam, k + 2);
-            if (drugi == 0)
-                throw BladWykonania("bracket without its pair");
+            if (drugi == 0) throw BladWykonania("bracket without its pair");
             WstawZnaki(wzor, ")", drugi + 1);
             k = drugi + 1;
         }
@@ -201,21 +194,18 @@ void EtapMnozeniePrzedNazwami(std::string& wzor)
 void EtapArgumentyFunkcji(std::string& wzor)
 {
     static constexpr std::array<std::string_view, 20> kKonceArgumentu = {
-        "-", "+", ")", "|", "]", "[", "sin", "cos", "tg", "arctg", "ctg", "sqr", "rnd", "abs", "int", "{_}",
-        "log", "ln", "/", "("};
+        "-",   "+",   ")",   "|",   "]",   "[",   "sin", "cos", "tg", "arctg",
+        "ctg", "sqr", "rnd", "abs", "int", "{_}", "log", "ln",  "/",  "("};
     static constexpr std::array<std::string_view, 6> kRelacje = {"<>", "<=", ">=", "<", ">", "="};
     for (std::string_view nazwa : {"sin", "cos", "log", "tg", "ln"}) {
         for (int k = InStr(wzor, nazwa); k > 0; k = InStr(wzor, nazwa, k + 1)) {
             const int za = k + static_cast<int>(nazwa.size());
-            if (Znak(wzor, za) == '(')
-                continue;
+            if (Znak(wzor, za) == '(') continue;
             WstawZnaki(wzor, "(", za);
             const int a = za + 1;
             int e = Najblizszy(wzor, kKonceArgumentu, a);
-            if (e == 0)
-                e = Dl(wzor) + 1;
-            if (Znak(wzor, e - 1) == '*')
-                --e;
+            if (e == 0) e = Dl(wzor) + 1;
+            if (Znak(wzor, e - 1) == '*') --e;
             for (std::string_view r : kRelacje) {
                 const int p = InStr(wzor, r, a);
                 if (p > 0 && p < e) {
@@ -224,8 +214,7 @@ void EtapArgumentyFunkcji(std::string& wzor)
                 }
             }
             const int spojnik = Najblizszy(wzor, std::array<std::string_view, 2>{"and", "lub"}, a);
-            if (spojnik > 0 && spojnik < e)
-                e = spojnik;
+            if (spojnik > 0 && spojnik < e) e = spojnik;
             WstawZnaki(wzor, ")", e);
             k = e;
         }
@@ -236,8 +225,8 @@ void EtapOpis(const std::string& wzor)
 {
     WzorOpis = wzor;
     for (int k = InStr(WzorOpis, "*", 2); k > 0; k = InStr(WzorOpis, "*", k)) {
-        const bool zbedna = k + 1 < Dl(wzor) && Znak(WzorOpis, k + 1) != '0' && !CzytaSieJakoNiezero(WzorOpis, k + 1)
-                            && Mid(WzorOpis, k + 1, 2) != "(-";
+        const bool zbedna = k + 1 < Dl(wzor) && Znak(WzorOpis, k + 1) != '0' && !CzytaSieJakoNiezero(WzorOpis, k + 1) &&
+                            Mid(WzorOpis, k + 1, 2) != "(-";
         if (zbedna)
             UsunZnaki(WzorOpis, 1, k);
         else
@@ -251,11 +240,9 @@ void EtapNazwyFunkcji(std::string& wzor)
     Zamien(wzor, "arctg", "atn");
     Zamien(wzor, "ln", "log");
     for (int k = InStr(wzor, "rnd"); k > 0; k = Dalej(wzor, "rnd", k))
-        if (Znak(wzor, k + 3) != '(')
-            WstawZnaki(wzor, "(1)", k + 3);
+        if (Znak(wzor, k + 3) != '(') WstawZnaki(wzor, "(1)", k + 3);
     for (int k = InStr(wzor, "tg"); k > 0; k = Dalej(wzor, "tg", k))
-        if (k == 1 || Znak(wzor, k - 1) != 'c')
-            Zastap(wzor, k, 2, "tan");
+        if (k == 1 || Znak(wzor, k - 1) != 'c') Zastap(wzor, k, 2, "tan");
 }
 
 void EtapCalosciIKreski(std::string& wzor)
@@ -263,8 +250,7 @@ void EtapCalosciIKreski(std::string& wzor)
     for (int k = InStr(wzor, "["); k > 0; k = InStr(wzor, "[")) {
         Zastap(wzor, k, 1, "int(");
         const int z = InStr(wzor, "]");
-        if (z == 0)
-            throw BladWykonania("floor bracket without its end");
+        if (z == 0) throw BladWykonania("floor bracket without its end");
         Zastap(wzor, z, 1, ")");
     }
     for (std::string_view znak : {"-|", "+|"})
@@ -273,19 +259,16 @@ void EtapCalosciIKreski(std::string& wzor)
     for (int od = 1;;) {
         const int t = InStr(wzor, "(|", od);
         const int z = t > 0 ? InStr(wzor, "|)", t + 2) : 0;
-        if (z == 0)
-            break;
+        if (z == 0) break;
         od = KreskiWNawiasie(wzor, t, z) ? t + 5 : t + 1;
     }
     // Double bars at the first bar: the two bars after them close both.
     for (int k = InStr(wzor, "||"); k > 0; k = InStr(wzor, "||", k + 1)) {
-        if (InStr(Left(wzor, k - 1), "|") > 0)
-            continue;
+        if (InStr(Left(wzor, k - 1), "|") > 0) continue;
         Zastap(wzor, k, 2, "abs(abs(");
         for (int zamkniecie = 0; zamkniecie < 2; ++zamkniecie) {
             const int kreska = InStr(wzor, "|");
-            if (kreska == 0)
-                throw BladWykonania("double bar without its pairs");
+            if (kreska == 0) throw BladWykonania("double bar without its pairs");
             Zastap(wzor, kreska, 1, ")");
         }
         k = 0;
@@ -299,8 +282,7 @@ void EtapRozwinArcctg(std::string& wzor)
     Zamien(WzorOpis, kZnacznikArcctg, "arcctg");
     for (int k = InStr(wzor, kZnacznikArcctg); k > 0; k = InStr(wzor, kZnacznikArcctg)) {
         const int z = Znak(wzor, k + 6) == '(' ? DopasujNawias(wzor, k + 6) : 0;
-        if (z == 0)
-            throw BladWykonania("arcctg without its argument");
+        if (z == 0) throw BladWykonania("arcctg without its argument");
         WstawZnaki(wzor, ")", z);
         Zastap(wzor, k, 6, "((0.5*pi)-atn");
     }
@@ -319,8 +301,7 @@ void EtapMnozenie(std::string& wzor)
     MnozenieWokolZmiennej(wzor, 'x');
     MnozenieWokolZmiennej(wzor, static_cast<char>(Znak::ZmiennaY));
     for (int k = InStr(wzor, "(", 2); k > 0; k = Dalej(wzor, "(", k)) {
-        if (!LiczbaLubNawiasPrzed(wzor, k))
-            continue;
+        if (!LiczbaLubNawiasPrzed(wzor, k)) continue;
         WstawZnaki(wzor, "*", k);
         ++k;
     }

@@ -39,8 +39,7 @@ int ZamkniecieDo(const std::string& wzor, int o, int i)
     for (int biezacy = o; kandydat > 0 && kandydat <= i;) {
         const int nastepny = InStr(wzor, "(", biezacy + 1);
         const int dalszy = InStr(wzor, ")", kandydat + 1);
-        if (nastepny == 0 || nastepny >= kandydat || dalszy == 0)
-            break;
+        if (nastepny == 0 || nastepny >= kandydat || dalszy == 0) break;
         biezacy = nastepny;
         kandydat = dalszy;
     }
@@ -56,19 +55,16 @@ Para ObejmujacyNawias(const std::string& wzor, int i)
     int obejmujace = 0;
     for (int o = InStr(wzor, "("); o > 0 && o < i;) {
         const int z = ZamkniecieDo(wzor, o, i);
-        if (z == 0)
-            break;
+        if (z == 0) break;
         if (z > i) {
-            if (++obejmujace > kNawiasyObejmujace)
-                throw BladWykonania("too many brackets around a connective");
+            if (++obejmujace > kNawiasyObejmujace) throw BladWykonania("too many brackets around a connective");
             najblizszy = o;
             o = InStr(wzor, "(", o + 1);
         } else {
             o = InStr(wzor, "(", z + 1);
         }
     }
-    if (najblizszy == 0)
-        return {};
+    if (najblizszy == 0) return {};
     return {najblizszy, DopasujNawias(wzor, najblizszy)};
 }
 
@@ -86,8 +82,7 @@ int KoniecGrup(const std::string& wzor, int g)
     int koniec = 0;
     while (g > 0) {
         koniec = DopasujNawias(wzor, g);
-        if (koniec == 0)
-            throw BladWykonania("bracket group without its end");
+        if (koniec == 0) throw BladWykonania("bracket group without its end");
         g = InStr(wzor, "(", koniec + 1);
     }
     return koniec;
@@ -127,10 +122,8 @@ void PrzepiszWNawiasach(std::string& wzor, std::string_view slowo, int i, const 
 // Every connective `slowo` with its two operands becomes `forma`.
 bool EtapSpojnika(std::string& wzor, std::string_view slowo, const Forma& forma)
 {
-    if (InStr(wzor, slowo) == 0)
-        return true;
-    if (InStr(wzor, "not") > 0)
-        RozwinImplikacje = true;
+    if (InStr(wzor, slowo) == 0) return true;
+    if (InStr(wzor, "not") > 0) RozwinImplikacje = true;
     int przebiegi = 0;
     for (int i = InStr(wzor, slowo); i > 0; i = InStr(wzor, slowo)) {
         if (++przebiegi > kPrzebiegiSpojnika) {
@@ -141,8 +134,7 @@ bool EtapSpojnika(std::string& wzor, std::string_view slowo, const Forma& forma)
             PrzepiszBezNawiasow(wzor, slowo, i, forma);
         else
             PrzepiszWNawiasach(wzor, slowo, i, forma);
-        if (Dl(wzor) > kNajdluzszyWzor)
-            throw BladWykonania("formula too long");
+        if (Dl(wzor) > kNajdluzszyWzor) throw BladWykonania("formula too long");
     }
     return true;
 }
@@ -194,8 +186,7 @@ bool EtapImplikacja(std::string& wzor)
 bool EtapRownowaznosc(std::string& wzor)
 {
     return EtapSpojnika(wzor, "eqv", [](const std::string& p, const std::string& q, bool bezNawiasow) {
-        if (RozwinImplikacje)
-            return "((" + p + "and" + q + ")lub(not(" + p + ")andnot(" + q + ")))";
+        if (RozwinImplikacje) return "((" + p + "and" + q + ")lub(not(" + p + ")andnot(" + q + ")))";
         const std::string forma = "EQV((" + p + ")O(" + q + "))";
         return bezNawiasow ? "(" + forma + ")" : forma;
     });
@@ -223,18 +214,17 @@ bool EtapNegacja(std::string& wzor)
         UsunZnaki(wzor, 3, n);
         Zaprzecz(wzor, n);
     }
-    if (wzor.starts_with("and"))
-        UsunZnaki(wzor, 3, 1);
-    if (wzor.starts_with("(and"))
-        UsunZnaki(wzor, 3, 2);
+    if (wzor.starts_with("and")) UsunZnaki(wzor, 3, 1);
+    if (wzor.starts_with("(and")) UsunZnaki(wzor, 3, 2);
     Zamien(wzor, "!", "");
-    if (InStr(wzor, "not") == 0)
-        return true;
+    if (InStr(wzor, "not") == 0) return true;
     if (!BladPokazany) {
         BladPokazany = true;
         if (!BiezaceOknoWzoru().TrybZbiorow())
-            PokazKomunikat("Wyra\xBF" "enie do kt\xF3rego odnosi si\xEA operator negacji musi by\xE6 w nawiasie.Popraw.",
-                           IkonaKomunikatu::Informacja);
+            PokazKomunikat(
+                "Wyra\xBF"
+                "enie do kt\xF3rego odnosi si\xEA operator negacji musi by\xE6 w nawiasie.Popraw.",
+                IkonaKomunikatu::Informacja);
     }
     wzor = "!";
     return false;
@@ -249,6 +239,9 @@ void EtapPorzadkiSpojnikow(std::string& wzor)
     Zamien(wzor, "(lub", "(");
 }
 
-void EtapUsunSeparatory(std::string& wzor) { Zamien(wzor, "O", ""); }
+void EtapUsunSeparatory(std::string& wzor)
+{
+    Zamien(wzor, "O", "");
+}
 
 }  // namespace narvoA::normalizator

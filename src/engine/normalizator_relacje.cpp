@@ -27,14 +27,15 @@ Relacja NastepnaRelacja(int od)
 {
     const int dwu = InStr(WzorMaska, kRelacjaDwuznakowa, od);
     const int jedno = InStr(WzorMaska, kRelacjaJednoznakowa, od);
-    if (dwu > 0 && (jedno == 0 || dwu < jedno))
-        return {dwu, 2};
-    if (jedno > 0)
-        return {jedno, 1};
+    if (dwu > 0 && (jedno == 0 || dwu < jedno)) return {dwu, 2};
+    if (jedno > 0) return {jedno, 1};
     return {};
 }
 
-void Zakryj(int poz) { WzorMaska[static_cast<size_t>(poz - 1)] = kZakryty; }
+void Zakryj(int poz)
+{
+    WzorMaska[static_cast<size_t>(poz - 1)] = kZakryty;
+}
 
 // Blanks out from b on every innermost pair that closes before `granica`
 // (0: anywhere).
@@ -42,11 +43,9 @@ void ZakryjZamkniete(int b, int granica)
 {
     for (;;) {
         const int o = InStr(WzorMaska, "(", b);
-        if (o == 0 || (granica > 0 && o > granica))
-            return;
+        if (o == 0 || (granica > 0 && o > granica)) return;
         const int z = InStr(WzorMaska, ")", o + 1);
-        if (z == 0 || (granica > 0 && z > granica))
-            return;
+        if (z == 0 || (granica > 0 && z > granica)) return;
         const int wewnetrzny = InStr(WzorMaska, "(", o + 1);
         if (wewnetrzny == 0 || wewnetrzny > z) {
             Zakryj(o);
@@ -69,8 +68,7 @@ int LewyPoczatek(int r)
     const std::string przed = Left(WzorMaska, r - 1);
     const int nawias = InStrRev(przed, "(");
     const int spojnik = std::max(InStrRev(przed, "and"), InStrRev(przed, "lub"));
-    if (nawias == 0 && spojnik == 0)
-        return 1;
+    if (nawias == 0 && spojnik == 0) return 1;
     return nawias > spojnik ? nawias + 1 : spojnik + 3;
 }
 
@@ -80,8 +78,7 @@ int PrawyKoniec(int r)
     int koniec = 0;
     for (std::string_view w : {"lub", "and", ")"}) {
         const int p = InStr(WzorMaska, w, r);
-        if (p > 0 && (koniec == 0 || p < koniec))
-            koniec = p;
+        if (p > 0 && (koniec == 0 || p < koniec)) koniec = p;
     }
     return koniec;
 }
@@ -95,8 +92,7 @@ void EtapRelacje(std::string& wzor)
         Zamien(WzorMaska, r, kRelacjaDwuznakowa);
     for (std::string_view r : {">", "<", "="})
         Zamien(WzorMaska, r, kRelacjaJednoznakowa);
-    if (NastepnaRelacja(1).poz == 0)
-        return;
+    if (NastepnaRelacja(1).poz == 0) return;
 
     int b = 1;
     int ostatnia = 0;

@@ -2,8 +2,8 @@
 
 namespace narvoA {
 
-void ObetnijProsta(double m, double& x1, double& x2, double& y1, double& y2, double ymin,
-                   double ymax, double x0, double y0)
+void ObetnijProsta(double m, double& x1, double& x2, double& y1, double& y2, double ymin, double ymax, double x0,
+                   double y0)
 {
     y1 = m * (x1 - x0) + y0;
     y2 = m * (x2 - x0) + y0;

@@ -31,7 +31,10 @@ const std::string& TekstWyniku::str() const
     return tekst_;
 }
 
-std::ostream& operator<<(std::ostream& o, const TekstWyniku& t) { return o << t.str(); }
+std::ostream& operator<<(std::ostream& o, const TekstWyniku& t)
+{
+    return o << t.str();
+}
 
 namespace obliczanie {
 
@@ -61,8 +64,7 @@ void OpublikujNieokreslone(bool glowny, bool tylkoTekst)
     if (glowny) {
         Nieokreslone = true;
         WynikTekst = "#";
-        if (!tylkoTekst)
-            Wynik = WynikOstatni = kNieokresloneGlowny;
+        if (!tylkoTekst) Wynik = WynikOstatni = kNieokresloneGlowny;
     } else {
         NieokresloneN = true;
         WynikTekstN = "#";
@@ -82,8 +84,7 @@ bool ZnajdzKrok(const std::string& wzor, Krok& k)
         p2 = p1;
         p1 = i;
     }
-    if (op == brak)
-        return false;
+    if (op == brak) return false;
     k.op = op;
     k.dzialanie = static_cast<unsigned char>(wzor[op + 2]);
     const int ile = Argumenty(k.dzialanie);
@@ -98,8 +99,7 @@ bool ZnajdzKrok(const std::string& wzor, Krok& k)
 
 void Przebuduj(std::string& wzor, const Krok& k, int komorka, bool glowny)
 {
-    std::string token = k.od == k.op ? std::string(glowny ? znacznik::Stala : znacznik::StalaN)
-                                     : wzor.substr(k.od, 2);
+    std::string token = k.od == k.op ? std::string(glowny ? znacznik::Stala : znacznik::StalaN) : wzor.substr(k.od, 2);
     token += static_cast<char>(komorka);
     wzor.replace(k.od, k.op + 3 - k.od, token);
 }
@@ -123,8 +123,8 @@ void Redukuj(std::string& wzor, const Silnik& s)
             double wynik = 0, cien = 0;
             bool zapiszCien = true;
             if (k.pelny) {
-                const Skutek skutek = Wykonaj(k.dzialanie, s.wartosci[k.lewy], s.wartosci[k.prawy], s.glowny,
-                                              lagodny, modul, WynikPosredni, wynik, cien, zapiszCien);
+                const Skutek skutek = Wykonaj(k.dzialanie, s.wartosci[k.lewy], s.wartosci[k.prawy], s.glowny, lagodny,
+                                              modul, WynikPosredni, wynik, cien, zapiszCien);
                 if (skutek != Skutek::Wartosc) {
                     OpublikujNieokreslone(s.glowny, skutek == Skutek::NieokresloneRozmiar);
                     return;
@@ -139,8 +139,7 @@ void Redukuj(std::string& wzor, const Silnik& s)
             }
             ++LicznikKomorek;
             s.wartosci[LicznikKomorek] = wynik;
-            if (zapiszCien)
-                s.cien[LicznikKomorek] = cien;
+            if (zapiszCien) s.cien[LicznikKomorek] = cien;
             Przebuduj(wzor, k, LicznikKomorek, s.glowny);
         }
         if (++kroki >= kNajwiecejKrokow) {
@@ -155,15 +154,20 @@ void Redukuj(std::string& wzor, const Silnik& s)
 
 Silnik SilnikN(int wiersz)
 {
-    if (wiersz < 0 || wiersz > kWierszCieniaGlowny)
-        throw BladWykonania("row outside KomorkiN");
+    if (wiersz < 0 || wiersz > kWierszCieniaGlowny) throw BladWykonania("row outside KomorkiN");
     return {false, KomorkiN[static_cast<size_t>(wiersz)].data(), KomorkiN[kWierszCieniaN].data()};
 }
 
 }  // namespace obliczanie
 
-void ObliczWzor(std::string& wzor) { obliczanie::Redukuj(wzor, obliczanie::SilnikGlowny()); }
+void ObliczWzor(std::string& wzor)
+{
+    obliczanie::Redukuj(wzor, obliczanie::SilnikGlowny());
+}
 
-void ObliczWzorN(std::string& wzor, int& wiersz) { obliczanie::Redukuj(wzor, obliczanie::SilnikN(wiersz)); }
+void ObliczWzorN(std::string& wzor, int& wiersz)
+{
+    obliczanie::Redukuj(wzor, obliczanie::SilnikN(wiersz));
+}
 
 }  // namespace narvoA

@@ -32,8 +32,7 @@ OknoWzoru*& Zainstalowane()
 
 void UstawOknoWzoru(OknoWzoru* okno)
 {
-    if (!okno)
-        Domyslne() = OknoWzoruProste{};
+    if (!okno) Domyslne() = OknoWzoruProste{};
     Zainstalowane() = okno;
 }
 

@@ -16,8 +16,7 @@ namespace {
 // Compiled formulas are short: comparing them in words beats a library call.
 bool TenSamTekst(const std::string& a, const std::string& b)
 {
-    if (a.size() != b.size())
-        return false;
+    if (a.size() != b.size()) return false;
     const char* pa = a.data();
     const char* pb = b.data();
     size_t n = a.size();
@@ -25,12 +24,10 @@ bool TenSamTekst(const std::string& a, const std::string& b)
         std::uint64_t x, y;
         std::memcpy(&x, pa, 8);
         std::memcpy(&y, pb, 8);
-        if (x != y)
-            return false;
+        if (x != y) return false;
     }
     for (; n > 0; --n)
-        if (*pa++ != *pb++)
-            return false;
+        if (*pa++ != *pb++) return false;
     return true;
 }
 
@@ -44,8 +41,7 @@ ProgramWzoru Dekoduj(const std::string& wzor, int start, bool glowny)
     p.glowny = glowny;
     const std::string_view tagX = glowny ? znacznik::X : znacznik::XN;
     for (size_t i = 0; i < wzor.size(); i += DlugoscSegmentu(wzor, i)) {
-        if (!JestTokenem(wzor, i))
-            continue;
+        if (!JestTokenem(wzor, i)) continue;
         const std::string_view tag = std::string_view(wzor).substr(i, 2);
         const auto komorka = static_cast<std::uint8_t>(wzor[i + 2]);
         if (tag == tagX)
@@ -62,8 +58,7 @@ ProgramWzoru Dekoduj(const std::string& wzor, int start, bool glowny)
         for (const auto k : p.slotyY)
             jestX[k] = false;
     for (const auto k : p.slotyX)
-        if (jestX[k] && p.pierwszyX < 0)
-            p.pierwszyX = k;
+        if (jestX[k] && p.pierwszyX < 0) p.pierwszyX = k;
     // The steps of a reduction depend on the shape of the string alone, never
     // on the values: reduce the string once without values and keep the steps.
     std::string t = wzor;
@@ -108,8 +103,7 @@ ProgramWzoru Dekoduj(const std::string& wzor, int start, bool glowny)
         }
     }
     // An unknown operation ends at the step limit too, with flags of its own.
-    if (!p.limit && !p.kroki.empty() && p.kroki.back().kod != 0 &&
-        p.kroki.back().kod != KrokProgramu::kPrzepelnienie)
+    if (!p.limit && !p.kroki.empty() && p.kroki.back().kod != 0 && p.kroki.back().kod != KrokProgramu::kPrzepelnienie)
         p.kroki.back().kod += KrokProgramu::kOstatni;
     p.kroki.push_back({KrokProgramu::kKoniec, 0, 0, static_cast<std::uint8_t>(licznik)});
     if (nieznane) {
@@ -129,8 +123,7 @@ ProgramWzoru Dekoduj(const std::string& wzor, int start, bool glowny)
                std::find(p.slotyY.begin(), p.slotyY.end(), komorka) != p.slotyY.end();
     };
     p.szybki = std::none_of(p.kroki.begin(), p.kroki.end(), [&](const KrokProgramu& k) {
-        if (k.kod == 0 || k.kod >= KrokProgramu::kPrzepelnienie)
-            return false;
+        if (k.kod == 0 || k.kod >= KrokProgramu::kPrzepelnienie) return false;
         const int n = k.kod % KrokProgramu::kOstatni / 4;
         return WywolujeBiblioteke(n) || (n == dzialanie::Potega && zmienna(k.prawy));
     });
@@ -156,8 +149,7 @@ const ProgramWzoru& Program(const std::string& wzor, int start, bool glowny)
         return ostatniGlowny;
     }
     for (const auto& p : ostatnieN)
-        if (p.start == start && TenSamTekst(p.zrodlo, wzor))
-            return p;
+        if (p.start == start && TenSamTekst(p.zrodlo, wzor)) return p;
     auto& p = ostatnieN[nastepnyN];
     nastepnyN = (nastepnyN + 1) % ostatnieN.size();
     p = Dekoduj(wzor, start, false);
@@ -209,8 +201,7 @@ template <bool Glowny, bool Lagodny, bool Szybki, int Kod>
         return false;
     b.w[k.cel] = wynik;
     b.poprzedni = wynik;
-    if (zapiszCien)
-        b.c[k.cel] = cien;
+    if (zapiszCien) b.c[k.cel] = cien;
     return true;
 }
 
@@ -219,12 +210,11 @@ template <bool Glowny, bool Lagodny, bool Szybki, int Kod>
 template <bool Glowny, bool Lagodny>
 [[gnu::noinline]] bool Przepelniony(const KrokProgramu& k, Bieg b)
 {
-    if (k.cel == 0)
-        return Nieokreslony<Glowny>(0, false, kOstatniaKomorka, b.posredni, false);
+    if (k.cel == 0) return Nieokreslony<Glowny>(0, false, kOstatniaKomorka, b.posredni, false);
     double wynik = 0, cien = 0;
     bool zapiszCien = true;
-    const Skutek skutek =
-        Wykonaj(k.cel, b.w[k.lewy], b.w[k.prawy], Glowny, Lagodny, b.modul, b.posredni, wynik, cien, zapiszCien);
+    const Skutek skutek = Wykonaj(k.cel, b.w[k.lewy], b.w[k.prawy], Glowny, Lagodny, b.modul, b.posredni, wynik, cien,
+                                  zapiszCien);
     return Nieokreslony<Glowny>(k.cel, true, kOstatniaKomorka, b.posredni, skutek == Skutek::NieokresloneRozmiar);
 }
 
@@ -244,10 +234,10 @@ template <bool Glowny, bool Lagodny, bool Szybki>
     return Nieokreslony<Glowny>(n, true, k->cel - 1, b.posredni, b.skutek == Skutek::NieokresloneRozmiar);
 }
 
-#define NARVO_KROK(kod)                                                                                          \
-    case (kod):                                                                                                  \
-        if (!Wykonany<Glowny, Lagodny, Szybki, (kod)>(b, *k)) [[unlikely]]                                       \
-            return Przerwany<Glowny, Lagodny, Szybki>(p, k, b, (kod) / 4);                                       \
+#define NARVO_KROK(kod)                                                    \
+    case (kod):                                                            \
+        if (!Wykonany<Glowny, Lagodny, Szybki, (kod)>(b, *k)) [[unlikely]] \
+            return Przerwany<Glowny, Lagodny, Szybki>(p, k, b, (kod) / 4); \
         break;
 // What a run that ends with a completed step of operation N leaves.
 template <bool Glowny, int N>
@@ -260,24 +250,25 @@ template <bool Glowny, int N>
     return false;
 }
 
-#define NARVO_OSTATNI(kod)                                                                                       \
-    case (kod) + KrokProgramu::kOstatni:                                                                         \
-        if (!Wykonany<Glowny, Lagodny, Szybki, (kod)>(b, *k)) [[unlikely]]                                       \
-            return Przerwany<Glowny, Lagodny, Szybki>(p, k, b, (kod) / 4);                                       \
+#define NARVO_OSTATNI(kod)                                                 \
+    case (kod) + KrokProgramu::kOstatni:                                   \
+        if (!Wykonany<Glowny, Lagodny, Szybki, (kod)>(b, *k)) [[unlikely]] \
+            return Przerwany<Glowny, Lagodny, Szybki>(p, k, b, (kod) / 4); \
         return Zakonczony<Glowny, (kod) / 4>(b, k->cel);
 #define NARVO_KROKI(kod) NARVO_KROK(kod) NARVO_OSTATNI(kod)
-#define NARVO_DZIALANIE(n) NARVO_KROKI(4 * (n)) NARVO_KROKI(4 * (n) + 1) NARVO_KROKI(4 * (n) + 2) NARVO_KROKI(4 * (n) + 3)
+#define NARVO_DZIALANIE(n) \
+    NARVO_KROKI(4 * (n)) NARVO_KROKI(4 * (n) + 1) NARVO_KROKI(4 * (n) + 2) NARVO_KROKI(4 * (n) + 3)
 // Every code up to 255 has a label, so that the dispatch needs no range test.
-#define NARVO_KONIEC10(n)                                                                                        \
-    case (n):                                                                                                    \
-    case (n) + 1:                                                                                                \
-    case (n) + 2:                                                                                                \
-    case (n) + 3:                                                                                                \
-    case (n) + 4:                                                                                                \
-    case (n) + 5:                                                                                                \
-    case (n) + 6:                                                                                                \
-    case (n) + 7:                                                                                                \
-    case (n) + 8:                                                                                                \
+#define NARVO_KONIEC10(n) \
+    case (n):             \
+    case (n) + 1:         \
+    case (n) + 2:         \
+    case (n) + 3:         \
+    case (n) + 4:         \
+    case (n) + 5:         \
+    case (n) + 6:         \
+    case (n) + 7:         \
+    case (n) + 8:         \
     case (n) + 9:
 
 // The run from step k: the steps up to kKoniec, each result into its slot.
@@ -289,30 +280,50 @@ template <bool Glowny, bool Lagodny, bool Szybki>
     for (;; ++k) {
         switch (k->kod) {
         case 0:
-            if (!Lagodny)
-                return Nieokreslony<Glowny>(0, false, k->cel - 1, b.posredni, false);
+            if (!Lagodny) return Nieokreslony<Glowny>(0, false, k->cel - 1, b.posredni, false);
             b.w[k->cel] = b.c[k->cel] = b.poprzedni = 0;
             break;
-            NARVO_DZIALANIE(1) NARVO_DZIALANIE(2) NARVO_DZIALANIE(3) NARVO_DZIALANIE(4) NARVO_DZIALANIE(5)
-            NARVO_DZIALANIE(6) NARVO_DZIALANIE(7) NARVO_DZIALANIE(8) NARVO_DZIALANIE(9) NARVO_DZIALANIE(10)
-            NARVO_DZIALANIE(11) NARVO_DZIALANIE(12) NARVO_DZIALANIE(13) NARVO_DZIALANIE(14) NARVO_DZIALANIE(15)
-            NARVO_DZIALANIE(16) NARVO_DZIALANIE(17) NARVO_DZIALANIE(18) NARVO_DZIALANIE(19) NARVO_DZIALANIE(20)
-            NARVO_DZIALANIE(21) NARVO_DZIALANIE(22) NARVO_DZIALANIE(23) NARVO_DZIALANIE(24) NARVO_DZIALANIE(25)
+            NARVO_DZIALANIE(1)
+            NARVO_DZIALANIE(2)
+            NARVO_DZIALANIE(3)
+            NARVO_DZIALANIE(4)
+            NARVO_DZIALANIE(5)
+            NARVO_DZIALANIE(6)
+            NARVO_DZIALANIE(7)
+            NARVO_DZIALANIE(8)
+            NARVO_DZIALANIE(9)
+            NARVO_DZIALANIE(10)
+            NARVO_DZIALANIE(11)
+            NARVO_DZIALANIE(12)
+            NARVO_DZIALANIE(13)
+            NARVO_DZIALANIE(14)
+            NARVO_DZIALANIE(15)
+            NARVO_DZIALANIE(16)
+            NARVO_DZIALANIE(17)
+            NARVO_DZIALANIE(18)
+            NARVO_DZIALANIE(19)
+            NARVO_DZIALANIE(20)
+            NARVO_DZIALANIE(21)
+            NARVO_DZIALANIE(22)
+            NARVO_DZIALANIE(23)
+            NARVO_DZIALANIE(24)
+            NARVO_DZIALANIE(25)
         case KrokProgramu::kPrzepelnienie:
-            if (Szybki)
-                return Dalej<Glowny, Lagodny>(p, k, b.w, b.c, b.poprzedni, b.posredni, b.modul);
+            if (Szybki) return Dalej<Glowny, Lagodny>(p, k, b.w, b.c, b.poprzedni, b.posredni, b.modul);
             // By value, so that the run keeps its state in registers.
             return Przepelniony<Glowny, Lagodny>(*k, b);
-        static_assert(KrokProgramu::kKoniec == 209);
-            NARVO_KONIEC10(209) NARVO_KONIEC10(219) NARVO_KONIEC10(229) NARVO_KONIEC10(239)
+            static_assert(KrokProgramu::kKoniec == 209);
+            NARVO_KONIEC10(209)
+            NARVO_KONIEC10(219)
+            NARVO_KONIEC10(229)
+            NARVO_KONIEC10(239)
         case 249:
         case 250:
         case 251:
         case 252:
         case 253:
         case 254:
-        case 255:
-            goto koniec;
+        case 255: goto koniec;
         }
     }
 koniec:
@@ -362,8 +373,7 @@ template <bool Glowny, bool Lagodny>
 template <bool Glowny, bool Lagodny>
 [[gnu::always_inline]] inline bool Start(const ProgramWzoru& p, const Silnik& s, double poprzedni)
 {
-    if (p.szybki)
-        return Szybko<Glowny, Lagodny>(p, s.wartosci, s.cien, poprzedni);
+    if (p.szybki) return Szybko<Glowny, Lagodny>(p, s.wartosci, s.cien, poprzedni);
     return Dalej<Glowny, Lagodny>(p, p.kroki.data(), s.wartosci, s.cien, poprzedni, WynikPosredni, false);
 }
 
@@ -379,7 +389,10 @@ template <bool Glowny>
 }
 
 // The value the x slots hold when they are not filled by the call.
-double XWTabeli(const ProgramWzoru& p, const Silnik& s) { return p.pierwszyX >= 0 ? s.wartosci[p.pierwszyX] : 0.0; }
+double XWTabeli(const ProgramWzoru& p, const Silnik& s)
+{
+    return p.pierwszyX >= 0 ? s.wartosci[p.pierwszyX] : 0.0;
+}
 
 }  // namespace
 
@@ -400,8 +413,7 @@ const ProgramWzoru* ostatni[2] = {nullptr, nullptr};
 
 [[gnu::noinline]] const ProgramWzoru* Znajdz(const SkompilowanyWzor& skompilowany, int zapis, bool glowny)
 {
-    if (zapis < 0 || zapis > kOstatniaKomorka)
-        throw BladWykonania("saved slot count outside the slot table");
+    if (zapis < 0 || zapis > kOstatniaKomorka) throw BladWykonania("saved slot count outside the slot table");
     const ProgramWzoru* p = &Program(skompilowany.str(), zapis, glowny);
     p->wersja = skompilowany.Wersja();
     ostatni[glowny ? 1 : 0] = p;
@@ -467,8 +479,7 @@ namespace {
 template <bool Glowny>
 [[gnu::noinline]] void WywolanieRzadkie(std::string& wzor, const SkompilowanyWzor& skompilowany, int zapis, double x)
 {
-    if (ObliczW<Glowny>(skompilowany, zapis, true, x))
-        wzor = "!";
+    if (ObliczW<Glowny>(skompilowany, zapis, true, x)) wzor = "!";
 }
 
 template <bool Glowny>
@@ -483,8 +494,14 @@ template <bool Glowny>
 
 }  // namespace
 
-void ObliczGlowny(std::string& wzor, double x) { Wywolanie<true>(wzor, WzorSkompilowany, LicznikKomorekZapis, x); }
+void ObliczGlowny(std::string& wzor, double x)
+{
+    Wywolanie<true>(wzor, WzorSkompilowany, LicznikKomorekZapis, x);
+}
 
-void ObliczN(std::string& wzor, double x) { Wywolanie<false>(wzor, WzorSkompilowanyN, LicznikKomorekZapisN, x); }
+void ObliczN(std::string& wzor, double x)
+{
+    Wywolanie<false>(wzor, WzorSkompilowanyN, LicznikKomorekZapisN, x);
+}
 
 }  // namespace narvoA::obliczanie

@@ -23,10 +23,16 @@ namespace {
 
 constexpr size_t kBlok = 128;
 
-int Dzialanie(const KrokProgramu& k) { return (k.kod >= KrokProgramu::kOstatni ? k.kod - KrokProgramu::kOstatni : k.kod) / 4; }
+int Dzialanie(const KrokProgramu& k)
+{
+    return (k.kod >= KrokProgramu::kOstatni ? k.kod - KrokProgramu::kOstatni : k.kod) / 4;
+}
 
 // The steps before kKoniec.
-size_t LiczbaKrokow(const ProgramWzoru& p) { return p.kroki.size() - 1; }
+size_t LiczbaKrokow(const ProgramWzoru& p)
+{
+    return p.kroki.size() - 1;
+}
 
 }  // namespace
 
@@ -35,8 +41,7 @@ void PlanujSerie(ProgramWzoru& p)
     p.seria = false;
     p.slotyStale.clear();
     p.pierwszyModul = p.ostatniModul = -1;
-    if (p.limit || p.start < 0 || p.start > kOstatniaKomorka)
-        return;
+    if (p.limit || p.start < 0 || p.start > kOstatniaKomorka) return;
     // Where the value a step reads comes from, slot by slot, in the order a
     // run fills the slots: the table, x, y or the result of a step.
     enum class Zrodlo : std::uint8_t { Tabela, X, Y, Krok };
@@ -52,30 +57,24 @@ void PlanujSerie(ProgramWzoru& p)
     // A slot read from the table that a step fills holds what an earlier
     // call left there: the samples would not be independent.
     const auto czytaj = [&](std::uint8_t k) {
-        if (zrodlo[k] != Zrodlo::Tabela)
-            return true;
+        if (zrodlo[k] != Zrodlo::Tabela) return true;
         stala[k] = true;
         return !celKroku[k];
     };
     for (size_t j = 0; j < LiczbaKrokow(p); ++j) {
         const KrokProgramu& k = p.kroki[j];
         const int n = Dzialanie(k);
-        if (k.kod == 0 || k.kod >= KrokProgramu::kPrzepelnienie || n == dzialanie::Rnd)
-            return;
-        if (!czytaj(k.lewy) || !czytaj(k.prawy))
-            return;
+        if (k.kod == 0 || k.kod >= KrokProgramu::kPrzepelnienie || n == dzialanie::Rnd) return;
+        if (!czytaj(k.lewy) || !czytaj(k.prawy)) return;
         zrodlo[k.cel] = Zrodlo::Krok;
         if (n == dzialanie::Abs) {
-            if (p.pierwszyModul < 0)
-                p.pierwszyModul = static_cast<int>(j);
+            if (p.pierwszyModul < 0) p.pierwszyModul = static_cast<int>(j);
             p.ostatniModul = static_cast<int>(j);
         }
     }
-    if (LiczbaKrokow(p) == 0 && !czytaj(static_cast<std::uint8_t>(p.start)))
-        return;
+    if (LiczbaKrokow(p) == 0 && !czytaj(static_cast<std::uint8_t>(p.start))) return;
     for (int k = 0; k <= kOstatniaKomorka; ++k)
-        if (stala[k])
-            p.slotyStale.push_back(static_cast<std::uint8_t>(k));
+        if (stala[k]) p.slotyStale.push_back(static_cast<std::uint8_t>(k));
     p.seria = true;
 }
 
@@ -90,8 +89,8 @@ using Kolumna = void (*)(const double*, const double*, double*, Znaczniki*, size
 constexpr bool Wektorowa(int n, int wykladnik)
 {
     return (n == dzialanie::Potega && wykladnik != 0) || n == dzialanie::Iloraz || n == dzialanie::Iloczyn ||
-           n == dzialanie::Suma || (n >= dzialanie::WiekszeRowne && n <= dzialanie::Rozne) ||
-           n == dzialanie::Abs || n == dzialanie::Sqr;
+           n == dzialanie::Suma || (n >= dzialanie::WiekszeRowne && n <= dzialanie::Rozne) || n == dzialanie::Abs ||
+           n == dzialanie::Sqr;
 }
 
 // One step over a block: the operation as Wykonaj computes it, every
@@ -107,8 +106,8 @@ void KolumnaDzialania(const double* a, const double* b, double* wynik, Znaczniki
         // A vector loop needs the mark read and written whatever the step
         // gives; a loop of library calls writes only the rare failure.
         const Znaczniki z = Wektorowa(N, Wykladnik) ? zle[i] : 0;
-        const bool dobrze =
-            Wykonaj(N, a[i], y, Glowny, false, modul, posredni, w, cien, zapiszCien, Odkladanie::Rzadkie) == Skutek::Wartosc;
+        const bool dobrze = Wykonaj(N, a[i], y, Glowny, false, modul, posredni, w, cien, zapiszCien,
+                                    Odkladanie::Rzadkie) == Skutek::Wartosc;
         wynik[i] = w;
         if (Wektorowa(N, Wykladnik))
             zle[i] = z + (dobrze ? 0 : 1);
@@ -128,10 +127,8 @@ constexpr auto kKolumny = Kolumny<Glowny>(std::make_index_sequence<dzialanie::Ro
 template <bool Glowny>
 Kolumna KolumnaKroku(int n, double wykladnik)
 {
-    if (n == dzialanie::Potega && wykladnik == 2)
-        return &KolumnaDzialania<Glowny, dzialanie::Potega, 2>;
-    if (n == dzialanie::Potega && wykladnik == 3)
-        return &KolumnaDzialania<Glowny, dzialanie::Potega, 3>;
+    if (n == dzialanie::Potega && wykladnik == 2) return &KolumnaDzialania<Glowny, dzialanie::Potega, 2>;
+    if (n == dzialanie::Potega && wykladnik == 3) return &KolumnaDzialania<Glowny, dzialanie::Potega, 3>;
     return kKolumny<Glowny>[static_cast<size_t>(n)];
 }
 
@@ -139,7 +136,10 @@ template <bool Glowny>
 class Seria {
 public:
     Seria(const ProgramWzoru& p, const SkompilowanyWzor& skompilowany, int zapis)
-        : p_(p), skompilowany_(skompilowany), zapis_(zapis), s_(Glowny ? SilnikGlowny() : SilnikN(NrWzoru)),
+        : p_(p),
+          skompilowany_(skompilowany),
+          zapis_(zapis),
+          s_(Glowny ? SilnikGlowny() : SilnikN(NrWzoru)),
           kroki_(LiczbaKrokow(p))
     {
         // The constants and y hold for the whole run: one column each.
@@ -180,10 +180,8 @@ public:
             std::copy(wartosc + i, wartosc + j, wyWartosc + i);
             std::copy(posredni + i, posredni + j, wyPosredni + i);
             std::fill(wyOkreslona + i, wyOkreslona + j, true);
-            if (j == m)
-                break;
-            if (j > zapisany)
-                Publikuj(x, j - 1);
+            if (j == m) break;
+            if (j > zapisany) Publikuj(x, j - 1);
             ObliczProgramem(skompilowany_, zapis_, Glowny, true, x[j]);
             wyWartosc[j] = Glowny ? Wynik : WynikN;
             wyPosredni[j] = WynikPosredni;
@@ -191,8 +189,7 @@ public:
             zapisany = j + 1;
             i = j + 1;
         }
-        if (m > zapisany)
-            Publikuj(x, m - 1);
+        if (m > zapisany) Publikuj(x, m - 1);
     }
 
 private:
@@ -273,8 +270,7 @@ template <bool Glowny>
 size_t ObliczSerieW(const SkompilowanyWzor& skompilowany, int zapis, const Probki& pr)
 {
     const ProgramWzoru& p = ProgramWywolania(skompilowany, zapis, Glowny);
-    if (!p.seria || TrybLagodny(Glowny))
-        return 0;
+    if (!p.seria || TrybLagodny(Glowny)) return 0;
     Seria<Glowny> seria(p, skompilowany, zapis);
     const size_t n = pr.x.size();
     for (size_t od = 0; od < n; od += kBlok)

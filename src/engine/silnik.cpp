@@ -24,7 +24,8 @@ bool ObliczanieKrokowe = false;
 void BladWyrazenia()
 {
     WzorBiezacy = "!";
-    PokazKomunikat(Jezyk == 1 ? "Przekroczony zakres lub z\xB3y zapis wyra\xBF" "enia. Popraw."
+    PokazKomunikat(Jezyk == 1 ? "Przekroczony zakres lub z\xB3y zapis wyra\xBF"
+                                "enia. Popraw."
                               : "Range exceeded or bad record. Correct.",
                    IkonaKomunikatu::Informacja);
 }
@@ -41,8 +42,7 @@ struct Pamiec {
 
 Pamiec PamiecSilnika(bool glowny)
 {
-    if (glowny)
-        return {true, WzorGotowy, WzorSkompilowany, LicznikKomorekZapis};
+    if (glowny) return {true, WzorGotowy, WzorSkompilowany, LicznikKomorekZapis};
     return {false, WzorGotowyN, WzorSkompilowanyN, LicznikKomorekZapisN};
 }
 
@@ -94,8 +94,7 @@ struct Wyniki {
 // the shadow row gets them too, so that its signed reading is of this x.
 void Oblicz(std::string& wzor, const double* x, const Pamiec& p)
 {
-    if (p.zapis < 0 || p.zapis > kOstatniaKomorka)
-        throw BladWykonania("saved slot count outside the slot table");
+    if (p.zapis < 0 || p.zapis > kOstatniaKomorka) throw BladWykonania("saved slot count outside the slot table");
     const obliczanie::Silnik s = SilnikWywolania(p.glowny);
     LicznikKomorek = p.zapis;
     const auto y = static_cast<double>(WartoscY);
@@ -103,8 +102,7 @@ void Oblicz(std::string& wzor, const double* x, const Pamiec& p)
         wzor = p.skompilowany;
         const std::string_view tagX = p.glowny ? znacznik::X : znacznik::XN;
         for (size_t i = 0; i < wzor.size(); i += DlugoscSegmentu(wzor, i)) {
-            if (!JestTokenem(wzor, i))
-                continue;
+            if (!JestTokenem(wzor, i)) continue;
             const auto komorka = static_cast<unsigned char>(wzor[i + 2]);
             if (x && wzor.compare(i, 2, tagX) == 0)
                 s.wartosci[komorka] = s.cien[komorka] = *x;
@@ -137,11 +135,9 @@ bool Kompiluj(std::string& wzor, const Pamiec& p)
         return false;
     }
     LiczbaFunkcji = PozycjeFunkcji(wzor);
-    if (wzor.find("()") != std::string::npos)
-        return Odrzuc(wzor);
+    if (wzor.find("()") != std::string::npos) return Odrzuc(wzor);
     wzor = ZamienDoSkutku(wzor, "**", "*");
-    if (!wzor.empty() && std::string_view("^+-/").find(wzor.back()) != std::string_view::npos)
-        return Odrzuc(wzor);
+    if (!wzor.empty() && std::string_view("^+-/").find(wzor.back()) != std::string_view::npos) return Odrzuc(wzor);
     wzor = ZamienDoSkutku(wzor, "-+", "-");
     wzor = ZamienDoSkutku(wzor, "+-", "-");
     wzor = ZamienDoSkutku(wzor, "--", "+");
@@ -157,24 +153,18 @@ bool Kompiluj(std::string& wzor, const Pamiec& p)
         WynikSpojnik = false;
     }
     for (int tura = 1;; ++tura) {
-        if (tura > kNajwiecejKrokow)
-            wzor = "!";
-        if (wzor == "!")
-            return Odrzuc(wzor);
+        if (tura > kNajwiecejKrokow) wzor = "!";
+        if (wzor == "!") return Odrzuc(wzor);
         // A single token needs no compiling; a short text that still holds a
         // bracket goes through the bracket matching, so that ")(" is refused.
-        if (wzor.size() < 6 && !ZawieraWTokenach(wzor, "(") && !ZawieraWTokenach(wzor, ")"))
-            break;
+        if (wzor.size() < 6 && !ZawieraWTokenach(wzor, "(") && !ZawieraWTokenach(wzor, ")")) break;
         KompilujWzor(wzor);
-        if (wzor == "!")
-            return Odrzuc(wzor);
-        if (!ZawieraWTokenach(wzor, "("))
-            break;
+        if (wzor == "!") return Odrzuc(wzor);
+        if (!ZawieraWTokenach(wzor, "(")) break;
     }
     if (wzor.size() > 5) {
         KompilujWzor(wzor);
-        if (wzor == "!")
-            return Odrzuc(wzor);
+        if (wzor == "!") return Odrzuc(wzor);
     }
     p.skompilowany = wzor;
     p.zapis = LicznikKomorek;
@@ -182,8 +172,7 @@ bool Kompiluj(std::string& wzor, const Pamiec& p)
     const Wyniki przed;
     Oblicz(wzor, nullptr, p);
     przed.Przywroc();
-    if (wzor == "!")
-        return Odrzuc(wzor);
+    if (wzor == "!") return Odrzuc(wzor);
     return true;
 }
 
@@ -191,8 +180,7 @@ void Wartosc(std::string& wzor, const double* x, bool glowny)
 {
     const Pamiec p = PamiecSilnika(glowny);
     if (!p.gotowy) {
-        if (!Kompiluj(wzor, p))
-            return;
+        if (!Kompiluj(wzor, p)) return;
     } else if (!x) {
         throw BladWykonania("x is not a number");
     }
@@ -202,17 +190,18 @@ void Wartosc(std::string& wzor, const double* x, bool glowny)
 // The calls that do not run the cached program (the first one after the
 // cache mark was cleared, and the step-by-step ones), kept apart so that the
 // cached calls need no stack frame.
-[[gnu::noinline]] void WartoscInnaDroga(std::string& wzor, double x, bool glowny) { Wartosc(wzor, &x, glowny); }
+[[gnu::noinline]] void WartoscInnaDroga(std::string& wzor, double x, bool glowny)
+{
+    Wartosc(wzor, &x, glowny);
+}
 
 std::optional<double> LiczbaZTekstu(std::string_view tekst)
 {
     std::string t = Replace(Trim(tekst), SeparatorDziesietny, ".");
-    if (t.empty())
-        return std::nullopt;
+    if (t.empty()) return std::nullopt;
     char* koniec = nullptr;
     const double v = std::strtod(t.c_str(), &koniec);
-    if (koniec != t.c_str() + t.size())
-        return std::nullopt;
+    if (koniec != t.c_str() + t.size()) return std::nullopt;
     return v;
 }
 
@@ -245,25 +234,29 @@ size_t Wartosci(std::string& wzor, const Probki& probki, bool glowny)
         if (kolumnami && p.gotowy) {
             const Probki reszta{probki.x.subspan(i), probki.wartosc.subspan(i), probki.posredni.subspan(i),
                                 probki.okreslona.subspan(i)};
-            if (obliczanie::ObliczSerie(p.skompilowany, p.zapis, glowny, reszta) > 0)
-                return n;
+            if (obliczanie::ObliczSerie(p.skompilowany, p.zapis, glowny, reszta) > 0) return n;
             kolumnami = false;
         }
         glowny ? WartoscFunkcji(wzor, probki.x[i]) : WartoscFunkcjiN(wzor, probki.x[i]);
         probki.wartosc[i] = glowny ? Wynik : WynikN;
         probki.posredni[i] = WynikPosredni;
         probki.okreslona[i] = !(glowny ? WynikTekst : WynikTekstN).Nieokreslony();
-        if (wzor == "!")
-            return i + 1;
+        if (wzor == "!") return i + 1;
     }
     return n;
 }
 
 }  // namespace
 
-size_t WartosciFunkcji(std::string& wzor, const Probki& probki) { return Wartosci(wzor, probki, true); }
+size_t WartosciFunkcji(std::string& wzor, const Probki& probki)
+{
+    return Wartosci(wzor, probki, true);
+}
 
-size_t WartosciFunkcjiN(std::string& wzor, const Probki& probki) { return Wartosci(wzor, probki, false); }
+size_t WartosciFunkcjiN(std::string& wzor, const Probki& probki)
+{
+    return Wartosci(wzor, probki, false);
+}
 
 void WartoscFunkcji(std::string& wzor, std::string_view x)
 {

@@ -6,26 +6,21 @@ namespace narvoA {
 
 void UsunZnaki(std::string& tekst, int ile, int poz)
 {
-    if (poz < 1)
-        throw BladWykonania("UsunZnaki: position below 1");
-    if (ile <= 0 || poz > static_cast<int>(tekst.size()))
-        return;
+    if (poz < 1) throw BladWykonania("UsunZnaki: position below 1");
+    if (ile <= 0 || poz > static_cast<int>(tekst.size())) return;
     tekst.erase(static_cast<size_t>(poz - 1), static_cast<size_t>(ile));
 }
 
 void WstawZnaki(std::string& tekst, std::string_view wstawka, int poz)
 {
-    if (poz < 1 || poz > static_cast<int>(tekst.size()) + 1)
-        throw BladWykonania("WstawZnaki: position out of range");
+    if (poz < 1 || poz > static_cast<int>(tekst.size()) + 1) throw BladWykonania("WstawZnaki: position out of range");
     tekst.insert(static_cast<size_t>(poz - 1), wstawka);
 }
 
 std::string Mid(std::string_view s, int poz, int ile)
 {
-    if (poz < 1)
-        throw BladWykonania("Mid: position below 1");
-    if (poz > static_cast<int>(s.size()) || ile == 0)
-        return {};
+    if (poz < 1) throw BladWykonania("Mid: position below 1");
+    if (poz > static_cast<int>(s.size()) || ile == 0) return {};
     const auto od = static_cast<size_t>(poz - 1);
     return std::string(s.substr(od, ile < 0 ? std::string_view::npos : static_cast<size_t>(ile)));
 }
@@ -43,10 +38,8 @@ std::string Right(std::string_view s, int ile)
 
 int InStr(std::string_view s, std::string_view szukany, int od)
 {
-    if (od < 1)
-        throw BladWykonania("InStr: start below 1");
-    if (od > static_cast<int>(s.size()) + 1)
-        return 0;
+    if (od < 1) throw BladWykonania("InStr: start below 1");
+    if (od > static_cast<int>(s.size()) + 1) return 0;
     const auto p = s.find(szukany, static_cast<size_t>(od - 1));
     return p == std::string_view::npos ? 0 : static_cast<int>(p) + 1;
 }
@@ -59,8 +52,7 @@ int InStrRev(std::string_view s, std::string_view szukany)
 
 std::string Replace(std::string_view s, std::string_view co, std::string_view czym)
 {
-    if (co.empty())
-        return std::string(s);
+    if (co.empty()) return std::string(s);
     std::string wynik;
     wynik.reserve(s.size());
     size_t od = 0;
@@ -75,14 +67,12 @@ std::string Replace(std::string_view s, std::string_view co, std::string_view cz
 std::string ZamienDoSkutku(std::string_view s, std::string_view co, std::string_view czym)
 {
     std::string wynik(s);
-    if (co.empty())
-        return wynik;
+    if (co.empty()) return wynik;
     while (wynik.find(co) != std::string::npos) {
         std::string nastepny = Replace(wynik, co, czym);
         const bool krotszy = nastepny.size() < wynik.size();
         wynik = std::move(nastepny);
-        if (!krotszy)
-            break;
+        if (!krotszy) break;
     }
     return wynik;
 }
@@ -90,8 +80,7 @@ std::string ZamienDoSkutku(std::string_view s, std::string_view co, std::string_
 std::string Trim(std::string_view s)
 {
     const auto a = s.find_first_not_of(' ');
-    if (a == std::string_view::npos)
-        return {};
+    if (a == std::string_view::npos) return {};
     const auto b = s.find_last_not_of(' ');
     return std::string(s.substr(a, b - a + 1));
 }
@@ -106,25 +95,19 @@ constexpr unsigned char kPary[][2] = {
 
 unsigned char MalaLitera(unsigned char c)
 {
-    if (c >= 'A' && c <= 'Z')
-        return static_cast<unsigned char>(c + 32);
-    if (c >= 0xC0 && c <= 0xDE && c != 0xD7)
-        return static_cast<unsigned char>(c + 32);
+    if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 32);
     for (const auto& p : kPary)
-        if (c == p[0])
-            return p[1];
+        if (c == p[0]) return p[1];
     return c;
 }
 
 unsigned char WielkaLitera(unsigned char c)
 {
-    if (c >= 'a' && c <= 'z')
-        return static_cast<unsigned char>(c - 32);
-    if (c >= 0xE0 && c <= 0xFE && c != 0xF7)
-        return static_cast<unsigned char>(c - 32);
+    if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 32);
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<unsigned char>(c - 32);
     for (const auto& p : kPary)
-        if (c == p[1])
-            return p[0];
+        if (c == p[1]) return p[0];
     return c;
 }
 

@@ -18,11 +18,9 @@ int NrWzoru = 0;
 
 size_t ZnajdzWTokenach(std::string_view s, std::string_view szukany, size_t od)
 {
-    if (szukany.empty())
-        return std::string_view::npos;
+    if (szukany.empty()) return std::string_view::npos;
     for (size_t i = 0; i < s.size(); i += DlugoscSegmentu(s, i))
-        if (i >= od && s[i] == szukany[0] && s.compare(i, szukany.size(), szukany) == 0)
-            return i;
+        if (i >= od && s[i] == szukany[0] && s.compare(i, szukany.size(), szukany) == 0) return i;
     return std::string_view::npos;
 }
 
@@ -30,15 +28,17 @@ namespace {
 
 constexpr char kY = static_cast<char>(Znak::ZmiennaY);
 
-bool JestCyfra(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+bool JestCyfra(char c)
+{
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
 
 // Length of the number literal that begins at i (a sign, digits, a point and
 // a fraction, and for the main engine an exponent), 0 when none begins there.
 size_t DlugoscLiczby(std::string_view s, size_t i, bool zWykladnikiem)
 {
     size_t k = i;
-    if (k < s.size() && (s[k] == '+' || s[k] == '-'))
-        ++k;
+    if (k < s.size() && (s[k] == '+' || s[k] == '-')) ++k;
     bool cyfry = false;
     while (k < s.size() && JestCyfra(s[k])) {
         ++k;
@@ -51,12 +51,10 @@ size_t DlugoscLiczby(std::string_view s, size_t i, bool zWykladnikiem)
             cyfry = true;
         }
     }
-    if (!cyfry)
-        return 0;
+    if (!cyfry) return 0;
     if (zWykladnikiem && k < s.size() && (s[k] == 'E' || s[k] == 'e' || s[k] == 'D' || s[k] == 'd')) {
         size_t w = k + 1;
-        if (w < s.size() && (s[w] == '+' || s[w] == '-'))
-            ++w;
+        if (w < s.size() && (s[w] == '+' || s[w] == '-')) ++w;
         if (w < s.size() && JestCyfra(s[w])) {
             while (w < s.size() && JestCyfra(s[w]))
                 ++w;
@@ -82,23 +80,39 @@ public:
     void Tokenizuj(std::string& wzor)
     {
         std::string t = PoczatekWzoru(wzor);
-        if (!pelne_)
-            t = PrzegladLiczb(t);
+        if (!pelne_) t = PrzegladLiczb(t);
         Zamien(t, "0", [&](std::string& o) { Stala(o, 0); });
-        Zamien(t, "-(", [&](std::string& o) { o += '+'; Stala(o, -1); o += "*("; });
-        Zamien(t, "-x", [&](std::string& o) { o += '+'; Stala(o, -1); o += '*'; X(o); });
+        Zamien(t, "-(", [&](std::string& o) {
+            o += '+';
+            Stala(o, -1);
+            o += "*(";
+        });
+        Zamien(t, "-x", [&](std::string& o) {
+            o += '+';
+            Stala(o, -1);
+            o += '*';
+            X(o);
+        });
         Zamien(t, "x", [&](std::string& o) { X(o); });
-        Zamien(t, std::string{'-', kY}, [&](std::string& o) { o += '+'; Stala(o, -1); o += '*'; Y(o); });
+        Zamien(t, std::string{'-', kY}, [&](std::string& o) {
+            o += '+';
+            Stala(o, -1);
+            o += '*';
+            Y(o);
+        });
         Zamien(t, std::string{kY}, [&](std::string& o) { Y(o); });
-        Zamien(t, "-", [&](std::string& o) { o += '+'; Stala(o, -1); o += '*'; });
+        Zamien(t, "-", [&](std::string& o) {
+            o += '+';
+            Stala(o, -1);
+            o += '*';
+        });
         if (pelne_) {
             wzor = "!";
             return;
         }
         t = UsunPlusyPo(t, [](char c) { return c == '('; });
         t = UsunPlusyPo(t, JestZnakiemRelacji);
-        if (!t.empty() && !JestTokenem(t, 0) && t[0] == '+')
-            t.erase(0, 1);
+        if (!t.empty() && !JestTokenem(t, 0) && t[0] == '+') t.erase(0, 1);
         wzor = std::move(t);
     }
 
@@ -126,8 +140,7 @@ private:
     std::string PoczatekWzoru(const std::string& t)
     {
         const bool liczba = t.starts_with('0') || Val(t) != 0;
-        if (liczba || t.empty())
-            return t;
+        if (liczba || t.empty()) return t;
         std::string o;
         if (t.size() >= 2 && t[0] == '-' && (t[1] == 'x' || t[1] == kY)) {
             Stala(o, -1);
@@ -183,8 +196,7 @@ private:
             }
             if (v < 0) {
                 const bool znak = o.empty() || (poprzedniZwykly && (poprzedni == '(' || JestZnakiemRelacji(poprzedni)));
-                if (!znak)
-                    o += '+';
+                if (!znak) o += '+';
                 const size_t za = i + dl;
                 if (za < t.size() && t[za] == '^' && !JestTokenem(t, za)) {
                     Stala(o, -1);
@@ -194,8 +206,7 @@ private:
                     Stala(o, v);
                 }
             } else {
-                if (t[i] == '+')
-                    o += '+';
+                if (t[i] == '+') o += '+';
                 Stala(o, v);
             }
             poprzedniZwykly = false;
@@ -209,8 +220,7 @@ private:
     template <typename F>
     void Zamien(std::string& t, std::string_view wzorzec, F zamiana)
     {
-        if (pelne_ || ZnajdzWTokenach(t, wzorzec) == std::string_view::npos)
-            return;
+        if (pelne_ || ZnajdzWTokenach(t, wzorzec) == std::string_view::npos) return;
         std::string o;
         for (size_t i = 0; i < t.size() && !pelne_;) {
             const size_t dl = DlugoscSegmentu(t, i);
@@ -261,8 +271,7 @@ void TokenyWzoru(std::string& wzor)
 
 void TokenyWzoruN(std::string& wzor)
 {
-    if (NrWzoru < 0 || NrWzoru > kWierszCieniaGlowny)
-        throw BladWykonania("NrWzoru outside the rows of KomorkiN");
+    if (NrWzoru < 0 || NrWzoru > kWierszCieniaGlowny) throw BladWykonania("NrWzoru outside the rows of KomorkiN");
     Tokenizator(znacznik::StalaN, znacznik::XN, KomorkiN[static_cast<size_t>(NrWzoru)].data(),
                 KomorkiN[kWierszCieniaN].data(), false)
         .Tokenizuj(wzor);

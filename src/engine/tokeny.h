@@ -47,7 +47,10 @@ constexpr bool JestZnacznikiem(char a, char b)
 {
     return a == b && (a == 'f' || a == 'F' || a == 'g' || a == 'G' || a == 'H' || a == 'D');
 }
-constexpr bool JestZnacznikiemOperandu(char a, char b) { return JestZnacznikiem(a, b) && a != 'D'; }
+constexpr bool JestZnacznikiemOperandu(char a, char b)
+{
+    return JestZnacznikiem(a, b) && a != 'D';
+}
 
 // Length of the piece of the token string that starts at the 0-based index i:
 // 3 for a token, 1 for a sign, bracket or letter.
@@ -55,7 +58,10 @@ inline size_t DlugoscSegmentu(std::string_view s, size_t i)
 {
     return i + 2 < s.size() && JestZnacznikiem(s[i], s[i + 1]) ? 3 : 1;
 }
-inline bool JestTokenem(std::string_view s, size_t i) { return DlugoscSegmentu(s, i) == 3; }
+inline bool JestTokenem(std::string_view s, size_t i)
+{
+    return DlugoscSegmentu(s, i) == 3;
+}
 inline bool JestOperandem(std::string_view s, size_t i)
 {
     return JestTokenem(s, i) && JestZnacznikiemOperandu(s[i], s[i + 1]);

@@ -71,8 +71,7 @@ private:
     // version is never 0).
     bool Trzyma() const
     {
-        if (glowny_)
-            return WzorGotowy && WzorSkompilowany.Wersja() == wersja_;
+        if (glowny_) return WzorGotowy && WzorSkompilowany.Wersja() == wersja_;
         return WzorGotowyN && WzorSkompilowanyN.Wersja() == wersja_ && NrWzoru == wiersz_;
     }
     bool PrzywrocZapisany();
@@ -84,8 +83,7 @@ private:
         // A cached call does not read the text; it only writes "!".
         kopia_.clear();
         glowny_ ? WartoscFunkcji(kopia_, x) : WartoscFunkcjiN(kopia_, x);
-        if (!kopia_.empty() && kopia_ == "!")
-            return Odrzucony();
+        if (!kopia_.empty() && kopia_ == "!") return Odrzucony();
         return !WynikTekst().Nieokreslony();
     }
     // The others (double and std::string_view), in wzor.cpp.

@@ -21,7 +21,10 @@ namespace narvoA {
 
 namespace {
 
-std::string Liczba(double x, int cyfry) { return FormatOgolny(ZaokraglijParzyscie(x, cyfry)); }
+std::string Liczba(double x, int cyfry)
+{
+    return FormatOgolny(ZaokraglijParzyscie(x, cyfry));
+}
 
 // Brackets a fractional exponent, and one that starts with a 0 not followed
 // by a point, so that the normaliser reads the whole number as the exponent.

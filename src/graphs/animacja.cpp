@@ -35,8 +35,14 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kLewo = 37, kPrawo = 39;
-double Do4(double x) { return ZaokraglijParzyscie(x, 4); }
-double Do1(double x) { return ZaokraglijParzyscie(x, 1); }
+double Do4(double x)
+{
+    return ZaokraglijParzyscie(x, 4);
+}
+double Do1(double x)
+{
+    return ZaokraglijParzyscie(x, 1);
+}
 
 }  // namespace
 
@@ -109,8 +115,14 @@ void Wykresy::PolaczAnimacje()
     polacz(m.kat_pi12, &Wykresy::kat_pi12_Click);
 }
 
-void Wykresy::kat_pi6_Click() { WybierzKat(okno_.menus.kat_pi6, okno_.menus.kat_pi12); }
-void Wykresy::kat_pi12_Click() { WybierzKat(okno_.menus.kat_pi12, okno_.menus.kat_pi6); }
+void Wykresy::kat_pi6_Click()
+{
+    WybierzKat(okno_.menus.kat_pi6, okno_.menus.kat_pi12);
+}
+void Wykresy::kat_pi12_Click()
+{
+    WybierzKat(okno_.menus.kat_pi12, okno_.menus.kat_pi6);
+}
 
 // The two angle items are a pair: a click on the marked one passes the mark
 // to the other, a click on the other takes it.
@@ -232,7 +244,9 @@ void Wykresy::AnimacjaKrok(int KeyCode)
     const bool panel = pl.PanelPrzekWidoczny();
     const double c = SrodekKola(rodzaj, osie, pl.lg.x.Wartosc(), MnoznikZakresu);
     const int duza = o.stan.RozmiarKropki;
-    RysunekAnimacji r(p, c, static_cast<int>(std::lround(static_cast<double>(duza) / DzielnikKropki(SkalaUkladu, MnoznikZakresu, osie))),
+    RysunekAnimacji r(p, c,
+                      static_cast<int>(std::lround(static_cast<double>(duza) /
+                                                   DzielnikKropki(SkalaUkladu, MnoznikZakresu, osie))),
                       duza, static_cast<int>(std::lround(GruboscPiora)), pl.lg.y.Wartosc(), pl.pd.y.Wartosc());
     const double jx = pl.JednNaTwip.x.Wartosc(), jy = pl.JednNaTwip.y.Wartosc();
     if (wykres) {
@@ -273,7 +287,8 @@ void Wykresy::StartAnimacji(RysunekAnimacji& r, bool wykres, bool osie, int rodz
     p.UstawGruboscPiora(1);
     p.Okrag(c, 0, 1, static_cast<long>(KolorOsi));
     const double krokKata = o.stan.KrokKata.Wartosc();
-    for (double a = 0; a <= Do4(2 * kPi); a = Do4(a + krokKata)) r.Kropka(r.P(a), KolorDrugi);
+    for (double a = 0; a <= Do4(2 * kPi); a = Do4(a + krokKata))
+        r.Kropka(r.P(a), KolorDrugi);
     if (wykres) {
         const double gora = pl.lg.y.Wartosc();
         r.Linia(c, gora - 75 * jy, c, pl.pd.y.Wartosc(), KolorOsi);

@@ -14,8 +14,14 @@ namespace narvoA {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-double Do4(double x) { return ZaokraglijParzyscie(x, 4); }
-double Do1(double x) { return ZaokraglijParzyscie(x, 1); }
+double Do4(double x)
+{
+    return ZaokraglijParzyscie(x, 4);
+}
+double Do1(double x)
+{
+    return ZaokraglijParzyscie(x, 1);
+}
 
 }  // namespace
 

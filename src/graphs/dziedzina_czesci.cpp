@@ -99,7 +99,8 @@ void policz_dziedzine(std::string& txt2, bool& bladyk)
     WzorGotowy = false;
     WartoscX = DziedzinaRysowania.Lewy;
     std::string warunek;
-    for (const std::string& c : TekstyCzesci(txt2, ZmiennaY, false)) warunek += c;
+    for (const std::string& c : TekstyCzesci(txt2, ZmiennaY, false))
+        warunek += c;
     NormalizujWzor(warunek);
     warunek = Replace(warunek, "@", "<=");
     warunek = Replace(warunek, "`", ">=");

@@ -30,9 +30,15 @@ std::string DziedzinaDoStala;
 
 namespace {
 
-std::string Jedno(double x) { return FormatOgolny(ZaokraglijParzyscie(x, 1)); }
+std::string Jedno(double x)
+{
+    return FormatOgolny(ZaokraglijParzyscie(x, 1));
+}
 
-double NaSiatke(double v, double s) { return ZaokraglijParzyscie(std::floor(s * v + 1e-9) / s, 2); }
+double NaSiatke(double v, double s)
+{
+    return ZaokraglijParzyscie(std::floor(s * v + 1e-9) / s, 2);
+}
 
 // A start nobody typed is the view's left edge, never left of 0 in the R+ view.
 void PoczatekZWidoku(TekstyDziedziny& t, const WidokDziedziny& w)
@@ -239,7 +245,10 @@ void PolaczPolaDziedziny(OknoWykresow& o)
         QObject::connect(o.pasek.przedzialek, &Przycisk::Click, o.kontekst, [&o] { przedzialek_Click(o); });
 }
 
-double LewyWidoku(const OknoWykresow& o) { return o.pic1 ? o.pic1->SkalaLewo() : DziedzinaRysowania.Lewy; }
+double LewyWidoku(const OknoWykresow& o)
+{
+    return o.pic1 ? o.pic1->SkalaLewo() : DziedzinaRysowania.Lewy;
+}
 
 void UstawPioroCiagle(OknoWykresow& o)
 {

@@ -18,9 +18,9 @@ extern std::string DziedzinaDoStala;
 
 // What the rules read of the view and the window.
 struct WidokDziedziny {
-    double lgx = -4, pdx = 4;  // the x edges of the view
-    bool ukladPelny = true;     // all four quadrants, not R+
-    double skala = 1;           // SkalaUkladu
+    double lgx = -4, pdx = 4;       // the x edges of the view
+    bool ukladPelny = true;         // all four quadrants, not R+
+    double skala = 1;               // SkalaUkladu
     double punktyNaJednostke = 25;  // LiczbaKrokow / (2 * ZakresOsi)
 };
 

@@ -66,11 +66,15 @@ KlawiszObrazkowy* Klawisz(OknoWykresow& o, int i)
     return i >= 1 && i <= 10 ? o.pasek.klawisz[static_cast<std::size_t>(i)] : nullptr;
 }
 
-bool KlawiszWcisniety(OknoWykresow& o, int i) { return Wcisniety(Klawisz(o, i)); }
+bool KlawiszWcisniety(OknoWykresow& o, int i)
+{
+    return Wcisniety(Klawisz(o, i));
+}
 
 void PodniesInneKlawisze(OknoWykresow& o, int wyjatek)
 {
-    for (KlawiszObrazkowy* k : o.pasek.row_klawisz) Wcisnij(k, false);
+    for (KlawiszObrazkowy* k : o.pasek.row_klawisz)
+        Wcisnij(k, false);
     for (int j = 1; j <= 10; ++j)
         if (j != wyjatek) Wcisnij(Klawisz(o, j), false);
     Wcisnij(o.pasek.fun_dowolna, false);
@@ -104,10 +108,13 @@ void PokazPolaPunktu(OknoWykresow& o, bool widoczne)
 
 void UkryjPolaWspolczynnikow(OknoWykresow& o)
 {
-    for (QLineEdit* p : o.pasek.danie) Pokaz(p, false);
-    for (int i = 1; i <= 4; ++i) Pokaz(o.pasek.dan[static_cast<std::size_t>(i)], false);
+    for (QLineEdit* p : o.pasek.danie)
+        Pokaz(p, false);
+    for (int i = 1; i <= 4; ++i)
+        Pokaz(o.pasek.dan[static_cast<std::size_t>(i)], false);
     Pokaz(o.pasek.Panel3D1, false);
-    for (QLineEdit* p : o.pasek.danie_rp) Pokaz(p, false);
+    for (QLineEdit* p : o.pasek.danie_rp)
+        Pokaz(p, false);
 }
 
 // Base 0 and base 1 are never offered to the exponential and the logarithm.
@@ -133,11 +140,12 @@ void klawisz_MouseDown(OknoWykresow& o, int Index, int Button, int Shift)
     Pokaz(o.oknoTekstu.scrol2, KlawiszWcisniety(o, Index));
     Klawisze(o, Index, Shift);
     UstawNapis(o.oknoTekstu.Text1, PoJezyku("Lewy Alt + strza\xB3ki (punkt na krzywej)\r\n"
-                                 "Prawy Alt + strza\xB3ki (styczna do krzywej)\r\n"
-                                 "Ctrl + strza\xB3ki (przesuwanie uk\xB3" "adu)\r\n",
-                                 "Left Alt and arrows (the point on the curve)\r\n"
-                                 "Right Alt and arrows (tangent to the curve)\r\n"
-                                 "Ctrl and arrow (shift system)\r\n"));
+                                            "Prawy Alt + strza\xB3ki (styczna do krzywej)\r\n"
+                                            "Ctrl + strza\xB3ki (przesuwanie uk\xB3"
+                                            "adu)\r\n",
+                                            "Left Alt and arrows (the point on the curve)\r\n"
+                                            "Right Alt and arrows (tangent to the curve)\r\n"
+                                            "Ctrl and arrow (shift system)\r\n"));
     UstawNapis(o.menus.teksty, "tekst (+)");
 }
 
@@ -162,7 +170,8 @@ void UstawRodzine(OknoWykresow& o, int index, int shift, bool etykietaA)
     Wcisnij(o.pasek.row_biegun, false);
     o.stan.KodRodzaju = std::to_string(index);
     o.stan.RodzajWykresu = index;
-    for (int i = 1; i <= 16; ++i) Pokaz(o.pasek.dania[static_cast<std::size_t>(i)], false);
+    for (int i = 1; i <= 16; ++i)
+        Pokaz(o.pasek.dania[static_cast<std::size_t>(i)], false);
     o.wykres->LiniowaOgolna = shift == kCtrl && index == wykres::Liniowa;
     o.wykres->KwadratowaOgolna = shift == kCtrl && index == wykres::Kwadratowa;
     if (o.wykres->KwadratowaOgolna) {
@@ -200,7 +209,8 @@ void DokonczPanel(OknoWykresow& o, int index)
         PokazPolaPunktu(o, false);
         Fokus(o.pasek.danie[0]);
     }
-    for (QLineEdit* p : {o.pasek.Text2, o.pasek.Text3, o.pasek.text2_bis, o.pasek.Text3_bis}) Pokaz(p, false);
+    for (QLineEdit* p : {o.pasek.Text2, o.pasek.Text3, o.pasek.text2_bis, o.pasek.Text3_bis})
+        Pokaz(p, false);
 }
 
 }  // namespace
@@ -242,13 +252,14 @@ void UstawParametryTypu(OknoWykresow& o, int rodzaj)
         Pokaz(o.pasek.t_row[static_cast<std::size_t>(i)], false);
         Pokaz(o.pasek.danie_rp[static_cast<std::size_t>(i)], false);
     }
-    for (QLineEdit* p : o.pasek.td_rowd) Pokaz(p, false);
+    for (QLineEdit* p : o.pasek.td_rowd)
+        Pokaz(p, false);
     Pokaz(o.pasek.td_rowdd, false);
     Pokaz(o.pasek.danie[4], false);
     if (!wykres::Rodzina(rodzaj)) return;
 
-    const bool ogolna =
-        (rodzaj == wykres::Liniowa && o.wykres->LiniowaOgolna) || (rodzaj == wykres::Kwadratowa && o.wykres->KwadratowaOgolna);
+    const bool ogolna = (rodzaj == wykres::Liniowa && o.wykres->LiniowaOgolna) ||
+                        (rodzaj == wykres::Kwadratowa && o.wykres->KwadratowaOgolna);
     const UkladRodziny& u = !ogolna ? kUklady[rodzaj] : rodzaj == wykres::Liniowa ? kProstaOgolna : kKwadratowaOgolna;
     for (int i = 0; i < 4; ++i) {
         const bool uzyty = i < u.pola;
@@ -278,8 +289,10 @@ void UstawParametryTypu(OknoWykresow& o, int rodzaj)
 void klawiszeZamknij(OknoWykresow& o)
 {
     Wcisnij(o.pasek.fun_dowolna, true);
-    for (KlawiszObrazkowy* k : o.pasek.row_klawisz) Wcisnij(k, false);
-    for (int i = wykres::Liniowa; i <= wykres::Cotangensoida; ++i) Wcisnij(Klawisz(o, i), false);
+    for (KlawiszObrazkowy* k : o.pasek.row_klawisz)
+        Wcisnij(k, false);
+    for (int i = wykres::Liniowa; i <= wykres::Cotangensoida; ++i)
+        Wcisnij(Klawisz(o, i), false);
     Wcisnij(o.pasek.otoczenie, false);
     o.wykresy->funDow();
 }

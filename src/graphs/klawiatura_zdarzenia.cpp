@@ -52,10 +52,8 @@ protected:
         case QEvent::MouseButtonPress:
             if (z_.klikniecie) z_.klikniecie();
             return false;
-        case QEvent::KeyPress:
-            return Klawisz(*static_cast<QKeyEvent*>(e));
-        default:
-            return false;
+        case QEvent::KeyPress: return Klawisz(*static_cast<QKeyEvent*>(e));
+        default: return false;
         }
     }
 
@@ -122,19 +120,24 @@ void PolaczKlawiature(OknoWykresow& o)
     for (int i = 0; i <= 4; ++i) {
         QLineEdit* p = o.pasek.danie[static_cast<std::size_t>(i)];
         if (!p) continue;
-        new FiltrPola(o.kontekst, p, {[&o, i] { danie_GotFocus(o, i); }, [&o, i] { danie_LostFocus(o, i); }, {},
-                          [&o, i](int& k) { danie_KeyPress(o, i, k); }});
+        new FiltrPola(o.kontekst, p,
+                      {[&o, i] { danie_GotFocus(o, i); },
+                       [&o, i] { danie_LostFocus(o, i); },
+                       {},
+                       [&o, i](int& k) { danie_KeyPress(o, i, k); }});
     }
     for (int i = 0; i < 3; ++i) {
         QLineEdit* p = o.pasek.danie_rp[static_cast<std::size_t>(i)];
         if (!p) continue;
-        new FiltrPola(o.kontekst, p, {{}, [&o, i] { danie_rp_LostFocus(o, i); }, {}, [&o, i](int& k) { danie_rp_KeyPress(o, i, k); }});
+        new FiltrPola(o.kontekst, p,
+                      {{}, [&o, i] { danie_rp_LostFocus(o, i); }, {}, [&o, i](int& k) { danie_rp_KeyPress(o, i, k); }});
     }
     for (int i = 1; i <= 4; ++i) {
         QLineEdit* p = o.pasek.dan[static_cast<std::size_t>(i)];
         if (p) new FiltrPola(o.kontekst, p, {{}, {}, [&o, i] { dan_Click(o, i); }, {}});
     }
-    if (o.pasek.InfoLiniowa) QObject::connect(o.pasek.InfoLiniowa, &QPushButton::clicked, o.kontekst, [&o] { InfoLiniowa_Click(o); });
+    if (o.pasek.InfoLiniowa)
+        QObject::connect(o.pasek.InfoLiniowa, &QPushButton::clicked, o.kontekst, [&o] { InfoLiniowa_Click(o); });
     // A check box's handler runs whenever its value changes, also from code.
     for (int i = 0; i < 5; ++i)
         if (QCheckBox* c = o.kolumnaPrawa.Check[static_cast<std::size_t>(i)])

@@ -14,16 +14,24 @@ void KlawiszPolaY(int& kod, bool gothic)
     case '\\': kod = Znak::Negacja; break;
     case '`': kod = Znak::Rownowaznosc; break;
     case '*': kod = Znak::Kropka; break;
-    case '\'': if (gothic) kod = Znak::Pi; break;
-    case '&': if (gothic) kod = Znak::Rozne; break;
-    case '!': if (gothic) kod = Znak::Implikacja; break;
+    case '\'':
+        if (gothic) kod = Znak::Pi;
+        break;
+    case '&':
+        if (gothic) kod = Znak::Rozne;
+        break;
+    case '!':
+        if (gothic) kod = Znak::Implikacja;
+        break;
     case '@': kod = Znak::Zlozenie; break;
     default: break;
     }
     if (kod > 0 && kod < 256) kod = MalaLitera(static_cast<unsigned char>(kod));
     // After the small letters: they would turn these two codes into letters.
-    if (kod == '#') kod = Znak::MniejszeRowne;
-    else if (kod == '$') kod = Znak::WiekszeRowne;
+    if (kod == '#')
+        kod = Znak::MniejszeRowne;
+    else if (kod == '$')
+        kod = Znak::WiekszeRowne;
 }
 
 namespace {
@@ -36,7 +44,10 @@ bool KlawiszZbioru(int kod)
 }
 
 // The Gothic definition lines keep N, O and P as typed letters.
-bool KlawiszLiniiZbioru(int kod) { return KlawiszZbioru(kod) && (kod < 78 || kod > 80); }
+bool KlawiszLiniiZbioru(int kod)
+{
+    return KlawiszZbioru(kod) && (kod < 78 || kod > 80);
+}
 
 // A kept key becomes its set sign; the rest, and a and b, capitals.
 void ZnakLubWielka(int& kod, bool zachowany)
@@ -53,12 +64,17 @@ void ZnakLubWielka(int& kod, bool zachowany)
 
 void KlawiszPolaW(int& kod)
 {
-    if (kod == '`') kod = Znak::Rownowaznosc;
-    else if (kod == '*') kod = Znak::Kropka;
+    if (kod == '`')
+        kod = Znak::Rownowaznosc;
+    else if (kod == '*')
+        kod = Znak::Kropka;
     ZnakLubWielka(kod, KlawiszZbioru(kod));
 }
 
-void KlawiszLiniiGotyckiej(int& kod) { ZnakLubWielka(kod, KlawiszLiniiZbioru(kod)); }
+void KlawiszLiniiGotyckiej(int& kod)
+{
+    ZnakLubWielka(kod, KlawiszLiniiZbioru(kod));
+}
 
 void UsunPodwojneZnakiZbiorow(std::string& tekst)
 {
@@ -73,8 +89,7 @@ void UsunPodwojneZnakiZbiorow(std::string& tekst)
             UsunZnaki(tekst, static_cast<int>(wzorzec.size()), p);
         }
     }
-    if (zapamietany.empty() || InStr(tekst, zapamietany) > 0 || InStr(tekst, i) > 0 || InStr(tekst, lub) > 0)
-        return;
+    if (zapamietany.empty() || InStr(tekst, zapamietany) > 0 || InStr(tekst, i) > 0 || InStr(tekst, lub) > 0) return;
     WstawZnaki(tekst, zapamietany, std::min(pozycja, static_cast<int>(tekst.size()) + 1));
 }
 

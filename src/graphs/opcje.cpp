@@ -24,7 +24,8 @@ using namespace kontrolki;
 
 void Check_Click(OknoWykresow& o, int Index)
 {
-    const bool zaznaczony = Index >= 0 && Index <= 4 && Zaznaczony(o.kolumnaPrawa.Check[static_cast<std::size_t>(Index)]);
+    const bool zaznaczony = Index >= 0 && Index <= 4 &&
+                            Zaznaczony(o.kolumnaPrawa.Check[static_cast<std::size_t>(Index)]);
     const std::string tekst = o.pasek.Text3 ? Napis(o.pasek.Text3) : "";
     const bool jestWzor = Widoczny(o.pasek.Text3) && !tekst.empty();
     switch (Index) {
@@ -38,13 +39,13 @@ void Check_Click(OknoWykresow& o, int Index)
     case 3:
         if (o.obiekty.LiczbaBokow < 0) o.obiekty.LiczbaBokow = 0;
         if (!Zaznaczony(o.menus.funkcje_rysowania))
-            UstawNapis(o.kolumnaPrawa.Check[3], std::string(PoJezyku("rys(", "dra(")) + std::to_string(o.obiekty.LiczbaBokow) + ")");
+            UstawNapis(o.kolumnaPrawa.Check[3],
+                       std::string(PoJezyku("rys(", "dra(")) + std::to_string(o.obiekty.LiczbaBokow) + ")");
         break;
     case 4:
         if (!zaznaczony) Zaznacz(o.kolumnaPrawa.param[0], false);
         break;
-    default:
-        break;
+    default: break;
     }
     if (o.pic1) o.pic1->setFocus();
 }

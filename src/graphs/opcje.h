@@ -5,7 +5,6 @@ namespace narvoA {
 
 struct OknoWykresow;
 
-
 void Check_Click(OknoWykresow& o, int Index);
 void wymie_Click(OknoWykresow& o);
 void wypel_MouseDown(OknoWykresow& o, int Index);

@@ -219,7 +219,8 @@ void rowpar(OknoWykresow& o)
 
     ZerujRuch();
     Pokaz(o.pasek.Text5, false);
-    if (o.wykres->NrWzorca >= 1 && o.wykres->NrWzorca <= 16) Pokaz(o.pasek.dania[static_cast<std::size_t>(o.wykres->NrWzorca)], false);
+    if (o.wykres->NrWzorca >= 1 && o.wykres->NrWzorca <= 16)
+        Pokaz(o.pasek.dania[static_cast<std::size_t>(o.wykres->NrWzorca)], false);
     if (NrLekcji != 54 && NrLekcji != 55 && NrLekcji != 56) NrLekcji = kKrzywaParametryczna;
 
     // The point or vector texts typed since they were last remembered.

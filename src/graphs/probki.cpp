@@ -28,13 +28,15 @@ void SerieProbek::Oblicz(Waluta x)
         WartoscFunkcji(wzor, x);
         return;
     }
-    if (i_ >= ile_ || Waluta::ZJednostek(poczatek_.Jednostki() + static_cast<std::int64_t>(i_) * krok_.Jednostki()) != x) {
+    if (i_ >= ile_ ||
+        Waluta::ZJednostek(poczatek_.Jednostki() + static_cast<std::int64_t>(i_) * krok_.Jednostki()) != x) {
         size_t n = 0;
         for (Waluta t = x; n < kSeria && (n == 0 || t <= koniec_); t += krok_)
             x_[n++] = t.Wartosc();
         poczatek_ = x;
         i_ = 0;
-        ile_ = WartosciFunkcji(wzor, {{x_.data(), n}, {wartosc_.data(), n}, {posredni_.data(), n}, {okreslona_.data(), n}});
+        ile_ = WartosciFunkcji(wzor,
+                               {{x_.data(), n}, {wartosc_.data(), n}, {posredni_.data(), n}, {okreslona_.data(), n}});
     }
     Wynik = wartosc_[i_];
     WynikPosredni = posredni_[i_];
@@ -53,9 +55,11 @@ std::string TekstX(Waluta x)
     std::string t = std::to_string(a / Waluta::kSkala);
     if (std::uint64_t ulamek = a % Waluta::kSkala) {
         char cyfry[4];
-        for (int i = 3; i >= 0; --i, ulamek /= 10) cyfry[i] = static_cast<char>('0' + ulamek % 10);
+        for (int i = 3; i >= 0; --i, ulamek /= 10)
+            cyfry[i] = static_cast<char>('0' + ulamek % 10);
         int dl = 4;
-        while (cyfry[dl - 1] == '0') --dl;
+        while (cyfry[dl - 1] == '0')
+            --dl;
         t += SeparatorDziesietny.empty() ? "." : SeparatorDziesietny;
         t.append(cyfry, dl);
     }
@@ -65,11 +69,31 @@ std::string TekstX(Waluta x)
 bool KrokZeSkali(double skala, double& krok, int& naJednostke)
 {
     const double k = 4 * skala;
-    if (k == 1 || k == 2) { krok = 0.02; naJednostke = 50; return true; }
-    if (k == 4 || k == 8) { krok = 0.04; naJednostke = 25; return true; }
-    if (k == 16 || k == 32) { krok = 0.1; naJednostke = 10; return true; }
-    if (k == 64) { krok = 0.25; naJednostke = 4; return true; }
-    if (k == 128) { krok = 0.5; naJednostke = 2; return true; }
+    if (k == 1 || k == 2) {
+        krok = 0.02;
+        naJednostke = 50;
+        return true;
+    }
+    if (k == 4 || k == 8) {
+        krok = 0.04;
+        naJednostke = 25;
+        return true;
+    }
+    if (k == 16 || k == 32) {
+        krok = 0.1;
+        naJednostke = 10;
+        return true;
+    }
+    if (k == 64) {
+        krok = 0.25;
+        naJednostke = 4;
+        return true;
+    }
+    if (k == 128) {
+        krok = 0.5;
+        naJednostke = 2;
+        return true;
+    }
     return false;
 }
 

@@ -35,7 +35,8 @@ void RysujProstaPrzezPunkt(OknoWykresow& o, int n)
     const Prosta& p = o.obiekty.Proste[static_cast<std::size_t>(n)];
     const KontekstWzorow widok = KontekstZOkna(o);
     Plotno& c = *o.pic1;
-    const int styl = o.obiekty.Proste[static_cast<std::size_t>(std::min(o.obiekty.LiczbaProstych, kMaksProstych + 1) - 1)].styl;
+    const int styl =
+        o.obiekty.Proste[static_cast<std::size_t>(std::min(o.obiekty.LiczbaProstych, kMaksProstych + 1) - 1)].styl;
     c.UstawStylLinii(static_cast<StylLinii>(styl));
     c.UstawGruboscPiora(styl == 1 || styl == 2 ? 1 : static_cast<int>(GruboscPiora));
     const double m = p.a;
@@ -68,9 +69,11 @@ void RysujProstaPrzezPunkt(OknoWykresow& o, int n)
         TekstyWspolczynnikow[1][1] = KrotkaLiczba(p.y2 - p.x2 * m, 2);
     }
     if (!o.wykres->LiniowaOgolna) {
-        for (int i = 0; i < 2; ++i) UstawNapis(o.pasek.danie[static_cast<std::size_t>(i)], TekstyWspolczynnikow[1][i]);
+        for (int i = 0; i < 2; ++i)
+            UstawNapis(o.pasek.danie[static_cast<std::size_t>(i)], TekstyWspolczynnikow[1][i]);
     } else {
-        for (int i = 0; i < 3; ++i) UstawNapis(o.pasek.danie_rp[static_cast<std::size_t>(i)], TekstyWspOgolnych[1][i]);
+        for (int i = 0; i < 3; ++i)
+            UstawNapis(o.pasek.danie_rp[static_cast<std::size_t>(i)], TekstyWspOgolnych[1][i]);
     }
 }
 
@@ -80,7 +83,8 @@ void OpiszPolaPunktu(OknoWykresow& o)
     const bool parametrycznyWcisniety = Wcisniety(o.pasek.row_param);
     const bool biegunowyWcisniety = Wcisniety(o.pasek.row_biegun);
     const auto wpisz = [&o](int tryb) {
-        for (int i = 0; i < 2; ++i) UstawNapis(o.pasek.t_row[static_cast<std::size_t>(i)], TekstyXY[tryb][i]);
+        for (int i = 0; i < 2; ++i)
+            UstawNapis(o.pasek.t_row[static_cast<std::size_t>(i)], TekstyXY[tryb][i]);
     };
     if (!parametrycznyWcisniety && !biegunowyWcisniety && Zaznaczony(o.narzedzia.check_wektor)) {
         UstawNapis(o.pasek.t0_row[0], "V" + Zmienna + "=");
@@ -102,29 +106,52 @@ namespace {
 
 const char* const kInfoProstej =
     "Przy wci\x9Cni\xEAtym klawiszu 'CTRL' otrzymamy wzor funkcji liniowej w postaci og\xF3lnej.\r\n"
-    "Po nrysowaniu funkcji mo\xBF" "emy nacisn\xB9\xE6 klawisz 'SHIFT'+ strza\xB3ki w celu obserwacji zmian "
-    "kierunku i przesuni\xEA" "cia prostej.\r\n"
-    "Naciskaj\xB9" "c lewy 'ALT'+ strza\xB3ki obserwujemy przesuwanie punktu po prostej.\r\n"
-    "Je\xBF" "eli chcemy przedstawi\xE6 przesuni\xEA" "cie wykresu funkcji o dany wektor, to:\r\n"
+    "Po nrysowaniu funkcji mo\xBF"
+    "emy nacisn\xB9\xE6 klawisz 'SHIFT'+ strza\xB3ki w celu obserwacji zmian "
+    "kierunku i przesuni\xEA"
+    "cia prostej.\r\n"
+    "Naciskaj\xB9"
+    "c lewy 'ALT'+ strza\xB3ki obserwujemy przesuwanie punktu po prostej.\r\n"
+    "Je\xBF"
+    "eli chcemy przedstawi\xE6 przesuni\xEA"
+    "cie wykresu funkcji o dany wektor, to:\r\n"
     "1) Zwalniamy klawisz funkcyjny.\r\n"
-    "2) Rysujemy wektor lub wpisujemy jego wsp\xF3\xB3rz\xEA" "dne.\r\n"
+    "2) Rysujemy wektor lub wpisujemy jego wsp\xF3\xB3rz\xEA"
+    "dne.\r\n"
     "3) Naciskamy klawisz rysowania.\r\n"
-    "Przed naci\x9Cni\xEA" "ciem klawisza rysowania mo\xBFna te\xBF naciska\xE6 klawisz 'ESC'.";
+    "Przed naci\x9Cni\xEA"
+    "ciem klawisza rysowania mo\xBFna te\xBF naciska\xE6 klawisz 'ESC'.";
 
 const char* const kInfoKrzywych =
     "Podczas naciskania klawisza 'ALT'+ strza\xB3ki obserwujemy przesuwanie punktu po krzywej.\r\n"
-    "Je\xBF" "eli uwidocznimy lewe okienko tekstowe, to mo\xBF" "emy obserwowa\xE6 (elipsa, hiperbola):\r\n"
+    "Je\xBF"
+    "eli uwidocznimy lewe okienko tekstowe, to mo\xBF"
+    "emy obserwowa\xE6 (elipsa, hiperbola):\r\n"
     "Jakie warunki spe\xB3niaj\xB9 punkty krzywej.\r\n";
 
 const char* const kInfoPrzeksztalcen =
-    "W progrmamie mo\xBF" "emy demonstrowa\xE6 te\xBF sk\xB3" "adanie przekszta\xB3" "ce\xF1.\r\n"
-    "1) Z\xB3o\xBF" "enie symetrii osiowych o osiach prostopad\xB3ych jako obr\xF3t o 180 stopni.(Po "
-    "przekszta\xB3" "ceniu figury przez symetrie osiow\xB9 zaznzczamy dowolny punkt i przy pomocy klawisza z "
-    "rysunkiem prostych prostop. rysujemy now\xB9 o\x9C a nast\xEApnie przekszta\xB3" "camy figur\xEA w symetrii "
-    "wzgl\xEA" "dem tej prostej.\r\n"
-    "2) Z\xB3o\xBF" "enie symetrii osiowych jak obr\xF3t dooko\xB3" "a punktu przeci\xEA" "cia si\xEA osi symetrii.\r\n"
-    "3) Z\xB3o\xBF" "enie symetrii osiowych o osiach r\xF3wnoleg\xB3ych jako przesuni\xEA" "cie.\r\n"
-    "4) Z\xB3o\xBF" "enie symetrii \x9Crodkowych o r\xF3\xBFnych \x9Crodkach jako przesuni\xEA" "cie.\r\n";
+    "W progrmamie mo\xBF"
+    "emy demonstrowa\xE6 te\xBF sk\xB3"
+    "adanie przekszta\xB3"
+    "ce\xF1.\r\n"
+    "1) Z\xB3o\xBF"
+    "enie symetrii osiowych o osiach prostopad\xB3ych jako obr\xF3t o 180 stopni.(Po "
+    "przekszta\xB3"
+    "ceniu figury przez symetrie osiow\xB9 zaznzczamy dowolny punkt i przy pomocy klawisza z "
+    "rysunkiem prostych prostop. rysujemy now\xB9 o\x9C a nast\xEApnie przekszta\xB3"
+    "camy figur\xEA w symetrii "
+    "wzgl\xEA"
+    "dem tej prostej.\r\n"
+    "2) Z\xB3o\xBF"
+    "enie symetrii osiowych jak obr\xF3t dooko\xB3"
+    "a punktu przeci\xEA"
+    "cia si\xEA osi symetrii.\r\n"
+    "3) Z\xB3o\xBF"
+    "enie symetrii osiowych o osiach r\xF3wnoleg\xB3ych jako przesuni\xEA"
+    "cie.\r\n"
+    "4) Z\xB3o\xBF"
+    "enie symetrii \x9Crodkowych o r\xF3\xBFnych \x9Crodkach jako przesuni\xEA"
+    "cie.\r\n";
 
 }  // namespace
 
@@ -138,7 +165,8 @@ void InfoLiniowa_Click(OknoWykresow& o)
             tekst = kInfoProstej;
         } else if (!Wcisniety(o.kolumnaPrawa.push_przek)) {
             bool stozkowa = false;
-            for (KlawiszObrazkowy* k : o.pasek.row_klawisz) stozkowa = stozkowa || Wcisniety(k);
+            for (KlawiszObrazkowy* k : o.pasek.row_klawisz)
+                stozkowa = stozkowa || Wcisniety(k);
             if (stozkowa) tekst = kInfoKrzywych;
         } else {
             tekst = kInfoPrzeksztalcen;

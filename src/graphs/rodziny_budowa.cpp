@@ -33,7 +33,10 @@ using namespace kontrolki;
 namespace {
 
 // The text after the y name and its "=".
-std::string PoRownaSie(const std::string& tekst) { return Mid(tekst, static_cast<int>(ZmiennaY.size()) + 2); }
+std::string PoRownaSie(const std::string& tekst)
+{
+    return Mid(tekst, static_cast<int>(ZmiennaY.size()) + 2);
+}
 
 void UsunKoncowySeparator(std::string& tekst)
 {
@@ -50,7 +53,8 @@ void ZamienPierwsze(std::string& tekst, const std::string& co, const std::string
 // each value gives way to its short form.
 void ZaokraglijWyswietlane(std::string& tekst, std::initializer_list<double> wartosci)
 {
-    for (double v : wartosci) ZamienPierwsze(tekst, SzescMiejsc(std::fabs(v)), KrotkaLiczba(std::fabs(v), 2));
+    for (double v : wartosci)
+        ZamienPierwsze(tekst, SzescMiejsc(std::fabs(v)), KrotkaLiczba(std::fabs(v), 2));
 }
 
 bool CzyBrakOdwrotnej(const std::string& tekst)
@@ -93,8 +97,9 @@ void WzorWykladniczy(OknoWykresow& o, int K, double& a, bool odwrotna)
     }
     const bool jakWpisana = static_cast<float>(a) == static_cast<float>(Val(tekst));
     const bool calkowita = a == std::floor(a);
-    const std::string logarytm =
-        static_cast<float>(a) == static_cast<float>(StalaE) ? "log(" + x + ")" : "log(" + x + ")/log(" + FormatOgolny(a) + ")";
+    const std::string logarytm = static_cast<float>(a) == static_cast<float>(StalaE)
+                                     ? "log(" + x + ")"
+                                     : "log(" + x + ")/log(" + FormatOgolny(a) + ")";
     const bool potega = (K == wykres::Wykladnicza) != odwrotna;
     if (potega) {
         const bool bezNawiasu = K == wykres::Wykladnicza ? (a > 0 && calkowita && jakWpisana) : jakWpisana;
@@ -151,7 +156,6 @@ bool WzorOkregu(OknoWykresow& o, double a, double b, double& c)
     return true;
 }
 
-
 }  // namespace
 
 void Wykresy::BudujWzorRodziny(int K, double& a, double& b, double& c, double& d)
@@ -165,7 +169,9 @@ void Wykresy::BudujWzorRodziny(int K, double& a, double& b, double& c, double& d
             for (int i = 0; i <= n; ++i) {
                 std::string& t = TekstyWspolczynnikow[K][i];
                 if (t == "#") {
-                    PokazKomunikat(PoJezyku("B\xB3\xEA" "dna dana. Popraw.", "Wrong given. Correct."),
+                    PokazKomunikat(PoJezyku("B\xB3\xEA"
+                                            "dna dana. Popraw.",
+                                            "Wrong given. Correct."),
                                    IkonaKomunikatu::Informacja);
                     wykres.BladDanej = -1;
                     return;
@@ -233,9 +239,7 @@ void Wykresy::BudujWzorRodziny(int K, double& a, double& b, double& c, double& d
             }
             break;
         case wykres::Wykladnicza:
-        case wykres::Logarytmiczna:
-            WzorWykladniczy(o, K, a, odwrotna);
-            break;
+        case wykres::Logarytmiczna: WzorWykladniczy(o, K, a, odwrotna); break;
         case wykres::Okrag:
             if (!WzorOkregu(o, a, b, c)) return;
             break;
@@ -254,8 +258,7 @@ void Wykresy::BudujWzorRodziny(int K, double& a, double& b, double& c, double& d
             if (a != 0 && 2 * a != 1) T += KrotkaLiczba(2 * a, 2);
             T += a != 0 ? x : "0";
             break;
-        default:
-            break;
+        default: break;
         }
         if (zTekstu) {
             if (CzyBrakOdwrotnej(T))
@@ -314,7 +317,10 @@ void Wykresy::WzorZeWspolczynnikow(int rodzaj, double& A, double& B, double& C)
                 WzorBiezacy = A != 0 ? KrotkaLiczba(-C / A, 8) : "0";
             } else {
                 // y = -(A·x + C) / B; a horizontal line through the origin is 0.
-                std::string t = A == 0 ? "" : A == -1 ? Zmienna : A == 1 ? "-" + Zmienna : KrotkaLiczba(-A, 8) + "*" + Zmienna;
+                std::string t = A == 0    ? ""
+                                : A == -1 ? Zmienna
+                                : A == 1  ? "-" + Zmienna
+                                          : KrotkaLiczba(-A, 8) + "*" + Zmienna;
                 if (C > 0)
                     t = "(" + t + KrotkaLiczba(-C, 8) + ")";
                 else if (C < 0)

@@ -47,6 +47,9 @@ ParametryRodziny ParametryZOkna(OknoWykresow& o)
     return p;
 }
 
-WartoscTypowa WartoscFunkcjiTypowej(OknoWykresow& o) { return WartoscFunkcjiTypowej(ParametryZOkna(o), WartoscX); }
+WartoscTypowa WartoscFunkcjiTypowej(OknoWykresow& o)
+{
+    return WartoscFunkcjiTypowej(ParametryZOkna(o), WartoscX);
+}
 
 }  // namespace narvoA

@@ -34,7 +34,10 @@ namespace {
 
 constexpr double kBrakWartosci = 60000;
 
-bool NaLiscie(const std::string& lista, Waluta x) { return ProbkaNaLiscie(lista, x); }
+bool NaLiscie(const std::string& lista, Waluta x)
+{
+    return ProbkaNaLiscie(lista, x);
+}
 
 // The pen and the running state of one pass of a step plotter.
 struct Schodki {
@@ -82,14 +85,19 @@ struct Schodki {
     }
 };
 
-bool RowneCalkowite(double a, double b) { return ZaokraglijParzyscie(a) == ZaokraglijParzyscie(b); }
+bool RowneCalkowite(double a, double b)
+{
+    return ZaokraglijParzyscie(a) == ZaokraglijParzyscie(b);
+}
 
 // Closed-end test: the dot goes where the step's value is the function's
 // own; when it is the previous point, that x is taken once more.
 template <typename Wartosc>
 void KoniecZamkniety(Schodki& s, Waluta& x, Waluta& poprzedniX, Wartosc wartosc, double tolerancja)
 {
-    const auto zgodne = [tolerancja](double a, double b) { return RowneCalkowite(a, b) && std::fabs(a - b) < tolerancja; };
+    const auto zgodne = [tolerancja](double a, double b) {
+        return RowneCalkowite(a, b) && std::fabs(a - b) < tolerancja;
+    };
     double ciagla = 0;
     if (wartosc(x, ciagla) && zgodne(Wynik, ciagla)) {
         s.Kropka(x, Wynik);
@@ -113,8 +121,13 @@ Schodki ZacznijSchodki(OknoWykresow& o, Plotno& p)
     const bool calkowite = Zaznaczony(o.kolumnaPrawa.Check[4]);
     o.wykres->WykresNarysowany = true;
     o.wykres->PunktyWTabeli = 0;
-    return Schodki{p, *o.wykres, std::max(1, static_cast<int>(GruboscPiora)), static_cast<long>(KolorRysowania),
-                   static_cast<long>(KolorRysowania), Waluta(calkowite ? 1.0 : KrokX), std::clamp(IndeksWykresu, 0, 1)};
+    return Schodki{p,
+                   *o.wykres,
+                   std::max(1, static_cast<int>(GruboscPiora)),
+                   static_cast<long>(KolorRysowania),
+                   static_cast<long>(KolorRysowania),
+                   Waluta(calkowite ? 1.0 : KrokX),
+                   std::clamp(IndeksWykresu, 0, 1)};
 }
 
 }  // namespace
@@ -131,8 +144,8 @@ void RysujWykresTypowej(OknoWykresow& o, double& poprzCalk)
     const bool abs = Zaznaczony(o.kolumnaPrawa.Check[0]), calk = Zaznaczony(o.kolumnaPrawa.Check[2]);
     const bool rozrzut = Zaznaczony(o.kolumnaPrawa.param[0]);
     const int rodzaj = o.stan.RodzajWykresu;
-    const bool lukOdwrotny =
-        (rodzaj == wykres::Sinusoida || rodzaj == wykres::Cosinusoida) && Zaznaczony(o.kolumnaPrawa.Check[1]);
+    const bool lukOdwrotny = (rodzaj == wykres::Sinusoida || rodzaj == wykres::Cosinusoida) &&
+                             Zaznaczony(o.kolumnaPrawa.Check[1]);
     const ParametryRodziny par = ParametryZOkna(o);
     // The family's value at x without the floor, with "abs" applied.
     const auto ciagla = [&](Waluta x, double& y) {
@@ -228,7 +241,8 @@ void Wykresy::RysujWykresWzoru(const std::string& wzor, double& calkowita)
         y = ciagly.Wynik();
         return okreslona;
     };
-    const bool pomijaj = !(LiczbaPierwiastkow == LiczbaWykluczonych && LiczbaWykluczonych != 0 && PunktyGraniczne.empty());
+    const bool pomijaj = !(LiczbaPierwiastkow == LiczbaWykluczonych && LiczbaWykluczonych != 0 &&
+                           PunktyGraniczne.empty());
     Wzor glowny(wzor);
     do {
         ++s.n;

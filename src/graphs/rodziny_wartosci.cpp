@@ -26,7 +26,10 @@ WartoscTypowa Pierwiastek(double podstawa, double dodatek = 0)
     return Wynik(std::sqrt(podstawa) + dodatek);
 }
 
-double Iloraz(double a, double b) { return b == 0 ? NAN : a / b; }
+double Iloraz(double a, double b)
+{
+    return b == 0 ? NAN : a / b;
+}
 
 // The inverse of sine and cosine: the arc of u where it exists.
 WartoscTypowa ArcusSinusa(double u, bool cosinus, double c, double b)
@@ -78,10 +81,8 @@ WartoscTypowa WartoscFunkcjiTypowej(const ParametryRodziny& p, double x)
     const double a = p.A, b = p.B, c = p.C, d = p.D;
     const bool odwr = p.Odwrotna;
     switch (p.Rodzaj) {
-    case wykres::Liniowa:
-        return Liniowa(p, x);
-    case wykres::Kwadratowa:
-        return Kwadratowa(p, x);
+    case wykres::Liniowa: return Liniowa(p, x);
+    case wykres::Kwadratowa: return Kwadratowa(p, x);
     case wykres::Homograficzna:
         return odwr ? Wynik(Iloraz(-d * x + b, c * x - a)) : Wynik(Iloraz(a * x + b, c * x + d));
     case wykres::Potegowa:
@@ -115,8 +116,7 @@ WartoscTypowa WartoscFunkcjiTypowej(const ParametryRodziny& p, double x)
     case wykres::Elipsa:
         if (a == 0) return kBrak;
         return Pierwiastek(b * b - x * x * b * b / (a * a));
-    case wykres::Parabola:
-        return Pierwiastek(2 * a * x);
+    case wykres::Parabola: return Pierwiastek(2 * a * x);
     case wykres::Hiperbola: {
         if (a == 0) return kBrak;
         const double podstawa = x * x * b * b / (a * a) - b * b;
@@ -124,8 +124,7 @@ WartoscTypowa WartoscFunkcjiTypowej(const ParametryRodziny& p, double x)
         if (podstawa < 0 && std::fabs(x) >= std::fabs(a) - p.KrokX) return {true, 0};
         return Pierwiastek(podstawa);
     }
-    default:
-        return {};
+    default: return {};
     }
 }
 

@@ -48,7 +48,10 @@ namespace {
 // The pen-up marker of a family value that could not be computed.
 constexpr double kBrakWartosci = 60000;
 
-bool Wykluczony(Waluta x) { return ProbkaNaLiscie(PunktyWykluczone, x); }
+bool Wykluczony(Waluta x)
+{
+    return ProbkaNaLiscie(PunktyWykluczone, x);
+}
 
 // The conics (kinds 11..14): the circle, ellipse and hyperbola from their
 // equations, the parabola sampled and mirrored, the hyperbola's asymptotes
@@ -57,7 +60,8 @@ bool RysujStozkowa(OknoWykresow& o, const ObszarWidoku& v)
 {
     Plotno& p = *o.pic1;
     const int rodzaj = o.stan.RodzajWykresu;
-    for (int i : {0, 1, 2}) Zaznacz(o.kolumnaPrawa.Check[static_cast<std::size_t>(i)], false);
+    for (int i : {0, 1, 2})
+        Zaznacz(o.kolumnaPrawa.Check[static_cast<std::size_t>(i)], false);
     Zaznacz(o.kolumnaPrawa.param[0], false);
     p.UstawKolorWypelnienia(static_cast<long>(KolorRysowania));
     double czynnik = 1;
@@ -67,7 +71,8 @@ bool RysujStozkowa(OknoWykresow& o, const ObszarWidoku& v)
     } else {
         KrokX = 0.04;
     }
-    if (rodzaj != wykres::Parabola && !RysujOkragRownania(o, o.wykres->ParA, o.wykres->ParB, o.wykres->ParC)) return false;
+    if (rodzaj != wykres::Parabola && !RysujOkragRownania(o, o.wykres->ParA, o.wykres->ParB, o.wykres->ParC))
+        return false;
     if (rodzaj == wykres::Parabola) {
         const double dx = ZakresOsi * 1.5 * SkalaUkladu * KrokX * czynnik / 4;
         ParametryRodziny par = ParametryZOkna(o);
@@ -163,7 +168,8 @@ void PunktyDwochOkregow(OknoWykresow& o)
     TekstyXY[1][0] = KrotkaLiczba(-(y2 - y1), 2);
     TekstyXY[1][1] = KrotkaLiczba(x2 - x1, 2);
     if (Napis(o.pasek.t0_row[0]).substr(0, 1) == "V" && Zaznaczony(o.narzedzia.check_wektor))
-        for (int i = 0; i < 2; ++i) UstawNapis(o.pasek.t_row[static_cast<std::size_t>(i)], TekstyXY[1][i]);
+        for (int i = 0; i < 2; ++i)
+            UstawNapis(o.pasek.t_row[static_cast<std::size_t>(i)], TekstyXY[1][i]);
     // The transformations panel offers the symmetry about the common chord
     // (a·x + b·y = c as a stroke from point 1 to point 2 marks it), and the
     // half turn and the homothety by -1 about its midpoint.
@@ -194,8 +200,9 @@ void PrzecieciaRodziny(OknoWykresow& o, double krok)
     if (!WzorPoprzedni.empty() && WzorBiezacy == WzorPoprzedni) DrugiWykres = false;
     if (!DrugiWykres && IndeksWykresu == 0 && !ProstaPionowa) PionowaPierwsza = 0;
     const bool dwaOkregi = LiczbaWzorowPrzeciec == 4;
-    const bool przeciecia = dwaOkregi || (rodzaj != demo::FunkcjaWPrzedziale && !WzorPoprzedni.empty() && !WzorRelacja &&
-                                          DrugiWykres && Wcisniety(o.kolumnaPrawa.rib_pole[2]) && !ZawieraInt);
+    const bool przeciecia = dwaOkregi ||
+                            (rodzaj != demo::FunkcjaWPrzedziale && !WzorPoprzedni.empty() && !WzorRelacja &&
+                             DrugiWykres && Wcisniety(o.kolumnaPrawa.rib_pole[2]) && !ZawieraInt);
     if (!przeciecia) return;
     if (dwaOkregi && NrPunktuWzoru == 0) {
         PunktyDwochOkregow(o);
@@ -237,7 +244,8 @@ void ZachowajPunktyOkregow(const OknoWykresow& o)
 {
     if (!(o.wykres->OkragPierwszy == -1 && o.wykres->OkragDrugi == -1)) return;
     const bool oznaczane = !Zaznaczony(o.menus.wykres_statyk[1]) && !Zaznaczony(o.menus.wykres_statyk[2]) &&
-                           !WzorBiezacy.empty() && !Zaznaczony(o.kolumnaPrawa.param[0]) && Wcisniety(o.kolumnaPrawa.rib_pole[2]);
+                           !WzorBiezacy.empty() && !Zaznaczony(o.kolumnaPrawa.param[0]) &&
+                           Wcisniety(o.kolumnaPrawa.rib_pole[2]);
     if (!oznaczane) return;
     for (int i = 1; i <= std::min(NrPunktuWzoru, kMaksPunktowWzoru); ++i) {
         if (PunktWykluczony(PunktyWzoruX[i], 2)) continue;
@@ -319,7 +327,8 @@ void Wykresy::PetlaRodziny(double krok, const ObszarWidoku& v)
     }
     const bool szukajZer = !WzorBiezacy.empty() && Wcisniety(o.kolumnaPrawa.rib_pole[1]) && !kropki;
     const Kolor kolorZer = Zaznaczony(o.kolumnaPrawa.param[3]) ? KolorWykresu1 : KolorDrugi;
-    const int opoznienie = o.oknoTekstu.scrol2 ? static_cast<int>(std::lround(o.oknoTekstu.scrol2->value() / 600.0)) : 0;
+    const int opoznienie = o.oknoTekstu.scrol2 ? static_cast<int>(std::lround(o.oknoTekstu.scrol2->value() / 600.0))
+                                               : 0;
     const int slot = std::clamp(IndeksWykresu, 0, 1);
     const double x0 = wykres.ParA != 0 ? -wykres.ParC / wykres.ParA : 0;
     Waluta poprzedniX(PoprzednieX);

@@ -55,7 +55,10 @@ void WyczyscPunktyNarzedzi(Obiekty& ob)
     TekstyXY[0][1] = "0";
 }
 
-bool ZapisujProsta(const KontekstWzorow& k) { return !k.Abs && !k.Int && !k.Calkowite; }
+bool ZapisujProsta(const KontekstWzorow& k)
+{
+    return !k.Abs && !k.Int && !k.Calkowite;
+}
 
 }  // namespace
 
@@ -74,7 +77,8 @@ std::string KrotkaLiczba(double v, int cyfry)
     std::snprintf(bufor, sizeof bufor, "%.*f", cyfry, z);
     std::string t(bufor);
     if (t.find('.') != std::string::npos) {
-        while (t.back() == '0') t.pop_back();
+        while (t.back() == '0')
+            t.pop_back();
         if (t.back() == '.') t.pop_back();
     }
     return ZSeparatorem(t);
@@ -129,8 +133,8 @@ void WzorKlawisza1Odwr(double a, double b, std::string& tekst, const std::string
     }
     if (ZapisujProsta(k)) {
         const bool przezZero = b == 0;
-        ZapiszProsta(k.obiekty, static_cast<float>(b), 0, przezZero ? 1.0f : 0.0f, static_cast<float>(przezZero ? 1 / a : -b / a),
-                     static_cast<float>(1 / a), k.Styl);
+        ZapiszProsta(k.obiekty, static_cast<float>(b), 0, przezZero ? 1.0f : 0.0f,
+                     static_cast<float>(przezZero ? 1 / a : -b / a), static_cast<float>(1 / a), k.Styl);
     }
     const std::string pb = SzescMiejsc(std::fabs(b));
     // (x - b) written with the sign of b folded in.
@@ -299,7 +303,11 @@ void WzorOgolnyTekst(int rodzaj, double A, double B, double C, std::string& teks
     if (rodzaj == wykres::Liniowa) {
         tekst = A == 1 ? x : A == -1 ? "-" + x : A == 0 ? "" : SzescMiejsc(A) + x;
         const std::string& y = ZmiennaY;
-        tekst += B == 1 ? "+" + y : B == -1 ? "-" + y : B > 0 ? "+" + SzescMiejsc(B) + y : B < 0 ? SzescMiejsc(B) + y : "";
+        tekst += B == 1    ? "+" + y
+                 : B == -1 ? "-" + y
+                 : B > 0   ? "+" + SzescMiejsc(B) + y
+                 : B < 0   ? SzescMiejsc(B) + y
+                           : "";
         tekst += Stala(C) + "=0";
         return;
     }

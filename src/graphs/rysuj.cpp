@@ -42,7 +42,10 @@ using namespace kontrolki;
 
 namespace {
 
-int Wartosc01(const QCheckBox* c) { return Zaznaczony(c) ? 1 : 0; }
+int Wartosc01(const QCheckBox* c)
+{
+    return Zaznaczony(c) ? 1 : 0;
+}
 
 // The y= box's text with the display signs of the formula face.
 std::string ZnakiWyswietlania(std::string t)
@@ -111,11 +114,12 @@ void Wykresy::cmdrysujf_Click()
     BladPokazany = false;
     if (o.pasek.Text2 && o.pasek.Text3) {
         QPalette p = o.pasek.Text2->palette();
-        p.setColor(QPalette::Text, s.EtykietaYWidoczna ? o.pasek.Text3->palette().color(QPalette::Text)
-                                                       : p.color(QPalette::Base));
+        p.setColor(QPalette::Text,
+                   s.EtykietaYWidoczna ? o.pasek.Text3->palette().color(QPalette::Text) : p.color(QPalette::Base));
         o.pasek.Text2->setPalette(p);
     }
-    if (Widoczny(o.panelDefinicji.info_tekst[0]) && InStr(Napis(o.panelDefinicji.info_tekst[0]), "w stop") > 0) UstawNapis(o.panelDefinicji.info_tekst[0], "");
+    if (Widoczny(o.panelDefinicji.info_tekst[0]) && InStr(Napis(o.panelDefinicji.info_tekst[0]), "w stop") > 0)
+        UstawNapis(o.panelDefinicji.info_tekst[0], "");
 
     // A leading "y=" goes, except from a piecewise text with English words.
     if (o.pasek.Text3) {
@@ -147,7 +151,8 @@ void Wykresy::cmdrysujf_Click()
 
     for (;;) {
         if (Zaznaczony(o.menus.animacja)) {
-            for (int i = 0; i <= 2; ++i) Zaznacz(o.kolumnaPrawa.Check[i], false);
+            for (int i = 0; i <= 2; ++i)
+                Zaznacz(o.kolumnaPrawa.Check[i], false);
             if (wykres::Trygonometryczna(s.RodzajWykresu)) {
                 const char* teksty[4] = {"1", "1", "0", "0"};
                 for (int i = 0; i < 4; ++i) {
@@ -186,7 +191,8 @@ void Wykresy::cmdrysujf_Click()
     s.RodzajWykresu = static_cast<int>(Val(s.KodRodzaju));
     WzorBiezacy.clear();
     wykres.PunktyWTabeli = 0;
-    for (auto& wiersz : wykres.PunktyWykresuTekst) wiersz[0].clear(), wiersz[1].clear();
+    for (auto& wiersz : wykres.PunktyWykresuTekst)
+        wiersz[0].clear(), wiersz[1].clear();
     LiczbaPunktowWykresu = 0;
     const bool standardowy = !Wcisniety(o.kolumnaPrawa.pan);
     if (o.kolumnaPrawa.stycz_ny) {
@@ -206,8 +212,10 @@ void Wykresy::cmdrysujf_Click()
         StycznaIstnieje = 0;
         o.uslugi.RysujFigurePrzek();
         Fokus(o.pic1);
-        if (wykres.WykresPrzesuniety) Zaznacz(o.kolumnaPrawa.param[3], !Zaznaczony(o.kolumnaPrawa.param[3]));
-        else Zaznacz(o.kolumnaPrawa.param[3], opcjaK);
+        if (wykres.WykresPrzesuniety)
+            Zaznacz(o.kolumnaPrawa.param[3], !Zaznaczony(o.kolumnaPrawa.param[3]));
+        else
+            Zaznacz(o.kolumnaPrawa.param[3], opcjaK);
         return;
     }
     {
@@ -255,7 +263,8 @@ bool Wykresy::UstawPoczatek(double& krok)
         Zaznacz(o.kolumnaPrawa.Check[2], false);
     // A truth text that the program appended goes; a formula that merely
     // ends in (1) or (0), such as x+sin(1), keeps its end.
-    const bool prawdaNaKoncu = (!SlowoPrawda.empty() && Right(t, static_cast<int>(SlowoPrawda.size())) == SlowoPrawda) ||
+    const bool prawdaNaKoncu = (!SlowoPrawda.empty() &&
+                                Right(t, static_cast<int>(SlowoPrawda.size())) == SlowoPrawda) ||
                                (!SlowoFalsz.empty() && Right(t, static_cast<int>(SlowoFalsz.size())) == SlowoFalsz);
     const int doUciecia = static_cast<int>(SlowoPrawda.size()) + 2;
     if (prawdaNaKoncu && static_cast<int>(t.size()) > doUciecia)
@@ -310,8 +319,9 @@ void Wykresy::Zarejestruj()
     d.Odwrotna = Wartosc01(o.kolumnaPrawa.Check[1]);
     d.Calkowite = Wartosc01(o.kolumnaPrawa.Check[4]);
     d.KolorK = Wartosc01(o.kolumnaPrawa.param[3]);
-    d.Cienka = DziedzinaRysowania.Lewy != DziedzinaRysowania.Prawy ? TekstLogiczny(Zaznaczony(o.kolumnaPrawa.check_cienka))
-                                                                     : std::to_string(o.stan.RozmiarKropki);
+    d.Cienka = DziedzinaRysowania.Lewy != DziedzinaRysowania.Prawy
+                   ? TekstLogiczny(Zaznaczony(o.kolumnaPrawa.check_cienka))
+                   : std::to_string(o.stan.RozmiarKropki);
     d.Kropki = Wartosc01(o.kolumnaPrawa.param[0]);
     d.TrybZbiorow = TrybZbiorow;
     d.Par[0] = wykres.ParA, d.Par[1] = wykres.ParB, d.Par[2] = wykres.ParC, d.Par[3] = wykres.ParD;
@@ -361,7 +371,8 @@ void Wykresy::RysujWykresBezStrazy()
     const int rodzaj = s.RodzajWykresu;
     if (wykres::ZeWspolczynnikow(rodzaj)) {
         if (!PrzerysowanieWykresow) NrWierszaWykresu = std::min(NrWierszaWykresu + 1, 2);
-        if ((rodzaj == wykres::Liniowa && wykres.LiniowaOgolna) || (rodzaj == wykres::Kwadratowa && wykres.KwadratowaOgolna))
+        if ((rodzaj == wykres::Liniowa && wykres.LiniowaOgolna) ||
+            (rodzaj == wykres::Kwadratowa && wykres.KwadratowaOgolna))
             WzorZeWspolczynnikow(rodzaj, wykres.ParA, wykres.ParB, wykres.ParC);
         else
             BudujWzorRodziny(rodzaj, wykres.ParA, wykres.ParB, wykres.ParC, wykres.ParD);

@@ -73,12 +73,17 @@ std::string TekstDoPola(const std::string& t)
 void row_klawisz_MouseDown(OknoWykresow& o, int Index, int Button)
 {
     if (Button != kPrzyciskLewy || Index < 0 || Index > 3) return;
-    for (int i = 0; i < 4; ++i) Wcisnij(o.pasek.row_klawisz[static_cast<std::size_t>(i)], i == Index);
-    for (int i = 1; i <= 10; ++i) Wcisnij(o.pasek.klawisz[static_cast<std::size_t>(i)], false);
-    for (KlawiszObrazkowy* k : {o.pasek.fun_dowolna, o.pasek.otoczenie, o.pasek.row_param, o.pasek.row_biegun}) Wcisnij(k, false);
+    for (int i = 0; i < 4; ++i)
+        Wcisnij(o.pasek.row_klawisz[static_cast<std::size_t>(i)], i == Index);
+    for (int i = 1; i <= 10; ++i)
+        Wcisnij(o.pasek.klawisz[static_cast<std::size_t>(i)], false);
+    for (KlawiszObrazkowy* k : {o.pasek.fun_dowolna, o.pasek.otoczenie, o.pasek.row_param, o.pasek.row_biegun})
+        Wcisnij(k, false);
     RowKlawisz(o, Index);
-    UstawNapis(o.oknoTekstu.Text1, PoJezyku("Alt + strza\xB3ki (punkt na krzywej)\r\nCtrl + strza\xB3ki (przesuwanie uk\xB3" "adu)\r\n",
-                                 "Alt and arrows (the point on the curve)\r\nCtrl and arrow (shift system)\r\n"));
+    UstawNapis(o.oknoTekstu.Text1,
+               PoJezyku("Alt + strza\xB3ki (punkt na krzywej)\r\nCtrl + strza\xB3ki (przesuwanie uk\xB3"
+                        "adu)\r\n",
+                        "Alt and arrows (the point on the curve)\r\nCtrl and arrow (shift system)\r\n"));
     UstawNapis(o.menus.teksty, "tekst (+)");
 }
 
@@ -106,25 +111,31 @@ void RowKlawisz(OknoWykresow& o, int index)
         Pokaz(o.pasek.dania[static_cast<std::size_t>(wzorzec)], false);
     // Conics have no inverse.
     Zaznacz(o.kolumnaPrawa.Check[1], false);
-    for (QLineEdit* p : {o.pasek.Text2, o.pasek.Text3, o.pasek.text2_bis, o.pasek.Text3_bis}) Pokaz(p, false);
+    for (QLineEdit* p : {o.pasek.Text2, o.pasek.Text3, o.pasek.text2_bis, o.pasek.Text3_bis})
+        Pokaz(p, false);
     for (int i = 0; i < 3; ++i) {
         Pokaz(o.pasek.t0_row[static_cast<std::size_t>(i)], false);
         Pokaz(o.pasek.t_row[static_cast<std::size_t>(i)], false);
         Pokaz(o.pasek.danie_rp[static_cast<std::size_t>(i)], false);
     }
-    for (QLineEdit* p : o.pasek.td_rowd) Pokaz(p, false);
+    for (QLineEdit* p : o.pasek.td_rowd)
+        Pokaz(p, false);
     Pokaz(o.pasek.td_rowdd, false);
-    for (int i = 0; i <= 4; ++i) UstawNapis(o.pasek.danie[static_cast<std::size_t>(i)], TekstDoPola(TekstyWspolczynnikow[rodzaj][i]));
+    for (int i = 0; i <= 4; ++i)
+        UstawNapis(o.pasek.danie[static_cast<std::size_t>(i)], TekstDoPola(TekstyWspolczynnikow[rodzaj][i]));
 
     if (wcisniety) {
         const UkladStozkowej& u = kStozkowe[index];
         if (rodzaj == wykres::Okrag || rodzaj == wykres::Elipsa)
-            for (KlawiszObrazkowy* k : o.pasek.wypel) Wcisnij(k, false);
+            for (KlawiszObrazkowy* k : o.pasek.wypel)
+                Wcisnij(k, false);
         // The radius box takes the place beside the third label.
         if (rodzaj == wykres::Okrag && o.pasek.danie[4] && o.pasek.danie[2])
             o.pasek.danie[4]->setGeometry(o.pasek.danie[2]->geometry());
-        for (int i = 0; i <= 4; ++i) Pokaz(o.pasek.danie[static_cast<std::size_t>(i)], false);
-        for (int i = 1; i <= 4; ++i) Pokaz(o.pasek.dan[static_cast<std::size_t>(i)], i <= u.liczba);
+        for (int i = 0; i <= 4; ++i)
+            Pokaz(o.pasek.danie[static_cast<std::size_t>(i)], false);
+        for (int i = 1; i <= 4; ++i)
+            Pokaz(o.pasek.dan[static_cast<std::size_t>(i)], i <= u.liczba);
         for (int i = 0; i < u.liczba; ++i) {
             UstawNapis(o.pasek.dan[static_cast<std::size_t>(i + 1)], u.etykiety[i]);
             QLineEdit* pole = o.pasek.danie[static_cast<std::size_t>(u.pola[i])];
@@ -148,9 +159,11 @@ void RowKlawisz(OknoWykresow& o, int index)
         NrLekcji = o.stan.RodzajWykresu;
         return;
     }
-    for (QLineEdit* p : o.pasek.danie) Pokaz(p, false);
+    for (QLineEdit* p : o.pasek.danie)
+        Pokaz(p, false);
     Pokaz(o.pasek.Panel3D1, false);
-    for (int i = 1; i <= 4; ++i) Pokaz(o.pasek.dan[static_cast<std::size_t>(i)], false);
+    for (int i = 1; i <= 4; ++i)
+        Pokaz(o.pasek.dan[static_cast<std::size_t>(i)], false);
     if (Widoczny(o.boczny.Panel_przek)) {
         for (int i = 0; i < 2; ++i) {
             Pokaz(o.pasek.t0_row[static_cast<std::size_t>(i)], true);
@@ -279,7 +292,9 @@ bool RysujOkragRownania(OknoWykresow& o, double& a, double& b, double& c)
     p.UstawStylWypelnienia(StylWypelnienia::Przezroczyste);
     c = std::fabs(c);
     if (rodzaj == wykres::Okrag && o.obiekty.LiczbaOkregow > kMaksOkregow) {
-        PokazKomunikat(PoJezyku("Nie mo\xBFna narysowa\xE6 wi\xEA" "cej okr\xEAg\xF3w.", "No more circles can be drawn."),
+        PokazKomunikat(PoJezyku("Nie mo\xBFna narysowa\xE6 wi\xEA"
+                                "cej okr\xEAg\xF3w.",
+                                "No more circles can be drawn."),
                        IkonaKomunikatu::Informacja);
         return false;
     }

@@ -6,7 +6,10 @@
 
 namespace narvoA {
 
-bool WierszWUzyciu(int wiersz) { return TabelaWykresow[wiersz][kolumna::Jest] == "jest"; }
+bool WierszWUzyciu(int wiersz)
+{
+    return TabelaWykresow[wiersz][kolumna::Jest] == "jest";
+}
 
 int WierszNowegoWykresu()
 {
@@ -29,14 +32,20 @@ int OstatniWierszWykresow()
     return 0;
 }
 
-std::string LiczbaKomorki(double x, int cyfry) { return FormatOgolny(ZaokraglijParzyscie(x, cyfry)); }
+std::string LiczbaKomorki(double x, int cyfry)
+{
+    return FormatOgolny(ZaokraglijParzyscie(x, cyfry));
+}
 
 double WartoscKomorki(const std::string& komorka)
 {
     return SeparatorDziesietny.empty() ? Val(komorka) : Val(Replace(komorka, SeparatorDziesietny, "."));
 }
 
-std::string TekstLogiczny(bool b) { return b ? "True" : "False"; }
+std::string TekstLogiczny(bool b)
+{
+    return b ? "True" : "False";
+}
 
 bool LogicznyZTekstu(const std::string& t, bool domyslny)
 {
@@ -71,7 +80,8 @@ void ZapiszWiersz(int wiersz, const WierszWykresu& d)
     k[kolumna::Cienka] = d.Cienka;
     k[kolumna::Kropki] = std::to_string(d.Kropki);
     k[kolumna::TrybZbiorow] = d.TrybZbiorow ? "-1" : "0";
-    for (int i = 0; i < 4; ++i) k[kolumna::ParA + i] = LiczbaKomorki(d.Par[i], 7);
+    for (int i = 0; i < 4; ++i)
+        k[kolumna::ParA + i] = LiczbaKomorki(d.Par[i], 7);
     k[kolumna::Wzor] = d.Wzor;
     k[kolumna::Od] = d.Od;
     k[kolumna::Do] = d.Do;
@@ -94,7 +104,8 @@ WierszWykresu CzytajWiersz(int wiersz)
     d.Kropki = static_cast<int>(WartoscKomorki(k[kolumna::Kropki]));
     d.TrybZbiorow = WartoscKomorki(k[kolumna::TrybZbiorow]) != 0;
     d.Par[0] = ZaokraglijParzyscie(WartoscKomorki(k[kolumna::ParA]), 8);
-    for (int i = 1; i < 4; ++i) d.Par[i] = ZaokraglijParzyscie(WartoscKomorki(k[kolumna::ParA + i]), 7);
+    for (int i = 1; i < 4; ++i)
+        d.Par[i] = ZaokraglijParzyscie(WartoscKomorki(k[kolumna::ParA + i]), 7);
     d.Wzor = k[kolumna::Wzor];
     d.Od = k[kolumna::Od];
     d.Do = k[kolumna::Do];

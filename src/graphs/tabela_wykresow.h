@@ -9,9 +9,9 @@ namespace narvoA {
 
 // Columns of a row.
 namespace kolumna {
-constexpr int Jest = 0, Rodzaj = 1, Wzorzec = 2, Wypel0 = 3, Wypel1 = 4, Abs = 5, Int = 6, Odwrotna = 7,
-              Calkowite = 8, KolorK = 9, Cienka = 10, Kropki = 11, TrybZbiorow = 12, ParA = 13,
-              Wzor = 17, Promien = 18, Od = 19, Do = 20, Wiersz = 21, Warunek = 22, Wpisany = 23;
+constexpr int Jest = 0, Rodzaj = 1, Wzorzec = 2, Wypel0 = 3, Wypel1 = 4, Abs = 5, Int = 6, Odwrotna = 7, Calkowite = 8,
+              KolorK = 9, Cienka = 10, Kropki = 11, TrybZbiorow = 12, ParA = 13, Wzor = 17, Promien = 18, Od = 19,
+              Do = 20, Wiersz = 21, Warunek = 22, Wpisany = 23;
 }  // namespace kolumna
 
 // What a registration writes and a replay restores.

@@ -11,12 +11,16 @@ namespace narvoA {
 
 namespace {
 
-std::string Z(unsigned char kod) { return std::string(1, static_cast<char>(kod)); }
+std::string Z(unsigned char kod)
+{
+    return std::string(1, static_cast<char>(kod));
+}
 
 // Every occurrence of each pattern, in the order given, to exhaustion.
 void Zamiany(std::string& wzor, std::initializer_list<std::pair<std::string, std::string>> reguly)
 {
-    for (const auto& [co, czym] : reguly) wzor = Replace(wzor, co, czym);
+    for (const auto& [co, czym] : reguly)
+        wzor = Replace(wzor, co, czym);
 }
 
 }  // namespace
@@ -44,7 +48,8 @@ void PrzebiegWyswietlania2(std::string& wzor)
 
 void UsunOdstepy(std::string& wzor, const std::string& y)
 {
-    for (int p = InStr(wzor, " i "); p > 0; p = InStr(wzor, " i ")) wzor.replace(p - 1, 3, "and");
+    for (int p = InStr(wzor, " i "); p > 0; p = InStr(wzor, " i "))
+        wzor.replace(p - 1, 3, "and");
     wzor = Replace(wzor, " ", "");
     if (y.empty()) return;
     const std::string przedrostek = y + "=";
@@ -75,7 +80,10 @@ void ZmiennaYNaKod(std::string& wzor, const std::string& y)
     if (!y.empty()) wzor = Replace(wzor, y, Z(Znak::ZmiennaY));
 }
 
-void UjednolicDla(std::string& wzor) { Zamiany(wzor, {{"for", "dla"}, {"gdy", "dla"}}); }
+void UjednolicDla(std::string& wzor)
+{
+    Zamiany(wzor, {{"for", "dla"}, {"gdy", "dla"}});
+}
 
 void ZlozCzesci(std::string& wzor, const std::string& y)
 {
@@ -109,17 +117,46 @@ void SlowaLogiczne(std::string& wzor)
                    {"false(", "nie("},
                    {"true(", "tak("},
                    {"nieprawda(", "nie("},
-                   {"if", "je\xBF" "eli"},
+                   {"if",
+                    "je\xBF"
+                    "eli"},
                    {"then", "to"}});
     wzor = MaleLitery(wzor);
-    wzor = Replace(wzor, "je\xBF" "eli", "");
+    wzor = Replace(wzor,
+                   "je\xBF"
+                   "eli",
+                   "");
 }
 
 void NormujSlowaKluczowe(std::string& wzor, const std::string& zmienna)
 {
-    for (std::string_view slowo :
-         {"not(", "nie(", "to", "imp", "eqv", "sqr", "rnd", "arc", "pi", "ctg", "tg", "lub", "exp", "sin",
-          "cos", "and", "or", "abs", "int", "tak", "je\xBF" "eli", "prawda", "true", "false", "log", "ln"}) {
+    for (std::string_view slowo : {"not(",
+                                   "nie(",
+                                   "to",
+                                   "imp",
+                                   "eqv",
+                                   "sqr",
+                                   "rnd",
+                                   "arc",
+                                   "pi",
+                                   "ctg",
+                                   "tg",
+                                   "lub",
+                                   "exp",
+                                   "sin",
+                                   "cos",
+                                   "and",
+                                   "or",
+                                   "abs",
+                                   "int",
+                                   "tak",
+                                   "je\xBF"
+                                   "eli",
+                                   "prawda",
+                                   "true",
+                                   "false",
+                                   "log",
+                                   "ln"}) {
         wzor = Replace(wzor, slowo, WielkieLitery(slowo));
     }
     if (zmienna != "x" && !zmienna.empty() && InStr(wzor, Z(Znak::Zlozenie)) == 0)

@@ -54,7 +54,8 @@ int SumaPozycji(OknoWykresow& o, std::initializer_list<const char*> teksty)
     for (int i = 0; i <= 2; ++i) {
         if (!o.panelDefinicji.info_tekst[i]) continue;
         const std::string linia = Napis(o.panelDefinicji.info_tekst[i]);
-        for (const char* t : teksty) suma += InStr(linia, t);
+        for (const char* t : teksty)
+            suma += InStr(linia, t);
     }
     return suma;
 }
@@ -142,7 +143,8 @@ bool Wykresy::Tlumacz(double krok)
             const int prawdy = SumaPozycji(o, {"(tak", "(pra", "(nie)", "(nieprawda)", "(1)", "(0)", "(fa\xB3", "(no",
                                                "(true", "(false"});
             const int zbiory = SumaPozycji(o, {"{", "R", "N", "Z"});
-            if (prawdy != 0 || (SumaPozycji(o, {"="}) > 0 && prawdy == 0 && zbiory == 0)) DefinicjeIZlozenie(prawdy != 0);
+            if (prawdy != 0 || (SumaPozycji(o, {"="}) > 0 && prawdy == 0 && zbiory == 0))
+                DefinicjeIZlozenie(prawdy != 0);
         }
         PrzebiegWyswietlania2(WzorBiezacy);
         kopiaRelacji_ = WzorBiezacy;

@@ -30,7 +30,10 @@ using namespace kontrolki;
 
 namespace {
 
-std::string Z(unsigned char kod) { return std::string(1, static_cast<char>(kod)); }
+std::string Z(unsigned char kod)
+{
+    return std::string(1, static_cast<char>(kod));
+}
 
 // The option box's formula wrap: "abs(" .. ")" with bars, "int(" .. ")" with brackets.
 void Owin(std::string& tekstRownania, int n, const char* funkcja, const char* lewy, const char* prawy)

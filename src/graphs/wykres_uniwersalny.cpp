@@ -183,7 +183,8 @@ void WykresUniwersalny::Zarejestruj()
     d.Cienka = TekstLogiczny(Zaznaczony(o.kolumnaPrawa.check_cienka));
     d.Kropki = wartosc(o.kolumnaPrawa.param[0]);
     d.TrybZbiorow = TrybZbiorow;
-    d.Par[0] = okno_.wykres->ParA, d.Par[1] = okno_.wykres->ParB, d.Par[2] = okno_.wykres->ParC, d.Par[3] = okno_.wykres->ParD;
+    d.Par[0] = okno_.wykres->ParA, d.Par[1] = okno_.wykres->ParB, d.Par[2] = okno_.wykres->ParC,
+    d.Par[3] = okno_.wykres->ParD;
     d.Wzor = WzorBiezacy;
     const Plaszczyzna& p = o.plaszczyzna;
     d.Od = KomorkaKonca(DziedzinaRysowania.Lewy, p.lg.x.Wartosc(), "lg.x");

@@ -53,7 +53,10 @@ bool PostacPierwiastka(const std::string& wzor)
 
 }  // namespace
 
-OddawanieZdarzen::OddawanieZdarzen() { zegar_.start(); }
+OddawanieZdarzen::OddawanieZdarzen()
+{
+    zegar_.start();
+}
 
 void Wykresy::WlaczWzor(bool wlacz)
 {
@@ -113,7 +116,8 @@ void Wykresy::PetlaWzoru(double krok)
     if (!p) return;
     const ObszarWidoku v = Obszar();
     p->UstawKolorPiora(KolorRysowania);
-    if (InStr(Napis(o.pasek.Text3), "m") > 0 || InStr(WzorPoprzedni, "m") > 0) Wcisnij(o.kolumnaPrawa.rib_pole[2], false);
+    if (InStr(Napis(o.pasek.Text3), "m") > 0 || InStr(WzorPoprzedni, "m") > 0)
+        Wcisnij(o.kolumnaPrawa.rib_pole[2], false);
     p->UstawStylLinii(StylLinii::Ciagla);
     const Kolor kolorZer = Zaznaczony(o.kolumnaPrawa.param[3]) ? KolorWykresu1 : KolorDrugi;
     const std::string& graniczne = JestWykres && DrugiWykres ? GraniczneDrugi : GranicznePierwszy;
@@ -124,7 +128,8 @@ void Wykresy::PetlaWzoru(double krok)
     const Waluta prawy(DziedzinaRysowania.Prawy);
     const bool szukajZer = !WzorBiezacy.empty() && Wcisniety(o.kolumnaPrawa.rib_pole[1]);
     const bool pierwiastek = PostacPierwiastka(WzorBiezacy);
-    const int opoznienie = o.oknoTekstu.scrol2 ? static_cast<int>(std::lround(o.oknoTekstu.scrol2->value() / 600.0)) : 0;
+    const int opoznienie = o.oknoTekstu.scrol2 ? static_cast<int>(std::lround(o.oknoTekstu.scrol2->value() / 600.0))
+                                               : 0;
 
     Waluta x = lewy;
     Waluta poprzedniX = x;  // the last drawn x, compared in fixed point
@@ -165,8 +170,8 @@ void Wykresy::PetlaWzoru(double krok)
             }
             const bool granica = ProbkaNaLiscie(graniczne, x);
             const bool naLiscie = granica || ProbkaNaLiscie(wykluczone, x);
-            const bool skok = graniczne.empty() && LiczbaPierwiastkow == LiczbaWykluczonych && LiczbaWykluczonych != 0 &&
-                              std::fabs(Wynik - PoprzednieY) >= 1e10;
+            const bool skok = graniczne.empty() && LiczbaPierwiastkow == LiczbaWykluczonych &&
+                              LiczbaWykluczonych != 0 && std::fabs(Wynik - PoprzednieY) >= 1e10;
             const bool uzyty = okreslony && (!naLiscie || skok) && (o.stan.UkladPelny || Wynik >= 0);
             if (!uzyty) {
                 if (granica) {
@@ -193,8 +198,8 @@ void Wykresy::PetlaWzoru(double krok)
                     p->Linia(poprzedniX, PoprzednieY, x, Wynik);
                 }
                 poprzedniX = x;
-                if (szukajZer &&
-                    ZnajdzZeroWPetli(x, krok, wSerii, licznikZer, poprzedniOkreslony, poprzedniPosredni, pierwiastek, kolorZer))
+                if (szukajZer && ZnajdzZeroWPetli(x, krok, wSerii, licznikZer, poprzedniOkreslony, poprzedniPosredni,
+                                                  pierwiastek, kolorZer))
                     probki.Przerwij();
             }
         }
@@ -314,10 +319,14 @@ void Wykresy::OznaczPunkty(double krok)
             p->UstawStylLinii(StylLinii::Ciagla);
         }
         double xl = x + u, yl = y - u;
-        if (xl <= v.xmin) xl = v.xmin + 28 * u;
-        else if (xl >= v.xmax) xl = v.xmax - 28 * u;
-        if (yl <= v.ymin) yl = v.ymin + 12 * u;
-        else if (yl >= v.ymax) yl = v.ymax - 4 * u;
+        if (xl <= v.xmin)
+            xl = v.xmin + 28 * u;
+        else if (xl >= v.xmax)
+            xl = v.xmax - 28 * u;
+        if (yl <= v.ymin)
+            yl = v.ymin + 12 * u;
+        else if (yl >= v.ymax)
+            yl = v.ymax - 4 * u;
         if (!Zaznaczony(o.kolumnaPrawa.Check[3]) && NrPunktuWzoru <= 8) {
             p->UstawBiezace(xl, yl);
             p->UstawKolorPiora(kolor);

@@ -65,7 +65,8 @@ void SzukajLiniiDefinicji(OknoWykresow& o)
 }  // namespace
 
 Wykresy::Wykresy(const OknoWykresow& okno)
-    : okno_(okno), parametryczna_(std::make_unique<KrzywaParametryczna>(okno_)),
+    : okno_(okno),
+      parametryczna_(std::make_unique<KrzywaParametryczna>(okno_)),
       biegunowa_(std::make_unique<KrzywaBiegunowa>(okno_)),
       uniwersalny_(std::make_unique<WykresUniwersalny>(okno_)),
       statystyczny_(std::make_unique<WykresStatystyczny>(okno_))
@@ -76,22 +77,36 @@ Wykresy::Wykresy(const OknoWykresow& okno)
 }
 
 // The kinds of curve with objects of their own.
-void Wykresy::RysujKrzywaParametryczna(double krok) { parametryczna_->Rysuj(krok); }
-void Wykresy::RysujKrzywaBiegunowa(double krok) { biegunowa_->Rysuj(krok); }
-void Wykresy::RysujUniwersalny() { uniwersalny_->Rysuj(0); }
-void Wykresy::RysujWykresStatystyczny() { statystyczny_->Rysuj(0); }
+void Wykresy::RysujKrzywaParametryczna(double krok)
+{
+    parametryczna_->Rysuj(krok);
+}
+void Wykresy::RysujKrzywaBiegunowa(double krok)
+{
+    biegunowa_->Rysuj(krok);
+}
+void Wykresy::RysujUniwersalny()
+{
+    uniwersalny_->Rysuj(0);
+}
+void Wykresy::RysujWykresStatystyczny()
+{
+    statystyczny_->Rysuj(0);
+}
 Wykresy::~Wykresy() = default;
 
 void Wykresy::PolaczZdarzenia()
 {
     OknoWykresow& o = okno_;
-    if (o.kolumnaPrawa.cmdrysujf) QObject::connect(o.kolumnaPrawa.cmdrysujf, &Przycisk::Click, &kontekst_, [this] { cmdrysujf_Click(); });
+    if (o.kolumnaPrawa.cmdrysujf)
+        QObject::connect(o.kolumnaPrawa.cmdrysujf, &Przycisk::Click, &kontekst_, [this] { cmdrysujf_Click(); });
     if (o.pasek.Text3 && !filtrY_)
         filtrY_ = new FiltrPolaWzoru(
             &kontekst_, o.pasek.Text3, [this](int& k) { Text3_KeyPress(k); }, [this] { Text3_GotFocus(); }, nullptr);
     if (o.pasek.Text3_bis && !filtrW_)
         filtrW_ = new FiltrPolaWzoru(
-            &kontekst_, o.pasek.Text3_bis, [this](int& k) { Text3_bis_KeyPress(k); }, nullptr, [this] { Text3_bis_LostFocus(); });
+            &kontekst_, o.pasek.Text3_bis, [this](int& k) { Text3_bis_KeyPress(k); }, nullptr,
+            [this] { Text3_bis_LostFocus(); });
     if (o.menus.mnu_parametry_wzor)
         QObject::connect(o.menus.mnu_parametry_wzor, &QAction::triggered, &kontekst_,
                          [&o] { o.analiza.mnu_parametry_wzor_Click(); });
@@ -108,8 +123,14 @@ void Wykresy::PolaczZdarzenia()
     PolaczTabelePunktow(o);
 }
 
-void Wykresy::DziedzinaZWidoku() { narvoA::DziedzinaZWidoku(okno_); }
-void Wykresy::OpiszPolaPunktu() { narvoA::OpiszPolaPunktu(okno_); }
+void Wykresy::DziedzinaZWidoku()
+{
+    narvoA::DziedzinaZWidoku(okno_);
+}
+void Wykresy::OpiszPolaPunktu()
+{
+    narvoA::OpiszPolaPunktu(okno_);
+}
 
 // --- the entry panel --------------------------------------------------------
 
@@ -118,8 +139,10 @@ void Wykresy::fun_dowolna_MouseDown(int Button)
     if (Button != 1) return;
     OknoWykresow& o = okno_;
     Wcisnij(o.pasek.fun_dowolna, true);
-    for (KlawiszObrazkowy* k : o.pasek.row_klawisz) Wcisnij(k, false);
-    for (int i = 1; i <= 10; ++i) Wcisnij(o.pasek.klawisz[i], false);
+    for (KlawiszObrazkowy* k : o.pasek.row_klawisz)
+        Wcisnij(k, false);
+    for (int i = 1; i <= 10; ++i)
+        Wcisnij(o.pasek.klawisz[i], false);
     Wcisnij(o.pasek.otoczenie, false);
     funDow();
     if (o.menus.teksty) UstawNapis(o.menus.teksty, "Tekst");
@@ -144,8 +167,10 @@ void UlozPanelWzoru(OknoWykresow& o, bool zFunDow)
 {
     if (Wcisniety(o.pasek.fun_dowolna)) {
         Pokaz(o.oknoTekstu.scrol2, true);
-        for (QLineEdit* p : o.pasek.danie) Pokaz(p, false);
-        for (int i = 1; i <= 4; ++i) Pokaz(o.pasek.dan[i], false);
+        for (QLineEdit* p : o.pasek.danie)
+            Pokaz(p, false);
+        for (int i = 1; i <= 4; ++i)
+            Pokaz(o.pasek.dan[i], false);
         Pokaz(o.pasek.Panel3D1, false);
         Pokaz(o.pasek.Text2, true);
         Pokaz(o.pasek.Text3, true);
@@ -158,7 +183,8 @@ void UlozPanelWzoru(OknoWykresow& o, bool zFunDow)
         o.wykres->NrWzorca = 0;
         return;
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{o.pasek.text2_bis, o.pasek.Text3_bis, o.oknoTekstu.scrol2, o.pasek.Text2, o.pasek.Text3, o.pasek.pan_ot})
+    for (QWidget* w : std::initializer_list<QWidget*>{o.pasek.text2_bis, o.pasek.Text3_bis, o.oknoTekstu.scrol2,
+                                                      o.pasek.Text2, o.pasek.Text3, o.pasek.pan_ot})
         Pokaz(w, false);
     for (int i = 0; i <= 1; ++i) {
         Pokaz(o.pasek.t0_row[i], true);
@@ -203,14 +229,14 @@ void Wykresy::funDowN()
         Pokaz(o.pasek.t_row[i], false);
         Pokaz(o.pasek.danie_rp[i], false);
     }
-    for (QLineEdit* p : o.pasek.td_rowd) Pokaz(p, false);
+    for (QLineEdit* p : o.pasek.td_rowd)
+        Pokaz(p, false);
     Pokaz(o.pasek.td_rowdd, false);
     Pokaz(o.pasek.Text4, false);
     wykres.LiniowaOgolna = false;
     wykres.KwadratowaOgolna = false;
     UlozPanelWzoru(o, false);
 }
-
 
 // --- the formula boxes ----------------------------------------------------------
 
@@ -240,7 +266,10 @@ void Wykresy::Text3_bis_KeyPress(int& KeyAscii)
     TrybZbiorow = true;
 }
 
-void Wykresy::Text3_GotFocus() { KodFokusuWzoru = 3; }
+void Wykresy::Text3_GotFocus()
+{
+    KodFokusuWzoru = 3;
+}
 
 void Wykresy::Text3_bis_LostFocus()
 {

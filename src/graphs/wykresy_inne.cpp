@@ -20,8 +20,14 @@ namespace narvoA {
 
 using namespace kontrolki;
 
-std::string Wykresy::WpisWektora(int, const std::string&) { return {}; }
-void Wykresy::PrzelaczPanelInfo() { definicje_.PrzelaczPanelInfo(); }
+std::string Wykresy::WpisWektora(int, const std::string&)
+{
+    return {};
+}
+void Wykresy::PrzelaczPanelInfo()
+{
+    definicje_.PrzelaczPanelInfo();
+}
 
 void Wykresy::DefinicjeIZlozenie(bool prawdy)
 {

@@ -92,7 +92,8 @@ private:
                 while (i + run.size() < t.size() && t[i + run.size()].isLetter() == kursywa &&
                        !(kursywa && run.size() == 1)) {
                     bool funkcja = false;
-                    for (const QString& f : kFunkcje) funkcja = funkcja || t.mid(i + run.size(), f.size()) == f;
+                    for (const QString& f : kFunkcje)
+                        funkcja = funkcja || t.mid(i + run.size(), f.size()) == f;
                     if (funkcja) break;
                     run += t[i + run.size()];
                 }
@@ -224,6 +225,9 @@ QString ZapisWzorca(int nr)
     return QString::fromUtf8(kWzory[nr >= 0 && nr <= 16 ? nr : 0]);
 }
 
-Rysunek WzorzecRodziny(int nr) { return WzorSkladany(ZapisWzorca(nr)); }
+Rysunek WzorzecRodziny(int nr)
+{
+    return WzorSkladany(ZapisWzorca(nr));
+}
 
 }  // namespace narvoA

@@ -58,7 +58,11 @@ constexpr const char* kTytul = "Narvo 4.0";
 std::string TekstUkrytyOdkodowany()
 {
     static constexpr unsigned char kKlucz = 0x5A;
-    static constexpr char kZakodowany[] = "\x14\x3B\x28\x2C\x35\x7A\x6E\x74\x6A\x7A\x77\x7A\x20\x3F\x29\x20\x23\x2E\x7A\xBC\x2D\x33\x39\x20\x3F\xAB\x7A\x20\x7A\x37\x3B\x2E\x3F\x37\x3B\x2E\x23\x31\x33\x74\x7A\x0D\x29\x20\x23\x29\x2E\x31\x33\x3F\x7A\x28\x23\x29\x2F\x34\x31\x33\x7A\x33\x7A\x2E\x3F\x31\x29\x2E\x23\x7A\x2A\x28\x35\x3D\x28\x3B\x37\x2F\x7A\x2A\x35\x2D\x29\x2E\x3B\xE9\x23\x7A\x2D\x7A\x34\x33\x37\x7A\x29\x3B\x37\x23\x37\x74";
+    static constexpr char kZakodowany[] =
+        "\x14\x3B\x28\x2C\x35\x7A\x6E\x74\x6A\x7A\x77\x7A\x20\x3F\x29\x20\x23\x2E\x7A\xBC\x2D\x33\x39\x20\x3F\xAB\x7A"
+        "\x20\x7A\x37\x3B\x2E\x3F\x37\x3B\x2E\x23\x31\x33\x74\x7A\x0D\x29\x20\x23\x29\x2E\x31\x33\x3F\x7A\x28\x23\x29"
+        "\x2F\x34\x31\x33\x7A\x33\x7A\x2E\x3F\x31\x29\x2E\x23\x7A\x2A\x28\x35\x3D\x28\x3B\x37\x2F\x7A\x2A\x35\x2D\x29"
+        "\x2E\x3B\xE9\x23\x7A\x2D\x7A\x34\x33\x37\x7A\x29\x3B\x37\x23\x37\x74";
     std::string tekst;
     for (const char c : std::string_view(kZakodowany, sizeof kZakodowany - 1))
         tekst += static_cast<char>(static_cast<unsigned char>(c) ^ kKlucz);
@@ -95,8 +99,10 @@ frmuklad::frmuklad(QWidget* parent)
     UtworzPrawaKolumne();
     UtworzPanelBoczny();
     NapisyProjektu();
-    for (QWidget* w : std::initializer_list<QWidget*>{kalk.Frame2, panelDefinicji.Frame6, oknoTekstu.FrameTekst1, info1, mis, oknoTekstu.scrol, oknoTekstu.scrol2,
-                                                      narzedzia.przybornik, odwzorowania.Framep, tabeleStatystyki.Grid1, tabeleStatystyki.grid2})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{kalk.Frame2, panelDefinicji.Frame6, oknoTekstu.FrameTekst1, info1, mis,
+                                         oknoTekstu.scrol, oknoTekstu.scrol2, narzedzia.przybornik, odwzorowania.Framep,
+                                         tabeleStatystyki.Grid1, tabeleStatystyki.grid2})
         w->raise();
 
     pic1->UstawKolorWypelnienia(static_cast<long>(kKolorOsiProjektu));
@@ -106,18 +112,20 @@ frmuklad::frmuklad(QWidget* parent)
     boczny.Panel_przek->setPalette(boczne);
 
     // The subsystems take the panels they work on, once the controls exist.
-    plaszczyzna_ = std::make_unique<Plaszczyzna>(OknoPlaszczyzny{
-        *this, stan, pic1, menus, pasek, kolumnaPrawa, boczny, narzedzia, oknoTekstu, panelDefinicji, odwzorowania,
-        tabeleStatystyki, *polaczenia_, geometria_->obiekty});
+    plaszczyzna_ = std::make_unique<Plaszczyzna>(OknoPlaszczyzny{*this, stan, pic1, menus, pasek, kolumnaPrawa, boczny,
+                                                                 narzedzia, oknoTekstu, panelDefinicji, odwzorowania,
+                                                                 tabeleStatystyki, *polaczenia_, geometria_->obiekty});
     plaszczyzna_->PolaczZdarzenia();
-    kalkulator_ = std::make_unique<KalkulatorPanel>(
-        KontrolkiKalkulatora{kalk.info_tekst2, kalk.cmd_oblicz, kalk.info_usun, kalk.katyw, menus.ZapWyk}, stan);
-    analiza_ = std::make_unique<Analiza>(OknoAnalizy{stan, pic1, menus, pasek, kolumnaPrawa, boczny, narzedzia, oknoTekstu,
-                                                    panelDefinicji, *plaszczyzna_, geometria_->obiekty, *polaczenia_});
+    kalkulator_ = std::make_unique<KalkulatorPanel>(KontrolkiKalkulatora{kalk.info_tekst2, kalk.cmd_oblicz,
+                                                                         kalk.info_usun, kalk.katyw, menus.ZapWyk},
+                                                    stan);
+    analiza_ = std::make_unique<Analiza>(OknoAnalizy{stan, pic1, menus, pasek, kolumnaPrawa, boczny, narzedzia,
+                                                     oknoTekstu, panelDefinicji, *plaszczyzna_, geometria_->obiekty,
+                                                     *polaczenia_});
     analiza_->PolaczZdarzenia();
-    wykresy_ = std::make_unique<Wykresy>(OknoWykresow{stan, pic1, menus, pasek, kolumnaPrawa, boczny, narzedzia,
-                                                      oknoTekstu, panelDefinicji, *plaszczyzna_, *analiza_,
-                                                      geometria_->obiekty, *polaczenia_, tabeleStatystyki, odwzorowania});
+    wykresy_ = std::make_unique<Wykresy>(OknoWykresow{
+        stan, pic1, menus, pasek, kolumnaPrawa, boczny, narzedzia, oknoTekstu, panelDefinicji, *plaszczyzna_, *analiza_,
+        geometria_->obiekty, *polaczenia_, tabeleStatystyki, odwzorowania});
     wykresy_->PolaczZdarzenia();
     oknoWzoru_ = std::make_unique<OknoWzoruGlowne>(pasek.Text3, pasek.Text3_bis);
     trasy_ = std::make_unique<TrasyKlawiszy>(OknoKlawiszy{*this, stan, menus, pic1, *polaczenia_, geometria_->obiekty});
@@ -137,16 +145,14 @@ frmuklad::~frmuklad() = default;
 
 void frmuklad::Zaladuj()
 {
-    if (zaladowany_)
-        return;
+    if (zaladowany_) return;
     zaladowany_ = true;
     Form_Load();
 }
 
 void frmuklad::Form_Load()
 {
-    if (PoprzedniaInstancja())
-        ZakonczProgram();
+    if (PoprzedniaInstancja()) ZakonczProgram();
     stan.CzcionkiUstawione = false;
     stan.EtykietaYWidoczna = true;
     InicjujTablice(stan, SeparatorPulpitu());
@@ -251,8 +257,7 @@ const char* frmuklad::PrefiksPoziomu(int poziom)
 void frmuklad::changeEvent(QEvent* e)
 {
     QWidget::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow())
-        Form_Activate();
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) Form_Activate();
 }
 
 // Showing the window activates it on a desktop; offscreen it stays inactive.
@@ -281,16 +286,14 @@ void frmuklad::Form_Activate()
 
 void frmuklad::Form_Paint()
 {
-    if (windowTitle() != kTytul)
-        setWindowTitle(kTytul);
+    if (windowTitle() != kTytul) setWindowTitle(kTytul);
 }
 
 void frmuklad::closeEvent(QCloseEvent* e)
 {
     bool Cancel = false;
     Form_Unload(Cancel);
-    if (Cancel)
-        e->ignore();
+    if (Cancel) e->ignore();
 }
 
 void frmuklad::Form_Unload(bool& Cancel)

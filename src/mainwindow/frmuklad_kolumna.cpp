@@ -18,8 +18,14 @@ namespace narvoA {
 namespace {
 
 constexpr double kKlawisz = 360;
-double Kolumna(int k) { return 15 + k * 375; }
-double Wiersz(int w) { return 30 + w * 390; }
+double Kolumna(int k)
+{
+    return 15 + k * 375;
+}
+double Wiersz(int w)
+{
+    return 30 + w * 390;
+}
 
 void IkonaOpcji(QAbstractButton* b, const Rysunek& r)
 {
@@ -40,48 +46,53 @@ Rysunek Linia(double grubosc, Qt::PenStyle styl = Qt::SolidLine)
 void frmuklad::UtworzPrawaKolumne()
 {
     kolumnaPrawa.Panel3D4 = Nowe::Panel(obszar_, "Panel3D4", 8040, 0, 1560, 1980);
-    kolumnaPrawa.cmdrysujf = Nowe::Guzik(kolumnaPrawa.Panel3D4, "cmdrysujf", -1, Kolumna(0), Wiersz(0), kKlawisz, kKlawisz, "", Obrazki::Rysuj());
-    kolumnaPrawa.cmdstart = Nowe::Guzik(kolumnaPrawa.Panel3D4, "cmdstart", -1, Kolumna(1), Wiersz(0), kKlawisz, kKlawisz, "", Obrazki::Czysc());
-    kolumnaPrawa.cmdZoom_in = Nowe::Guzik(kolumnaPrawa.Panel3D4, "cmdZoom_in", -1, Kolumna(2), Wiersz(0), kKlawisz, kKlawisz, "",
-                             Obrazki::Lupa(true));
-    kolumnaPrawa.cmdzoom_out = Nowe::Guzik(kolumnaPrawa.Panel3D4, "cmdzoom_out", -1, Kolumna(3), Wiersz(0), kKlawisz, kKlawisz, "",
-                              Obrazki::Lupa(false));
-    kolumnaPrawa.pan = Nowe::Klawisz(kolumnaPrawa.Panel3D4, "pan", "panN", -1, Kolumna(0), Wiersz(1), kKlawisz, kKlawisz,
-                        Obrazki::Napis(QStringLiteral("St"), 0.5));
+    kolumnaPrawa.cmdrysujf = Nowe::Guzik(kolumnaPrawa.Panel3D4, "cmdrysujf", -1, Kolumna(0), Wiersz(0), kKlawisz,
+                                         kKlawisz, "", Obrazki::Rysuj());
+    kolumnaPrawa.cmdstart = Nowe::Guzik(kolumnaPrawa.Panel3D4, "cmdstart", -1, Kolumna(1), Wiersz(0), kKlawisz,
+                                        kKlawisz, "", Obrazki::Czysc());
+    kolumnaPrawa.cmdZoom_in = Nowe::Guzik(kolumnaPrawa.Panel3D4, "cmdZoom_in", -1, Kolumna(2), Wiersz(0), kKlawisz,
+                                          kKlawisz, "", Obrazki::Lupa(true));
+    kolumnaPrawa.cmdzoom_out = Nowe::Guzik(kolumnaPrawa.Panel3D4, "cmdzoom_out", -1, Kolumna(3), Wiersz(0), kKlawisz,
+                                           kKlawisz, "", Obrazki::Lupa(false));
+    kolumnaPrawa.pan = Nowe::Klawisz(kolumnaPrawa.Panel3D4, "pan", "panN", -1, Kolumna(0), Wiersz(1), kKlawisz,
+                                     kKlawisz, Obrazki::Napis(QStringLiteral("St"), 0.5));
     kolumnaPrawa.pan->Wcisniety()->UstawRysunek([](QPainter& p, const QRectF& r) {
         p.fillRect(r, QColor(200, 214, 236));
         Obrazki::Napis(QStringLiteral("Un"), 0.5)(p, r.adjusted(1, 1, 1, 1));
     });
     for (int i = 0; i < 7; ++i)
-        kolumnaPrawa.rib_pole[i] = Nowe::Klawisz(kolumnaPrawa.Panel3D4, "rib_pole", "rib_poleN", i, Kolumna((i + 5) % 4), Wiersz((i + 5) / 4),
-                                    kKlawisz, kKlawisz, Obrazki::TrybPola(i));
-    kolumnaPrawa.litery = Nowe::Klawisz(kolumnaPrawa.Panel3D4, "litery", "literyN", -1, Kolumna(0), Wiersz(3), kKlawisz, kKlawisz,
-                           Obrazki::Napis(QStringLiteral("Aa"), 0.5));
-    kolumnaPrawa.rezerwa = Nowe::Klawisz(kolumnaPrawa.Panel3D4, "rezerwa", "rezerwaN", -1, Kolumna(1), Wiersz(3), kKlawisz, kKlawisz,
-                            Obrazki::Statystyka());
-    kolumnaPrawa.push_przek = Nowe::Klawisz(kolumnaPrawa.Panel3D4, "push_przek", "push_przekN", -1, Kolumna(2), Wiersz(3), kKlawisz, kKlawisz,
-                               Obrazki::Przeksztalcenie());
-    kolumnaPrawa.cmdwart = Nowe::Guzik(kolumnaPrawa.Panel3D4, "cmdwart", -1, Kolumna(0), Wiersz(4), kKlawisz, kKlawisz, "",
-                          Obrazki::Napis(QStringLiteral("f(a)"), 0.38));
-    kolumnaPrawa.cmdmonoton = Nowe::Guzik(kolumnaPrawa.Panel3D4, "cmdmonoton", -1, Kolumna(1), Wiersz(4), kKlawisz, kKlawisz, "",
-                             Obrazki::Monotonicznosc());
-    kolumnaPrawa.stycz_ny = Nowe::Guzik(kolumnaPrawa.Panel3D4, "stycz_ny", -1, Kolumna(2), Wiersz(4), kKlawisz, kKlawisz, "", Obrazki::Styczna());
-    kolumnaPrawa.poch_info = Nowe::Guzik(kolumnaPrawa.Panel3D4, "poch_info", -1, Kolumna(3), Wiersz(4), kKlawisz, kKlawisz, "",
-                            Obrazki::Napis(QStringLiteral("f\u2032"), 0.5));
+        kolumnaPrawa.rib_pole[i] = Nowe::Klawisz(kolumnaPrawa.Panel3D4, "rib_pole", "rib_poleN", i,
+                                                 Kolumna((i + 5) % 4), Wiersz((i + 5) / 4), kKlawisz, kKlawisz,
+                                                 Obrazki::TrybPola(i));
+    kolumnaPrawa.litery = Nowe::Klawisz(kolumnaPrawa.Panel3D4, "litery", "literyN", -1, Kolumna(0), Wiersz(3), kKlawisz,
+                                        kKlawisz, Obrazki::Napis(QStringLiteral("Aa"), 0.5));
+    kolumnaPrawa.rezerwa = Nowe::Klawisz(kolumnaPrawa.Panel3D4, "rezerwa", "rezerwaN", -1, Kolumna(1), Wiersz(3),
+                                         kKlawisz, kKlawisz, Obrazki::Statystyka());
+    kolumnaPrawa.push_przek = Nowe::Klawisz(kolumnaPrawa.Panel3D4, "push_przek", "push_przekN", -1, Kolumna(2),
+                                            Wiersz(3), kKlawisz, kKlawisz, Obrazki::Przeksztalcenie());
+    kolumnaPrawa.cmdwart = Nowe::Guzik(kolumnaPrawa.Panel3D4, "cmdwart", -1, Kolumna(0), Wiersz(4), kKlawisz, kKlawisz,
+                                       "", Obrazki::Napis(QStringLiteral("f(a)"), 0.38));
+    kolumnaPrawa.cmdmonoton = Nowe::Guzik(kolumnaPrawa.Panel3D4, "cmdmonoton", -1, Kolumna(1), Wiersz(4), kKlawisz,
+                                          kKlawisz, "", Obrazki::Monotonicznosc());
+    kolumnaPrawa.stycz_ny = Nowe::Guzik(kolumnaPrawa.Panel3D4, "stycz_ny", -1, Kolumna(2), Wiersz(4), kKlawisz,
+                                        kKlawisz, "", Obrazki::Styczna());
+    kolumnaPrawa.poch_info = Nowe::Guzik(kolumnaPrawa.Panel3D4, "poch_info", -1, Kolumna(3), Wiersz(4), kKlawisz,
+                                         kKlawisz, "", Obrazki::Napis(QStringLiteral("f\u2032"), 0.5));
 
     kolumnaPrawa.pnlFunkcjeSpecjalne = Nowe::Panel(obszar_, "pnlFunkcjeSpecjalne", 8040, 1980, 1560, 900);
     // Check(1), (3) and (4) change with the language.
     const char* opcje[5] = {"abs", "", "int", "", ""};
     for (int i = 0; i < 5; ++i)
-        kolumnaPrawa.Check[i] = Nowe::Wybor(kolumnaPrawa.pnlFunkcjeSpecjalne, "Check", i, i % 2 ? 735 : 45, 45 + (i / 2) * 285,
-                               i % 2 ? 810 : 675, 255, opcje[i]);
+        kolumnaPrawa.Check[i] = Nowe::Wybor(kolumnaPrawa.pnlFunkcjeSpecjalne, "Check", i, i % 2 ? 735 : 45,
+                                            45 + (i / 2) * 285, i % 2 ? 810 : 675, 255, opcje[i]);
     kolumnaPrawa.pole_f = Nowe::Guzik(kolumnaPrawa.pnlFunkcjeSpecjalne, "pole_f", -1, 840, 600, 480, 270, "");
 
     kolumnaPrawa.pnlopcje = Nowe::Panel(obszar_, "pnlopcje", 8040, 2880, 1560, 1230);
     // param(1) and (3) change with the language.
     const char* parametr[4] = {"::", "", "4", ""};
     for (int i = 0; i < 4; ++i)
-        kolumnaPrawa.param[i] = Nowe::Wybor(kolumnaPrawa.pnlopcje, "param", i, 60 + (i % 2) * 750, 45 + (i / 2) * 285, 720, 255, parametr[i]);
+        kolumnaPrawa.param[i] = Nowe::Wybor(kolumnaPrawa.pnlopcje, "param", i, 60 + (i % 2) * 750, 45 + (i / 2) * 285,
+                                            720, 255, parametr[i]);
     kolumnaPrawa.check_cienka = Nowe::Opcja(kolumnaPrawa.pnlopcje, "check_cienka", -1, 60, 615, 720, 255, "");
     IkonaOpcji(kolumnaPrawa.check_cienka, Linia(1));
     kolumnaPrawa.check_gruba = Nowe::Opcja(kolumnaPrawa.pnlopcje, "check_gruba", -1, 810, 615, 720, 255, "");
@@ -89,7 +100,8 @@ void frmuklad::UtworzPrawaKolumne()
     kolumnaPrawa.check_cienka->setChecked(true);
     kolumnaPrawa.styl = Nowe::Wybor(kolumnaPrawa.pnlopcje, "styl", -1, 60, 900, 720, 255, "");
     IkonaOpcji(kolumnaPrawa.styl, Linia(1.5, Qt::DashLine));
-    kolumnaPrawa.klawisz_kolor = Nowe::Guzik(kolumnaPrawa.pnlopcje, "klawisz_kolor", -1, 840, 885, 480, 300, "", Obrazki::Kolory());
+    kolumnaPrawa.klawisz_kolor = Nowe::Guzik(kolumnaPrawa.pnlopcje, "klawisz_kolor", -1, 840, 885, 480, 300, "",
+                                             Obrazki::Kolory());
 }
 
 void frmuklad::UtworzPanelBoczny()
@@ -97,9 +109,12 @@ void frmuklad::UtworzPanelBoczny()
     boczny.obok2 = Nowe::Panel(obszar_, "obok2", 8040, 4130, 1560, 2500);
     for (int i = 0; i < 6; ++i)
         boczny.a_wyw[i] = Nowe::Guzik(boczny.obok2, "a_wyw", i, 330, 60 + i * 400, 900, 360, "", Obrazki::Boczny(i));
-    boczny.a_wyw3N = Nowe::Guzik(boczny.obok2, "a_wyw3N", -1, 330, 60 + 3 * 400, 900, 360, "", Obrazki::BocznyWlaczony(3));
-    boczny.a_wyw5N = Nowe::Guzik(boczny.obok2, "a_wyw5N", -1, 330, 60 + 5 * 400, 900, 360, "", Obrazki::BocznyWlaczony(5));
-    for (QWidget* w : std::initializer_list<QWidget*>{boczny.a_wyw[4], boczny.a_wyw[5], boczny.a_wyw3N, boczny.a_wyw5N, boczny.obok2})
+    boczny.a_wyw3N = Nowe::Guzik(boczny.obok2, "a_wyw3N", -1, 330, 60 + 3 * 400, 900, 360, "",
+                                 Obrazki::BocznyWlaczony(3));
+    boczny.a_wyw5N = Nowe::Guzik(boczny.obok2, "a_wyw5N", -1, 330, 60 + 5 * 400, 900, 360, "",
+                                 Obrazki::BocznyWlaczony(5));
+    for (QWidget* w : std::initializer_list<QWidget*>{boczny.a_wyw[4], boczny.a_wyw[5], boczny.a_wyw3N, boczny.a_wyw5N,
+                                                      boczny.obok2})
         w->hide();
 
     boczny.statyk_panel = Nowe::Panel(boczny.obok2, "statyk_panel", -10, 900, 1580, 1500);
@@ -110,7 +125,7 @@ void frmuklad::UtworzPanelBoczny()
     boczny.statyk_text[3] = Nowe::Pole(boczny.statyk_panel, "statyk_text", 3, 990, 690, 480, 285, "0");
     boczny.statyk_srednia = Nowe::Polecenie(boczny.statyk_panel, "statyk_srednia", -1, 60, 1050, 600, 330, "");
     boczny.Alto = Nowe::Klawisz(boczny.statyk_panel, "Alto", "AltoN", -1, 810, 1035, kKlawisz, kKlawisz,
-                         Obrazki::Napis(QStringLiteral("A"), 0.55));
+                                Obrazki::Napis(QStringLiteral("A"), 0.55));
     boczny.statyk_demo = Nowe::Klawisz(boczny.statyk_panel, "statyk_demo", "statyk_demoN", -1, 1200, 1035, kKlawisz,
                                        kKlawisz, Obrazki::Napis(QStringLiteral("D"), 0.55));
     // Both keys are options the draw command and the statistics file read:
@@ -137,7 +152,8 @@ void frmuklad::UtworzPanelBoczny()
     boczny.granica_plus = Nowe::Wybor(boczny.panel_otocz, "granica_plus", -1, 60, 1170, 1400, 300, "");
     boczny.granica_l = Nowe::Opcja(boczny.panel_otocz, "granica_l", -1, 60, 1530, 700, 300, "gl");
     boczny.granica_p = Nowe::Opcja(boczny.panel_otocz, "granica_p", -1, 780, 1530, 700, 300, "");
-    for (QWidget* w : std::initializer_list<QWidget*>{boczny.statyk_panel, boczny.calka_pan, boczny.Panel_przek, boczny.panel_otocz})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{boczny.statyk_panel, boczny.calka_pan, boczny.Panel_przek, boczny.panel_otocz})
         w->hide();
 }
 

@@ -57,7 +57,8 @@ void frmuklad::UtworzNakladki()
     panelDefinicji.Frame6 = Nowe::Ramka(obszar_, "Frame6", "", 10, 50, 3900, 1155);
     panelDefinicji.info_panel = Nowe::Panel(panelDefinicji.Frame6, "info_panel", 0, -30, 3900, 1155);
     for (int i = 0; i < 6; ++i)
-        panelDefinicji.info_tekst[i] = Nowe::Pole(panelDefinicji.info_panel, "info_tekst", i, 40, 90 + (i % 3) * 345, 3820, 330);
+        panelDefinicji.info_tekst[i] = Nowe::Pole(panelDefinicji.info_panel, "info_tekst", i, 40, 90 + (i % 3) * 345,
+                                                  3820, 330);
     panelDefinicji.InfoLinia = Nowe::Pole(panelDefinicji.info_panel, "InfoLinia", -1, 0, 0, 3895, 1150);
     panelDefinicji.InfoLinia->hide();
 
@@ -81,10 +82,12 @@ void frmuklad::UtworzNakladki()
     narzedzia.check_wektor->setIcon(Nowe::Ikona(Obrazki::Wektory(true), 20, 14));
     narzedzia.suma_wek = Nowe::Guzik(narzedzia.przybornik, "suma_wek", -1, 1260, 60, 540, 330, "");
     for (int i = 0; i < 2; ++i) {
-        narzedzia.wektory_row[i] = Nowe::Guzik(narzedzia.przybornik, "wektory_row", i, 1860 + i * 420, 60, 360, 330, "",
-                                     Obrazki::Napis(i == 0 ? QStringLiteral("\u2225") : QStringLiteral("\u2225\u2192"), 0.55));
-        narzedzia.wektory_pros[i] = Nowe::Guzik(narzedzia.przybornik, "wektory_pros", i, 2700 + i * 420, 60, 360, 330, "",
-                                      Obrazki::Napis(i == 0 ? QStringLiteral("\u22A5") : QStringLiteral("\u22A5\u2192"), 0.55));
+        narzedzia.wektory_row[i] =
+            Nowe::Guzik(narzedzia.przybornik, "wektory_row", i, 1860 + i * 420, 60, 360, 330, "",
+                        Obrazki::Napis(i == 0 ? QStringLiteral("\u2225") : QStringLiteral("\u2225\u2192"), 0.55));
+        narzedzia.wektory_pros[i] =
+            Nowe::Guzik(narzedzia.przybornik, "wektory_pros", i, 2700 + i * 420, 60, 360, 330, "",
+                        Obrazki::Napis(i == 0 ? QStringLiteral("\u22A5") : QStringLiteral("\u22A5\u2192"), 0.55));
     }
     narzedzia.OdcinkiPunkty = Nowe::Pole(narzedzia.przybornik, "OdcinkiPunkty", -1, 3900, 60, 1500, 330);
     narzedzia.Label2 = Nowe::Etykieta(narzedzia.przybornik, "Label2", -1, 5400, 60, 300, 330, "=");
@@ -92,8 +95,9 @@ void frmuklad::UtworzNakladki()
     narzedzia.DlugoscOdcinka = Nowe::Pole(narzedzia.przybornik, "DlugoscOdcinka", -1, 5700, 60, 1200, 330);
     narzedzia.InfoEdycja = Nowe::Guzik(narzedzia.przybornik, "InfoEdycja", -1, 7340, 60, 600, 330, "Info");
 
-    for (QWidget* w : std::initializer_list<QWidget*>{mis, info1, kalk.Frame2, panelDefinicji.Frame6, oknoTekstu.FrameTekst1, oknoTekstu.scrol, oknoTekstu.scrol2,
-                                                      narzedzia.przybornik})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{mis, info1, kalk.Frame2, panelDefinicji.Frame6, oknoTekstu.FrameTekst1,
+                                         oknoTekstu.scrol, oknoTekstu.scrol2, narzedzia.przybornik})
         w->hide();
     UtworzPanelOdwzorowan();
 }
@@ -121,7 +125,8 @@ void frmuklad::UtworzPanelOdwzorowan()
     odwzorowania.text_fun = Nowe::Pole(odwzorowania.panel_funkcje, "text_fun", -1, 2100, 930, 2640, 300);
     odwzorowania.text_fun_bis = Nowe::Pole(odwzorowania.panel_funkcje, "text_fun_bis", -1, 2100, 930, 2640, 300);
     odwzorowania.text_fun_bis->hide();
-    odwzorowania.zbior_wartosci = Nowe::Polecenie(odwzorowania.panel_funkcje, "zbior_wartosci", -1, 2100, 1290, 1290, 330, "");
+    odwzorowania.zbior_wartosci = Nowe::Polecenie(odwzorowania.panel_funkcje, "zbior_wartosci", -1, 2100, 1290, 1290,
+                                                  330, "");
     odwzorowania.fun_odwrot = Nowe::Polecenie(odwzorowania.panel_funkcje, "fun_odwrot", -1, 3450, 1290, 1290, 330, "");
     odwzorowania.Fram = Nowe::Ramka(odwzorowania.panel_funkcje, "Fram", "", 2100, 1680, 1290, 1020);
     QWidget* poziomy = new QWidget(odwzorowania.Fram);

@@ -38,7 +38,10 @@ std::vector<frmuklad::TekstKontrolki> frmuklad::NapisyMenu() const
 {
     return {
         {menus.cwiczenia, "\xC6wi&czenia", "&Practice"},
-        {menus.TabMnoz, "Tabliczka mno\xBF" "enia", "Multiplication Table"},
+        {menus.TabMnoz,
+         "Tabliczka mno\xBF"
+         "enia",
+         "Multiplication Table"},
         {menus.zbiory, "&Pliki", "&Files"},
         {menus.zapodtext[0], "&Zapis tekstu", "&Save text"},
         {menus.zapodtext[1], "&Odczyt tekstu", "&Open text"},
@@ -51,17 +54,35 @@ std::vector<frmuklad::TekstKontrolki> frmuklad::NapisyMenu() const
         {menus.liceum_podsta[1], "&Pods: klasy starsze", "Secondary school-1"},
         {menus.liceum_podsta[2], "&Pods: klasy m\xB3odsze", "Basic school"},
         {menus.parametry, "&Edycja", "&Edit"},
-        {menus.uklady_wspolrzedne, "&Uk\xB3" "ad wsp\xF3\xB3rz\xEA" "dnych w R+", "&Arrangement co-ordinate in R+"},
-        {menus.przesun_wsp, "&Przesuni\xEA" "cie osi wsp\xF3\xB3rz\xEA" "dnych", "Shift axis"},
-        {menus.ZapWyk, "Zapis wyk\xB3" "adniczy", "Save exponential"},
+        {menus.uklady_wspolrzedne,
+         "&Uk\xB3"
+         "ad wsp\xF3\xB3rz\xEA"
+         "dnych w R+",
+         "&Arrangement co-ordinate in R+"},
+        {menus.przesun_wsp,
+         "&Przesuni\xEA"
+         "cie osi wsp\xF3\xB3rz\xEA"
+         "dnych",
+         "Shift axis"},
+        {menus.ZapWyk,
+         "Zapis wyk\xB3"
+         "adniczy",
+         "Save exponential"},
         {menus.mnu_parametry_wzor, "W&z\xF3r", "Example"},
         {menus.teksty, "&Tekst", "&Text"},
         {menus.pomocnik, "P&omoc", "&Help"},
-        {menus.wyjscie, "&Wyj\x9C" "cie", "Exit"},
+        {menus.wyjscie,
+         "&Wyj\x9C"
+         "cie",
+         "Exit"},
         {menus.funkcje_wybor[21], "Pani Kasia i pan Janek na spacerze.", "Woman Kate and man John on walk."},
         {menus.funkcje_wybor2[3], "Granica w punkcie (1)", "Border in point (1)"},
         {menus.funkcje_wybor2[4], "Granica w punkcie (2)", "Border in point (2)"},
-        {menus.funkcje_wybor2[5], "Granica w niesko\xF1" "czono\x9C" "ci", "Border in infinity"},
+        {menus.funkcje_wybor2[5],
+         "Granica w niesko\xF1"
+         "czono\x9C"
+         "ci",
+         "Border in infinity"},
         {menus.funkcje_wybor2[13], "Pole_prost. przy sta\xB3ym obw.", "Field of rect. at solid circuit"},
         {menus.funkcje_wybor2[14], "Cykloida", "Cycloid"},
         {menus.funkcje_wybor2[15], "Asteroida", "Asteroid"},
@@ -76,7 +97,10 @@ std::vector<frmuklad::TekstKontrolki> frmuklad::NapisyMenu() const
         {menus.zima, "&Czego nie wiedzia\xB3 Kopernik.", "Kopernik did not know what"},
         {menus.wykres_statyk[1], "&wykres mat.", "Mathematical graph"},
         {menus.wykres_statyk[2], "&Histogram", "Histogram"},
-        {menus.dzial_na_zbiorach, "&Dzia\xB3" "ania na kolorach ? ", "Working on colours"},
+        {menus.dzial_na_zbiorach,
+         "&Dzia\xB3"
+         "ania na kolorach ? ",
+         "Working on colours"},
         {menus.labirynt, "&Labirynt (rozrywka)", "Labyrinth (entertainment)"},
         {menus.animacja, "&Animacja (wykres\xF3w f. tryg.)", "Animation trigonometr. f."},
         {menus.kat_pi6, "k\xB9t=pi/6", "Angle=pi/6"},
@@ -84,14 +108,25 @@ std::vector<frmuklad::TekstKontrolki> frmuklad::NapisyMenu() const
         {menus.rozw_rownan, "&Miejsca zerowe", "Zero place"},
         {menus.pierwiastki, "&Pierwiastki jako granice", "Elements as borders"},
         {menus.bryly, "&Bry\xB3y", "Clod"},
-        {menus.przyblizenia, "P&rzybli\xBF" "enia liczb (test)", "Approximation (test)"},
+        {menus.przyblizenia,
+         "P&rzybli\xBF"
+         "enia liczb (test)",
+         "Approximation (test)"},
         {menus.liczby_pierwsze, "&Liczby pierwsze", "Number first"},
         {menus.Rozklady, "&NWD i NWW", "LCD and SCM"},
         {menus.dlugosc_okregu, "&D\xB3ugo\x9C\xE6 okr\xEAgu", "Length of circle"},
         {menus.ulameczki, "L&iczby wymierne 1", "Measurable number 1"},
         {menus.calkowite, "&Liczby wymierne 2", "Measurable number 2"},
-        {menus.uklady_liczenia, "&Uk\xB3" "ady liczenia", "Arrangements of calculation"},
-        {menus.wlasnosci_dzialan, "&W\xB3" "asno\x9C" "ci dzia\xB3" "a\xF1", "Property of workings"},
+        {menus.uklady_liczenia,
+         "&Uk\xB3"
+         "ady liczenia",
+         "Arrangements of calculation"},
+        {menus.wlasnosci_dzialan,
+         "&W\xB3"
+         "asno\x9C"
+         "ci dzia\xB3"
+         "a\xF1",
+         "Property of workings"},
         {menus.funkcje_wprowadzenie, "&Funkcje", "Functions"},
     };
 }
@@ -112,12 +147,18 @@ std::vector<frmuklad::TekstKontrolki> frmuklad::NapisyKontrolek() const
         {odwzorowania.trud[2], "poz3", "lev3"},
         {odwzorowania.Frame4, "Dziedzina", "Field"},
         {odwzorowania.losow_wybor[0], "Zmiana", "Change"},
-        {odwzorowania.losow_wybor[1], "Warto\x9C" "ci", "Value"},
+        {odwzorowania.losow_wybor[1],
+         "Warto\x9C"
+         "ci",
+         "Value"},
         {odwzorowania.fun_odwrot, "Funkcja odwrotna", "Reverse function"},
         {odwzorowania.ukrycie, "Ukryj", "Hide"},
         {odwzorowania.komputer, "Komp.", "Comp."},
         {odwzorowania.us, "Usu\xF1", "Remove"},
-        {odwzorowania.zbior_wartosci, "Zbi\xF3r warto\x9C" "ci", "Set of values"},
+        {odwzorowania.zbior_wartosci,
+         "Zbi\xF3r warto\x9C"
+         "ci",
+         "Set of values"},
         {kalk.info_usun, "Usu\xF1", "Remove"},
         {kalk.cmd_oblicz, "Oblicz", "Count"},
         {kalk.katyw, "K\xB9ty w stopniach", "Angles in degrees"},
@@ -130,7 +171,10 @@ std::vector<frmuklad::TekstKontrolki> frmuklad::NapisyKontrolek() const
         {boczny.statyk_srednia, "\x9Cr.", "av"},
         {boczny.calka[0], "dol. gr. a=", "boot.gr.a="},
         {boczny.calka[1], "g\xF3r. gr. b=", "upp.gr.b="},
-        {boczny.calka[2], "l. cz\xEA\x9C" "ci=", "n. freq.="},
+        {boczny.calka[2],
+         "l. cz\xEA\x9C"
+         "ci=",
+         "n. freq.="},
         {boczny.stop_rad, "k\xB9t(radiany)", "angl(radians)"},
         {kolumnaPrawa.Check[1], "f.od.", "f.op."},
         {kolumnaPrawa.pole_f, "P", "F"},
@@ -164,36 +208,62 @@ void frmuklad::tlumacz()
         {boczny.granica_l, "granica lewostronna", "left-sided limit"},
         {kolumnaPrawa.param[0], "Wykres punktowy.", "Scatter plot."},
         {kolumnaPrawa.param[3], "Kolor linii", "Color line."},
-        {kolumnaPrawa.pole_f, "Przybli\xBF" "one wyznaczanie pola figury mi\xEA" "dzy krzyw\xB9 a osi\xB9 x.",
+        {kolumnaPrawa.pole_f,
+         "Przybli\xBF"
+         "one wyznaczanie pola figury mi\xEA"
+         "dzy krzyw\xB9 a osi\xB9 x.",
          "Approximate marking of field of figure between curve and axis x."},
         {kolumnaPrawa.param[1], "Siatka", "Grid system"},
-        {kolumnaPrawa.Check[0], "Warto\x9C\xE6 bezwzgl\xEA" "dna", "The absolute value"},
+        {kolumnaPrawa.Check[0],
+         "Warto\x9C\xE6 bezwzgl\xEA"
+         "dna",
+         "The absolute value"},
         {kolumnaPrawa.Check[1], "Funkcja odwrotna", "Inverse function"},
         {kolumnaPrawa.Check[2], "Cz\xEA\x9C\xE6 ca\xB3kowita", "Part of the total"},
         {kolumnaPrawa.Check[4], "Liczby ca\xB3kowite", "Integers"},
         {boczny.Alto->Podniesiony(), "Automatyczne wprowadzanie danych.", "Automatic data entry."},
-        {kolumnaPrawa.litery->Podniesiony(), "Zmiana kroju czcionki (dzia\xB3" "ania na zbiorach).",
+        {kolumnaPrawa.litery->Podniesiony(),
+         "Zmiana kroju czcionki (dzia\xB3"
+         "ania na zbiorach).",
          "Change the font(operations on sets)."},
         {pasek.row_param->Podniesiony(), "Rysowanie krzywych okre\x9Clonych r\xF3wnaniami parametrycznymi.",
          "Drawing curves defined parametric equations."},
         {pasek.row_biegun->Podniesiony(),
-         "Rysowanie krzywych we wsp\xF3\xB3rz\xEA" "dnych biegunowych.(Alt+strza\xB3ki-rysowanie promienia)",
+         "Rysowanie krzywych we wsp\xF3\xB3rz\xEA"
+         "dnych biegunowych.(Alt+strza\xB3ki-rysowanie promienia)",
          "Drawing curves in polar coordinates. (Alt + arrow-drawing radius)"},
         {kolumnaPrawa.cmdstart, "Czyszczenie ekranu.", "Cleaning screen."},
-        {kolumnaPrawa.cmdrysujf, "Wywo\xB3" "anie funkcji rysowania.", "Calling the function draw."},
-        {narzedzia.check_wektor, "Rysowanie wektor\xF3w. ENTER - wsp\xF3lrz\xEA" "dne wektora",
+        {kolumnaPrawa.cmdrysujf,
+         "Wywo\xB3"
+         "anie funkcji rysowania.",
+         "Calling the function draw."},
+        {narzedzia.check_wektor,
+         "Rysowanie wektor\xF3w. ENTER - wsp\xF3lrz\xEA"
+         "dne wektora",
          "Drawing of vectors. Pressing ENTER passes component vector."},
         {kolumnaPrawa.klawisz_kolor, "Zmiana koloru rysowanych linii.", "Change the color of the lines."},
         {odwzorowania.losow_wybor[0], "Zmiana dziedziny funkcji.", "Changing the domain of the function."},
-        {odwzorowania.losow_wybor[1], "Wyznaczanie warto\x9C" "ci funkcji.", "Determining the value of the function."},
+        {odwzorowania.losow_wybor[1],
+         "Wyznaczanie warto\x9C"
+         "ci funkcji.",
+         "Determining the value of the function."},
         {pasek.otoczenie->Podniesiony(), "Zaznaczanie otoczenia punktu.", "Surroundings point."},
-        {kolumnaPrawa.pan->Podniesiony(), "Zmiana uk\xB3" "adu wsp\xF3\xB3rz\xEA" "dnych ze standardowego na uniwersalny.",
+        {kolumnaPrawa.pan->Podniesiony(),
+         "Zmiana uk\xB3"
+         "adu wsp\xF3\xB3rz\xEA"
+         "dnych ze standardowego na uniwersalny.",
          "Change of arrangement co-ordinate from standard on universal."},
         {pasek.przedzialek, "Zatwierdzenie granic przedzia\xB3u.", "Approval of the range."},
-        {boczny.rys_przek, "Wy\xB3\xB9" "czanie rysowania.", "Turning off the drawing."},
+        {boczny.rys_przek,
+         "Wy\xB3\xB9"
+         "czanie rysowania.",
+         "Turning off the drawing."},
         {kolumnaPrawa.styl, "Zmiana stylu rysowanych odcink\xF3w.", "Changing the style of drawn sections."},
         {narzedzia.suma_wek, "Suma narysowanych wektor\xF3w.", "The sum drawn vectors."},
-        {odwzorowania.zbior_wartosci, "Usuwanie element\xF3w nie nale\xBF\xB9" "cych do warto\x9C" "ci funkcji.",
+        {odwzorowania.zbior_wartosci,
+         "Usuwanie element\xF3w nie nale\xBF\xB9"
+         "cych do warto\x9C"
+         "ci funkcji.",
          "Remove items not belonging to the value of the function."},
     };
     for (int i = 1; i <= 8; ++i)

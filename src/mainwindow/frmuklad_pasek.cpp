@@ -21,8 +21,14 @@ namespace {
 // Keys of the keypad: 360 twips square on a pitch of 375.
 constexpr double kKlawisz = 360;
 constexpr double kOdstep = 375;
-double Kolumna(int k) { return 30 + k * kOdstep; }
-double Wiersz(int w) { return 30 + w * kOdstep; }
+double Kolumna(int k)
+{
+    return 30 + k * kOdstep;
+}
+double Wiersz(int w)
+{
+    return 30 + w * kOdstep;
+}
 
 }  // namespace
 
@@ -31,19 +37,19 @@ void frmuklad::UtworzPasekWzorow()
     pasek.Frame1 = Nowe::Panel(obszar_, "Frame1", 0, 5070, 8040, 1560);
 
     for (int i = 1; i <= 10; ++i)
-        pasek.klawisz[i] = Nowe::Klawisz(pasek.Frame1, "klawisz", "klawiszN", i, Kolumna((i - 1) % 5), Wiersz((i - 1) / 5),
-                                   kKlawisz, kKlawisz, Obrazki::Rodzina(i));
-    pasek.row_param = Nowe::Klawisz(pasek.Frame1, "row_param", "row_paramN", -1, Kolumna(0), Wiersz(2), kKlawisz, kKlawisz,
-                              Obrazki::Napis(QStringLiteral("x(t)"), 0.42));
+        pasek.klawisz[i] = Nowe::Klawisz(pasek.Frame1, "klawisz", "klawiszN", i, Kolumna((i - 1) % 5),
+                                         Wiersz((i - 1) / 5), kKlawisz, kKlawisz, Obrazki::Rodzina(i));
+    pasek.row_param = Nowe::Klawisz(pasek.Frame1, "row_param", "row_paramN", -1, Kolumna(0), Wiersz(2), kKlawisz,
+                                    kKlawisz, Obrazki::Napis(QStringLiteral("x(t)"), 0.42));
     for (int i = 0; i < 4; ++i)
         pasek.row_klawisz[i] = Nowe::Klawisz(pasek.Frame1, "row_klawisz", "row_klawiszN", i, Kolumna(i + 1), Wiersz(2),
-                                       kKlawisz, kKlawisz, Obrazki::Stozkowa(i));
-    pasek.row_biegun = Nowe::Klawisz(pasek.Frame1, "row_biegun", "row_biegunN", -1, Kolumna(0), Wiersz(3), kKlawisz, kKlawisz,
-                               Obrazki::Napis(QStringLiteral("r(\u03C6)"), 0.42));
+                                             kKlawisz, kKlawisz, Obrazki::Stozkowa(i));
+    pasek.row_biegun = Nowe::Klawisz(pasek.Frame1, "row_biegun", "row_biegunN", -1, Kolumna(0), Wiersz(3), kKlawisz,
+                                     kKlawisz, Obrazki::Napis(QStringLiteral("r(\u03C6)"), 0.42));
     pasek.fun_dowolna = Nowe::Klawisz(pasek.Frame1, "fun_dowolna", "Fun_dowolnaN", -1, Kolumna(1), Wiersz(3), kKlawisz,
-                                kKlawisz, Obrazki::Napis(QStringLiteral("f(x)"), 0.42));
-    pasek.otoczenie = Nowe::Klawisz(pasek.Frame1, "otoczenie", "otoczenieN", -1, Kolumna(2), Wiersz(3), kKlawisz, kKlawisz,
-                              Obrazki::Otoczenie());
+                                      kKlawisz, Obrazki::Napis(QStringLiteral("f(x)"), 0.42));
+    pasek.otoczenie = Nowe::Klawisz(pasek.Frame1, "otoczenie", "otoczenieN", -1, Kolumna(2), Wiersz(3), kKlawisz,
+                                    kKlawisz, Obrazki::Otoczenie());
     pasek.wymie = Nowe::Guzik(pasek.Frame1, "wymie", -1, Kolumna(3), Wiersz(3), kKlawisz, kKlawisz, "");
 
     pasek.Panel3D2 = Nowe::Panel(pasek.Frame1, "Panel3D2", 1935, 30, 5100, 1500);
@@ -91,7 +97,8 @@ void frmuklad::UtworzPasekWzorow()
         pasek.dania[i]->hide();
     }
     pasek.InfoLiniowa = Nowe::Polecenie(pasek.Panel3D2, "InfoLiniowa", -1, 4400, 585, 600, 330, "Info");
-    pasek.przedzialek = Nowe::Guzik(pasek.Panel3D2, "przedzialek", -1, 4650, 870, 400, 330, "", Obrazki::Napis(QStringLiteral("[ ]"), 0.6));
+    pasek.przedzialek = Nowe::Guzik(pasek.Panel3D2, "przedzialek", -1, 4650, 870, 400, 330, "",
+                                    Obrazki::Napis(QStringLiteral("[ ]"), 0.6));
     UtworzPolaDziedziny(pasek);
     pasek.PanelTekst = Nowe::Etykieta(pasek.Panel3D2, "PanelTekst", -1, 0, 1230, 5100, 255);
     pasek.PanelTekst->setIndent(4);
@@ -101,13 +108,14 @@ void frmuklad::UtworzPasekWzorow()
     pasek.row_pow = Nowe::Guzik(pasek.Frame1, "row_pow", -1, 7080, 45, 900, 420, "", Obrazki::Pole());
     for (int i = 0; i < 2; ++i)
         pasek.wypel[i] = Nowe::Klawisz(pasek.Frame1, "wypel", "wypelN", i, 7080 + i * 480, 510, 420, 420,
-                                 Obrazki::Wypelnienie(i));
+                                       Obrazki::Wypelnienie(i));
 
     // The design shows the free-formula boxes only; the other entry rows
     // appear with their keys.
-    for (QWidget* w : std::initializer_list<QWidget*>{pasek.text2_bis, pasek.Text3_bis, pasek.Text5, pasek.pan_ot, pasek.Text4, pasek.td_rowd[0],
-                                                      pasek.td_rowdd, pasek.td_rowd[1], pasek.Panel3D1, pasek.InfoLiniowa, pasek.przedzialek, pasek.t0_row[0],
-                                                      pasek.t0_row[1], pasek.t0_row[2], pasek.t_row[0], pasek.t_row[1], pasek.t_row[2]})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             pasek.text2_bis, pasek.Text3_bis, pasek.Text5, pasek.pan_ot, pasek.Text4, pasek.td_rowd[0], pasek.td_rowdd,
+             pasek.td_rowd[1], pasek.Panel3D1, pasek.InfoLiniowa, pasek.przedzialek, pasek.t0_row[0], pasek.t0_row[1],
+             pasek.t0_row[2], pasek.t_row[0], pasek.t_row[1], pasek.t_row[2]})
         w->hide();
     for (int i = 1; i <= 4; ++i)
         pasek.dan[i]->hide();

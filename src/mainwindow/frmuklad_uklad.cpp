@@ -44,10 +44,8 @@ void UstawKroj(QWidget* w, const QString& nazwa, double rozmiar = 0, int pogrubi
 {
     QFont f = w->font();
     f.setFamily(nazwa);
-    if (rozmiar > 0)
-        f.setPointSizeF(rozmiar);
-    if (pogrubiony >= 0)
-        f.setBold(pogrubiony != 0);
+    if (rozmiar > 0) f.setPointSizeF(rozmiar);
+    if (pogrubiony >= 0) f.setBold(pogrubiony != 0);
     w->setFont(f);
 }
 
@@ -77,8 +75,14 @@ void UstawRozmiaryWzorow(StanOknaGlownego& stan)
 }
 
 // Divides a control's left or width by the window scale (small bracket).
-void PodzielLewo(QWidget* w, double s) { UstawLewo(w, Lewo(w) / s); }
-void PodzielSzer(QWidget* w, double s) { UstawSzer(w, Szer(w) / s); }
+void PodzielLewo(QWidget* w, double s)
+{
+    UstawLewo(w, Lewo(w) / s);
+}
+void PodzielSzer(QWidget* w, double s)
+{
+    UstawSzer(w, Szer(w) / s);
+}
 
 }  // namespace
 
@@ -91,16 +95,20 @@ void frmuklad::resizeEvent(QResizeEvent* e)
     Form_Resize();
 }
 
-double frmuklad::SzerokoscWnetrza() const { return Szer(obszar_); }
-double frmuklad::WysokoscWnetrza() const { return Wys(obszar_); }
+double frmuklad::SzerokoscWnetrza() const
+{
+    return Szer(obszar_);
+}
+double frmuklad::WysokoscWnetrza() const
+{
+    return Wys(obszar_);
+}
 
 void frmuklad::Form_Resize()
 {
-    if (OknoUstawione == 1)
-        BlokPelny();
+    if (OknoUstawione == 1) BlokPelny();
     UkladZawsze();
-    if (!stan.CzcionkiUstawione)
-        UkladCzcionek();
+    if (!stan.CzcionkiUstawione) UkladCzcionek();
     UkladKoncowy();
 }
 
@@ -138,8 +146,9 @@ void frmuklad::BlokPelny()
     CzcionkaTekstu = ZUnicode(oknoTekstu.Text1->font().family());
 
     const QString symbolb = QString::fromLatin1(kCzcionkaSymbolb);
-    for (QWidget* w : std::initializer_list<QWidget*>{boczny.granica_minus, boczny.granica_plus, boczny.eps_name, boczny.otocz_prom, pasek.td_rowd[0],
-                                                      pasek.td_rowd[1], pasek.td_rowdd})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{boczny.granica_minus, boczny.granica_plus, boczny.eps_name, boczny.otocz_prom,
+                                         pasek.td_rowd[0], pasek.td_rowd[1], pasek.td_rowdd})
         UstawKroj(w, symbolb);
     for (QWidget* w : std::initializer_list<QWidget*>{pasek.t_ot[1], pasek.t_ot[3], pasek.t0_row[2]})
         UstawKroj(w, symbolb, 11);
@@ -168,7 +177,8 @@ void frmuklad::BlokPelny()
 void frmuklad::UkladKolumnyIPlotna(double W, double H)
 {
     UstawLewo(kolumnaPrawa.Panel3D4, W - Szer(kolumnaPrawa.Panel3D4));
-    for (QWidget* w : std::initializer_list<QWidget*>{kolumnaPrawa.pnlopcje, kolumnaPrawa.pnlFunkcjeSpecjalne, boczny.Panel_przek, boczny.calka_pan})
+    for (QWidget* w : std::initializer_list<QWidget*>{kolumnaPrawa.pnlopcje, kolumnaPrawa.pnlFunkcjeSpecjalne,
+                                                      boczny.Panel_przek, boczny.calka_pan})
         UstawLewo(w, Lewo(kolumnaPrawa.Panel3D4));
     UstawSzer(pic1, W - Szer(kolumnaPrawa.Panel3D4));
     UstawGore(pasek.Frame1, H - Wys(pasek.Frame1));
@@ -177,7 +187,8 @@ void frmuklad::UkladKolumnyIPlotna(double W, double H)
     UstawLewo(tabeleStatystyki.Grid1, 0);
     UstawGore(tabeleStatystyki.grid2, Gora(tabeleStatystyki.Grid1));
     WysrodkujW(mis, pic1);
-    Umiesc(boczny.obok2, Szer(pic1), Gora(kolumnaPrawa.pnlopcje) + Wys(kolumnaPrawa.pnlopcje) + 20, Szer(kolumnaPrawa.pnlopcje), H - Gora(kolumnaPrawa.pnlopcje) - Wys(kolumnaPrawa.pnlopcje));
+    Umiesc(boczny.obok2, Szer(pic1), Gora(kolumnaPrawa.pnlopcje) + Wys(kolumnaPrawa.pnlopcje) + 20,
+           Szer(kolumnaPrawa.pnlopcje), H - Gora(kolumnaPrawa.pnlopcje) - Wys(kolumnaPrawa.pnlopcje));
     UstawSzer(kalk.Frame2, 0.485 * Szer(pic1));
     UstawSzer(panelDefinicji.Frame6, Szer(kalk.Frame2));
     UstawLewo(info1, (Szer(pic1) - Szer(info1)) / 2);
@@ -291,8 +302,10 @@ void frmuklad::UkladOdwzorowanMaly(double S)
         UstawLewo(odwzorowania.ext2_bis[i], Lewo(odwzorowania.ext2[i]));
     }
     PodzielLewo(odwzorowania.ext3[1], S);
-    for (QWidget* w : std::initializer_list<QWidget*>{odwzorowania.zbior_wartosci, odwzorowania.fun_odwrot, odwzorowania.Label_fun, odwzorowania.fr_punktacja, odwzorowania.ocena[0],
-                                                      odwzorowania.ocena[1], odwzorowania.ukrycie, odwzorowania.text_fun_bis, odwzorowania.text_fun}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{odwzorowania.zbior_wartosci, odwzorowania.fun_odwrot, odwzorowania.Label_fun,
+                                         odwzorowania.fr_punktacja, odwzorowania.ocena[0], odwzorowania.ocena[1],
+                                         odwzorowania.ukrycie, odwzorowania.text_fun_bis, odwzorowania.text_fun}) {
         PodzielLewo(w, S);
         PodzielSzer(w, S);
     }
@@ -324,8 +337,9 @@ void frmuklad::UkladPaneli()
     UstawSzer(kalk.Label1, Szer(kalk.info_panel2) - 80);
     UstawLewo(kalk.Label1, 20);
     for (int i = 0; i < 10; ++i)
-        UstawSzer(kalk.info_tekst2[i], i < 6 ? (Szer(kalk.info_panel2) - 120) / 3
-                                  : i < 8 ? (Szer(kalk.info_panel2) - 100) / 2 : Szer(kalk.info_panel2) - 80);
+        UstawSzer(kalk.info_tekst2[i], i < 6   ? (Szer(kalk.info_panel2) - 120) / 3
+                                       : i < 8 ? (Szer(kalk.info_panel2) - 100) / 2
+                                               : Szer(kalk.info_panel2) - 80);
     for (int i : {1, 2}) {
         UstawLewo(kalk.info_tekst2[i], Lewo(kalk.info_tekst2[i - 1]) + Szer(kalk.info_tekst2[i - 1]) + 20);
         UstawLewo(kalk.info_tekst2[i + 3], Lewo(kalk.info_tekst2[i]));
@@ -367,12 +381,14 @@ void frmuklad::UkladPaneli()
     QPalette tlo = obszar_->palette();
     tlo.setColor(QPalette::Window, boczny.Panel_przek->palette().color(QPalette::Window));
     obszar_->setPalette(tlo);
-    for (QWidget* w : std::initializer_list<QWidget*>{kolumnaPrawa.pnlFunkcjeSpecjalne, kolumnaPrawa.pnlopcje, kolumnaPrawa.Panel3D4, pasek.Panel3D2, pasek.row_pow})
+    for (QWidget* w : std::initializer_list<QWidget*>{kolumnaPrawa.pnlFunkcjeSpecjalne, kolumnaPrawa.pnlopcje,
+                                                      kolumnaPrawa.Panel3D4, pasek.Panel3D2, pasek.row_pow})
         w->show();
     for (KlawiszObrazkowy* k : pasek.wypel)
         k->Podnies();
     kolumnaPrawa.pan->Podnies();
-    Umiesc(pasek.pan_ot, Lewo(pasek.Text3) + Szer(pasek.Text3) - Szer(pasek.pan_ot), Gora(pasek.Text3), Szer(pasek.pan_ot), Wys(pasek.Text3));
+    Umiesc(pasek.pan_ot, Lewo(pasek.Text3) + Szer(pasek.Text3) - Szer(pasek.pan_ot), Gora(pasek.Text3),
+           Szer(pasek.pan_ot), Wys(pasek.Text3));
     UstawSzer(kalk.info_usun, Szer(kalk.cmd_oblicz) * 2 / 3);
     UstawGore(kalk.info_usun, Gora(kalk.cmd_oblicz));
     UstawWys(kalk.info_usun, Wys(kalk.cmd_oblicz));
@@ -413,7 +429,8 @@ void frmuklad::UkladZawsze()
         QApplication::restoreOverrideCursor();
     OknoUstawione = 2;
     Umiesc(pasek.text2_bis, Lewo(pasek.Text2), Gora(pasek.Text2), 480, Wys(pasek.text2_bis));
-    Umiesc(pasek.Text3_bis, Lewo(pasek.text2_bis) + Szer(pasek.text2_bis), Gora(pasek.Text3), Szer(pasek.Panel3D2) - 480 - 120, Wys(pasek.Text3_bis));
+    Umiesc(pasek.Text3_bis, Lewo(pasek.text2_bis) + Szer(pasek.text2_bis), Gora(pasek.Text3),
+           Szer(pasek.Panel3D2) - 480 - 120, Wys(pasek.Text3_bis));
 }
 
 // The faces and sizes of the formula boxes, once per run.
@@ -444,8 +461,7 @@ void frmuklad::UkladKoncowy()
     UstawSzer(pasek.PanelTekst, Szer(pasek.Panel3D2));
     UstawLewo(odwzorowania.funkcje_tekst, Szer(odwzorowania.panel_funkcje));
     UstawSzer(odwzorowania.funkcje_tekst, Szer(pic1) - Szer(odwzorowania.panel_funkcje));
-    if (pasek.fun_dowolna->Wlaczony())
-        pasek.fun_dowolna->Wcisnij();
+    if (pasek.fun_dowolna->Wlaczony()) pasek.fun_dowolna->Wcisnij();
     Umiesc(oknoTekstu.FrameTekst1, 10, -90, Szer(pic1) / 3, Wys(pic1) / 2 - 100);
     QPalette p = oknoTekstu.FrameTekst1->palette();
     p.setColor(QPalette::Window, oknoTekstu.Text1->palette().color(QPalette::Base));

@@ -10,24 +10,48 @@
 namespace narvoA {
 
 // Statistics mode: leave it, and open or close the statistics tables.
-void frmuklad::statyk_koniec_Click() { statystyka_->statyk_koniec_Click(); }
-void frmuklad::rezerwaclick(bool) { statystyka_->rezerwaclick(); }
+void frmuklad::statyk_koniec_Click()
+{
+    statystyka_->statyk_koniec_Click();
+}
+void frmuklad::rezerwaclick(bool)
+{
+    statystyka_->rezerwaclick();
+}
 
 // The plane: switch between R and R+, the default view, the clear command.
-void frmuklad::uklady_wspolrzedne_Click() { plaszczyzna_->uklady_wspolrzedne_Click(); }
+void frmuklad::uklady_wspolrzedne_Click()
+{
+    plaszczyzna_->uklady_wspolrzedne_Click();
+}
 void frmuklad::UstawUklad()
 {
     plaszczyzna_->UstawRozmiarPola();
     plaszczyzna_->UstawUklad();
 }
-void frmuklad::cmdstart_Click() { plaszczyzna_->cmdstart_Click(); }
+void frmuklad::cmdstart_Click()
+{
+    plaszczyzna_->cmdstart_Click();
+}
 
 // Graphs: the entry panel for the free-formula key, the letter sets and the
 // trigonometric animation.
-void frmuklad::funDow() { wykresy_->funDow(); }
-void frmuklad::funDowN() { wykresy_->funDowN(); }
-void frmuklad::ZmianaLiter() { wykresy_->definicje().ZmianaLiter(); }
-void frmuklad::animacja_Click() { wykresy_->animacja_Click(); }
+void frmuklad::funDow()
+{
+    wykresy_->funDow();
+}
+void frmuklad::funDowN()
+{
+    wykresy_->funDowN();
+}
+void frmuklad::ZmianaLiter()
+{
+    wykresy_->definicje().ZmianaLiter();
+}
+void frmuklad::animacja_Click()
+{
+    wykresy_->animacja_Click();
+}
 
 // The lesson windows: the solids lesson of the side bar.
 void frmuklad::bryly_Click() {}

@@ -18,15 +18,17 @@ namespace narvoA {
 
 namespace {
 
-bool CzcionkaGotycka() { return CzcionkaWzorow == "Gothic"; }
+bool CzcionkaGotycka()
+{
+    return CzcionkaWzorow == "Gothic";
+}
 
 // The single-byte code of a typed character in the box's face; 13 for Enter;
 // 0 for keys that type nothing (arrows, Backspace, Ctrl shortcuts), which the
 // box handles itself.
 int KodWpisanegoZnaku(const QKeyEvent& e, Kroj kroj)
 {
-    if (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter)
-        return 13;
+    if (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter) return 13;
     if (e.text().size() != 1 || e.text().at(0).unicode() < 32 ||
         (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
         return 0;
@@ -36,8 +38,7 @@ int KodWpisanegoZnaku(const QKeyEvent& e, Kroj kroj)
 
 }  // namespace
 
-KalkulatorPanel::KalkulatorPanel(const KontrolkiKalkulatora& kontrolki, const StanOknaGlownego& stan,
-                                 QObject* parent)
+KalkulatorPanel::KalkulatorPanel(const KontrolkiKalkulatora& kontrolki, const StanOknaGlownego& stan, QObject* parent)
     : QObject(parent), k_(kontrolki), stan_(stan)
 {
     // Results start in the exponent form of large values. Choosing the item
@@ -64,19 +65,16 @@ void KalkulatorPanel::cmd_oblicz_Click()
     u.ZapisWykladniczy = k_.ZapWyk->isChecked();
     u.CzcionkaGotycka = CzcionkaGotycka();
     u.NarzedzieAktywne = NarzedzieAktywne();
-    if (u.NarzedzieAktywne)
-        ObliczanieDlugosciOdc();
+    if (u.NarzedzieAktywne) ObliczanieDlugosciOdc();
 
     LinieKalkulatoraTablica pola = TekstyPol();
     const bool wszystkie = ObliczLinieKalkulatora(pola, LinieKalkulatora, u);
     UstawTekstyPol(pola);
-    if (!wszystkie)
-        return;
+    if (!wszystkie) return;
     if (CwiczenieOdwzorowaniaRozwiazywane()) {
         const bool gotowa = LiniaOdpowiedziGotowa(pola, LinieKalkulatora, Zmienna, ZmiennaY);
         UstawTekstyPol(pola);
-        if (gotowa)
-            Sprawdzenie_Click();
+        if (gotowa) Sprawdzenie_Click();
     }
     PitagorasPoObliczeniu();
 }
@@ -112,8 +110,7 @@ void KalkulatorPanel::info_tekst2_GotFocus(int Index)
 void KalkulatorPanel::info_tekst2_KeyPress(int Index, int& KeyAscii)
 {
     KeyAscii = ZnakKlawiszaKalkulatora(KeyAscii, CzcionkaGotycka());
-    if (KeyAscii != 13)
-        return;
+    if (KeyAscii != 13) return;
     KeyAscii = 0;
     UporzadkujLinie();
     LinieKalkulatoraTablica pola = TekstyPol();
@@ -137,28 +134,20 @@ void KalkulatorPanel::UporzadkujLinie()
 bool KalkulatorPanel::eventFilter(QObject* obiekt, QEvent* zdarzenie)
 {
     const int Index = NumerLinii(obiekt);
-    if (Index < 0)
-        return false;
+    if (Index < 0) return false;
     switch (zdarzenie->type()) {
-    case QEvent::FocusIn:
-        info_tekst2_GotFocus(Index);
-        break;
-    case QEvent::FocusOut:
-        info_tekst2_LostFocus(Index);
-        break;
+    case QEvent::FocusIn: info_tekst2_GotFocus(Index); break;
+    case QEvent::FocusOut: info_tekst2_LostFocus(Index); break;
     case QEvent::KeyPress: {
         QLineEdit* pole = k_.info_tekst2[static_cast<size_t>(Index)];
         const Kroj kroj = KrojCzcionki(pole->font().family());
         int KeyAscii = KodWpisanegoZnaku(*static_cast<QKeyEvent*>(zdarzenie), kroj);
-        if (KeyAscii == 0)
-            return false;
+        if (KeyAscii == 0) return false;
         info_tekst2_KeyPress(Index, KeyAscii);
-        if (KeyAscii != 0)
-            pole->insert(NaUnicode(std::string(1, static_cast<char>(KeyAscii)), kroj));
+        if (KeyAscii != 0) pole->insert(NaUnicode(std::string(1, static_cast<char>(KeyAscii)), kroj));
         return true;
     }
-    default:
-        break;
+    default: break;
     }
     return false;
 }
@@ -174,24 +163,28 @@ LinieKalkulatoraTablica KalkulatorPanel::TekstyPol() const
 void KalkulatorPanel::UstawTekstyPol(const LinieKalkulatoraTablica& pola)
 {
     for (size_t i = 0; i < pola.size(); ++i)
-        if (Napis(k_.info_tekst2[i]) != pola[i])
-            UstawNapis(k_.info_tekst2[i], pola[i]);
+        if (Napis(k_.info_tekst2[i]) != pola[i]) UstawNapis(k_.info_tekst2[i], pola[i]);
 }
 
 int KalkulatorPanel::NumerLinii(const QObject* obiekt) const
 {
     for (size_t i = 0; i < k_.info_tekst2.size(); ++i)
-        if (k_.info_tekst2[i] == obiekt)
-            return static_cast<int>(i);
+        if (k_.info_tekst2[i] == obiekt) return static_cast<int>(i);
     return -1;
 }
 
 // Until the geometry toolbox exists no construction tool can be active, no
 // object is measured and there is no Pythagoras figure; until the mapping
 // panel exists no exercise is being solved.
-bool KalkulatorPanel::NarzedzieAktywne() const { return false; }
+bool KalkulatorPanel::NarzedzieAktywne() const
+{
+    return false;
+}
 void KalkulatorPanel::ObliczanieDlugosciOdc() {}
-bool KalkulatorPanel::CwiczenieOdwzorowaniaRozwiazywane() const { return false; }
+bool KalkulatorPanel::CwiczenieOdwzorowaniaRozwiazywane() const
+{
+    return false;
+}
 void KalkulatorPanel::Sprawdzenie_Click() {}
 void KalkulatorPanel::PitagorasPoObliczeniu() {}
 

@@ -31,8 +31,7 @@ class KalkulatorPanel : public QObject {
 public:
     // Connects the controls' events to the handlers below; `stan` gives the
     // layout bracket (SkalaUkladuY) that chooses the angle key's captions.
-    KalkulatorPanel(const KontrolkiKalkulatora& kontrolki, const StanOknaGlownego& stan,
-                    QObject* parent = nullptr);
+    KalkulatorPanel(const KontrolkiKalkulatora& kontrolki, const StanOknaGlownego& stan, QObject* parent = nullptr);
 
     // The lines as the calculator keeps them, with full-precision results;
     // the vector drawing file saves and restores them with the boxes.

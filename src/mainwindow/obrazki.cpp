@@ -222,11 +222,14 @@ Rysunek TrybPola(int nr)
             p.drawPath(obszar);
             p.setPen(QPen(kKrzywa, 1.5));
             if (nr == 3 || nr == 4) {
-                p.drawLine(QPointF(k.left(), k.bottom() - k.height() * 0.3), QPointF(k.right(), k.top() + k.height() * 0.3));
+                p.drawLine(QPointF(k.left(), k.bottom() - k.height() * 0.3),
+                           QPointF(k.right(), k.top() + k.height() * 0.3));
             } else {
-                p.drawLine(QPointF(k.left(), k.top() + k.height() * 0.1), QPointF(k.right(), k.bottom() - k.height() * 0.1));
+                p.drawLine(QPointF(k.left(), k.top() + k.height() * 0.1),
+                           QPointF(k.right(), k.bottom() - k.height() * 0.1));
                 p.setPen(QPen(kDruga, 1.5));
-                p.drawLine(QPointF(k.left(), k.bottom() - k.height() * 0.1), QPointF(k.right(), k.top() + k.height() * 0.1));
+                p.drawLine(QPointF(k.left(), k.bottom() - k.height() * 0.1),
+                           QPointF(k.right(), k.top() + k.height() * 0.1));
             }
         };
     }
@@ -253,7 +256,8 @@ Rysunek Boczny(int nr)
             p.setBrush(Qt::white);
             p.drawRect(k);
             for (int i = 1; i <= 3; ++i)
-                p.drawLine(QPointF(k.left(), k.top() + i * k.height() / 4), QPointF(k.right(), k.top() + i * k.height() / 4));
+                p.drawLine(QPointF(k.left(), k.top() + i * k.height() / 4),
+                           QPointF(k.right(), k.top() + i * k.height() / 4));
             p.drawLine(QPointF(k.left() + k.width() / 3, k.top()), QPointF(k.left() + k.width() / 3, k.bottom()));
             break;
         case 2:
@@ -341,8 +345,7 @@ Rysunek Lupa(bool powieksz)
         p.drawLine(s + QPointF(promien * 0.7, promien * 0.7), k.bottomRight());
         p.setPen(QPen(QColor(0, 0, 160), 1.6));
         p.drawLine(s - QPointF(promien * 0.55, 0), s + QPointF(promien * 0.55, 0));
-        if (powieksz)
-            p.drawLine(s - QPointF(0, promien * 0.55), s + QPointF(0, promien * 0.55));
+        if (powieksz) p.drawLine(s - QPointF(0, promien * 0.55), s + QPointF(0, promien * 0.55));
     };
 }
 
@@ -460,8 +463,7 @@ Rysunek Wektory(bool suma)
         const QPointF a(k.left() + k.width() * 0.55, k.bottom() - 2);
         strzalka(o, a, kKrzywa);
         strzalka(a, QPointF(k.right() - 1, k.top() + 2), kDruga);
-        if (suma)
-            strzalka(o, QPointF(k.right() - 1, k.top() + 2), QColor(200, 0, 0));
+        if (suma) strzalka(o, QPointF(k.right() - 1, k.top() + 2), QColor(200, 0, 0));
     };
 }
 

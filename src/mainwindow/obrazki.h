@@ -21,11 +21,11 @@ Rysunek Wypelnienie(int nr);
 // A short text in a face of the formulas, centred in the key.
 Rysunek Napis(const QString& tekst, double wzgledny = 0.55, bool pogrubiony = true);
 
-Rysunek Rysuj();        // a pen drawing a curve
-Rysunek Czysc();        // an empty sheet
+Rysunek Rysuj();  // a pen drawing a curve
+Rysunek Czysc();  // an empty sheet
 Rysunek Lupa(bool powieksz);
-Rysunek Pole();         // the region under a graph
-Rysunek Statystyka();   // bars of a chart
+Rysunek Pole();        // the region under a graph
+Rysunek Statystyka();  // bars of a chart
 Rysunek Przeksztalcenie();
 Rysunek Otoczenie();
 Rysunek Kolory();

@@ -58,8 +58,7 @@ void RysujOsie(QPainter& p, const Plaszczyzna& pl)
     RysujStrzalke(p, prawy, {1, 0});
     RysujStrzalke(p, gora, {0, -1});
     for (int k = -3; k <= 3; ++k) {
-        if (k == 0)
-            continue;
+        if (k == 0) continue;
         p.drawLine(pl.Punkt(k, 0) + QPointF(0, -2.5), pl.Punkt(k, 0) + QPointF(0, 2.5));
         p.drawLine(pl.Punkt(0, k) + QPointF(-2.5, 0), pl.Punkt(0, k) + QPointF(2.5, 0));
     }

@@ -15,8 +15,7 @@ OknoWzoruGlowne::OknoWzoruGlowne(QLineEdit* text3, QLineEdit* text3Bis) : text3_
 
 OknoWzoruGlowne::~OknoWzoruGlowne()
 {
-    if (&BiezaceOknoWzoru() == this)
-        UstawOknoWzoru(nullptr);
+    if (&BiezaceOknoWzoru() == this) UstawOknoWzoru(nullptr);
 }
 
 QLineEdit* OknoWzoruGlowne::Pole(PoleWzoru pole) const
@@ -40,14 +39,28 @@ std::string OknoWzoruGlowne::Tekst(PoleWzoru pole) const
 
 void OknoWzoruGlowne::UstawTekst(PoleWzoru pole, const std::string& tekst)
 {
-    if (QLineEdit* p = Pole(pole))
-        UstawNapis(p, tekst);
+    if (QLineEdit* p = Pole(pole)) UstawNapis(p, tekst);
 }
 
-std::string OknoWzoruGlowne::SlowoI() const { return narvoA::SlowoI; }
-std::string OknoWzoruGlowne::SlowoLub() const { return narvoA::SlowoLub; }
-double OknoWzoruGlowne::MnoznikZakresu() const { return narvoA::MnoznikZakresu; }
-bool OknoWzoruGlowne::TrybZbiorow() const { return narvoA::TrybZbiorow; }
-double OknoWzoruGlowne::SkalaUkladu() const { return narvoA::SkalaUkladu; }
+std::string OknoWzoruGlowne::SlowoI() const
+{
+    return narvoA::SlowoI;
+}
+std::string OknoWzoruGlowne::SlowoLub() const
+{
+    return narvoA::SlowoLub;
+}
+double OknoWzoruGlowne::MnoznikZakresu() const
+{
+    return narvoA::MnoznikZakresu;
+}
+bool OknoWzoruGlowne::TrybZbiorow() const
+{
+    return narvoA::TrybZbiorow;
+}
+double OknoWzoruGlowne::SkalaUkladu() const
+{
+    return narvoA::SkalaUkladu;
+}
 
 }  // namespace narvoA

@@ -21,7 +21,10 @@ using namespace kontrolki;
 namespace {
 
 // No lesson text goes with what the key opened.
-void TekstBezLekcji(MenuGlowne& m) { UstawNapis(m.teksty, "Tekst"); }
+void TekstBezLekcji(MenuGlowne& m)
+{
+    UstawNapis(m.teksty, "Tekst");
+}
 
 }  // namespace
 

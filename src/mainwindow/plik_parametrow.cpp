@@ -56,9 +56,11 @@ std::optional<int> CzytajPoziomSzkoly()
 
 bool ZapiszPoziomSzkoly(int poziom)
 {
-    if (Zapisz(kPoziomSzkoly, poziom))
-        return true;
-    PokazKomunikat(PoJezyku("B\xB3\xB9" "d zapisu.", "Mistake of record."));
+    if (Zapisz(kPoziomSzkoly, poziom)) return true;
+    PokazKomunikat(
+        PoJezyku("B\xB3\xB9"
+                 "d zapisu.",
+                 "Mistake of record."));
     return false;
 }
 

@@ -13,20 +13,41 @@
 
 namespace narvoA {
 
-void PolaczeniaOkna::cmdrysujf_Click() { okno_.wykresy().cmdrysujf_Click(); }
-void PolaczeniaOkna::RysujWykresy() { okno_.wykresy().RysujWykresy(); }
-void PolaczeniaOkna::DziedzinaZWidoku() { okno_.wykresy().DziedzinaZWidoku(); }
-void PolaczeniaOkna::AnimacjaKrok(int krok) { okno_.wykresy().AnimacjaKrok(krok); }
-void PolaczeniaOkna::OpiszPolaPunktu() { okno_.wykresy().OpiszPolaPunktu(); }
-void PolaczeniaOkna::ZmianaLiter() { okno_.ZmianaLiter(); }
-void PolaczeniaOkna::RysujProstaPrzezPunkt(int n) { narvoA::RysujProstaPrzezPunkt(okno_.wykresy().okno(), n); }
+void PolaczeniaOkna::cmdrysujf_Click()
+{
+    okno_.wykresy().cmdrysujf_Click();
+}
+void PolaczeniaOkna::RysujWykresy()
+{
+    okno_.wykresy().RysujWykresy();
+}
+void PolaczeniaOkna::DziedzinaZWidoku()
+{
+    okno_.wykresy().DziedzinaZWidoku();
+}
+void PolaczeniaOkna::AnimacjaKrok(int krok)
+{
+    okno_.wykresy().AnimacjaKrok(krok);
+}
+void PolaczeniaOkna::OpiszPolaPunktu()
+{
+    okno_.wykresy().OpiszPolaPunktu();
+}
+void PolaczeniaOkna::ZmianaLiter()
+{
+    okno_.ZmianaLiter();
+}
+void PolaczeniaOkna::RysujProstaPrzezPunkt(int n)
+{
+    narvoA::RysujProstaPrzezPunkt(okno_.wykresy().okno(), n);
+}
 
 RodzinaWykresu PolaczeniaOkna::Rodzina()
 {
     OknoWykresow& o = okno_.wykresy().okno();
     const ParametryRodziny p = ParametryZOkna(o);
-    return RodzinaWykresu{p.Rodzaj, p.A, p.B, p.C, p.D, p.LiniowaOgolna, p.KwadratowaOgolna, p.Odwrotna,
-                          okno_.wykresy().wykres.NrWzorca};
+    return RodzinaWykresu{
+        p.Rodzaj, p.A, p.B, p.C, p.D, p.LiniowaOgolna, p.KwadratowaOgolna, p.Odwrotna, okno_.wykresy().wykres.NrWzorca};
 }
 
 std::optional<double> PolaczeniaOkna::WartoscRodziny()
@@ -36,7 +57,10 @@ std::optional<double> PolaczeniaOkna::WartoscRodziny()
     return v.Wartosc;
 }
 
-void PolaczeniaOkna::RuchStrzalkami(int KeyCode, int Shift) { okno_.analiza().RuchStrzalkami(KeyCode, Shift); }
+void PolaczeniaOkna::RuchStrzalkami(int KeyCode, int Shift)
+{
+    okno_.analiza().RuchStrzalkami(KeyCode, Shift);
+}
 
 // The stored objects, then the canvas texts over them; the transformations
 // panel draws its own figure instead.
@@ -45,15 +69,39 @@ void PolaczeniaOkna::PrzerysujWszystko()
     okno_.geometria().PrzerysujWszystko();
     if (!okno_.plaszczyzna().PanelPrzekWidoczny()) okno_.plaszczyzna().RysujNapisy();
 }
-void PolaczeniaOkna::ZerujWykresy() { okno_.wykresy().wykres.ZerujRysunek(); }
-void PolaczeniaOkna::CzyscWykresy() { okno_.wykresy().wykres.ZerujCzyszczeniem(); }
+void PolaczeniaOkna::ZerujWykresy()
+{
+    okno_.wykresy().wykres.ZerujRysunek();
+}
+void PolaczeniaOkna::CzyscWykresy()
+{
+    okno_.wykresy().wykres.ZerujCzyszczeniem();
+}
 
-void PolaczeniaOkna::RysujFigurePrzek() { okno_.geometria().RysujFigurePrzek(); }
-void PolaczeniaOkna::funkcje_rysowania_Click() { okno_.geometria().funkcje_rysowania_Click(); }
-void PolaczeniaOkna::ZaznaczOkregi() { okno_.geometria().ZaznaczOkregi(); }
-void PolaczeniaOkna::KlawiszFunkcyjny(int nr, int Shift) { okno_.geometria().KlawiszFunkcyjny(nr, Shift); }
-void PolaczeniaOkna::UsunObiekt(int rodzaj) { okno_.geometria().UsunObiekt(rodzaj); }
-void PolaczeniaOkna::pic1_DblClick() { okno_.geometria().pic1_DblClick(); }
+void PolaczeniaOkna::RysujFigurePrzek()
+{
+    okno_.geometria().RysujFigurePrzek();
+}
+void PolaczeniaOkna::funkcje_rysowania_Click()
+{
+    okno_.geometria().funkcje_rysowania_Click();
+}
+void PolaczeniaOkna::ZaznaczOkregi()
+{
+    okno_.geometria().ZaznaczOkregi();
+}
+void PolaczeniaOkna::KlawiszFunkcyjny(int nr, int Shift)
+{
+    okno_.geometria().KlawiszFunkcyjny(nr, Shift);
+}
+void PolaczeniaOkna::UsunObiekt(int rodzaj)
+{
+    okno_.geometria().UsunObiekt(rodzaj);
+}
+void PolaczeniaOkna::pic1_DblClick()
+{
+    okno_.geometria().pic1_DblClick();
+}
 void PolaczeniaOkna::RysujWektor(double x1, double y1, double x2, double y2)
 {
     okno_.geometria().RysujWektor(x1, y1, x2, y2);
@@ -63,7 +111,10 @@ void PolaczeniaOkna::prostopadle_MouseUp(int Button, int Shift, double X, double
     okno_.geometria().prostopadle_MouseUp(Button, Shift, X, Y);
 }
 
-void PolaczeniaOkna::ZerujGraniceAsymptot() { okno_.analiza().granice.Zeruj(); }
+void PolaczeniaOkna::ZerujGraniceAsymptot()
+{
+    okno_.analiza().granice.Zeruj();
+}
 
 // The text window keeps only the formula lines of the W&zor text.
 void PolaczeniaOkna::wzor_teksty()

@@ -27,8 +27,14 @@ constexpr Na kLiceum{true, false, false};
 constexpr Na kBezMlodszych{true, true, false};
 constexpr Na kPodstawowe{false, true, true};
 
-void Pokaz(QAction* a, bool widoczny) { a->setVisible(widoczny); }
-void Pokaz(QMenu* m, bool widoczny) { m->menuAction()->setVisible(widoczny); }
+void Pokaz(QAction* a, bool widoczny)
+{
+    a->setVisible(widoczny);
+}
+void Pokaz(QMenu* m, bool widoczny)
+{
+    m->menuAction()->setVisible(widoczny);
+}
 
 void PodniesKlawiszeFunkcji(frmuklad& f)
 {
@@ -54,8 +60,7 @@ void frmuklad::liceum_podsta_Click(int Index)
 
 void frmuklad::zmiany_liceum_podsta()
 {
-    if (!boczny.statyk_panel->isHidden())
-        statyk_koniec_Click();
+    if (!boczny.statyk_panel->isHidden()) statyk_koniec_Click();
     if (!pasek.fun_dowolna->JestWcisniety()) {
         pasek.fun_dowolna->Wcisnij();
         PodniesKlawiszeFunkcji(*this);
@@ -65,11 +70,9 @@ void frmuklad::zmiany_liceum_podsta()
 
     int poziom = -1;
     for (int i = 0; i < 3; ++i)
-        if (menus.liceum_podsta[i]->isChecked())
-            poziom = i;
+        if (menus.liceum_podsta[i]->isChecked()) poziom = i;
     if (poziom >= 0) {
-        if (poziom != Liceum && menus.animacja->isChecked())
-            animacja_Click();
+        if (poziom != Liceum && menus.animacja->isChecked()) animacja_Click();
         ZastosujPoziom(poziom);
     }
 
@@ -83,8 +86,7 @@ void frmuklad::zmiany_liceum_podsta()
     PodniesKlawiszeFunkcji(*this);
     kolumnaPrawa.push_przek->Podnies();
     kolumnaPrawa.pan->Podnies();
-    if (kolumnaPrawa.litery->JestWcisniety())
-        ZmianaLiter();
+    if (kolumnaPrawa.litery->JestWcisniety()) ZmianaLiter();
     if (kolumnaPrawa.rezerwa->JestWcisniety()) {
         kolumnaPrawa.rezerwa->Podnies();
         rezerwaclick(false);
@@ -98,15 +100,15 @@ void frmuklad::ZastosujPoziom(int poziom)
     Pokaz(menus.funkcje_wprowadzenie, kBezMlodszych.Przy(poziom));
     Pokaz(menus.wybor, kLiceum.Przy(poziom));
     Pokaz(menus.wybor2, kLiceum.Przy(poziom));
-    for (QAction* a : {menus.animacja, menus.kat_pi12, menus.kat_pi6, menus.an, menus.rozw_rownan, menus.pierwiastki, menus.przesun_wsp, menus.rekurencja,
-                       menus.zapispol, menus.zima, menus.dzial_na_zbiorach})
+    for (QAction* a : {menus.animacja, menus.kat_pi12, menus.kat_pi6, menus.an, menus.rozw_rownan, menus.pierwiastki,
+                       menus.przesun_wsp, menus.rekurencja, menus.zapispol, menus.zima, menus.dzial_na_zbiorach})
         Pokaz(a, kLiceum.Przy(poziom));
     for (QAction* a : {menus.liczbapi, menus.meta, menus.gauss})
         Pokaz(a, kBezMlodszych.Przy(poziom));
     for (QAction* a : {menus.losowanie, menus.labirynt})
         Pokaz(a, kWszystkie.Przy(poziom));
-    for (QAction* a : {menus.przyblizenia, menus.liczby_pierwsze, menus.Rozklady, menus.tw_pitagorasa, menus.ulameczki, menus.calkowite,
-                       menus.uklady_liczenia, menus.wlasnosci_dzialan})
+    for (QAction* a : {menus.przyblizenia, menus.liczby_pierwsze, menus.Rozklady, menus.tw_pitagorasa, menus.ulameczki,
+                       menus.calkowite, menus.uklady_liczenia, menus.wlasnosci_dzialan})
         Pokaz(a, kPodstawowe.Przy(poziom));
     Pokaz(menus.dlugosc_okregu, poziom == Gimnaz);
     Pokaz(menus.TabMnoz, poziom == Podsta);
@@ -114,8 +116,9 @@ void frmuklad::ZastosujPoziom(int poziom)
     pasek.wymie->setVisible(kPodstawowe.Przy(poziom));
     kolumnaPrawa.klawisz_kolor->setVisible(true);
     if (poziom != Podsta) {
-        for (Przycisk* b : {narzedzia.wektory_row[0], narzedzia.wektory_row[1], narzedzia.wektory_pros[0], narzedzia.wektory_pros[1], narzedzia.suma_wek, kolumnaPrawa.cmdwart,
-                            kolumnaPrawa.cmdmonoton})
+        for (Przycisk* b :
+             {narzedzia.wektory_row[0], narzedzia.wektory_row[1], narzedzia.wektory_pros[0], narzedzia.wektory_pros[1],
+              narzedzia.suma_wek, kolumnaPrawa.cmdwart, kolumnaPrawa.cmdmonoton})
             b->setEnabled(true);
     } else {
         kolumnaPrawa.stycz_ny->setEnabled(true);
@@ -123,8 +126,7 @@ void frmuklad::ZastosujPoziom(int poziom)
     kolumnaPrawa.poch_info->setEnabled(poziom == Liceum);
     kolumnaPrawa.pole_f->setEnabled(poziom == Liceum);
     pasek.otoczenie->UstawWlaczony(poziom == Liceum);
-    if (poziom == Liceum)
-        kolumnaPrawa.pan->UstawWlaczony(true);
+    if (poziom == Liceum) kolumnaPrawa.pan->UstawWlaczony(true);
     pasek.row_param->Podnies();
     pasek.row_biegun->Podnies();
     if (poziom == Liceum) {
@@ -136,8 +138,7 @@ void frmuklad::ZastosujPoziom(int poziom)
             kolumnaPrawa.rib_pole[i]->UstawWcisniety(i == 3);
     }
     kolumnaPrawa.Check[4]->setChecked(poziom == Podsta);
-    if (poziom != Podsta && kolumnaPrawa.litery->JestWcisniety())
-        ZmianaLiter();
+    if (poziom != Podsta && kolumnaPrawa.litery->JestWcisniety()) ZmianaLiter();
 }
 
 }  // namespace narvoA

@@ -56,8 +56,7 @@ void start::Form_Load()
     }
     Jezyk = 1;
     if (PlikParametrow::Istnieje()) {
-        if (const auto zapisany = PlikParametrow::CzytajJezyk())
-            Jezyk = *zapisany;
+        if (const auto zapisany = PlikParametrow::CzytajJezyk()) Jezyk = *zapisany;
     } else {
         PlikParametrow::Utworz();
     }
@@ -78,8 +77,7 @@ void start::resizeEvent(QResizeEvent* e)
 
 void start::Form_Resize()
 {
-    if (OknoUstawione != 0)
-        return;
+    if (OknoUstawione != 0) return;
     PelnyEkran = PlikParametrow::CzytajWysokoscOkna().value_or(0) == 1;
     WysokoscOkna = static_cast<float>((PelnyEkran ? 1.0 : 0.96) * WysokoscEkranu());
     SzerokoscOkna = WysokoscOkna * 4 / 3;
@@ -112,8 +110,7 @@ void start::closeEvent(QCloseEvent* e)
 
 void start::Image1_Click()
 {
-    if (zamkniete_)
-        return;
+    if (zamkniete_) return;
     zamkniete_ = true;
     done(QDialog::Accepted);
     Jezyk = Jezyki->isHidden() ? 0 : 1;
@@ -124,14 +121,12 @@ void start::Image1_Click()
 
 void start::Jezyki_MouseDown(int Button, int, double, double)
 {
-    if (Button == kLewyMyszy)
-        ZmienJezyk(false);
+    if (Button == kLewyMyszy) ZmienJezyk(false);
 }
 
 void start::JezykiE_MouseDown(int Button, int, double, double)
 {
-    if (Button == kLewyMyszy)
-        ZmienJezyk(true);
+    if (Button == kLewyMyszy) ZmienJezyk(true);
 }
 
 void start::ZmienJezyk(bool polski)

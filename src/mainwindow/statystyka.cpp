@@ -138,7 +138,8 @@ void Statystyka::statyk_srednia_Click()
     Plotno* p = okno_.pic1;
     if (okno_.plaszczyzna.rysunek.LiczbaDanych > 0 && p) {
         const Plaszczyzna& pl = okno_.plaszczyzna;
-        okno_.plaszczyzna.rysunek.SkalaDanych = static_cast<float>(1.2 * okno_.plaszczyzna.rysunek.MaksDanych / pl.lg.y.Wartosc());
+        okno_.plaszczyzna.rysunek.SkalaDanych = static_cast<float>(1.2 * okno_.plaszczyzna.rysunek.MaksDanych /
+                                                                   pl.lg.y.Wartosc());
         float suma = 0;
         for (int k = 1; k <= okno_.plaszczyzna.rysunek.LiczbaDanych; ++k)
             suma += static_cast<float>(PunktyWykresuY[k][1]);

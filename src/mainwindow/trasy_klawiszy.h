@@ -16,10 +16,10 @@ class Plotno;
 class UslugiOkna;
 
 enum class Trasa {
-    Klawisz,          // PrzekazKlawisz on key-down
-    Strzalki,         // PrzekazStrzalki on key-down
+    Klawisz,            // PrzekazKlawisz on key-down
+    Strzalki,           // PrzekazStrzalki on key-down
     StrzalkiPuszczone,  // PrzekazStrzalki on key-up
-    Tabela,           // a statistics table: its cell keys, then arrows with Ctrl, Esc, F-keys, Alt+X
+    Tabela,             // a statistics table: its cell keys, then arrows with Ctrl, Esc, F-keys, Alt+X
 };
 
 // A step of the control's own, before or after the rule.

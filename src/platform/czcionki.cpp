@@ -30,13 +30,11 @@ QString FolderCzcionek()
 void ZarejestrujCzcionki(const QString& folder)
 {
     Rejestracja& r = StanCzcionek();
-    if (r.zarejestrowane)
-        return;
+    if (r.zarejestrowane) return;
     r.zarejestrowane = true;
     for (const char* plik : kPlikiCzcionek) {
         const int id = QFontDatabase::addApplicationFont(folder + '/' + plik);
-        if (id >= 0)
-            r.identyfikatory.append(id);
+        if (id >= 0) r.identyfikatory.append(id);
     }
     const QStringList zastepcze = {QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Math TeX Gyre")};
     for (const char* nazwa : kNazwyKrojow)
@@ -46,8 +44,7 @@ void ZarejestrujCzcionki(const QString& folder)
 void ZwolnijCzcionki()
 {
     Rejestracja& r = StanCzcionek();
-    if (!r.zarejestrowane)
-        return;
+    if (!r.zarejestrowane) return;
     for (const char* nazwa : kNazwyKrojow)
         QFont::removeSubstitutions(nazwa);
     for (const int id : r.identyfikatory)

@@ -6,9 +6,9 @@
 
 namespace narvoA {
 
-constexpr const char* kCzcionkaGothic = "Gothic";          // formula signs
-constexpr const char* kCzcionkaSymbolb = "Symbolb";        // Greek letters and set signs
-constexpr const char* kCzcionkaSansSerif = "MS Sans Serif"; // captions and plain texts
+constexpr const char* kCzcionkaGothic = "Gothic";            // formula signs
+constexpr const char* kCzcionkaSymbolb = "Symbolb";          // Greek letters and set signs
+constexpr const char* kCzcionkaSansSerif = "MS Sans Serif";  // captions and plain texts
 
 // The font files behind the three faces (DejaVu Sans for all, with DejaVu
 // Math TeX Gyre for the signs it lacks).

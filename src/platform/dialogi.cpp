@@ -62,30 +62,30 @@ std::string DialogPliku(bool zapis, QWidget* okno, std::string& filtr, const std
     if (!nazwa.empty()) start = QDir(start).filePath(NaUnicode(nazwa));
     // The widget dialogs behave the same on every desktop and under tests.
     const auto opcje = QFileDialog::DontUseNativeDialog;
-    const QString wybrany =
-        zapis ? QFileDialog::getSaveFileName(okno, naglowek, start, filtrQt, nullptr, opcje)
-              : QFileDialog::getOpenFileName(okno, naglowek, start, filtrQt, nullptr, opcje);
+    const QString wybrany = zapis ? QFileDialog::getSaveFileName(okno, naglowek, start, filtrQt, nullptr, opcje)
+                                  : QFileDialog::getOpenFileName(okno, naglowek, start, filtrQt, nullptr, opcje);
     if (wybrany.isEmpty()) return {};
     return OczyscNazwePliku(ZUnicode(QDir::toNativeSeparators(wybrany)));
 }
 
 }  // namespace
 
-std::string DialogOtworz(QWidget* okno, std::string& filtr, const std::string& tytul,
-                         const std::string& folder, const std::string& plik)
+std::string DialogOtworz(QWidget* okno, std::string& filtr, const std::string& tytul, const std::string& folder,
+                         const std::string& plik)
 {
     return DialogPliku(false, okno, filtr, tytul, folder, plik);
 }
 
-std::string DialogZapisz(QWidget* okno, std::string& filtr, const std::string& tytul,
-                         const std::string& folder, const std::string& plik)
+std::string DialogZapisz(QWidget* okno, std::string& filtr, const std::string& tytul, const std::string& folder,
+                         const std::string& plik)
 {
     return DialogPliku(true, okno, filtr, tytul, folder, plik);
 }
 
 long WybierzKolor(QWidget* okno)
 {
-    for (int i = 0; i < QColorDialog::customCount(); ++i) QColorDialog::setCustomColor(i, Qt::white);
+    for (int i = 0; i < QColorDialog::customCount(); ++i)
+        QColorDialog::setCustomColor(i, Qt::white);
     QColorDialog dialog(Qt::black, okno);
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     if (dialog.exec() != QDialog::Accepted) return -1;

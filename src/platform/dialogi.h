@@ -12,10 +12,10 @@ namespace narvoA {
 // when missing, then every "|" made NUL. `plik` is the suggested name,
 // possibly padded with spaces. The result is the chosen path, or the empty
 // text when the dialog is cancelled.
-std::string DialogOtworz(QWidget* okno, std::string& filtr, const std::string& tytul,
-                         const std::string& folder, const std::string& plik);
-std::string DialogZapisz(QWidget* okno, std::string& filtr, const std::string& tytul,
-                         const std::string& folder, const std::string& plik);
+std::string DialogOtworz(QWidget* okno, std::string& filtr, const std::string& tytul, const std::string& folder,
+                         const std::string& plik);
+std::string DialogZapisz(QWidget* okno, std::string& filtr, const std::string& tytul, const std::string& folder,
+                         const std::string& plik);
 
 // The filter rewrite of the dialogs, and the same filter as Qt lists it
 // ("description (patterns)" joined by ";;").

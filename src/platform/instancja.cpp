@@ -24,8 +24,7 @@ Blokada& StanBlokady()
 QString FolderBlokady()
 {
     const Blokada& b = StanBlokady();
-    if (!b.folder.isEmpty())
-        return b.folder;
+    if (!b.folder.isEmpty()) return b.folder;
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     return folder.isEmpty() ? QDir::tempPath() : folder;
 }

@@ -49,12 +49,10 @@ void Obrazek::UstawRysunek(Rysunek r)
 
 void Obrazek::paintEvent(QPaintEvent*)
 {
-    if (!rysunek_)
-        return;
+    if (!rysunek_) return;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    if (!isEnabled())
-        p.setOpacity(0.35);
+    if (!isEnabled()) p.setOpacity(0.35);
     rysunek_(p, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
 }
 
@@ -66,8 +64,7 @@ void Obrazek::mousePressEvent(QMouseEvent* e)
 
 void Obrazek::mouseReleaseEvent(QMouseEvent* e)
 {
-    if (rect().contains(e->position().toPoint()))
-        emit Click();
+    if (rect().contains(e->position().toPoint())) emit Click();
 }
 
 KlawiszObrazkowy::KlawiszObrazkowy(QWidget* rodzic, const char* nazwa, const char* nazwaN, int indeks)
@@ -140,8 +137,7 @@ void KlawiszObrazkowy::UstawAkcje(std::function<void(bool)> akcja)
 
 void KlawiszObrazkowy::Nacisnieto(int przycisk)
 {
-    if (przycisk != kPrzyciskLewy || !akcja_)
-        return;
+    if (przycisk != kPrzyciskLewy || !akcja_) return;
     const bool teraz = !JestWcisniety();
     UstawWcisniety(teraz);
     akcja_(teraz);

@@ -16,10 +16,8 @@ namespace {
 
 Kroj KrojKontrolki(const QObject* k)
 {
-    if (const auto* w = qobject_cast<const QWidget*>(k))
-        return KrojCzcionki(w->font().family());
-    if (const auto* a = qobject_cast<const QAction*>(k))
-        return KrojCzcionki(a->font().family());
+    if (const auto* w = qobject_cast<const QWidget*>(k)) return KrojCzcionki(w->font().family());
+    if (const auto* a = qobject_cast<const QAction*>(k)) return KrojCzcionki(a->font().family());
     return Kroj::Zwykly;
 }
 
@@ -60,20 +58,13 @@ void UstawNapis(QObject* k, std::string_view napis)
 std::string Napis(const QObject* k)
 {
     const Kroj kroj = KrojKontrolki(k);
-    if (const auto* m = qobject_cast<const QMenu*>(k))
-        return Bajty(m->menuAction()->text(), kroj);
-    if (const auto* a = qobject_cast<const QAction*>(k))
-        return Bajty(a->text(), kroj);
-    if (const auto* b = qobject_cast<const QAbstractButton*>(k))
-        return Bajty(b->text(), kroj);
-    if (const auto* g = qobject_cast<const QGroupBox*>(k))
-        return Bajty(g->title(), kroj);
-    if (const auto* l = qobject_cast<const QLabel*>(k))
-        return Bajty(l->text(), kroj);
-    if (const auto* e = qobject_cast<const QLineEdit*>(k))
-        return Bajty(e->text(), kroj);
-    if (const auto* p = qobject_cast<const QPlainTextEdit*>(k))
-        return Bajty(p->toPlainText(), kroj);
+    if (const auto* m = qobject_cast<const QMenu*>(k)) return Bajty(m->menuAction()->text(), kroj);
+    if (const auto* a = qobject_cast<const QAction*>(k)) return Bajty(a->text(), kroj);
+    if (const auto* b = qobject_cast<const QAbstractButton*>(k)) return Bajty(b->text(), kroj);
+    if (const auto* g = qobject_cast<const QGroupBox*>(k)) return Bajty(g->title(), kroj);
+    if (const auto* l = qobject_cast<const QLabel*>(k)) return Bajty(l->text(), kroj);
+    if (const auto* e = qobject_cast<const QLineEdit*>(k)) return Bajty(e->text(), kroj);
+    if (const auto* p = qobject_cast<const QPlainTextEdit*>(k)) return Bajty(p->toPlainText(), kroj);
     return {};
 }
 

@@ -24,8 +24,7 @@ namespace {
 std::optional<QByteArray> CzytajZwykly(const QString& sciezka, qint64 od, qint64 ile)
 {
     const int fd = ::open(QFile::encodeName(sciezka).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
+    if (fd < 0) return std::nullopt;
     std::optional<QByteArray> wynik;
     struct stat opis {};
     if (::fstat(fd, &opis) == 0 && S_ISREG(opis.st_mode)) {
@@ -50,18 +49,15 @@ std::optional<QByteArray> CzytajZwykly(const QString& sciezka, qint64 od, qint64
 
 std::optional<QByteArray> CzytajBajty(const std::string& plik, int pozycja, int ile)
 {
-    if (pozycja < 1)
-        return std::nullopt;
+    if (pozycja < 1) return std::nullopt;
     auto bajty = CzytajZwykly(NaUnicode(plik), pozycja - 1, ile);
-    if (bajty)
-        bajty->append(ile - bajty->size(), '\0');
+    if (bajty) bajty->append(ile - bajty->size(), '\0');
     return bajty;
 }
 
 bool ZapiszBajty(const PlikPol& plik, int pozycja, const QByteArray& pole)
 {
-    if (pozycja < 1)
-        return false;
+    if (pozycja < 1) return false;
     const QString nazwa = NaUnicode(plik.sciezka);
     const qsizetype koniec = pozycja - 1 + pole.size();
     QByteArray tresc;
@@ -69,12 +65,10 @@ bool ZapiszBajty(const PlikPol& plik, int pozycja, const QByteArray& pole)
         // Only the format is read and written again, however long the file
         // has grown: what follows it is no part of it.
         const auto stara = CzytajZwykly(nazwa, 0, std::max<qsizetype>(plik.dlugosc, koniec));
-        if (!stara)
-            return false;
+        if (!stara) return false;
         tresc = *stara;
     }
-    if (tresc.size() < koniec)
-        tresc.append(koniec - tresc.size(), '\0');
+    if (tresc.size() < koniec) tresc.append(koniec - tresc.size(), '\0');
     tresc.replace(pozycja - 1, pole.size(), pole);
     return ZapiszCalyPlik(nazwa, [&](QIODevice& nowy) { return nowy.write(tresc) == tresc.size(); });
 }
@@ -83,8 +77,7 @@ template <typename T>
 std::optional<T> CzytajPole(const std::string& plik, int pozycja)
 {
     const auto bajty = CzytajBajty(plik, pozycja, sizeof(T));
-    if (!bajty)
-        return std::nullopt;
+    if (!bajty) return std::nullopt;
     return qFromLittleEndian<T>(bajty->constData());
 }
 
@@ -103,11 +96,9 @@ bool ZapiszCalyPlik(const QString& sciezka, const std::function<bool(QIODevice&)
     // Only a regular file is replaced: a FIFO or a device is no program file,
     // and a link to one would have the device itself replaced.
     const QFileInfo stary(sciezka);
-    if (stary.exists() && !stary.isFile())
-        return false;
+    if (stary.exists() && !stary.isFile()) return false;
     QSaveFile nowy(sciezka);
-    if (!nowy.open(QIODevice::WriteOnly))
-        return false;
+    if (!nowy.open(QIODevice::WriteOnly)) return false;
     // A buffered write reports success before the bytes reach the disk, and
     // commit() renames even when its own flush met a full disk: flush first.
     // Some file systems report a full disk only when the data is synced.
@@ -189,11 +180,9 @@ WynikZapisu ZapiszPlik(const std::string& plik, std::string_view tresc)
 std::optional<std::string> CzytajPlik(const std::string& plik)
 {
     QFile f(NaUnicode(plik));
-    if (!QFileInfo(f).isFile() || !f.open(QIODevice::ReadOnly))
-        return std::nullopt;
+    if (!QFileInfo(f).isFile() || !f.open(QIODevice::ReadOnly)) return std::nullopt;
     const QByteArray bajty = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return std::nullopt;
+    if (f.error() != QFileDevice::NoError) return std::nullopt;
     return bajty.toStdString();
 }
 

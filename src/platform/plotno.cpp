@@ -18,8 +18,7 @@ namespace narvoA {
 QColor KolorZWin(long kolor)
 {
     const auto k = static_cast<unsigned long>(kolor);
-    return QColor(static_cast<int>(k & 0xFF), static_cast<int>((k >> 8) & 0xFF),
-                  static_cast<int>((k >> 16) & 0xFF));
+    return QColor(static_cast<int>(k & 0xFF), static_cast<int>((k >> 8) & 0xFF), static_cast<int>((k >> 16) & 0xFF));
 }
 
 long KolorDoWin(QColor kolor)
@@ -77,7 +76,10 @@ Plotno::Plotno(QWidget* parent) : QWidget(parent)
     PrzeliczTransformacje();
 }
 
-Plotno::~Plotno() { ZakonczMalowanie(); }
+Plotno::~Plotno()
+{
+    ZakonczMalowanie();
+}
 
 // --- images ----------------------------------------------------------------
 
@@ -217,7 +219,10 @@ void Plotno::ZglosZmiane()
     update();
 }
 
-void Plotno::Odswiez() { ZglosZmiane(); }
+void Plotno::Odswiez()
+{
+    ZglosZmiane();
+}
 
 void Plotno::UstawAutoRedraw(bool wlacz)
 {
@@ -323,8 +328,14 @@ void Plotno::PrzeliczTransformacje()
     tOdwrotna_ = t_.inverted();
 }
 
-double Plotno::JednostekNaPikselX() const { return std::abs(prawo_ - lewo_) / (width() > 0 ? width() : 1); }
-double Plotno::JednostekNaPikselY() const { return std::abs(dol_ - gora_) / (height() > 0 ? height() : 1); }
+double Plotno::JednostekNaPikselX() const
+{
+    return std::abs(prawo_ - lewo_) / (width() > 0 ? width() : 1);
+}
+double Plotno::JednostekNaPikselY() const
+{
+    return std::abs(dol_ - gora_) / (height() > 0 ? height() : 1);
+}
 
 // --- pens --------------------------------------------------------------------
 
@@ -333,9 +344,7 @@ void Plotno::UstawTrybMalarza(QPainter& p) const
     switch (tryb_) {
     case TrybRysowania::Odwroc: p.setCompositionMode(QPainter::RasterOp_NotDestination); break;
     case TrybRysowania::XorPiora: p.setCompositionMode(QPainter::RasterOp_SourceXorDestination); break;
-    case TrybRysowania::MaskaNiePiora:
-        p.setCompositionMode(QPainter::RasterOp_NotSourceAndDestination);
-        break;
+    case TrybRysowania::MaskaNiePiora: p.setCompositionMode(QPainter::RasterOp_NotSourceAndDestination); break;
     default: p.setCompositionMode(QPainter::CompositionMode_SourceOver); break;
     }
 }
@@ -405,7 +414,10 @@ void Plotno::Linia(double x1, double y1, double x2, double y2, long kolor)
     ZglosZmiane();
 }
 
-void Plotno::LiniaDo(double x, double y, long kolor) { Linia(biezaceX_, biezaceY_, x, y, kolor); }
+void Plotno::LiniaDo(double x, double y, long kolor)
+{
+    Linia(biezaceX_, biezaceY_, x, y, kolor);
+}
 
 void Plotno::Prostokat(double x1, double y1, double x2, double y2, long kolor, bool pelny)
 {
@@ -431,16 +443,15 @@ void Plotno::Elipsa(double x, double y, double promien, double aspekt, long kolo
     KsztaltOkregu(x, y, promien, 0, 0, aspekt, false, kolor);
 }
 
-void Plotno::Luk(double x, double y, double promien, double poczatek, double koniec, long kolor,
-                 double aspekt)
+void Plotno::Luk(double x, double y, double promien, double poczatek, double koniec, long kolor, double aspekt)
 {
     KsztaltOkregu(x, y, promien, poczatek, koniec, aspekt, true, kolor);
 }
 
 // The radius is measured along x in pixels, so a circle stays round whatever
 // the two scales; the shape is drawn in pixels with the transform reset.
-void Plotno::KsztaltOkregu(double x, double y, double promien, double poczatek, double koniec,
-                           double aspekt, bool luk, long kolor)
+void Plotno::KsztaltOkregu(double x, double y, double promien, double poczatek, double koniec, double aspekt, bool luk,
+                           long kolor)
 {
     const double podstawa = std::abs(promien) * std::abs(t_.m11());
     double rx = podstawa, ry = podstawa;
@@ -459,8 +470,7 @@ void Plotno::KsztaltOkregu(double x, double y, double promien, double poczatek, 
         p.drawEllipse(ramka);
     } else if (poczatek >= 0 && koniec >= 0) {
         const auto [stopnie0, rozpietosc] = KatyLuku(poczatek, koniec);
-        p.drawArc(ramka, static_cast<int>(std::lround(stopnie0 * 16)),
-                  static_cast<int>(std::lround(rozpietosc * 16)));
+        p.drawArc(ramka, static_cast<int>(std::lround(stopnie0 * 16)), static_cast<int>(std::lround(rozpietosc * 16)));
     } else {
         // A negative angle draws the radius to that end; both make a pie.
         const auto [stopnie0, rozpietosc] = KatyLuku(poczatek, koniec);
@@ -563,8 +573,14 @@ double Plotno::WysokoscTekstu(std::string_view) const
     return m.height() * std::abs(t_.inverted().m22());
 }
 
-void Plotno::Pisz(std::string_view tekst) { PiszTekst(tekst, false); }
-void Plotno::PiszDalej(std::string_view tekst) { PiszTekst(tekst, true); }
+void Plotno::Pisz(std::string_view tekst)
+{
+    PiszTekst(tekst, false);
+}
+void Plotno::PiszDalej(std::string_view tekst)
+{
+    PiszTekst(tekst, true);
+}
 
 // Text is drawn in pixels at the mapped drawing position, so the flipped y
 // axis never mirrors the letters.
@@ -578,8 +594,7 @@ void Plotno::PiszTekst(std::string_view tekst, bool dalej)
     const QFontMetricsF m(f, &Cel());
     const QPointF poczatek = t_.map(QPointF(biezaceX_, biezaceY_));
     if (!tekstPrzezroczysty_)
-        p.fillRect(QRectF(poczatek, QSizeF(m.horizontalAdvance(napis), m.height())),
-                   KolorZWin(kolorTla_));
+        p.fillRect(QRectF(poczatek, QSizeF(m.horizontalAdvance(napis), m.height())), KolorZWin(kolorTla_));
     p.setPen(KolorZWin(kolorPiora_));
     p.drawText(QPointF(poczatek.x(), poczatek.y() + m.ascent()), napis);
     p.setTransform(t_);
@@ -606,8 +621,7 @@ void Plotno::paintEvent(QPaintEvent* e)
     const QImage& obraz = autoRedraw_ ? trwaly_ : ekran_;
     const QRect r = e->rect();
     const qreal dpr = obraz.devicePixelRatio();
-    p.drawImage(QRectF(r), obraz,
-                QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr));
+    p.drawImage(QRectF(r), obraz, QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr));
 }
 
 void Plotno::resizeEvent(QResizeEvent* e)

@@ -124,7 +124,11 @@ public:
     // --- the drawing position ------------------------------------------
     double BiezaceX() const { return biezaceX_; }  // CurrentX
     double BiezaceY() const { return biezaceY_; }  // CurrentY
-    void UstawBiezace(double x, double y) { biezaceX_ = x; biezaceY_ = y; }
+    void UstawBiezace(double x, double y)
+    {
+        biezaceX_ = x;
+        biezaceY_ = y;
+    }
     void UstawBiezaceX(double x) { biezaceX_ = x; }
     void UstawBiezaceY(double y) { biezaceY_ = y; }
 
@@ -140,8 +144,7 @@ public:
     // negative angle also draws the radius to it (a pie).
     void Okrag(double x, double y, double promien, long kolor = -1);
     void Elipsa(double x, double y, double promien, double aspekt, long kolor = -1);
-    void Luk(double x, double y, double promien, double poczatek, double koniec,
-             long kolor = -1, double aspekt = 1.0);
+    void Luk(double x, double y, double promien, double poczatek, double koniec, long kolor = -1, double aspekt = 1.0);
     void PunktRysuj(double x, double y, long kolor = -1);  // PSet: a dot of the pen width
     // A closed polygon filled by the fill style, outlined by the pen.
     void Wielokat(const QPolygonF& punkty, long kolor = -1);
@@ -230,8 +233,8 @@ private:
     void WypelnijTlem(QImage& obraz) const;
     // Both pictures start again from the background colour and picture.
     void NoweTlo();
-    void KsztaltOkregu(double x, double y, double promien, double poczatek, double koniec,
-                       double aspekt, bool luk, long kolor);
+    void KsztaltOkregu(double x, double y, double promien, double poczatek, double koniec, double aspekt, bool luk,
+                       long kolor);
     void PiszTekst(std::string_view tekst, bool dalej);
     QImage NowyObraz() const;
     void ZglosZmiane();

@@ -93,8 +93,7 @@ void Przycisk::paintEvent(QPaintEvent*)
         tlo = tloFokus_;
         tekst = tekstFokus_;
     }
-    if (!isEnabled())
-        tekst = QColor(150, 150, 150);
+    if (!isEnabled()) tekst = QColor(150, 150, 150);
     const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     p.fillRect(rect(), isDown() ? tlo.darker(112) : tlo);
     if (!plaski_ || nad_) {
@@ -110,8 +109,7 @@ void Przycisk::paintEvent(QPaintEvent*)
     const QRectF wnetrze = r.adjusted(2, 2, -2, -2).translated(isDown() ? 1 : 0, isDown() ? 1 : 0);
     if (rysunek_) {
         p.save();
-        if (!isEnabled())
-            p.setOpacity(0.4);
+        if (!isEnabled()) p.setOpacity(0.4);
         rysunek_(p, wnetrze);
         p.restore();
     }
@@ -142,8 +140,8 @@ void Przycisk::mousePressEvent(QMouseEvent* e)
 
 void Przycisk::mouseReleaseEvent(QMouseEvent* e)
 {
-    emit MouseUp(PrzyciskiMyszy(e->button()), ModyfikatoryZdarzenia(e->modifiers()),
-                 PikseleNaTwipy(e->position().x()), PikseleNaTwipy(e->position().y()));
+    emit MouseUp(PrzyciskiMyszy(e->button()), ModyfikatoryZdarzenia(e->modifiers()), PikseleNaTwipy(e->position().x()),
+                 PikseleNaTwipy(e->position().y()));
     QAbstractButton::mouseReleaseEvent(e);
 }
 

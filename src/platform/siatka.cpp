@@ -38,8 +38,7 @@ std::string Siatka::TextMatrix(int wiersz, int kolumna) const
 
 void Siatka::UstawTextMatrix(int wiersz, int kolumna, std::string_view tekst)
 {
-    if (wiersz < 0 || wiersz >= rowCount() || kolumna < 0 || kolumna >= columnCount())
-        return;
+    if (wiersz < 0 || wiersz >= rowCount() || kolumna < 0 || kolumna >= columnCount()) return;
     QTableWidgetItem* k = item(wiersz, kolumna);
     if (!k) {
         k = new QTableWidgetItem;
@@ -47,8 +46,7 @@ void Siatka::UstawTextMatrix(int wiersz, int kolumna, std::string_view tekst)
         setItem(wiersz, kolumna, k);
     }
     k->setText(NaUnicode(tekst));
-    if (kolumna < stale_)
-        k->setBackground(palette().button());
+    if (kolumna < stale_) k->setBackground(palette().button());
 }
 
 void Siatka::UstawFixedCols(int ile)
@@ -73,11 +71,9 @@ void Siatka::UstawRowHeight(int wiersz, double twipy)
 
 void Siatka::UstawColAlignment(int kolumna, int wyrownanie)
 {
-    if (kolumna < 0 || kolumna >= columnCount())
-        return;
+    if (kolumna < 0 || kolumna >= columnCount()) return;
     for (int w = 0; w < rowCount(); ++w) {
-        if (!item(w, kolumna))
-            UstawTextMatrix(w, kolumna, "");
+        if (!item(w, kolumna)) UstawTextMatrix(w, kolumna, "");
         item(w, kolumna)->setTextAlignment(Qtowe(wyrownanie));
     }
 }

@@ -41,45 +41,70 @@ struct Glif {
 // Two Windows-1250 characters (the not sign and the middle dot) are taken
 // by these codes, so their own bytes get look-alikes to stay reversible.
 constexpr Glif kZnakiWzorow[] = {
-    {Znak::Negacja, 0x00AC},        {Znak::Rozne, 0x2260},
-    {134, 0x2248},                  // approximately equal: the calculator's rounded results
-    {Znak::Pi, 0x03C0},             {Znak::MniejszeRowne, 0x2264},
-    {Znak::WiekszeRowne, 0x2265},   {Znak::Kropka, 0x00B7},
-    {Znak::Implikacja, 0x21D2},     {Znak::MniejszeRowne2, 0x2266},
-    {Znak::WiekszeRowne2, 0x2267},  {Znak::Zlozenie, 0x2218},
-    {Znak::Suma, 0x222A},           {Znak::Nieskonczonosc, 0x221E},
-    {Znak::DomknietyPrawy, 0x27E9}, {Znak::Rownowaznosc, 0x21D4},
-    {Znak::ZbiorPusty, 0x2205},     {Znak::Rzeczywiste, 0x211D},
-    {Znak::Iloczyn, 0x2229},        {Znak::Zawieranie, 0x2282},
-    {Znak::ZmiennaY, 0x0443},       // a y that is not the letter y
+    {Znak::Negacja, 0x00AC},
+    {Znak::Rozne, 0x2260},
+    {134, 0x2248},  // approximately equal: the calculator's rounded results
+    {Znak::Pi, 0x03C0},
+    {Znak::MniejszeRowne, 0x2264},
+    {Znak::WiekszeRowne, 0x2265},
+    {Znak::Kropka, 0x00B7},
+    {Znak::Implikacja, 0x21D2},
+    {Znak::MniejszeRowne2, 0x2266},
+    {Znak::WiekszeRowne2, 0x2267},
+    {Znak::Zlozenie, 0x2218},
+    {Znak::Suma, 0x222A},
+    {Znak::Nieskonczonosc, 0x221E},
+    {Znak::DomknietyPrawy, 0x27E9},
+    {Znak::Rownowaznosc, 0x21D4},
+    {Znak::ZbiorPusty, 0x2205},
+    {Znak::Rzeczywiste, 0x211D},
+    {Znak::Iloczyn, 0x2229},
+    {Znak::Zawieranie, 0x2282},
+    {Znak::ZmiennaY, 0x0443},  // a y that is not the letter y
     {Znak::DomknietyLewy, 0x27E8},
-    {0xAC, 0x2310},                 {0xB7, 0x2219},
+    {0xAC, 0x2310},
+    {0xB7, 0x2219},
 };
 
 // Set signs of the "Symbolb" face for the codes of the set boxes' key map.
 constexpr Glif kZnakiZbiorow[] = {
-    {Znak::Negacja, 0x00AC},        {Znak::Suma, 0x222A},
-    {Znak::Nieskonczonosc, 0x221E}, {Znak::DomknietyPrawy, 0x27E9},
-    {Znak::ZbiorPusty, 0x2205},     {Znak::Rzeczywiste, 0x211D},
-    {Znak::Iloczyn, 0x2229},        {Znak::Zawieranie, 0x2282},
-    {Znak::DomknietyLewy, 0x27E8},  {0xAC, 0x2310},
+    {Znak::Negacja, 0x00AC},
+    {Znak::Suma, 0x222A},
+    {Znak::Nieskonczonosc, 0x221E},
+    {Znak::DomknietyPrawy, 0x27E9},
+    {Znak::ZbiorPusty, 0x2205},
+    {Znak::Rzeczywiste, 0x211D},
+    {Znak::Iloczyn, 0x2229},
+    {Znak::Zawieranie, 0x2282},
+    {Znak::DomknietyLewy, 0x27E8},
+    {0xAC, 0x2310},
     // The direction of a parameter walk between its range boxes: t0 <= T <= t1.
-    {163, 0x2264}, {179, 0x2265},
+    {163, 0x2264},
+    {179, 0x2265},
     // The codes only the set boxes' key map produces.
-    {176, 0x00B0}, {185, 0x2260}, {187, 0x2248}, {196, 0x2297}, {197, 0x2295},
-    {201, 0x2283}, {203, 0x2284}, {206, 0x2208}, {207, 0x2209}, {215, 0x22C5},
-    {219, 0x21D4}, {220, 0x21D0}, {221, 0x21D1}, {223, 0x21D3},
+    {176, 0x00B0},
+    {185, 0x2260},
+    {187, 0x2248},
+    {196, 0x2297},
+    {197, 0x2295},
+    {201, 0x2283},
+    {203, 0x2284},
+    {206, 0x2208},
+    {207, 0x2209},
+    {215, 0x22C5},
+    {219, 0x21D4},
+    {220, 0x21D0},
+    {221, 0x21D1},
+    {223, 0x21D3},
 };
 
 // Greek letters in the order of the Latin ones, as a symbol font maps them.
-constexpr char16_t kGreckieWielkie[26] = {
-    0x0391, 0x0392, 0x03A7, 0x0394, 0x0395, 0x03A6, 0x0393, 0x0397, 0x0399,
-    0x03D1, 0x039A, 0x039B, 0x039C, 0x039D, 0x039F, 0x03A0, 0x0398, 0x03A1,
-    0x03A3, 0x03A4, 0x03A5, 0x03C2, 0x03A9, 0x039E, 0x03A8, 0x0396};
-constexpr char16_t kGreckieMale[26] = {
-    0x03B1, 0x03B2, 0x03C7, 0x03B4, 0x03B5, 0x03C6, 0x03B3, 0x03B7, 0x03B9,
-    0x03D5, 0x03BA, 0x03BB, 0x03BC, 0x03BD, 0x03BF, 0x03C0, 0x03B8, 0x03C1,
-    0x03C3, 0x03C4, 0x03C5, 0x03D6, 0x03C9, 0x03BE, 0x03C8, 0x03B6};
+constexpr char16_t kGreckieWielkie[26] = {0x0391, 0x0392, 0x03A7, 0x0394, 0x0395, 0x03A6, 0x0393, 0x0397, 0x0399,
+                                          0x03D1, 0x039A, 0x039B, 0x039C, 0x039D, 0x039F, 0x03A0, 0x0398, 0x03A1,
+                                          0x03A3, 0x03A4, 0x03A5, 0x03C2, 0x03A9, 0x039E, 0x03A8, 0x0396};
+constexpr char16_t kGreckieMale[26] = {0x03B1, 0x03B2, 0x03C7, 0x03B4, 0x03B5, 0x03C6, 0x03B3, 0x03B7, 0x03B9,
+                                       0x03D5, 0x03BA, 0x03BB, 0x03BC, 0x03BD, 0x03BF, 0x03C0, 0x03B8, 0x03C1,
+                                       0x03C3, 0x03C4, 0x03C5, 0x03D6, 0x03C9, 0x03BE, 0x03C8, 0x03B6};
 
 struct Mapa {
     std::array<char32_t, 256> znak{};
@@ -97,8 +122,7 @@ Mapa ZbudujMape(Kroj kroj)
         for (const Glif& g : glify)
             m.znak[g.bajt] = g.znak;
     };
-    if (kroj == Kroj::Gothic)
-        nadpisz(kZnakiWzorow);
+    if (kroj == Kroj::Gothic) nadpisz(kZnakiWzorow);
     if (kroj == Kroj::Symbolb) {
         nadpisz(kZnakiZbiorow);
         for (int i = 0; i < 26; ++i) {
@@ -126,10 +150,8 @@ const Mapa& MapaKroju(Kroj kroj)
 
 Kroj KrojCzcionki(const QString& nazwaCzcionki)
 {
-    if (nazwaCzcionki.compare(QStringLiteral("Gothic"), Qt::CaseInsensitive) == 0)
-        return Kroj::Gothic;
-    if (nazwaCzcionki.compare(QStringLiteral("Symbolb"), Qt::CaseInsensitive) == 0)
-        return Kroj::Symbolb;
+    if (nazwaCzcionki.compare(QStringLiteral("Gothic"), Qt::CaseInsensitive) == 0) return Kroj::Gothic;
+    if (nazwaCzcionki.compare(QStringLiteral("Symbolb"), Qt::CaseInsensitive) == 0) return Kroj::Symbolb;
     return Kroj::Zwykly;
 }
 

@@ -193,7 +193,8 @@ TEST_F(AsymptotyTest, ZapisaneWyrazeniaLiczaSiePoPrzywroceniu)
 TEST_F(AsymptotyTest, NadmiarWyrazenOdrzucony)
 {
     std::string wzor;
-    for (int i = 0; i < 50; ++i) wzor += "1/sqr(x)+";  // two expressions each
+    for (int i = 0; i < 50; ++i)
+        wzor += "1/sqr(x)+";  // two expressions each
     Analizuj(wzor + "(x>1)");
     EXPECT_TRUE(komunikaty.empty());
     EXPECT_EQ(PunktyWykluczone.rfind("+0,00*", 0), 0u) << PunktyWykluczone;

@@ -77,8 +77,10 @@ TEST_F(MiejscaZeroweTest, ZeroZostajeWPrzedziale)
         Kompiluj(p.wzor);
         double a = p.a, b = p.b, x = 99;
         EXPECT_EQ(MiejsceZerowe(a, b, x), p.jest) << p.nazwa;
-        if (p.jest) EXPECT_NEAR(x, p.zero, 1e-5) << p.nazwa;
-        else EXPECT_EQ(x, 99) << p.nazwa;
+        if (p.jest)
+            EXPECT_NEAR(x, p.zero, 1e-5) << p.nazwa;
+        else
+            EXPECT_EQ(x, 99) << p.nazwa;
     }
     SeparatorDziesietny = ",";
 }
@@ -101,7 +103,8 @@ TEST_F(MiejscaZeroweTest, PunktNaLiscieCalymiPolami)
         {"klucz siatki nie jest punktem", "+1,56*1,5707963268||", 1.56, 2, false},
         {"punkt graniczny nie ma dokladnego x", "+1,00*1=1=wm", 1, 2, false},
     };
-    for (const auto& p : punkty) EXPECT_EQ(PunktNaLiscie(p.lista, p.x, p.miejsca), p.jest) << p.nazwa;
+    for (const auto& p : punkty)
+        EXPECT_EQ(PunktNaLiscie(p.lista, p.x, p.miejsca), p.jest) << p.nazwa;
     EXPECT_TRUE(ProbkaNaLiscie("+1,56*1,5707963268||", Waluta(1.56)));
     EXPECT_FALSE(ProbkaNaLiscie("+-1,56*-1,5707963268||", Waluta(1.56)));
     EXPECT_TRUE(ProbkaNaLiscie("+-2,00*-2||+1,00*1=1=wm", Waluta(1)));
@@ -124,10 +127,17 @@ TEST_F(MiejscaZeroweTest, NazwyMiejscZerowych)
         double z;
         const char* nazwa;
     } przypadki[] = {
-        {std::sqrt(2.0), "sqr(2)"}, {-std::sqrt(2.0), "-sqr(2)"}, {std::acos(-1.0), "pi"}, {-std::acos(-1.0), "-pi"},
-        {-1e-9, "0"},               {0.0, "0"},                   {-0.25, "-0,25"},          {1.7, "1,7"},
+        {std::sqrt(2.0), "sqr(2)"},
+        {-std::sqrt(2.0), "-sqr(2)"},
+        {std::acos(-1.0), "pi"},
+        {-std::acos(-1.0), "-pi"},
+        {-1e-9, "0"},
+        {0.0, "0"},
+        {-0.25, "-0,25"},
+        {1.7, "1,7"},
     };
-    for (const auto& p : przypadki) EXPECT_EQ(NazwaMiejscaZerowego(p.z), p.nazwa) << p.z;
+    for (const auto& p : przypadki)
+        EXPECT_EQ(NazwaMiejscaZerowego(p.z), p.nazwa) << p.z;
 }
 
 // A plot sample's text from its fixed-point units is the text of its value:
@@ -142,10 +152,11 @@ TEST_F(MiejscaZeroweTest, ProbkaDwaMiejscaJakLiczba)
             const Waluta x = Waluta::ZJednostek(u);
             ASSERT_EQ(FormatDwaMiejsca(x), FormatDwaMiejsca(x.Wartosc())) << u;
         };
-        for (std::int64_t u = -300'000; u <= 300'000; u += 7) sprawdz(u);
-        for (std::int64_t u : {0LL, 50LL, -50LL, 150LL, -150LL, 49LL, -49LL, 51LL, -51LL, 250LL, -250LL, 9'999'950LL,
-                               -9'999'950LL, 123'456'789'012'350LL, 99'999'999'999'950LL, -100'000'000'000'000LL,
-                               100'000'000'000'001LL})
+        for (std::int64_t u = -300'000; u <= 300'000; u += 7)
+            sprawdz(u);
+        for (std::int64_t u :
+             {0LL, 50LL, -50LL, 150LL, -150LL, 49LL, -49LL, 51LL, -51LL, 250LL, -250LL, 9'999'950LL, -9'999'950LL,
+              123'456'789'012'350LL, 99'999'999'999'950LL, -100'000'000'000'000LL, 100'000'000'000'001LL})
             sprawdz(u);
     }
     EXPECT_EQ(FormatDwaMiejsca(Waluta::ZJednostek(-50)), "0.00");

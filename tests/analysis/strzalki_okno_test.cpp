@@ -308,7 +308,8 @@ TEST_F(StrzalkiTest, AltArrowsOnAnEmptyPlaneWalkTheRectangleOfPerimeterSix)
 {
     RuchKat = RuchY1 = 0;
     // The first step starts at x = 3 and wraps to 0; each further one adds 0.05.
-    for (int i = 0; i < 31; ++i) okno->analiza().RuchStrzalkami(39, kAlt);
+    for (int i = 0; i < 31; ++i)
+        okno->analiza().RuchStrzalkami(39, kAlt);
     EXPECT_NEAR(obiekty().KlikX, 1.5, 1e-9);
     EXPECT_NEAR(obiekty().KlikY, 2.25, 1e-9);
     EXPECT_NEAR(RuchY1, 1.5, 1e-9);

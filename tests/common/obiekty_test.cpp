@@ -17,7 +17,10 @@ struct Lista {
     int pojemnosc;
 };
 
-void PrintTo(const Lista& l, std::ostream* os) { *os << l.nazwa; }
+void PrintTo(const Lista& l, std::ostream* os)
+{
+    *os << l.nazwa;
+}
 
 class ObiektyTest : public ::testing::TestWithParam<Lista> {};
 
@@ -25,7 +28,8 @@ TEST_P(ObiektyTest, TakesRecordsUpToItsCapacityAndRefusesTheNext)
 {
     const Lista& l = GetParam();
     Obiekty o;
-    for (int i = 0; i < l.pojemnosc; ++i) ASSERT_TRUE(l.nowy(o)) << i;
+    for (int i = 0; i < l.pojemnosc; ++i)
+        ASSERT_TRUE(l.nowy(o)) << i;
     EXPECT_EQ(o.*l.liczba, l.pojemnosc);
     EXPECT_FALSE(l.nowy(o));
     EXPECT_EQ(o.*l.liczba, l.pojemnosc);
@@ -33,17 +37,17 @@ TEST_P(ObiektyTest, TakesRecordsUpToItsCapacityAndRefusesTheNext)
     EXPECT_FALSE(l.nowy(o));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Listy, ObiektyTest,
-    ::testing::Values(
-        Lista{"Okregi", [](Obiekty& o) { return o.NowyOkrag() != nullptr; }, &Obiekty::LiczbaOkregow, kMaksOkregow + 1},
-        Lista{"Proste", [](Obiekty& o) { return o.NowaProsta() != nullptr; }, &Obiekty::LiczbaProstych,
-              kMaksProstych + 1},
-        Lista{"Kropki", [](Obiekty& o) { return o.NowaKropka() != nullptr; }, &Obiekty::LiczbaKropek,
-              kMaksPunktow + 1},
-        Lista{"PunktyPomocnicze", [](Obiekty& o) { return o.NowyPunktPomocniczy() != nullptr; },
-              &Obiekty::LiczbaPunktowPomocniczych, kMaksPunktowPomocniczych + 1}),
-    [](const ::testing::TestParamInfo<Lista>& i) { return std::string(i.param.nazwa); });
+INSTANTIATE_TEST_SUITE_P(Listy, ObiektyTest,
+                         ::testing::Values(Lista{"Okregi", [](Obiekty& o) { return o.NowyOkrag() != nullptr; },
+                                                 &Obiekty::LiczbaOkregow, kMaksOkregow + 1},
+                                           Lista{"Proste", [](Obiekty& o) { return o.NowaProsta() != nullptr; },
+                                                 &Obiekty::LiczbaProstych, kMaksProstych + 1},
+                                           Lista{"Kropki", [](Obiekty& o) { return o.NowaKropka() != nullptr; },
+                                                 &Obiekty::LiczbaKropek, kMaksPunktow + 1},
+                                           Lista{"PunktyPomocnicze",
+                                                 [](Obiekty& o) { return o.NowyPunktPomocniczy() != nullptr; },
+                                                 &Obiekty::LiczbaPunktowPomocniczych, kMaksPunktowPomocniczych + 1}),
+                         [](const ::testing::TestParamInfo<Lista>& i) { return std::string(i.param.nazwa); });
 
 TEST(ObiektyZerowanie, ClearBringsTheLettersBackAndTheResetTheConstruction)
 {

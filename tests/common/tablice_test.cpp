@@ -54,10 +54,10 @@ TEST_F(Tablice, TrygonometriaDokladnaPoPolObrotu)
 {
     Inicjuj(",");
     const std::tuple<int, int, const char*> przypadki[] = {
-        {0, 18, "-1"},        {1, 18, "0"},         {3, 18, "0"},        {0, 14, "-0,5"},
-        {1, 14, "-sqr(3)/2"}, {2, 14, "sqr(3)/3"},  {3, 14, "sqr(3)"},   {0, 21, "-sqr(2)/2"},
-        {1, 21, "sqr(2)/2"},  {2, 21, "-1"},        {0, 24, "0"},        {1, 24, "1"},
-        {0, 20, "-sqr(3)/2"}, {1, 16, "-0,5"},      {1, 22, "sqr(3)/2"}, {2, 20, "-sqr(3)"},
+        {0, 18, "-1"},        {1, 18, "0"},        {3, 18, "0"},        {0, 14, "-0,5"},
+        {1, 14, "-sqr(3)/2"}, {2, 14, "sqr(3)/3"}, {3, 14, "sqr(3)"},   {0, 21, "-sqr(2)/2"},
+        {1, 21, "sqr(2)/2"},  {2, 21, "-1"},       {0, 24, "0"},        {1, 24, "1"},
+        {0, 20, "-sqr(3)/2"}, {1, 16, "-0,5"},     {1, 22, "sqr(3)/2"}, {2, 20, "-sqr(3)"},
     };
     for (auto [f, k, tekst] : przypadki)
         EXPECT_EQ(TablicaTryg[f][k], tekst) << f << "," << k;
@@ -84,8 +84,8 @@ TEST_F(Tablice, DomyslneWspolczynnikiIPrzeksztalcenia)
 {
     Inicjuj(",");
     const std::pair<int, std::array<const char*, 5>> oczekiwane[] = {
-        {1, {"1", "0", "0", "0", "0"}},  {2, {"1", "0", "0", "0", "0"}}, {3, {"0", "1", "1", "0", "0"}},
-        {4, {"1", "1", "0", "0", "0"}},  {5, {"e", "1", "0", "0", "0"}}, {10, {"1", "1", "0", "0", "0"}},
+        {1, {"1", "0", "0", "0", "0"}},  {2, {"1", "0", "0", "0", "0"}},  {3, {"0", "1", "1", "0", "0"}},
+        {4, {"1", "1", "0", "0", "0"}},  {5, {"e", "1", "0", "0", "0"}},  {10, {"1", "1", "0", "0", "0"}},
         {11, {"0", "0", "0", "0", "1"}}, {12, {"2", "1", "0", "0", "0"}}, {14, {"1", "1", "0", "0", "0"}},
         {0, {"", "", "", "", ""}},       {15, {"", "", "", "", ""}},
     };
@@ -107,7 +107,9 @@ TEST_F(Tablice, TekstyWspolneWObuJezykach)
 {
     Inicjuj(",", 1);
     EXPECT_EQ(OcenaDobrze, "Bardzo dobrze");
-    EXPECT_EQ(OcenaBlad, "B\xB3\xB9" "d. Popraw.");
+    EXPECT_EQ(OcenaBlad,
+              "B\xB3\xB9"
+              "d. Popraw.");
     EXPECT_EQ(ZnakDzielenia, ":");
     EXPECT_EQ(SlowoNie, "no");
     EXPECT_EQ(NapisDalej, "Next > >");

@@ -7,13 +7,15 @@ namespace {
 
 TEST(KlawiszeKalkulatora, MapaKlawiszy)
 {
-    const struct { int klawisz; bool gotycka; int kod; } przypadki[] = {
-        {'*', false, 149}, {'*', true, 149},
-        {'#', true, 154}, {'$', true, 158},  // <= and >= in their lower-case codes
-        {'\'', true, 135}, {'&', true, 128}, {' ', true, 0},
-        {'#', false, '#'}, {' ', false, ' '},
-        {'A', true, 'a'}, {0xA3, false, 0xB3},  // Ł typed with Shift gives ł
-        {13, true, 13}, {'5', true, '5'},
+    const struct {
+        int klawisz;
+        bool gotycka;
+        int kod;
+    } przypadki[] = {
+        {'*', false, 149}, {'*', true, 149},    {'#', true, 154}, {'$', true, 158},  // <= and >= in their lower-case codes
+        {'\'', true, 135}, {'&', true, 128},    {' ', true, 0},   {'#', false, '#'}, {' ', false, ' '},
+        {'A', true, 'a'},  {0xA3, false, 0xB3},  // Ł typed with Shift gives ł
+        {13, true, 13},    {'5', true, '5'},
     };
     for (const auto& p : przypadki)
         EXPECT_EQ(ZnakKlawiszaKalkulatora(p.klawisz, p.gotycka), p.kod) << p.klawisz << " " << p.gotycka;
@@ -23,9 +25,14 @@ TEST(KlawiszeKalkulatora, PorzadkowanieZamieniaSlowaNaZnakiTylkoWPolu)
 {
     LinieKalkulatoraTablica pola{"  pi<=4 ", "a<>b>=2", "", " x "}, linie{};
     UporzadkujLinieKalkulatora(pola, linie, true);
-    EXPECT_EQ(pola[0], "\x87\x8A" "4");
+    EXPECT_EQ(pola[0],
+              "\x87\x8A"
+              "4");
     EXPECT_EQ(linie[0], "pi<=4");
-    EXPECT_EQ(pola[1], "a\x80" "b\x8E" "2");
+    EXPECT_EQ(pola[1],
+              "a\x80"
+              "b\x8E"
+              "2");
     EXPECT_EQ(linie[1], "a<>b>=2");
     EXPECT_EQ(pola[3], "x");
 

@@ -29,11 +29,24 @@ TEST_F(KalkulatorTekst, ZnakRownosciToRownaLubOkolo)
 
 TEST_F(KalkulatorTekst, FormatujLiczbeDwaMiejscaBezZbednychZer)
 {
-    const struct { double x; const char* tekst; } przypadki[] = {
-        {5, "5"}, {0.333333333333333, "0,33"}, {2.5, "2,5"}, {-2.5, "-2,5"},
-        {4.999, "5"}, {0.125, "0,13"}, {-0.125, "-0,13"}, {0.004, "0"}, {-0.004, "0"},
-        {0.005, "0,01"}, {99.996, "100"}, {1e25, "10000000000000000000000000"},
-        {0.49999999999999994, "0,5"}, {1234567.891, "1234567,89"},
+    const struct {
+        double x;
+        const char* tekst;
+    } przypadki[] = {
+        {5, "5"},
+        {0.333333333333333, "0,33"},
+        {2.5, "2,5"},
+        {-2.5, "-2,5"},
+        {4.999, "5"},
+        {0.125, "0,13"},
+        {-0.125, "-0,13"},
+        {0.004, "0"},
+        {-0.004, "0"},
+        {0.005, "0,01"},
+        {99.996, "100"},
+        {1e25, "10000000000000000000000000"},
+        {0.49999999999999994, "0,5"},
+        {1234567.891, "1234567,89"},
     };
     for (const auto& p : przypadki)
         EXPECT_EQ(FormatujLiczbe(p.x), p.tekst) << p.x;
@@ -50,7 +63,9 @@ TEST_F(KalkulatorTekst, JestLiczbaTylkoDlaCalejLiczby)
 
 TEST_F(KalkulatorTekst, NazwaToLiteraZLiteramiICyframi)
 {
-    for (const char* t : {"A", "AB", "R1", "SINUS", "\xA3\xD3" "D\xAF"})  // ŁÓDŻ
+    for (const char* t : {"A", "AB", "R1", "SINUS",
+                          "\xA3\xD3"
+                          "D\xAF"})  // ŁÓDŻ
         EXPECT_TRUE(JestNazwa(t)) << t;
     for (const char* t : {"", "2+3", "1/3", "SQR(-1)", "1A", "A B", "A+B", "SIN30", "ARCTG1"})
         EXPECT_FALSE(JestNazwa(t)) << t;
@@ -58,9 +73,11 @@ TEST_F(KalkulatorTekst, NazwaToLiteraZLiteramiICyframi)
 
 TEST_F(KalkulatorTekst, GwiazdkaZostajeTylkoPrzedCyfra)
 {
-    const struct { const char* przed; const char* po; } przypadki[] = {
-        {"2*5", "2*5"}, {"2*(-3)", "2(-3)"}, {"3*", "3"}, {"2**3", "2*3"},
-        {"*A*B", "AB"}, {"5*pi", "5pi"},
+    const struct {
+        const char* przed;
+        const char* po;
+    } przypadki[] = {
+        {"2*5", "2*5"}, {"2*(-3)", "2(-3)"}, {"3*", "3"}, {"2**3", "2*3"}, {"*A*B", "AB"}, {"5*pi", "5pi"},
     };
     for (const auto& p : przypadki) {
         std::string w = p.przed;
@@ -74,18 +91,25 @@ TEST_F(KalkulatorTekst, WystapienieObokZnakuPonizejA)
     EXPECT_TRUE(WystapienieSieLiczy("2+A", 3, 1));
     EXPECT_TRUE(WystapienieSieLiczy("A+2", 1, 1));
     EXPECT_TRUE(WystapienieSieLiczy("A^2", 1, 1));
-    EXPECT_TRUE(WystapienieSieLiczy("A\x95" "B", 1, 1));
-    EXPECT_FALSE(WystapienieSieLiczy("AB", 1, 1));   // the segment AB
+    EXPECT_TRUE(
+        WystapienieSieLiczy("A\x95"
+                            "B",
+                            1, 1));
+    EXPECT_FALSE(WystapienieSieLiczy("AB", 1, 1));  // the segment AB
     EXPECT_FALSE(WystapienieSieLiczy("BA", 2, 1));
     EXPECT_FALSE(WystapienieSieLiczy("BAC", 2, 1));
 }
 
 TEST_F(KalkulatorTekst, StalaEWracaDoMalychLiter)
 {
-    const struct { const char* przed; int od; const char* po; } przypadki[] = {
-        {"E", 1, "e"}, {"LN(E)", 1, "LN(e)"}, {"2E", 1, "2e"}, {"E^2", 1, "e^2"}, {"(-3)E", 1, "(-3)e"},
-        {"1E+25+1", 1, "1E+25+1"}, {"1,5E-07", 1, "1,5E-07"}, {"2E5", 1, "2E5"},
-        {"BE+1", 1, "BE+1"}, {"EB", 1, "EB"}, {"E=E+1", 3, "E=e+1"},
+    const struct {
+        const char* przed;
+        int od;
+        const char* po;
+    } przypadki[] = {
+        {"E", 1, "e"},         {"LN(E)", 1, "LN(e)"},     {"2E", 1, "2e"},           {"E^2", 1, "e^2"},
+        {"(-3)E", 1, "(-3)e"}, {"1E+25+1", 1, "1E+25+1"}, {"1,5E-07", 1, "1,5E-07"}, {"2E5", 1, "2E5"},
+        {"BE+1", 1, "BE+1"},   {"EB", 1, "EB"},           {"E=E+1", 3, "E=e+1"},
     };
     for (const auto& p : przypadki) {
         std::string w = p.przed;

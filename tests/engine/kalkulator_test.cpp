@@ -12,7 +12,10 @@ namespace narvoA {
 namespace {
 
 const std::string kOkolo = "\x86";  // the approximately-equal code 134
-const std::string kBladPl = "B\xB3\xEA" "dne wyra\xBF" "enie. Popraw.";
+const std::string kBladPl =
+    "B\xB3\xEA"
+    "dne wyra\xBF"
+    "enie. Popraw.";
 
 class Kalkulator : public ::testing::Test {
 protected:
@@ -20,8 +23,9 @@ protected:
     {
         SeparatorDziesietny = ",";
         Jezyk = 1;
-        poprzedni_ = UstawPokazywanieKomunikatu(
-            [this](const std::string& tekst, IkonaKomunikatu, const std::string&) { komunikaty.push_back(tekst); });
+        poprzedni_ = UstawPokazywanieKomunikatu([this](const std::string& tekst, IkonaKomunikatu, const std::string&) {
+            komunikaty.push_back(tekst);
+        });
     }
     void TearDown() override { UstawPokazywanieKomunikatu(poprzedni_); }
 
@@ -141,7 +145,10 @@ TEST_F(KalkulatorPrzypadki, ZmienneINazwy)
 }
 
 // The value a line shows, after its equals or approximately-equal sign.
-std::string PokazanaWartosc(const std::string& pole) { return pole.substr(pole.rfind(' ') + 1); }
+std::string PokazanaWartosc(const std::string& pole)
+{
+    return pole.substr(pole.rfind(' ') + 1);
+}
 
 class KalkulatorKaty : public Kalkulator {
 protected:
@@ -160,11 +167,20 @@ protected:
 TEST_F(KalkulatorKaty, Stopnie)
 {
     Sprawdz({
-        {"sin30", "0,5"}, {"arctg1", "45"}, {"arctg(1)", "45"}, {"cos60+sin30", "1"},
+        {"sin30", "0,5"},
+        {"arctg1", "45"},
+        {"arctg(1)", "45"},
+        {"cos60+sin30", "1"},
         {"sin30/2", "0,26"},  // the sine of 15
         {"sin30*2", "0,87"},  // the sine of 60
-        {"2sin30", "1"}, {"sin-30", "-0,5"}, {"sin(30)", "0,5"}, {"tg45", "1"}, {"ctg(45)", "1"},
-        {"SIN30", "0,5"}, {"arcctg1", "45"}, {"cos(60)", "0,5"},
+        {"2sin30", "1"},
+        {"sin-30", "-0,5"},
+        {"sin(30)", "0,5"},
+        {"tg45", "1"},
+        {"ctg(45)", "1"},
+        {"SIN30", "0,5"},
+        {"arcctg1", "45"},
+        {"cos(60)", "0,5"},
     });
     Wpisz({"sin30"});
     Oblicz();
@@ -288,9 +304,15 @@ TEST_F(Kalkulator, PustaLiniaPoUsunieciuNicNieDefiniuje)
 
 TEST(LiniaOdpowiedzi, GotowaGdyPoKYXStoiWartosc)
 {
-    const struct { const char* linia; bool gotowa; const char* bezSpacji; } przypadki[] = {
+    const struct {
+        const char* linia;
+        bool gotowa;
+        const char* bezSpacji;
+    } przypadki[] = {
         {"k = y/x = 2", true, "k=y/x=2"},
-        {"k = y/x \x86 0,33", true, "k=y/x\x86" "0,33"},
+        {"k = y/x \x86 0,33", true,
+         "k=y/x\x86"
+         "0,33"},
         {"k = y/x", false, "k=y/x"},
         {"k = y/x =", false, "k=y/x="},
         {"k = x/y = 2", false, "k=x/y=2"},

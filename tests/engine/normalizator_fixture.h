@@ -43,8 +43,9 @@ protected:
         Jezyk = 1;
         UstawZiarnoLosowe(7);
         UstawOknoWzoru(&okno);
-        poprzednie = UstawPokazywanieKomunikatu(
-            [this](const std::string& tekst, IkonaKomunikatu, const std::string&) { komunikaty.push_back(tekst); });
+        poprzednie = UstawPokazywanieKomunikatu([this](const std::string& tekst, IkonaKomunikatu, const std::string&) {
+            komunikaty.push_back(tekst);
+        });
     }
     void TearDown() override
     {

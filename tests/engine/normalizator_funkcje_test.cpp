@@ -10,16 +10,30 @@ namespace {
 TEST_F(NormalizatorTest, FunctionArgumentsWithoutBrackets)
 {
     const Przypadek tabela[] = {
-        {"2sinx", "2*sin(x)"}, {"sin2x", "sin(2*x)"}, {"sinx*cosx", "sin(x)*cos(x)"},
-        {"sinxcosx", "sin(x)*cos(x)"}, {"xsinx", "x*sin(x)"}, {"sinx^2", "sin(x^2)"},
-        {"sinx+1", "sin(x)+1"}, {"sinx/2", "sin(x)/2"}, {"sin-x", "sin()-x"},
-        {"sin x", "sin(x)"}, {"cos2pix", "cos(2*{P}*x)"}, {"log2x", "log(2*x)"},
-        {"lnx", "log(x)"}, {"tgx", "tan(x)"}, {"ctgx", "ctg(x)"}, {"arctgx", "atn(x)"},
-        {"tan(x)", "tan(x)"}, {"sin(x)", "sin(x)"},
+        {"2sinx", "2*sin(x)"},
+        {"sin2x", "sin(2*x)"},
+        {"sinx*cosx", "sin(x)*cos(x)"},
+        {"sinxcosx", "sin(x)*cos(x)"},
+        {"xsinx", "x*sin(x)"},
+        {"sinx^2", "sin(x^2)"},
+        {"sinx+1", "sin(x)+1"},
+        {"sinx/2", "sin(x)/2"},
+        {"sin-x", "sin()-x"},
+        {"sin x", "sin(x)"},
+        {"cos2pix", "cos(2*{P}*x)"},
+        {"log2x", "log(2*x)"},
+        {"lnx", "log(x)"},
+        {"tgx", "tan(x)"},
+        {"ctgx", "ctg(x)"},
+        {"arctgx", "atn(x)"},
+        {"tan(x)", "tan(x)"},
+        {"sin(x)", "sin(x)"},
         // A name ends the argument before it: write sin(sinx).
-        {"sinsinx", "sin()*sin(x)"}, {"sin(sinx)", "sin(sin(x))"},
+        {"sinsinx", "sin()*sin(x)"},
+        {"sin(sinx)", "sin(sin(x))"},
         // An argument ends at a relation or a connective.
-        {"sinx>0", "((sin(x))>(0))"}, {"sinx>0andcosx<0", "((sin(x))>(0))and((cos(x))<(0))"},
+        {"sinx>0", "((sin(x))>(0))"},
+        {"sinx>0andcosx<0", "((sin(x))>(0))and((cos(x))<(0))"},
     };
     SprawdzTabele(tabela);
 }
@@ -27,9 +41,8 @@ TEST_F(NormalizatorTest, FunctionArgumentsWithoutBrackets)
 TEST_F(NormalizatorTest, OtherFunctionNames)
 {
     const Przypadek tabela[] = {
-        {"rnd", "rnd(1)"}, {"2rnd", "2*rnd(1)"}, {"rnd(5)", "rnd(5)"}, {"exp(x)", "{_}(x)"},
-        {"2exp(x)", "2*{_}(x)"}, {"sqrx", "sqrx"}, {"sqr(x)", "sqr(x)"}, {"2sqr(x)", "2*sqr(x)"},
-        {"abs(x)", "abs(x)"}, {"int(x)", "int(x)"},
+        {"rnd", "rnd(1)"}, {"2rnd", "2*rnd(1)"}, {"rnd(5)", "rnd(5)"},    {"exp(x)", "{_}(x)"}, {"2exp(x)", "2*{_}(x)"},
+        {"sqrx", "sqrx"},  {"sqr(x)", "sqr(x)"}, {"2sqr(x)", "2*sqr(x)"}, {"abs(x)", "abs(x)"}, {"int(x)", "int(x)"},
     };
     SprawdzTabele(tabela);
 }
@@ -37,8 +50,8 @@ TEST_F(NormalizatorTest, OtherFunctionNames)
 TEST_F(NormalizatorTest, DisplayCopy)
 {
     const Przypadek tabela[] = {
-        {"2*x+1", "2x+1"}, {"2*(x+1)+1", "2(x+1)+1"}, {"2*3", "2*3"}, {"x*(-1)", "x*(-1)"},
-        {"2*x", "2*x"}, {"exp(x)", "exp(x)"}, {"arcctgx", "arcctg(x)"}, {"2sinx+1", "2sin(x)+1"},
+        {"2*x+1", "2x+1"}, {"2*(x+1)+1", "2(x+1)+1"}, {"2*3", "2*3"},           {"x*(-1)", "x*(-1)"},
+        {"2*x", "2*x"},    {"exp(x)", "exp(x)"},      {"arcctgx", "arcctg(x)"}, {"2sinx+1", "2sin(x)+1"},
     };
     for (const auto& p : tabela) {
         SCOPED_TRACE(p.wejscie);
@@ -50,10 +63,18 @@ TEST_F(NormalizatorTest, DisplayCopy)
 TEST_F(NormalizatorTest, BarsAndFloorBrackets)
 {
     const Przypadek tabela[] = {
-        {"|x|", "(abs(x))"}, {"|x-1|+|x+1|", "(abs(x-1))+abs(x+1)"}, {"||x|-1|", "abs(abs(x)-1)"},
-        {"-|x|", "-abs(x)"}, {"(|x|)", "(abs(x))"}, {"(|(|x|)|)", "(abs((abs(x))))"},
-        {"sin|x|", "sin(abs(x))"}, {"2|x|", "2*(abs(x))"},
-        {"[x]", "int(x)"}, {"[[x]/2]", "int(int(x)/2)"}, {"int[x]", "int(int(x))"}, {"2[x]", "2*int(x)"},
+        {"|x|", "(abs(x))"},
+        {"|x-1|+|x+1|", "(abs(x-1))+abs(x+1)"},
+        {"||x|-1|", "abs(abs(x)-1)"},
+        {"-|x|", "-abs(x)"},
+        {"(|x|)", "(abs(x))"},
+        {"(|(|x|)|)", "(abs((abs(x))))"},
+        {"sin|x|", "sin(abs(x))"},
+        {"2|x|", "2*(abs(x))"},
+        {"[x]", "int(x)"},
+        {"[[x]/2]", "int(int(x)/2)"},
+        {"int[x]", "int(int(x))"},
+        {"2[x]", "2*int(x)"},
         {"[x]x", "int(x)*x"},
     };
     SprawdzTabele(tabela);
@@ -62,10 +83,16 @@ TEST_F(NormalizatorTest, BarsAndFloorBrackets)
 TEST_F(NormalizatorTest, ArccotangentAndConstants)
 {
     const Przypadek tabela[] = {
-        {"arcctgx", "((0.5*{P})-atn(x))"}, {"arcctg(x+1)", "((0.5*{P})-atn(x+1))"},
+        {"arcctgx", "((0.5*{P})-atn(x))"},
+        {"arcctg(x+1)", "((0.5*{P})-atn(x+1))"},
         {"2arcctgx", "2*((0.5*{P})-atn(x))"},
-        {"2pi", "2*{P}"}, {"pipi", "{P}*{P}"}, {"2e^x", "2*{E}^x"}, {"pix", "{P}*x"}, {"xe", "x*{E}"},
-        {"e^x", "{E}^x"}, {"ee", "{E}*{E}"},
+        {"2pi", "2*{P}"},
+        {"pipi", "{P}*{P}"},
+        {"2e^x", "2*{E}^x"},
+        {"pix", "{P}*x"},
+        {"xe", "x*{E}"},
+        {"e^x", "{E}^x"},
+        {"ee", "{E}*{E}"},
     };
     SprawdzTabele(tabela);
 }
@@ -73,9 +100,17 @@ TEST_F(NormalizatorTest, ArccotangentAndConstants)
 TEST_F(NormalizatorTest, MultiplicationSigns)
 {
     const Przypadek tabela[] = {
-        {"2x", "2*x"}, {"xx", "x*x"}, {"x(x+1)", "x*(x+1)"}, {"(x+1)(x-1)", "(x+1)*(x-1)"},
-        {"2(x+1)", "2*(x+1)"}, {"(x+1)x", "(x+1)*x"}, {"10x", "10*x"}, {"x2", "x2"},
-        {"x\xE0", "x*\xE0"}, {"2\xE0", "2*\xE0"}, {"x>\xE0", "((x)>(\xE0))"},
+        {"2x", "2*x"},
+        {"xx", "x*x"},
+        {"x(x+1)", "x*(x+1)"},
+        {"(x+1)(x-1)", "(x+1)*(x-1)"},
+        {"2(x+1)", "2*(x+1)"},
+        {"(x+1)x", "(x+1)*x"},
+        {"10x", "10*x"},
+        {"x2", "x2"},
+        {"x\xE0", "x*\xE0"},
+        {"2\xE0", "2*\xE0"},
+        {"x>\xE0", "((x)>(\xE0))"},
         {"(x)sin(x)", "(x)*sin(x)"},
     };
     SprawdzTabele(tabela);

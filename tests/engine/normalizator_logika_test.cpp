@@ -5,7 +5,8 @@ namespace narvoA {
 namespace {
 
 const char kKomunikatNegacji[] =
-    "Wyra\xBF" "enie do kt\xF3rego odnosi si\xEA operator negacji musi by\xE6 w nawiasie.Popraw.";
+    "Wyra\xBF"
+    "enie do kt\xF3rego odnosi si\xEA operator negacji musi by\xE6 w nawiasie.Popraw.";
 
 TEST_F(NormalizatorTest, ImplicationAndEquivalence)
 {
@@ -54,7 +55,8 @@ TEST_F(NormalizatorTest, MoreThan255ImplicationsAreRefused)
 TEST_F(NormalizatorTest, ImplicationInsideMoreThanFiftyOneBracketsIsRefused)
 {
     const auto zagniezdzony = [](int glebokosc) {
-        return std::string(static_cast<size_t>(glebokosc), '(') + "x>1impx<3" + std::string(static_cast<size_t>(glebokosc), ')');
+        return std::string(static_cast<size_t>(glebokosc), '(') + "x>1impx<3" +
+               std::string(static_cast<size_t>(glebokosc), ')');
     };
     EXPECT_NE(N(zagniezdzony(51)), "!");
     WzorOpis = "poprzedni";
@@ -84,8 +86,11 @@ TEST_F(NormalizatorTest, OrAndPolishAnd)
         {"sinx>pi", "((sin(x))>({P}))"},
         {"int(x)=1", "((int(x))=(1))"},
         // Doubled connectives are cleaned up.
-        {"x>1lublubx<3", "((x)>(1))lub((x)<(3))"}, {"x>1andandx<3", "((x)>(1))and((x)<(3))"},
-        {"x>1lubandx<3", "((x)>(1))lub((x)<(3))"}, {"(andx>1)", "(((x)>(1)))"}, {"(lubx>1)", "(((x)>(1)))"},
+        {"x>1lublubx<3", "((x)>(1))lub((x)<(3))"},
+        {"x>1andandx<3", "((x)>(1))and((x)<(3))"},
+        {"x>1lubandx<3", "((x)>(1))lub((x)<(3))"},
+        {"(andx>1)", "(((x)>(1)))"},
+        {"(lubx>1)", "(((x)>(1)))"},
     };
     SprawdzTabele(tabela);
 }

@@ -7,8 +7,16 @@ namespace {
 TEST_F(NormalizatorTest, OneCharacterTextsAndRejectedEnds)
 {
     const Przypadek tabela[] = {
-        {"", ""}, {"x", "x"}, {"5", "5"}, {"e", "{E}"},
-        {"x>", "!"}, {"x=", "!"}, {"x<", "!"}, {"=x", "!"}, {"\xA8", "!"}, {"-\xA8", "!"},
+        {"", ""},
+        {"x", "x"},
+        {"5", "5"},
+        {"e", "{E}"},
+        {"x>", "!"},
+        {"x=", "!"},
+        {"x<", "!"},
+        {"=x", "!"},
+        {"\xA8", "!"},
+        {"-\xA8", "!"},
         // A first "<" is not rejected here: the relation gets an empty operand.
         {"<5", "(()<(5))"},
     };
@@ -26,10 +34,16 @@ TEST_F(NormalizatorTest, OneCharacterPathClearsTheResultFlags)
 TEST_F(NormalizatorTest, KeywordsBlanksAndDecimalSeparator)
 {
     const Przypadek tabela[] = {
-        {"SQR(x)", "sqr(x)"}, {"RND", "rnd(1)"}, {"2PI", "2*{P}"}, {"2\x87", "2\x87"},
-        {"2\x95x", "2*x"}, {" 2 x + 1 ", "2*x+1"}, {".5x", "0.5*x"},
+        {"SQR(x)", "sqr(x)"},
+        {"RND", "rnd(1)"},
+        {"2PI", "2*{P}"},
+        {"2\x87", "2\x87"},
+        {"2\x95x", "2*x"},
+        {" 2 x + 1 ", "2*x+1"},
+        {".5x", "0.5*x"},
         // Only the first "-0)" and the first "+0)" lose their zero.
-        {"(x-0)+(x-0)", "(x)+(x-0)"}, {"(x+0)*(x+0)", "(x)*(x+0)"},
+        {"(x-0)+(x-0)", "(x)+(x-0)"},
+        {"(x+0)*(x+0)", "(x)*(x+0)"},
         // Brackets are not counted here; the compiler rejects the rest.
         {"(x+1", "(x+1"},
     };
@@ -87,10 +101,14 @@ TEST_F(NormalizatorTest, OneSymbolSets)
 TEST_F(NormalizatorTest, SetModeIntervals)
 {
     const Przypadek tabela[] = {
-        {"\xE1" "1;3\xA9", "(((x)`(1))and((x)@(3)))"},
+        {"\xE1"
+         "1;3\xA9",
+         "(((x)`(1))and((x)@(3)))"},
         {"(1;3\xA9", "(((x)>(1))and((x)@(3)))"},
         {"(-\xA8;2)", "(((x)<(2)))"},
-        {"\xE1" "2;\xA8)", "(((x)`(2)))"},
+        {"\xE1"
+         "2;\xA8)",
+         "(((x)`(2)))"},
         {"(-\xA8;\xA8)", "((((x)=(x))))"},
         {"1;3;", "!"},
         {";", ";"},
@@ -110,7 +128,9 @@ TEST_F(NormalizatorTest, SetModeIntervals)
 TEST_F(NormalizatorTest, SetModeIntervalIsCopiedToTheCurrentFormula)
 {
     TrybZbiorowWPoluW();
-    EXPECT_EQ(N("\xE1" "1;3\xA9"), "(((x)`(1))and((x)@(3)))");
+    EXPECT_EQ(N("\xE1"
+                "1;3\xA9"),
+              "(((x)`(1))and((x)@(3)))");
     EXPECT_EQ(WzorBiezacy, "(x>=1andx<=3)");
 }
 
@@ -161,8 +181,12 @@ TEST_F(NormalizatorTest, SetModeTakesTheLeftSideOfTheShownBox)
 TEST_F(NormalizatorTest, SetModeWritesTheRelationSigns)
 {
     TrybZbiorowWPoluW();
-    EXPECT_EQ(N("x\x8A" "1"), "((x)@(1))");
-    EXPECT_EQ(N("x\x80" "1"), "((x)~(1))");
+    EXPECT_EQ(N("x\x8A"
+                "1"),
+              "((x)@(1))");
+    EXPECT_EQ(N("x\x80"
+                "1"),
+              "((x)~(1))");
     EXPECT_EQ(N("x>1\x99x>0"), "(IMP((((x)>(1)))(((x)>(0)))))");
     EXPECT_EQ(N("1forx>0"), N("1dlax>0"));
 }

@@ -13,9 +13,8 @@ struct Przypadek {
 
 TEST(ObetnijProsta, ClipsToTheHeightsOfTheViewWithinItsEdges)
 {
-    for (const auto& c : {Przypadek{1, 0, -2, -2, 2, 2}, Przypadek{-1, 0, -2, 2, 2, -2},
-                          Przypadek{0, 1, -4, 1, 4, 1}, Przypadek{0.25, 0, -4, -1, 4, 1},
-                          Przypadek{4, 1, -0.75, -2, 0.25, 2}}) {
+    for (const auto& c : {Przypadek{1, 0, -2, -2, 2, 2}, Przypadek{-1, 0, -2, 2, 2, -2}, Przypadek{0, 1, -4, 1, 4, 1},
+                          Przypadek{0.25, 0, -4, -1, 4, 1}, Przypadek{4, 1, -0.75, -2, 0.25, 2}}) {
         double x1 = -4, x2 = 4, y1 = 0, y2 = 0;
         ObetnijProsta(c.m, x1, x2, y1, y2, -2, 2, 0, c.y0);
         EXPECT_DOUBLE_EQ(x1, c.x1) << c.m;

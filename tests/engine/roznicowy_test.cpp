@@ -16,7 +16,10 @@
 namespace narvoA::test {
 namespace {
 
-bool TeSameBity(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool TeSameBity(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 // Everything an evaluation may write.
 struct Stan {
@@ -94,7 +97,9 @@ struct Stan {
 
     friend bool operator==(const Stan& a, const Stan& b)
     {
-        const auto tablica = [](const auto& x, const auto& y) { return std::memcmp(x.data(), y.data(), sizeof x) == 0; };
+        const auto tablica = [](const auto& x, const auto& y) {
+            return std::memcmp(x.data(), y.data(), sizeof x) == 0;
+        };
         return tablica(a.komorki, b.komorki) && tablica(a.wiersz, b.wiersz) && tablica(a.cienN, b.cienN) &&
                tablica(a.cienGlowny, b.cienGlowny) && a.licznik == b.licznik && a.zapis == b.zapis &&
                a.zapisN == b.zapisN && TeSameBity(a.wynik, b.wynik) && TeSameBity(a.wynikN, b.wynikN) &&
@@ -115,20 +120,18 @@ public:
     std::string Wzor()
     {
         const unsigned r = g_() % 20;
-        if (r == 0)
-            return Bajty();
+        if (r == 0) return Bajty();
         std::string w = Wyrazenie(static_cast<int>(g_() % 5));
-        if (r < 7)
-            Uszkodz(w);
+        if (r < 7) Uszkodz(w);
         return w;
     }
 
 private:
-    std::string Z(std::initializer_list<const char*> lista)
+    std::string Z(std::initializer_list<const char*> lista) { return *(lista.begin() + g_() % lista.size()); }
+    std::string Liczba()
     {
-        return *(lista.begin() + g_() % lista.size());
+        return Z({"0", "1", "2", "3", "0.5", "10", "1.0001", "0.1", "100", "1E+20", "7.25", "0.0"});
     }
-    std::string Liczba() { return Z({"0", "1", "2", "3", "0.5", "10", "1.0001", "0.1", "100", "1E+20", "7.25", "0.0"}); }
     std::string Relacja() { return Z({"<", ">", "=", "`", "@", "~"}); }
     std::string Porownanie(int d) { return Wyrazenie(d) + Relacja() + Wyrazenie(d); }
 
@@ -160,8 +163,7 @@ private:
             const size_t p = g_() % (w.size() + 1);
             switch (g_() % 3) {
             case 0:
-                if (p < w.size())
-                    w.erase(p, 1);
+                if (p < w.size()) w.erase(p, 1);
                 break;
             case 1: w.insert(p, 1, znaki[g_() % znaki.size()]); break;
             default: w.insert(p, w.substr(p, g_() % 6)); break;
@@ -216,8 +218,9 @@ using Roznicowy = SilnikTest;
 TEST_F(Roznicowy, TheCompiledProgramReducesAsTheTokenStringDoes)
 {
     Generator gen(7);
-    std::vector<std::string> wzory = {"5DD\x7F", std::string("5DD\0", 4), "x+DD\x03", "DD\x10", "x*", "2*x*",
-                                      "2*abs(x-1)", "abs(x)/x", "1/x", "(x>1)and(x<3)", "rnd(x)"};
+    std::vector<std::string> wzory = {
+        "5DD\x7F", std::string("5DD\0", 4), "x+DD\x03", "DD\x10", "x*", "2*x*", "2*abs(x-1)", "abs(x)/x",
+        "1/x",     "(x>1)and(x<3)",         "rnd(x)"};
     // Long enough that the last steps find the slot table full.
     for (const char* wyraz : {"x+", "abs(x)/", "rnd(x)*", "x/0+"}) {
         std::string dlugi;
@@ -233,8 +236,7 @@ TEST_F(Roznicowy, TheCompiledProgramReducesAsTheTokenStringDoes)
         for (const bool glowny : {true, false}) {
             NrWzoru = i % 4;
             const std::string skompilowany = Skompiluj(wzor, glowny);
-            if (skompilowany == "!")
-                continue;
+            if (skompilowany == "!") continue;
             const int start = LicznikKomorek;
             for (const Tryb tryb : {Tryb::Scisly, Tryb::LagodnyCzesci, Tryb::LagodnyZdanie}) {
                 UstawTryb(tryb);
@@ -248,8 +250,7 @@ TEST_F(Roznicowy, TheCompiledProgramReducesAsTheTokenStringDoes)
                             s.wartosci[k] = s.cien[k] = x;
                         for (const auto k : p.slotyY)
                             s.wartosci[k] = s.cien[k] = WartoscY;
-                        if (!krokowo)
-                            return obliczanie::Uruchom(p, s);
+                        if (!krokowo) return obliczanie::Uruchom(p, s);
                         std::string t = skompilowany;
                         glowny ? ObliczWzor(t) : ObliczWzorN(t, NrWzoru);
                         return t == "!";
@@ -266,8 +267,8 @@ TEST_F(Roznicowy, TheCompiledProgramReducesAsTheTokenStringDoes)
 TEST_F(Roznicowy, TheEntryPointsGiveTheSameByEitherPath)
 {
     Generator gen(11);
-    std::vector<std::string> wzory = {"2^3^2", "x--3", "0^0", "1/x", "2*abs(x-1)", "((x)>(1))",
-                                      "sin(x)*x^2+3*x-1", "x+", "()", "2*x*", "x*-3", "rnd(1)+x", "m*x"};
+    std::vector<std::string> wzory = {"2^3^2", "x--3", "0^0",  "1/x",  "2*abs(x-1)", "((x)>(1))", "sin(x)*x^2+3*x-1",
+                                      "x+",    "()",   "2*x*", "x*-3", "rnd(1)+x",   "m*x"};
     for (int i = 0; i < 1500; ++i)
         wzory.push_back(gen.Wzor());
     for (const auto& wzor : wzory) {
@@ -314,8 +315,7 @@ struct WynikiSerii {
     explicit WynikiSerii(size_t n) : wartosc(n), posredni(n), okreslona(new bool[n]()) {}
     bool operator==(const WynikiSerii& b) const
     {
-        if (ile != b.ile || losowa != b.losowa)
-            return false;
+        if (ile != b.ile || losowa != b.losowa) return false;
         for (size_t i = 0; i < ile; ++i)
             if (!TeSameBity(wartosc[i], b.wartosc[i]) || !TeSameBity(posredni[i], b.posredni[i]) ||
                 okreslona[i] != b.okreslona[i])
@@ -343,8 +343,7 @@ struct WynikiSerii {
                 r.wartosc[r.ile] = glowny ? Wynik : WynikN;
                 r.posredni[r.ile] = WynikPosredni;
                 r.okreslona[r.ile++] = !((glowny ? WynikTekst : WynikTekstN) == "#");
-                if (w == "!")
-                    break;
+                if (w == "!") break;
             }
         } else {
             const Probki probki{iksy, r.wartosc, r.posredni, {r.okreslona.get(), iksy.size()}};
@@ -355,8 +354,7 @@ struct WynikiSerii {
         stan.Przywroc();
         return w == "!";
     };
-    if (auto wynik = ObieDrogi(seria); !wynik)
-        return wynik;
+    if (auto wynik = ObieDrogi(seria); !wynik) return wynik;
     if (!(po[0] == po[1]))
         return ::testing::AssertionFailure() << po[0].ile << " samples at once, " << po[1].ile << " in turns";
     return ::testing::AssertionSuccess();
@@ -365,10 +363,31 @@ struct WynikiSerii {
 TEST_F(Roznicowy, ManyXAtOnceLeaveWhatTheCallsInTurnLeave)
 {
     Generator gen(13);
-    std::vector<std::string> wzory = {"1/x", "1/(x-1)", "(x+1)/(x-2)", "log(x)", "sqr(x)", "0^x", "x^x", "abs(x)/x",
-                                      "2*abs(x-1)", "abs(x)*abs(x+1)/(x-1)", "tan(x)", "ctg(x)", "x*1E+20/x",
-                                      "((x)>(1))and((x)<(3))", "x", "5", Y, "rnd(x)+x", "x+", "{_}(x)",
-                                      "((x^2+" + Y + "^2)<(4))", "2^3^2", "x-x", "m*x", "x+DD\x03"};
+    std::vector<std::string> wzory = {"1/x",
+                                      "1/(x-1)",
+                                      "(x+1)/(x-2)",
+                                      "log(x)",
+                                      "sqr(x)",
+                                      "0^x",
+                                      "x^x",
+                                      "abs(x)/x",
+                                      "2*abs(x-1)",
+                                      "abs(x)*abs(x+1)/(x-1)",
+                                      "tan(x)",
+                                      "ctg(x)",
+                                      "x*1E+20/x",
+                                      "((x)>(1))and((x)<(3))",
+                                      "x",
+                                      "5",
+                                      Y,
+                                      "rnd(x)+x",
+                                      "x+",
+                                      "{_}(x)",
+                                      "((x^2+" + Y + "^2)<(4))",
+                                      "2^3^2",
+                                      "x-x",
+                                      "m*x",
+                                      "x+DD\x03"};
     for (int i = 0; i < 1500; ++i)
         wzory.push_back(gen.Wzor());
     const std::vector<double> iksy = IksySerii();
@@ -396,7 +415,12 @@ TEST_F(Roznicowy, ManyXAtOnceLeaveWhatTheCallsInTurnLeave)
 // step fills: each call starts from what the call before left.
 TEST_F(Roznicowy, ManyXAtOnceKeepACallOnTheLastCallsSlots)
 {
-    WzorSkompilowany = std::string("FF\x01" "ff\x03" "DD\x04" "ff\x01" "DD\x04");
+    WzorSkompilowany = std::string(
+        "FF\x01"
+        "ff\x03"
+        "DD\x04"
+        "ff\x01"
+        "DD\x04");
     LicznikKomorekZapis = 1;
     WzorGotowy = true;
     Komorki[3] = 0.5;

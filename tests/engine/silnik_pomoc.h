@@ -23,8 +23,9 @@ class SilnikTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        poprzednie_ = UstawPokazywanieKomunikatu(
-            [this](const std::string& t, IkonaKomunikatu i, const std::string&) { pudelka.push_back({t, i}); });
+        poprzednie_ = UstawPokazywanieKomunikatu([this](const std::string& t, IkonaKomunikatu i, const std::string&) {
+            pudelka.push_back({t, i});
+        });
         separator_ = SeparatorDziesietny;
         SeparatorDziesietny = ".";
         Jezyk = 1;

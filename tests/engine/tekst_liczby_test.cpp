@@ -66,10 +66,13 @@ TEST(TekstTest, WielkoscLiterWedlugStronyKodowej1250)
 
 TEST(LiczbyTest, OdczytLiczbyZTekstu)
 {
-    struct Przypadek { const char* tekst; double wartosc; };
+    struct Przypadek {
+        const char* tekst;
+        double wartosc;
+    };
     const Przypadek przypadki[] = {
-        {"12.5abc", 12.5}, {"  -3", -3}, {"+.5", 0.5}, {"abc", 0}, {"", 0},
-        {"1E+3", 1000}, {"2e-2x", 0.02}, {"1E", 1}, {"7.", 7}, {"-", 0}, {"3,5", 3},
+        {"12.5abc", 12.5}, {"  -3", -3}, {"+.5", 0.5}, {"abc", 0}, {"", 0},    {"1E+3", 1000},
+        {"2e-2x", 0.02},   {"1E", 1},    {"7.", 7},    {"-", 0},   {"3,5", 3},
     };
     for (const auto& p : przypadki)
         EXPECT_DOUBLE_EQ(Val(p.tekst), p.wartosc) << p.tekst;
@@ -77,12 +80,24 @@ TEST(LiczbyTest, OdczytLiczbyZTekstu)
 
 TEST(LiczbyTest, FormatOgolnyMaPietnascieCyfrISeparatorLokalny)
 {
-    struct Przypadek { double x; const char* tekst; };
+    struct Przypadek {
+        double x;
+        const char* tekst;
+    };
     const Przypadek przypadki[] = {
-        {0, "0"}, {0.5, "0,5"}, {-2.25, "-2,25"}, {1.0 / 3, "0,333333333333333"},
-        {123456789012345.0, "123456789012345"}, {1e15, "1E+15"}, {1e20, "1E+20"},
-        {0.0001, "0,0001"}, {0.00001, "0,00001"}, {0.000001, "1E-06"}, {1.5e-7, "1,5E-07"},
-        {std::sin(30 * std::atan(1.0) / 45), "0,5"}, {-1e300, "-1E+300"},
+        {0, "0"},
+        {0.5, "0,5"},
+        {-2.25, "-2,25"},
+        {1.0 / 3, "0,333333333333333"},
+        {123456789012345.0, "123456789012345"},
+        {1e15, "1E+15"},
+        {1e20, "1E+20"},
+        {0.0001, "0,0001"},
+        {0.00001, "0,00001"},
+        {0.000001, "1E-06"},
+        {1.5e-7, "1,5E-07"},
+        {std::sin(30 * std::atan(1.0) / 45), "0,5"},
+        {-1e300, "-1E+300"},
     };
     for (const auto& p : przypadki)
         EXPECT_EQ(FormatOgolny(p.x, ","), p.tekst) << p.x;
@@ -120,9 +135,10 @@ TEST(LiczbyTest, AWholeNumberTextTakesEitherDecimalSign)
     struct {
         const char* tekst;
         std::optional<double> wynik;
-    } przypadki[] = {{" 2,5 ", 2.5},       {"2.5", 2.5},           {"-7", -7},          {"1E3", 1000},
+    } przypadki[] = {{" 2,5 ", 2.5},     {"2.5", 2.5},           {"-7", -7},          {"1E3", 1000},
                      {"", std::nullopt}, {"2,5x", std::nullopt}, {"#", std::nullopt}, {"=2x", std::nullopt}};
-    for (const auto& p : przypadki) EXPECT_EQ(LiczbaCala(p.tekst, ","), p.wynik) << p.tekst;
+    for (const auto& p : przypadki)
+        EXPECT_EQ(LiczbaCala(p.tekst, ","), p.wynik) << p.tekst;
 }
 
 }  // namespace

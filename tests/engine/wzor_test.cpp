@@ -39,15 +39,16 @@ TEST_P(WzorWartosci, BothEnginesGiveTheValueOrTellNoValueFromABadFormula)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tabela, WzorWartosci,
-    ::testing::Values(Przypadek{"Polynomial", "x^2-2*x", 3, "3"}, Przypadek{"Relation", "x>1", 2, "1"},
-                      Przypadek{"QuotientAtItsPole", "1/x", 0, "#"},
-                      Przypadek{"RootOfANegativeNumber", "sqr(x)", -1, "#"},
-                      Przypadek{"LogarithmOutsideItsDomain", "log(x)", -1, "#"},
-                      Przypadek{"UnclosedBracket", "2*(x", 1, "!"}, Przypadek{"EmptyBrackets", "x*()", 1, "!"},
-                      Przypadek{"TrailingOperator", "x+", 1, "!"}),
-    [](const auto& info) { return std::string(info.param.nazwa); });
+INSTANTIATE_TEST_SUITE_P(Tabela, WzorWartosci,
+                         ::testing::Values(Przypadek{"Polynomial", "x^2-2*x", 3, "3"},
+                                           Przypadek{"Relation", "x>1", 2, "1"},
+                                           Przypadek{"QuotientAtItsPole", "1/x", 0, "#"},
+                                           Przypadek{"RootOfANegativeNumber", "sqr(x)", -1, "#"},
+                                           Przypadek{"LogarithmOutsideItsDomain", "log(x)", -1, "#"},
+                                           Przypadek{"UnclosedBracket", "2*(x", 1, "!"},
+                                           Przypadek{"EmptyBrackets", "x*()", 1, "!"},
+                                           Przypadek{"TrailingOperator", "x+", 1, "!"}),
+                         [](const auto& info) { return std::string(info.param.nazwa); });
 
 using WzorTest = SilnikTest;
 
@@ -135,7 +136,9 @@ TEST_F(WzorTest, ABadFormulaShowsTheBoxOnceAndStaysBad)
     EXPECT_TRUE(w.Zly());
     EXPECT_EQ(WzorBiezacy, "!");
     ASSERT_EQ(pudelka.size(), 1u);
-    EXPECT_EQ(pudelka[0].tekst, "Przekroczony zakres lub z\xB3y zapis wyra\xBF" "enia. Popraw.");
+    EXPECT_EQ(pudelka[0].tekst,
+              "Przekroczony zakres lub z\xB3y zapis wyra\xBF"
+              "enia. Popraw.");
     const auto wersja = WzorSkompilowany.Wersja();
     EXPECT_FALSE(w.Wartosc(2.0));
     EXPECT_TRUE(w.Zly());

@@ -21,7 +21,9 @@ std::string Powtorz(const std::string& s, int n)
 std::vector<std::string> ZleDane()
 {
     std::vector<std::string> w = {
-        "", "  ", "!!O",
+        "",
+        "  ",
+        "!!O",
         Powtorz("(", 5000) + "x" + Powtorz(")", 5000),
         Powtorz("(", 5000),
         Powtorz(")", 5000),
@@ -41,7 +43,8 @@ std::vector<std::string> ZleDane()
         Powtorz("x", 300),
         Powtorz("DD\x7F", 300),
         Powtorz("ff\x01", 100) + Powtorz("DD\x03", 100),
-        "FF\xFF" "DD\x10",
+        "FF\xFF"
+        "DD\x10",
         "gg\x05+GG\xFF",
         Powtorz("(x)and", 150) + "(x)",
         Powtorz("IMP((1)(", 80) + "0" + Powtorz("))", 80),
@@ -72,8 +75,7 @@ std::vector<std::string> ZleDane()
 
 bool JestWynikiem(const std::string& t)
 {
-    if (t == "!" || t == "#")
-        return true;
+    if (t == "!" || t == "#") return true;
     char* koniec = nullptr;
     std::strtod(t.c_str(), &koniec);
     return !t.empty() && koniec == t.c_str() + t.size();

@@ -19,9 +19,10 @@ TEST(AnimacjaTrygTest, AnglesAsReducedFractionsOfPi)
     struct {
         int krok, n;
         const char* tekst;
-    } const wiersze[] = {{1, 6, "p/6"},   {2, 6, "p/3"}, {3, 6, "p/2"},  {6, 6, "p"},    {12, 6, "2p"},
+    } const wiersze[] = {{1, 6, "p/6"},    {2, 6, "p/3"}, {3, 6, "p/2"},  {6, 6, "p"},     {12, 6, "2p"},
                          {-4, 6, "-2p/3"}, {-6, 6, "-p"}, {3, 12, "p/4"}, {8, 12, "2p/3"}, {7, 12, "7p/12"}};
-    for (const auto& w : wiersze) EXPECT_EQ(KatJakoPi(w.krok, w.n), w.tekst) << w.krok << " " << w.n;
+    for (const auto& w : wiersze)
+        EXPECT_EQ(KatJakoPi(w.krok, w.n), w.tekst) << w.krok << " " << w.n;
 }
 
 TEST(AnimacjaTrygTest, TableColumnOfTheCounterWrapsBothWays)
@@ -63,7 +64,8 @@ protected:
     }
     void Krok(Qt::Key k, int ile = 1)
     {
-        for (int i = 0; i < ile; ++i) QTest::keyClick(okno->pic1, k);
+        for (int i = 0; i < ile; ++i)
+            QTest::keyClick(okno->pic1, k);
     }
     std::string Kat() const { return TekstyXY[0][0]; }
     std::string Wartosc() const { return TekstyXY[0][1]; }
@@ -125,7 +127,8 @@ TEST_F(AnimacjaOknaTest, ThePiTwelfthStepStartsAgainWithTheFinerGrid)
 
 TEST_F(AnimacjaOknaTest, After927PressesTheRadiusIsBackAtTheStart)
 {
-    for (int i = 0; i < 926; ++i) okno->wykresy().AnimacjaKrok(37);
+    for (int i = 0; i < 926; ++i)
+        okno->wykresy().AnimacjaKrok(37);
     EXPECT_EQ(KrokAnimacji, 926);
     okno->wykresy().AnimacjaKrok(37);
     EXPECT_EQ(KrokAnimacji, 0);

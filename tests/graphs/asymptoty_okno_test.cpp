@@ -36,7 +36,8 @@ protected:
     static int Ile(const std::string& tekst, const std::string& linia)
     {
         int n = 0;
-        for (int p = InStr(tekst, linia); p > 0; p = InStr(tekst, linia, p + 1)) ++n;
+        for (int p = InStr(tekst, linia); p > 0; p = InStr(tekst, linia, p + 1))
+            ++n;
         return n;
     }
 };
@@ -58,7 +59,8 @@ TEST_F(AsymptotyOknoTest, TangensBezKresekNaBiegunach)
     Rysuj("tg(x)");
     EXPECT_EQ(Ile(TekstAsymptot, "\rx=-(1/2)pi\r"), 1) << TekstAsymptot;
     EXPECT_EQ(Ile(TekstAsymptot, "\rx=(1/2)pi\r"), 1) << TekstAsymptot;
-    for (double biegun : {-1.5708, 1.5708}) EXPECT_FALSE(KreskaPionowa(biegun, -2.5, 2.5)) << biegun;
+    for (double biegun : {-1.5708, 1.5708})
+        EXPECT_FALSE(KreskaPionowa(biegun, -2.5, 2.5)) << biegun;
 }
 
 TEST_F(AsymptotyOknoTest, UkosnaIPionowaRazWTekscie)

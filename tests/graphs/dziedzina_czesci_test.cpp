@@ -23,7 +23,8 @@ protected:
         BladPokazany = true;
         RysowanieWykresu = true;  // as inside a draw request
         for (auto& w : TabelaWykresow)
-            for (auto& k : w) k.clear();
+            for (auto& k : w)
+                k.clear();
     }
 };
 

@@ -86,7 +86,9 @@ TEST_F(KlawiaturaTest, StarTypesTheDotAndEnterDrawsKeepingTheFocus)
 {
     Rodzina(1);
     Wpisz(Pole(0), "2*1");
-    EXPECT_EQ(Napis(Pole(0)), "2\x95" "1");
+    EXPECT_EQ(Napis(Pole(0)),
+              "2\x95"
+              "1");
     Wpisz(Pole(0), "2");
     Wpisz(Pole(1), "-1");
     Rysuj(Pole(1));
@@ -170,7 +172,9 @@ TEST_F(KlawiaturaTest, FullCircleListRefusesTheCircleWithAMessage)
     Rysuj(Pole(4));
     EXPECT_EQ(obiekty().LiczbaOkregow, kMaksOkregow + 1);
     ASSERT_FALSE(komunikaty.empty());
-    EXPECT_EQ(komunikaty.back(), "Nie mo\xBFna narysowa\xE6 wi\xEA" "cej okr\xEAg\xF3w.");
+    EXPECT_EQ(komunikaty.back(),
+              "Nie mo\xBFna narysowa\xE6 wi\xEA"
+              "cej okr\xEAg\xF3w.");
     obiekty().LiczbaOkregow = 0;
 }
 
@@ -242,7 +246,8 @@ TEST_F(KlawiaturaTest, IntOptionDrawsStepsWithDotsAndDottedConnectors)
     const Plotno& p = *okno->pic1;
     // A dotted connector of the connector colour at x = 1, between y = 0 and 1.
     bool lacznik = false;
-    for (double y = 0.1; y < 0.9 && !lacznik; y += 0.01) lacznik = p.Punkt(1, y) == static_cast<long>(KolorPolaczen);
+    for (double y = 0.1; y < 0.9 && !lacznik; y += 0.01)
+        lacznik = p.Punkt(1, y) == static_cast<long>(KolorPolaczen);
     EXPECT_TRUE(lacznik);
     // The step itself: y = 1 just right of x = 1.
     EXPECT_NE(p.Punkt(1.5, 1), static_cast<long>(KolorTla));

@@ -54,7 +54,8 @@ public:
     {
         Rodzina(klawisz);
         int i = 0;
-        for (const char* t : pola) Ustaw(i++, t);
+        for (const char* t : pola)
+            Ustaw(i++, t);
         Rysuj(Pole(0));
     }
 
@@ -84,7 +85,14 @@ public:
 const Rysunek kRysunki[] = {
     {"SinusRazyX", false, false, false, {"sin(x)*x"}, -1, {}, "a46b273a55d0701f", "2ac7e147501bc7eb"},
     {"HiperbolaZAsymptota", false, false, false, {"1/x"}, -1, {}, "5fcb4ed3c79eb255", "dd3b459720b408d5"},
-    {"CzesciZWarunkami", false, false, false, {"x^2 dla x<0 lub y=x dla x>=0"}, -1, {}, "eb64206283dd93fa",
+    {"CzesciZWarunkami",
+     false,
+     false,
+     false,
+     {"x^2 dla x<0 lub y=x dla x>=0"},
+     -1,
+     {},
+     "eb64206283dd93fa",
      "b170d36b51f2564e"},
     {"PierwiastekIZero", true, false, false, {"sqr(x)"}, -1, {}, "ca3c27c09a716d32", "d3c56850aa08695f"},
     {"TangensZeSkokami", false, false, false, {"tan(x)"}, -1, {}, "e4573a265a06253a", "23842ccae85f1402"},
@@ -98,7 +106,10 @@ const Rysunek kRysunki[] = {
     {"RodzinaZZerami", true, false, false, {}, 6, {"2", "1", "0", "0"}, "25fe93e02c173499", "db75d9b7ab5dc271"},
 };
 
-void PrintTo(const Rysunek& r, std::ostream* o) { *o << r.nazwa; }
+void PrintTo(const Rysunek& r, std::ostream* o)
+{
+    *o << r.nazwa;
+}
 
 class PikseleRysunku : public PikseleTest, public ::testing::WithParamInterface<Rysunek> {};
 
@@ -109,12 +120,11 @@ TEST_P(PikseleRysunku, ZostajaTakieJakByly)
     Klawisze(false, false);
     if (r.przyblizony) Przybliz();
     Klawisze(r.zera, r.przeciecia);
-    if (r.rodzina >= 0)
-        RodzinaZPolami(r.rodzina, r.pola);
-    for (const char* w : r.wzory) Wzor(w);
+    if (r.rodzina >= 0) RodzinaZPolami(r.rodzina, r.pola);
+    for (const char* w : r.wzory)
+        Wzor(w);
     const QByteArray obraz = SkrotObrazu(), dane = SkrotDanych();
-    if (std::getenv("NARVO_SKROTY"))
-        std::printf("%s %s %s\n", r.nazwa, obraz.constData(), dane.constData());
+    if (std::getenv("NARVO_SKROTY")) std::printf("%s %s %s\n", r.nazwa, obraz.constData(), dane.constData());
     EXPECT_EQ(obraz, QByteArray(r.obraz)) << r.nazwa;
     EXPECT_EQ(dane, QByteArray(r.dane)) << r.nazwa;
 }

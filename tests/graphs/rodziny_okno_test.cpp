@@ -42,7 +42,8 @@ TEST_F(RodzinyOknoTest, ConicsAndTheGeneralLineGetTheirEquations)
     for (const auto& p : przypadki) {
         TekstWzoru.clear();
         p.stozkowa ? Stozkowa(p.klawisz) : Rodzina(p.klawisz, p.ctrl ? Qt::ControlModifier : Qt::NoModifier);
-        for (const auto& [pole, tekst] : p.pola) Ustaw(pole, tekst);
+        for (const auto& [pole, tekst] : p.pola)
+            Ustaw(pole, tekst);
         QLineEdit* ostatnie = p.stozkowa ? Pole(p.pola.back().first) : okno->pasek.danie_rp[0];
         Rysuj(ostatnie);
         EXPECT_NE(InStr(TekstWzoru, p.rownanie), 0) << p.rownanie << " in " << TekstWzoru;
@@ -68,7 +69,9 @@ TEST_F(RodzinyOknoTest, UnreadableCoefficientStopsTheDrawing)
     UstawNapis(Pole(0), "#");
     Rysuj(Pole(1));
     ASSERT_FALSE(komunikaty.empty());
-    EXPECT_EQ(komunikaty.back(), "B\xB3\xEA" "dna dana. Popraw.");
+    EXPECT_EQ(komunikaty.back(),
+              "B\xB3\xEA"
+              "dna dana. Popraw.");
     EXPECT_EQ(LiczbaPunktowWykresu, 0);
 }
 
@@ -147,7 +150,8 @@ TEST_F(RodzinyOknoTest, VerticalGeneralLineIsDrawnOverTheWholeHeight)
     const Plotno& c = *okno->pic1;
     const long kolor = static_cast<long>(KolorWykresu1);
     const long drugi = static_cast<long>(KolorWykresu2);
-    for (double y : {-2.5, 0.5, 2.5}) EXPECT_TRUE(Narysowane(c, 2, y, kolor) || Narysowane(c, 2, y, drugi)) << y;
+    for (double y : {-2.5, 0.5, 2.5})
+        EXPECT_TRUE(Narysowane(c, 2, y, kolor) || Narysowane(c, 2, y, drugi)) << y;
 }
 
 TEST_F(RodzinyOknoTest, HyperbolaHasDottedAsymptotesAndParabolaTwoTextsPerX)

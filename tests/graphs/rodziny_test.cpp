@@ -29,8 +29,9 @@ protected:
         Zmienna = "x";
         ZmiennaY = "y";
         Jezyk = 1;
-        stary_ = UstawPokazywanieKomunikatu(
-            [this](const std::string& t, IkonaKomunikatu, const std::string&) { komunikaty.push_back(t); });
+        stary_ = UstawPokazywanieKomunikatu([this](const std::string& t, IkonaKomunikatu, const std::string&) {
+            komunikaty.push_back(t);
+        });
     }
     void TearDown() override
     {
@@ -73,8 +74,7 @@ TEST_F(RodzinyTest, BuildersWriteEachFamilyTermByTerm)
         {"flat parabola", [&](std::string& t) { WzorKlawisza2(0, 1, 5, t, x); }, "y=5,000000"},
         {"root", [&](std::string& t) { WzorKlawisza2Odwr(-2, 0, 0, t, x); }, "y=sqr(-x/2,000000)"},
         {"root shifted", [&](std::string& t) { WzorKlawisza2Odwr(1, 1, -3, t, x); }, "y=sqr(x+3,000000)+1,000000"},
-        {"root a<0 q<0", [&](std::string& t) { WzorKlawisza2Odwr(-2, 0, -3, t, x); },
-         "y=sqr((-x-3,000000)/2,000000)"},
+        {"root a<0 q<0", [&](std::string& t) { WzorKlawisza2Odwr(-2, 0, -3, t, x); }, "y=sqr((-x-3,000000)/2,000000)"},
         {"root a=-1 q>0", [&](std::string& t) { WzorKlawisza2Odwr(-1, 0, 3, t, x); }, "y=sqr(-x+3,000000)"},
         {"homographic default", [&](std::string& t) { WzorKlawisza3(0, 1, 1, 0, t, x); }, "y=1,000000/x"},
         {"homographic full", [&](std::string& t) { WzorKlawisza3(2, 1, 1, -3, t, x); },
@@ -103,8 +103,7 @@ TEST_F(RodzinyTest, BuildersWriteEachFamilyTermByTerm)
         {"arc cosine p<0", [&](std::string& t) { WzorKlawisza7do10Odwr(1, -3, -0.5, -2, "arc cos", t); },
          "y=-(arc cos(x+2)+0,5)/(3)"},
         {"general line", [&](std::string& t) { WzorOgolnyTekst(1, -1, 1, 0, t, x, k); }, "-x+y=0"},
-        {"general line, A=0", [&](std::string& t) { WzorOgolnyTekst(1, 0, 3, -2, t, x, k); },
-         "+3,000000y-2,000000=0"},
+        {"general line, A=0", [&](std::string& t) { WzorOgolnyTekst(1, 0, 3, -2, t, x, k); }, "+3,000000y-2,000000=0"},
         {"general quadratic", [&](std::string& t) { WzorOgolnyTekst(2, 0, -1, 2, t, x, k); },
          "y=0,000000*x^2-x+2,000000"},
     };
@@ -123,8 +122,8 @@ TEST_F(RodzinyTest, MissingTrigonometricInverseIsToldInTheLanguage)
     Jezyk = 2;
     WzorKlawisza7do10Odwr(1, 0, 0, 0, "arc cos", tekst);
     EXPECT_EQ(tekst, "The inverse function does not exist.");
-    EXPECT_EQ(komunikaty, (std::vector<std::string>{"Funkcja odwrotna nie istnieje.",
-                                                     "The inverse function does not exist."}));
+    EXPECT_EQ(komunikaty,
+              (std::vector<std::string>{"Funkcja odwrotna nie istnieje.", "The inverse function does not exist."}));
 }
 
 TEST_F(RodzinyTest, LineBuildersStoreTheLineAndItsDirection)

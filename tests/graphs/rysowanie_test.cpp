@@ -41,7 +41,9 @@ TEST_F(RysowanieTest, ZlyWzorPokazujeKomunikatRazINicNieRysuje)
     const QImage przed = Obraz();
     Rysuj("x^");
     ASSERT_EQ(komunikaty.size(), 1u);
-    EXPECT_EQ(komunikaty[0], "Przekroczony zakres lub z\xB3y zapis wyra\xBF" "enia. Popraw.");
+    EXPECT_EQ(komunikaty[0],
+              "Przekroczony zakres lub z\xB3y zapis wyra\xBF"
+              "enia. Popraw.");
     EXPECT_EQ(Obraz(), przed);
     EXPECT_TRUE(TabelaWykresow[0][0].empty());
 }
@@ -99,7 +101,8 @@ TEST_F(RysowanieTest, NachodzaceCzesciDajaKomunikatINicNieRysuja)
 TEST_F(RysowanieTest, TabelaTrzymaTrzyWykresyAZoomRysujeJePonownie)
 {
     const long kolor = KolorWykresu();
-    for (const char* w : {"x", "2x", "3x", "4x"}) Rysuj(w);
+    for (const char* w : {"x", "2x", "3x", "4x"})
+        Rysuj(w);
     EXPECT_EQ(TabelaWykresow[0][17], "x");
     EXPECT_EQ(TabelaWykresow[1][17], "2x");
     EXPECT_EQ(TabelaWykresow[2][17], "4x");
@@ -155,7 +158,9 @@ TEST_F(RysowanieTest, KlawiszePolaYIEnterRysuje)
     okno->pasek.Text3->clear();
     okno->pasek.Text3->setFocus();
     QTest::keyClicks(okno->pasek.Text3, "X#2");
-    EXPECT_EQ(Napis(okno->pasek.Text3), "x\x8A" "2");
+    EXPECT_EQ(Napis(okno->pasek.Text3),
+              "x\x8A"
+              "2");
     okno->pasek.Text3->clear();
     QTest::keyClicks(okno->pasek.Text3, "X*X");
     EXPECT_EQ(Napis(okno->pasek.Text3), "x\x95x");

@@ -13,7 +13,8 @@ protected:
     void SetUp() override
     {
         for (auto& wiersz : TabelaWykresow)
-            for (auto& k : wiersz) k.clear();
+            for (auto& k : wiersz)
+                k.clear();
         IndeksWykresu = -1;
         DrugiWykres = false;
         SeparatorDziesietny = ",";

@@ -8,7 +8,10 @@
 namespace narvoA {
 namespace {
 
-std::string Z(unsigned char c) { return std::string(1, static_cast<char>(c)); }
+std::string Z(unsigned char c)
+{
+    return std::string(1, static_cast<char>(c));
+}
 const std::string kY = Z(Znak::ZmiennaY);
 
 TEST(Tlumacz, PrzebiegiWyswietlaniaZamieniajaZnakiNaSlowa)
@@ -85,7 +88,9 @@ TEST(Tlumacz, SlowaLogiczne)
     std::string v = "no(x>1) or true(x<2) AND false(x=0)";
     SlowaLogiczne(v);
     EXPECT_EQ(v, "nie(x>1) or tak(x<2) and nie(x=0)");
-    std::string u = "Je\xBF" "eli x>0 TO x<1";
+    std::string u =
+        "Je\xBF"
+        "eli x>0 TO x<1";
     SlowaLogiczne(u);
     EXPECT_EQ(u, " x>0 to x<1");
 }
@@ -113,10 +118,18 @@ TEST(KlawiszeWzoru, PoleY)
         bool gothic;
         int wynik;
     } przypadki[] = {
-        {'#', true, Znak::MniejszeRowne}, {'$', false, Znak::WiekszeRowne}, {'\'', true, Znak::Pi},
-        {'\'', false, '\''},                {'&', true, Znak::Rozne},         {'!', false, '!'},
-        {'*', false, Znak::Kropka},          {'\\', false, Znak::Negacja},     {'@', false, Znak::Zlozenie},
-        {'`', false, Znak::Rownowaznosc},   {'X', false, 'x'},                {'7', true, '7'},
+        {'#', true, Znak::MniejszeRowne},
+        {'$', false, Znak::WiekszeRowne},
+        {'\'', true, Znak::Pi},
+        {'\'', false, '\''},
+        {'&', true, Znak::Rozne},
+        {'!', false, '!'},
+        {'*', false, Znak::Kropka},
+        {'\\', false, Znak::Negacja},
+        {'@', false, Znak::Zlozenie},
+        {'`', false, Znak::Rownowaznosc},
+        {'X', false, 'x'},
+        {'7', true, '7'},
     };
     for (const auto& p : przypadki) {
         int k = p.klawisz;

@@ -28,8 +28,9 @@ protected:
         UstawFolderBlokady(blokady_.path());
         OknoUstawione = 0;
         Jezyk = 1;
-        poprzedni_ = UstawPokazywanieKomunikatu(
-            [this](const std::string& tekst, IkonaKomunikatu, const std::string&) { komunikaty.push_back(tekst); });
+        poprzedni_ = UstawPokazywanieKomunikatu([this](const std::string& tekst, IkonaKomunikatu, const std::string&) {
+            komunikaty.push_back(tekst);
+        });
     }
     void TearDown() override
     {

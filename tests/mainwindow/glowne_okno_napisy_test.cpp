@@ -62,10 +62,8 @@ const Oczekiwany kPodpowiedzi[] = {
 
 QString TekstKontrolki(QObject* k)
 {
-    if (auto* m = qobject_cast<QMenu*>(k))
-        return m->menuAction()->text();
-    if (auto* a = qobject_cast<QAction*>(k))
-        return a->text();
+    if (auto* m = qobject_cast<QMenu*>(k)) return m->menuAction()->text();
+    if (auto* a = qobject_cast<QAction*>(k)) return a->text();
     return NaUnicode(Napis(k));
 }
 
@@ -88,7 +86,9 @@ TEST_F(NapisyTest, PoPolskuZostajaNapisyProjektuIPodpowiedzi)
     Otworz(983, 737, 1);
     SprawdzNapisy(*okno, true);
     EXPECT_EQ(OcenaDobrze, "Bardzo dobrze");
-    EXPECT_EQ(OcenaBlad, "B\xB3\xB9" "d. Popraw.");
+    EXPECT_EQ(OcenaBlad,
+              "B\xB3\xB9"
+              "d. Popraw.");
     EXPECT_EQ(ZnakDzielenia, ":");
     EXPECT_EQ(NapisDalej, "Next > >");
     EXPECT_EQ(Znajdz<QPushButton>("przerwa0")->text(), "Next > >");

@@ -28,12 +28,18 @@ struct Pozycja {
 
 // Menus shown at each level.
 const Pozycja kMenu[] = {
-    {"funkcje_wprowadzenie", true, true, false}, {"wybor", true, false, false},
-    {"wybor2", true, false, false},              {"animacja", true, false, false},
-    {"przesun_wsp", true, false, false},         {"zima", true, false, false},
-    {"gauss", true, true, false},                {"labirynt", true, true, true},
-    {"liczby_pierwsze", false, true, true},      {"ulameczki", false, true, true},
-    {"dlugosc_okregu", false, true, false},      {"TabMnoz", false, false, true},
+    {"funkcje_wprowadzenie", true, true, false},
+    {"wybor", true, false, false},
+    {"wybor2", true, false, false},
+    {"animacja", true, false, false},
+    {"przesun_wsp", true, false, false},
+    {"zima", true, false, false},
+    {"gauss", true, true, false},
+    {"labirynt", true, true, true},
+    {"liczby_pierwsze", false, true, true},
+    {"ulameczki", false, true, true},
+    {"dlugosc_okregu", false, true, false},
+    {"TabMnoz", false, false, true},
 };
 
 TEST_F(PoziomTest, PoziomZPlikuPrzyWczytaniu)
@@ -111,7 +117,10 @@ TEST_F(PoziomTest, WidokZaPoziomem)
 TEST_F(PoziomTest, NieudanyZapisPokazujeKomunikatIPoziomZostaje)
 {
     ASSERT_TRUE(QDir().mkpath(SciezkaParametrow()));  // a folder where the file should be
-    for (auto [jezyk, tekst] : {std::pair{1, "B\xB3\xB9" "d zapisu."}, {0, "Mistake of record."}}) {
+    for (auto [jezyk, tekst] : {std::pair{1,
+                                          "B\xB3\xB9"
+                                          "d zapisu."},
+                                {0, "Mistake of record."}}) {
         komunikaty.clear();
         Otworz(983, 737, jezyk);
         okno->menus.liceum_podsta[2]->trigger();

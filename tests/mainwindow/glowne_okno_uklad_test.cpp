@@ -39,8 +39,7 @@ std::vector<QWidget*> Pokazane(const QWidget* rodzic)
 {
     std::vector<QWidget*> wynik;
     for (QWidget* w : rodzic->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!w->objectName().isEmpty() && !w->isHidden())
-            wynik.push_back(w);
+        if (!w->objectName().isEmpty() && !w->isHidden()) wynik.push_back(w);
     return wynik;
 }
 
@@ -62,9 +61,8 @@ TEST_P(UkladTest, NicPozaOknemINicNaSobie)
         for (QWidget* w : dzieci) {
             const QRect g = WOknie(w, okno.get());
             // The side bar reaches 20 twips (a pixel) below the window by design.
-            EXPECT_TRUE(okna.adjusted(0, 0, 0, 2).contains(g)) << w->objectName().toStdString() << " at "
-                                                               << g.x() << "," << g.y() << " " << g.width()
-                                                               << "x" << g.height();
+            EXPECT_TRUE(okna.adjusted(0, 0, 0, 2).contains(g)) << w->objectName().toStdString() << " at " << g.x()
+                                                               << "," << g.y() << " " << g.width() << "x" << g.height();
             if (qobject_cast<QFrame*>(w) && !qobject_cast<QLineEdit*>(w) && !qobject_cast<QLabel*>(w))
                 rodzice.push_back(w);
         }

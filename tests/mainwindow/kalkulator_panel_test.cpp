@@ -29,10 +29,7 @@ protected:
         CzcionkaWzorow = "Gothic";
     }
 
-    QLineEdit* Linia(int i) const
-    {
-        return okno->findChild<QLineEdit*>(QStringLiteral("info_tekst2(%1)").arg(i));
-    }
+    QLineEdit* Linia(int i) const { return okno->findChild<QLineEdit*>(QStringLiteral("info_tekst2(%1)").arg(i)); }
     std::string Tekst(int i) const { return Napis(Linia(i)); }
     // Types into line i and presses Enter.
     void WpiszIOblicz(int i, const char* tekst)
@@ -125,13 +122,18 @@ TEST_F(KalkulatorPanelTest, BrakNawiasuPokazujeBlad)
 {
     WpiszIOblicz(0, "sin(30");
     ASSERT_EQ(komunikaty.size(), 1u);
-    EXPECT_EQ(komunikaty[0], "B\xB3\xEA" "dne wyra\xBF" "enie. Popraw.");
+    EXPECT_EQ(komunikaty[0],
+              "B\xB3\xEA"
+              "dne wyra\xBF"
+              "enie. Popraw.");
 }
 
 TEST_F(KalkulatorPanelTest, MapaKlawiszy)
 {
     QTest::keyClicks(Linia(0), "2*3 '");
-    EXPECT_EQ(Tekst(0), "2\x95" "3\x87");  // the dot, no space, the pi sign
+    EXPECT_EQ(Tekst(0),
+              "2\x95"
+              "3\x87");  // the dot, no space, the pi sign
     QTest::keyClick(Linia(1), Qt::Key_A, Qt::ShiftModifier);
     EXPECT_EQ(Tekst(1), "a");
 }
@@ -141,7 +143,9 @@ TEST_F(KalkulatorPanelTest, OpuszczonaLiniaPokazujeZnaki)
     UstawNapis(Linia(0), " pi<=4 ");
     QFocusEvent wyjscie(QEvent::FocusOut);
     QCoreApplication::sendEvent(Linia(0), &wyjscie);
-    EXPECT_EQ(Tekst(0), "\x87\x8A" "4");
+    EXPECT_EQ(Tekst(0),
+              "\x87\x8A"
+              "4");
     EXPECT_EQ(Linie()[0], "pi<=4");
 }
 

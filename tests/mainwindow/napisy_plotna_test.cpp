@@ -8,18 +8,23 @@
 namespace narvoA {
 namespace {
 
-ZnakNapisu Znak_(char c, double x = 0) { return {static_cast<unsigned char>(c), x, 1, true}; }
+ZnakNapisu Znak_(char c, double x = 0)
+{
+    return {static_cast<unsigned char>(c), x, 1, true};
+}
 
 TEST(NapisyPlotnaTest, ASixtySecondCharacterAndASixtyFirstTextAreRefused)
 {
     NapisyPlotna n;
     EXPECT_FALSE(n.Dopisz(Znak_('a')));  // no text started
     ASSERT_TRUE(n.Rozpocznij(0.5, 7));
-    for (int i = 0; i <= kMaksZnakowNapisu; ++i) ASSERT_TRUE(n.Dopisz(Znak_('a', i)));
+    for (int i = 0; i <= kMaksZnakowNapisu; ++i)
+        ASSERT_TRUE(n.Dopisz(Znak_('a', i)));
     EXPECT_FALSE(n.Dopisz(Znak_('b')));
     EXPECT_EQ(n.NrZnaku(), 61);
     EXPECT_EQ(n.Napisy().back().znaki.back().znak, 'a');
-    for (int i = 2; i <= kMaksNapisow; ++i) ASSERT_TRUE(n.Rozpocznij(0, 0));
+    for (int i = 2; i <= kMaksNapisow; ++i)
+        ASSERT_TRUE(n.Rozpocznij(0, 0));
     EXPECT_FALSE(n.Rozpocznij(0, 0));
     EXPECT_EQ(n.NrNapisu(), 60);
     n.Zeruj();
@@ -62,12 +67,18 @@ TEST(NapisyPlotnaTest, KeyMapOfTyping)
         bool lacinskie, gotyckie;
         int znak;
     } const wiersze[] = {
-        {'*', true, false, Znak::Kropka},       {'\\', true, false, Znak::Negacja},
-        {'`', false, false, Znak::Rownowaznosc}, {'@', true, false, Znak::Zlozenie},
-        {'@', false, false, '@'},               {'#', true, true, Znak::MniejszeRowne},
-        {'$', true, true, Znak::WiekszeRowne},  {'\'', true, true, Znak::Pi},
-        {'&', true, true, Znak::Rozne},         {'!', true, true, Znak::Implikacja},
-        {'_', true, true, Znak::OkoloRowne},    {'#', true, false, '#'},
+        {'*', true, false, Znak::Kropka},
+        {'\\', true, false, Znak::Negacja},
+        {'`', false, false, Znak::Rownowaznosc},
+        {'@', true, false, Znak::Zlozenie},
+        {'@', false, false, '@'},
+        {'#', true, true, Znak::MniejszeRowne},
+        {'$', true, true, Znak::WiekszeRowne},
+        {'\'', true, true, Znak::Pi},
+        {'&', true, true, Znak::Rozne},
+        {'!', true, true, Znak::Implikacja},
+        {'_', true, true, Znak::OkoloRowne},
+        {'#', true, false, '#'},
         {'a', true, true, 'a'},
     };
     for (const auto& w : wiersze)

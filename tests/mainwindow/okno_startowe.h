@@ -28,8 +28,7 @@ protected:
     {
         QByteArray b(92, '\0');
         b[90] = 1;
-        if (offset >= 0)
-            b[offset] = wartosc;
+        if (offset >= 0) b[offset] = wartosc;
         return b;
     }
     // True when the test runs with rights that ignore a read-only folder.

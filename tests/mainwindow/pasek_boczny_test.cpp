@@ -39,7 +39,8 @@ TEST_F(PasekBocznyTest, DuringTheAnimationEveryKeyIsInert)
     okno->menus.animacja->setChecked(true);
     const bool przed = Kalkulator();
     const bool autoredraw = okno->plaszczyzna().AutoredrawWlaczony();
-    for (int i : {1, 3}) pasek().a_wyw_Click(i);
+    for (int i : {1, 3})
+        pasek().a_wyw_Click(i);
     EXPECT_EQ(Kalkulator(), przed);
     EXPECT_EQ(okno->plaszczyzna().AutoredrawWlaczony(), autoredraw);
     okno->menus.animacja->setChecked(false);

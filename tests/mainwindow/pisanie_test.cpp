@@ -35,7 +35,6 @@ protected:
         return n;
     }
     void Kliknij(QPoint p) { QTest::mouseClick(okno.pic1, Qt::LeftButton, {}, p); }
-
 };
 
 TEST_F(PisanieTest, TypedLettersStandAtThePressPointAndBackspaceErasesTheLast)

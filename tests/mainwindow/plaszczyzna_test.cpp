@@ -49,7 +49,8 @@ TEST_F(PlaszczyznaTest, DefaultViewIsMinusFourToFourAtZoomOne)
 TEST_F(PlaszczyznaTest, ZoomOutFiveTimesReaches32ASixthIsRefusedAndZoomingBackRestores)
 {
     const Widok poczatek = pl.widok;
-    for (int i = 0; i < 5; ++i) pl.cmdzoom_out_Click();
+    for (int i = 0; i < 5; ++i)
+        pl.cmdzoom_out_Click();
     EXPECT_EQ(SkalaUkladu, 32);
     EXPECT_EQ(pl.pd.x, Waluta(128));
     if (okno.pasek.Text5) okno.pasek.Text5->show();
@@ -57,7 +58,8 @@ TEST_F(PlaszczyznaTest, ZoomOutFiveTimesReaches32ASixthIsRefusedAndZoomingBackRe
     EXPECT_EQ(SkalaUkladu, 32);
     EXPECT_EQ(pl.pd.x, Waluta(128));
     EXPECT_TRUE(TekstUkryty() || !okno.pasek.Text5);
-    while (SkalaUkladu > 1) pl.cmdZoom_in_Click();
+    while (SkalaUkladu > 1)
+        pl.cmdZoom_in_Click();
     EXPECT_EQ(pl.lg.x, poczatek.lg.x);
     EXPECT_EQ(pl.pd.x, poczatek.pd.x);
     EXPECT_EQ(pl.lg.y, poczatek.lg.y);
@@ -125,7 +127,7 @@ TEST_F(PlaszczyznaTest, TheEmptyPlaneShowsAxesInTheAxisColourAndAGridDot)
     Plotno& p = *okno.pic1;
     EXPECT_EQ(p.Punkt(-2.5, 0), static_cast<long>(KolorOsi));
     EXPECT_EQ(p.Punkt(0, -1.5), static_cast<long>(KolorOsi));
-    EXPECT_EQ(p.Punkt(-3, -2), static_cast<long>(KolorOsi));     // a grid dot
+    EXPECT_EQ(p.Punkt(-3, -2), static_cast<long>(KolorOsi));      // a grid dot
     EXPECT_EQ(p.Punkt(-2.5, -1.5), static_cast<long>(KolorTla));  // between the dots
 }
 

@@ -60,7 +60,9 @@ TEST_F(PlikParametrowTest, AFailedLevelWriteSaysSoInTheLanguageButTheSpeedFailsS
     EXPECT_FALSE(PlikParametrow::ZapiszPoziomSzkoly(1));
     EXPECT_FALSE(PlikParametrow::ZapiszSzybkosc(3));
     EXPECT_FALSE(PlikParametrow::ZapiszJezyk(1));
-    EXPECT_EQ(komunikaty, (std::vector<std::string>{"B\xB3\xB9" "d zapisu.", "Mistake of record."}));
+    EXPECT_EQ(komunikaty, (std::vector<std::string>{"B\xB3\xB9"
+                                                    "d zapisu.",
+                                                    "Mistake of record."}));
 }
 
 struct Poziom {
@@ -73,8 +75,7 @@ class PoziomSzkolyTest : public FolderProgramuTest, public ::testing::WithParamI
 
 TEST_P(PoziomSzkolyTest, TheMainWindowsLoadReadsTheSchoolLevel)
 {
-    if (GetParam().wartosc >= 0)
-        ZapiszParametry(NowyPlik(60, char(GetParam().wartosc)));
+    if (GetParam().wartosc >= 0) ZapiszParametry(NowyPlik(60, char(GetParam().wartosc)));
     EXPECT_EQ(GlowneOkno().PoziomSzkoly, GetParam().prefiks);
 }
 
@@ -89,8 +90,7 @@ TEST_F(FolderProgramuTest, ASecondCopyOfTheProgramEndsInTheMainWindowsLoad)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     auto drugaKopia = [this] {
         QLockFile pierwsza(Img() + "/narvo.lock");
-        if (!pierwsza.tryLock(0))
-            return;
+        if (!pierwsza.tryLock(0)) return;
         UstawFolderBlokady(Img());
         GlowneOkno();
     };

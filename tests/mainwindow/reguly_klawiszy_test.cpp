@@ -54,15 +54,12 @@ INSTANTIATE_TEST_SUITE_P(
         Przypadek{"RightWithoutTheAnimation", 39, 0, false, "Strzalki 39 0", "Strzalki 39 0"},
         Przypadek{"CtrlDown", 40, 2, false, "Strzalki 40 2", "Strzalki 40 2"},
         Przypadek{"EscOnlyThroughTheFirstRule", 27, 0, false, "Strzalki 27 0", ""},
-        Przypadek{"F1", 112, 0, false, "Funkcyjny 1 0", ""},
-        Przypadek{"CtrlF8", 119, 2, false, "Funkcyjny 8 2", ""},
+        Przypadek{"F1", 112, 0, false, "Funkcyjny 1 0", ""}, Przypadek{"CtrlF8", 119, 2, false, "Funkcyjny 8 2", ""},
         Przypadek{"F12", 123, 0, false, "Funkcyjny 12 0", ""},
         Przypadek{"KeypadDivide", 111, 0, false, "Funkcyjny 0 0", ""},
         Przypadek{"ShiftKeyAlone", 16, 1, false, "Funkcyjny -95 1", ""},
-        Przypadek{"AltZ", 90, 4, false, "Funkcyjny -21 4", ""},
-        Przypadek{"CtrlAltZIsNoShortcut", 90, 6, false, "", ""},
-        Przypadek{"AltX", 88, 4, false, "Litery", "Litery"},
-        Przypadek{"ShiftAltXIsNoShortcut", 88, 5, false, "", ""},
+        Przypadek{"AltZ", 90, 4, false, "Funkcyjny -21 4", ""}, Przypadek{"CtrlAltZIsNoShortcut", 90, 6, false, "", ""},
+        Przypadek{"AltX", 88, 4, false, "Litery", "Litery"}, Przypadek{"ShiftAltXIsNoShortcut", 88, 5, false, "", ""},
         Przypadek{"F13IsNoFunctionKeyOfTheWorker", 124, 0, false, "", ""},
         Przypadek{"PlainLetter", 65, 0, false, "", ""}),
     NazwaWiersza());
@@ -105,7 +102,8 @@ protected:
     {
         GlowneOknoTest::SetUp();
         Otworz();
-        trasy = std::make_unique<TrasyKlawiszy>(OknoKlawiszy{*okno, okno->stan, okno->menus, okno->pic1, rejestr, obiekty()});
+        trasy = std::make_unique<TrasyKlawiszy>(OknoKlawiszy{*okno, okno->stan, okno->menus, okno->pic1, rejestr,
+                                                             obiekty()});
     }
     void TearDown() override
     {

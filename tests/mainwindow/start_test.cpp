@@ -82,8 +82,7 @@ class StartWysokoscTest : public StartTest, public ::testing::WithParamInterface
 
 TEST_P(StartWysokoscTest, TheMainWindowGetsItsShareOfTheScreenHeightAndFourThirdsOfThatAsWidth)
 {
-    if (GetParam().wartosc >= 0)
-        ZapiszParametry(NowyPlik(80, char(GetParam().wartosc)));
+    if (GetParam().wartosc >= 0) ZapiszParametry(NowyPlik(80, char(GetParam().wartosc)));
     Otworz();
     const double wysokosc = GetParam().czesc * WysokoscEkranu();
     const double szerokosc = wysokosc * 4 / 3;
@@ -97,8 +96,8 @@ TEST_P(StartWysokoscTest, TheMainWindowGetsItsShareOfTheScreenHeightAndFourThird
     const frmuklad& uklad = GlowneOkno();
     EXPECT_TRUE(uklad.Zaladowany());
     EXPECT_FALSE(uklad.isVisible()) << "the main window waits for the start window";
-    EXPECT_EQ(uklad.geometry(), QRect(TwipyNaPiksele((SzerokoscEkranu() - szerokosc) / 2), 0,
-                                      TwipyNaPiksele(szerokosc), TwipyNaPiksele(wysokosc)));
+    EXPECT_EQ(uklad.geometry(), QRect(TwipyNaPiksele((SzerokoscEkranu() - szerokosc) / 2), 0, TwipyNaPiksele(szerokosc),
+                                      TwipyNaPiksele(wysokosc)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Wysokosci, StartWysokoscTest,
@@ -188,8 +187,7 @@ TEST_F(StartTest, AReadOnlyImgFolderLeavesNothingBehind)
 {
     ZapiszParametry(NowyPlik(90, 0));
     QFile::setPermissions(Img(), QFile::ReadOwner | QFile::ExeOwner);
-    if (ZapisMimoBlokady())
-        GTEST_SKIP() << "running with rights that ignore a read-only folder";
+    if (ZapisMimoBlokady()) GTEST_SKIP() << "running with rights that ignore a read-only folder";
     start& s = Otworz();
     KliknijLewym(s.JezykiE);
     EXPECT_TRUE(PolskaWidoczna(s));

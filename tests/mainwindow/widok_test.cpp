@@ -52,7 +52,8 @@ TEST(Widok, ZoomOutStopsAt32AndZoomingBackRestoresTheViewExactly)
     EXPECT_EQ(s.w.pd.x, Waluta(128));
     EXPECT_FALSE(s.Pomniejsz());
     EXPECT_EQ(s.skala, 32);
-    while (s.skala > 1) ASSERT_TRUE(s.Powieksz());
+    while (s.skala > 1)
+        ASSERT_TRUE(s.Powieksz());
     EXPECT_EQ(s.w.lg.x, poczatek.lg.x);
     EXPECT_EQ(s.w.pd.x, poczatek.pd.x);
     EXPECT_EQ(s.w.lg.y, poczatek.lg.y);
@@ -86,9 +87,8 @@ TEST(Widok, ShiftIsSnappedDownToTheGridOfTwentyFifths)
     struct Przypadek {
         double dx, oczekiwane;
     };
-    for (const auto& [dx, oczekiwane] : {Przypadek{0.05, 0.04}, Przypadek{-0.05, -0.08},
-                                         Przypadek{-3.4, -3.4}, Przypadek{-0.04, -0.04},
-                                         Przypadek{1.0, 1.0}}) {
+    for (const auto& [dx, oczekiwane] : {Przypadek{0.05, 0.04}, Przypadek{-0.05, -0.08}, Przypadek{-3.4, -3.4},
+                                         Przypadek{-0.04, -0.04}, Przypadek{1.0, 1.0}}) {
         EXPECT_DOUBLE_EQ(PrzyciagnijPrzesuniecie(dx, 200, 4), oczekiwane) << dx;
         EXPECT_DOUBLE_EQ(PrzyciagnijPrzesuniecie(dx, 400, 8), oczekiwane) << dx;
     }
@@ -165,7 +165,8 @@ TEST(Kreski, UniversalYStepAndTicksForZeroToFiveHundred)
     EXPECT_DOUBLE_EQ(h, 83.5);
     const auto t = KreskiUniwersalneY(500, -1, h);
     std::vector<std::string> opisy;
-    for (float k : t) opisy.push_back(OpisKreski(k, 1));
+    for (float k : t)
+        opisy.push_back(OpisKreski(k, 1));
     EXPECT_EQ(opisy, (std::vector<std::string>{"0", "83,5", "167", "250,5", "334", "417,5", "0"}));
     SeparatorDziesietny = separator;
 }

@@ -169,7 +169,9 @@ TEST_F(PlikiTest, PathsJoinWithOneSlashAndFoldersAreNotFiles)
 
 TEST_F(PlikiTest, PolishLettersInPathsNameTheRealFile)
 {
-    const std::string nazwa = PolaczSciezke(folder.path().toStdString(), "\xB3\xF3" "d\x9F.dat");
+    const std::string nazwa = PolaczSciezke(folder.path().toStdString(),
+                                            "\xB3\xF3"
+                                            "d\x9F.dat");
     ASSERT_TRUE(ZapiszInteger(PlikPol{nazwa, 100}, 1, 3));
     EXPECT_TRUE(QFile::exists(folder.path() + QString::fromUtf8("/łódź.dat")));
 }

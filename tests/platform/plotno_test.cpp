@@ -101,11 +101,11 @@ TEST_F(PlotnoTest, AnArcRunsCounterClockwiseFromItsStartAngle)
     plotno.UstawKolorPiora(kNiebieski);
     plotno.UstawGruboscPiora(3);
     plotno.Luk(0, 0, 2, 0, 3.14159265 / 2);
-    EXPECT_EQ(plotno.Punkt(1.4142, 1.4142), kNiebieski);   // 45 degrees, in the first quadrant
-    EXPECT_EQ(plotno.Punkt(-1.4142, -1.4142), kBialy);     // 225 degrees, not drawn
-    EXPECT_EQ(plotno.Punkt(0, 0), kBialy);                 // no radii for positive angles
-    plotno.Luk(0, 0, 2, -3.14159265, -3.14159265 * 1.5);   // a pie in the third quadrant
-    EXPECT_EQ(plotno.Punkt(-1, 0), kNiebieski);            // its first radius
+    EXPECT_EQ(plotno.Punkt(1.4142, 1.4142), kNiebieski);  // 45 degrees, in the first quadrant
+    EXPECT_EQ(plotno.Punkt(-1.4142, -1.4142), kBialy);    // 225 degrees, not drawn
+    EXPECT_EQ(plotno.Punkt(0, 0), kBialy);                // no radii for positive angles
+    plotno.Luk(0, 0, 2, -3.14159265, -3.14159265 * 1.5);  // a pie in the third quadrant
+    EXPECT_EQ(plotno.Punkt(-1, 0), kNiebieski);           // its first radius
 }
 
 TEST_F(PlotnoTest, TextIsDrawnUprightBelowTheDrawingPositionAndMovesIt)
@@ -268,7 +268,8 @@ TEST(PlotnoOdswiezanie, AThousandLinesReachTheScreenInOnePaint)
     QCoreApplication::processEvents();
     plotno.malowania = 0;
     plotno.UstawSkale(-4, 3, 4, -3);
-    for (int i = 0; i < 1000; ++i) plotno.Linia(-4, -3 + i * 0.006, 4, 3, kNiebieski);
+    for (int i = 0; i < 1000; ++i)
+        plotno.Linia(-4, -3 + i * 0.006, 4, 3, kNiebieski);
     QCoreApplication::processEvents();
     EXPECT_EQ(plotno.malowania, 1);
 }

@@ -74,7 +74,9 @@ TEST(StronaKodowaTest, SymbolbShowsGreekLettersAndSetSigns)
 {
     EXPECT_EQ(NaUnicode("abpqwAZ", Kroj::Symbolb), QString::fromUtf8("αβπθωΑΖ"));
     EXPECT_EQ(NaUnicode("\xC2\xC7\xA7\xC1\xCD\xCE\xCF", Kroj::Symbolb), QString::fromUtf8("ℝ∩∪∅⊂∈∉"));
-    EXPECT_EQ(ZUnicode(QString::fromUtf8("α∪β"), Kroj::Symbolb), "a\xA7" "b");
+    EXPECT_EQ(ZUnicode(QString::fromUtf8("α∪β"), Kroj::Symbolb),
+              "a\xA7"
+              "b");
     EXPECT_EQ(ZUnicode(QString::fromUtf8("α∪β"), Kroj::Zwykly), "???");
 }
 

@@ -52,8 +52,7 @@ Pokazane PokazIPrzeczytaj(const std::string& tekst, IkonaKomunikatu ikona, const
     Pokazane p;
     QTimer::singleShot(0, [&p] {
         auto* okno = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!okno)
-            return;
+        if (!okno) return;
         p = {okno->windowTitle(), okno->text(), okno->icon(), okno->standardButtons()};
         okno->button(QMessageBox::Ok)->click();
     });
@@ -64,7 +63,10 @@ Pokazane PokazIPrzeczytaj(const std::string& tekst, IkonaKomunikatu ikona, const
 TEST(KomunikatyTest, TheBoxShowsTheTextTitleAndIconWithAnOkButton)
 {
     ZainstalujOknaKomunikatow();
-    const Pokazane p = PokazIPrzeczytaj("B\xB3\xB9" "d zapisu.", IkonaKomunikatu::Informacja, "Zapis");
+    const Pokazane p = PokazIPrzeczytaj(
+        "B\xB3\xB9"
+        "d zapisu.",
+        IkonaKomunikatu::Informacja, "Zapis");
     EXPECT_EQ(p.tekst, QString::fromUtf8("Błąd zapisu."));
     EXPECT_EQ(p.tytul, "Zapis");
     EXPECT_EQ(p.ikona, QMessageBox::Information);
@@ -93,8 +95,7 @@ TEST(CzcionkiTest, TheFreeFontsDrawEveryCharacterOfTheSymbolFaces)
     for (const Kroj kroj : {Kroj::Gothic, Kroj::Symbolb})
         for (int b = 32; b < 256; ++b) {
             const char32_t z = ZnakKroju(static_cast<unsigned char>(b), kroj);
-            if (b == 127 || (z >= 0x80 && z < 0xA0))
-                continue;  // control codes, drawn as nothing in every face
+            if (b == 127 || (z >= 0x80 && z < 0xA0)) continue;  // control codes, drawn as nothing in every face
             EXPECT_TRUE(sans.supportsCharacter(z) || matematyczna.supportsCharacter(z))
                 << "byte " << b << " U+" << std::hex << unsigned(z);
         }

@@ -22,7 +22,10 @@ inline void Pokaz(KlawiszObrazkowy* k, bool widoczny)
     if (k) k->UstawWidoczny(widoczny);
 }
 // Visible as the window sees it: not hidden itself, whatever its parents.
-inline bool Widoczny(const QWidget* w) { return w && !w->isHidden(); }
+inline bool Widoczny(const QWidget* w)
+{
+    return w && !w->isHidden();
+}
 
 inline void Wlacz(QWidget* w, bool wlacz)
 {
@@ -41,8 +44,14 @@ inline void Wlacz(KlawiszObrazkowy* k, bool wlacz)
     if (k) k->UstawWlaczony(wlacz);
 }
 
-inline bool Zaznaczony(const QAbstractButton* b) { return b && b->isChecked(); }
-inline bool Zaznaczony(const QAction* a) { return a && a->isChecked(); }
+inline bool Zaznaczony(const QAbstractButton* b)
+{
+    return b && b->isChecked();
+}
+inline bool Zaznaczony(const QAction* a)
+{
+    return a && a->isChecked();
+}
 inline void Zaznacz(QAbstractButton* b, bool z)
 {
     if (b) b->setChecked(z);
@@ -53,7 +62,10 @@ inline void Zaznacz(QAction* a, bool z)
 }
 
 // A key is pressed while its raised image is hidden.
-inline bool Wcisniety(const KlawiszObrazkowy* k) { return k && k->JestWcisniety(); }
+inline bool Wcisniety(const KlawiszObrazkowy* k)
+{
+    return k && k->JestWcisniety();
+}
 inline void Wcisnij(KlawiszObrazkowy* k, bool wcisniety)
 {
     if (k) k->UstawWcisniety(wcisniety);

@@ -15,22 +15,19 @@ namespace narvoA {
 struct MenuGlowne {
     QMenuBar* menu = nullptr;
     QMenu* cwiczenia = nullptr;
-    QAction *ulameczki = nullptr, *calkowite = nullptr, *wlasnosci_dzialan = nullptr,
-            *uklady_liczenia = nullptr, *Rozklady = nullptr, *liczby_pierwsze = nullptr,
-            *przyblizenia = nullptr, *TabMnoz = nullptr, *tw_pitagorasa = nullptr,
-            *dlugosc_okregu = nullptr, *bryly = nullptr, *pierwiastki = nullptr,
+    QAction *ulameczki = nullptr, *calkowite = nullptr, *wlasnosci_dzialan = nullptr, *uklady_liczenia = nullptr,
+            *Rozklady = nullptr, *liczby_pierwsze = nullptr, *przyblizenia = nullptr, *TabMnoz = nullptr,
+            *tw_pitagorasa = nullptr, *dlugosc_okregu = nullptr, *bryly = nullptr, *pierwiastki = nullptr,
             *rozw_rownan = nullptr, *funkcje_wprowadzenie = nullptr;
     QMenu* ciekawe = nullptr;
-    QAction *rekurencja = nullptr, *zapispol = nullptr, *liczbapi = nullptr, *meta = nullptr,
-            *gauss = nullptr, *losowanie = nullptr, *zima = nullptr, *dzial_na_zbiorach = nullptr,
-            *labirynt = nullptr;
+    QAction *rekurencja = nullptr, *zapispol = nullptr, *liczbapi = nullptr, *meta = nullptr, *gauss = nullptr,
+            *losowanie = nullptr, *zima = nullptr, *dzial_na_zbiorach = nullptr, *labirynt = nullptr;
     QMenu* zbiory = nullptr;
     std::array<QAction*, 2> zapodtext{}, ZapisOdczytWektor{}, zapisodczyttabeli{};
     std::array<QAction*, 1> zapisodczytobraz{};
     QMenu* parametry = nullptr;
-    QAction *uklady_wspolrzedne = nullptr, *przesun_wsp = nullptr, *ZapWyk = nullptr,
-            *funkcje_rysowania = nullptr, *an = nullptr, *animacja = nullptr, *kat_pi6 = nullptr,
-            *kat_pi12 = nullptr;
+    QAction *uklady_wspolrzedne = nullptr, *przesun_wsp = nullptr, *ZapWyk = nullptr, *funkcje_rysowania = nullptr,
+            *an = nullptr, *animacja = nullptr, *kat_pi6 = nullptr, *kat_pi12 = nullptr;
     std::array<QAction*, 3> wykres_statyk{};  // 1..2
     std::array<QAction*, 3> liceum_podsta{};
     QAction *mnu_parametry_wzor = nullptr, *teksty = nullptr, *pomocnik = nullptr, *wyjscie = nullptr;

@@ -32,8 +32,7 @@ struct PanelBoczny {
     QCheckBox *rys_przek = nullptr, *stop_rad = nullptr;
     QFrame* panel_otocz = nullptr;
     QLineEdit *epsilon = nullptr, *promien = nullptr, *eps_name = nullptr, *otocz_prom = nullptr;
-    QCheckBox *granica_minus = nullptr, *granica_plus = nullptr, *otocz_pokaz = nullptr,
-              *eps_pokaz = nullptr;
+    QCheckBox *granica_minus = nullptr, *granica_plus = nullptr, *otocz_pokaz = nullptr, *eps_pokaz = nullptr;
     QRadioButton *granica_p = nullptr, *granica_l = nullptr;
 };
 

@@ -24,11 +24,10 @@ struct PanelOdwzorowan {
     Plotno* Pictur = nullptr;
     std::array<QLineEdit*, 9> ext1{}, ext2{}, ext2_bis{};  // 1..8
     std::array<QLabel*, 2> ext3{};
-    QLineEdit *txt_polecenie = nullptr, *text_fun = nullptr, *text_fun_bis = nullptr,
-              *funkcje_tekst = nullptr;
+    QLineEdit *txt_polecenie = nullptr, *text_fun = nullptr, *text_fun_bis = nullptr, *funkcje_tekst = nullptr;
     QLabel* Label_fun = nullptr;
-    QPushButton *zbior_wartosci = nullptr, *fun_odwrot = nullptr, *us = nullptr,
-                *sprawdzenie = nullptr, *przerwa0 = nullptr, *koniecF = nullptr;
+    QPushButton *zbior_wartosci = nullptr, *fun_odwrot = nullptr, *us = nullptr, *sprawdzenie = nullptr,
+                *przerwa0 = nullptr, *koniecF = nullptr;
     std::array<QPushButton*, 2> losow_wybor{};
     QGroupBox* fr_punktacja = nullptr;
     std::array<QLineEdit*, 2> ocena{};

@@ -28,12 +28,11 @@ struct PasekWzorow {
     QFrame* Frame1 = nullptr;
     std::array<KlawiszObrazkowy*, 11> klawisz{};  // 1..10
     std::array<KlawiszObrazkowy*, 4> row_klawisz{};
-    KlawiszObrazkowy *fun_dowolna = nullptr, *row_param = nullptr, *row_biegun = nullptr,
-                     *otoczenie = nullptr;
+    KlawiszObrazkowy *fun_dowolna = nullptr, *row_param = nullptr, *row_biegun = nullptr, *otoczenie = nullptr;
     Przycisk* wymie = nullptr;
     QFrame* Panel3D2 = nullptr;
-    QLineEdit *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr, *Text5 = nullptr,
-              *text2_bis = nullptr, *Text3_bis = nullptr;
+    QLineEdit *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr, *Text5 = nullptr, *text2_bis = nullptr,
+              *Text3_bis = nullptr;
     std::array<QLineEdit*, 5> dan{};  // 1..4
     std::array<QLineEdit*, 5> danie{};
     std::array<QLineEdit*, 3> danie_rp{}, t0_row{}, t_row{};

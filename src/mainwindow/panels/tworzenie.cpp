@@ -19,23 +19,59 @@
 
 namespace narvoA {
 
-double Lewo(const QWidget* w) { return PikseleNaTwipy(w->x()); }
-double Gora(const QWidget* w) { return PikseleNaTwipy(w->y()); }
-double Szer(const QWidget* w) { return PikseleNaTwipy(w->width()); }
-double Wys(const QWidget* w) { return PikseleNaTwipy(w->height()); }
-void UstawLewo(QWidget* w, double t) { w->move(TwipyNaPiksele(t), w->y()); }
-void UstawGore(QWidget* w, double t) { w->move(w->x(), TwipyNaPiksele(t)); }
-void UstawSzer(QWidget* w, double t) { w->resize(std::max(0, TwipyNaPiksele(t)), w->height()); }
-void UstawWys(QWidget* w, double t) { w->resize(w->width(), std::max(0, TwipyNaPiksele(t))); }
+double Lewo(const QWidget* w)
+{
+    return PikseleNaTwipy(w->x());
+}
+double Gora(const QWidget* w)
+{
+    return PikseleNaTwipy(w->y());
+}
+double Szer(const QWidget* w)
+{
+    return PikseleNaTwipy(w->width());
+}
+double Wys(const QWidget* w)
+{
+    return PikseleNaTwipy(w->height());
+}
+void UstawLewo(QWidget* w, double t)
+{
+    w->move(TwipyNaPiksele(t), w->y());
+}
+void UstawGore(QWidget* w, double t)
+{
+    w->move(w->x(), TwipyNaPiksele(t));
+}
+void UstawSzer(QWidget* w, double t)
+{
+    w->resize(std::max(0, TwipyNaPiksele(t)), w->height());
+}
+void UstawWys(QWidget* w, double t)
+{
+    w->resize(w->width(), std::max(0, TwipyNaPiksele(t)));
+}
 void Umiesc(QWidget* w, double l, double t, double sz, double wy)
 {
     w->setGeometry(ProstokatZTwipow(l, t, std::max(0.0, sz), std::max(0.0, wy)));
 }
 
-double Lewo(const KlawiszObrazkowy* k) { return Lewo(k->Podniesiony()); }
-double Gora(const KlawiszObrazkowy* k) { return Gora(k->Podniesiony()); }
-double Szer(const KlawiszObrazkowy* k) { return Szer(k->Podniesiony()); }
-double Wys(const KlawiszObrazkowy* k) { return Wys(k->Podniesiony()); }
+double Lewo(const KlawiszObrazkowy* k)
+{
+    return Lewo(k->Podniesiony());
+}
+double Gora(const KlawiszObrazkowy* k)
+{
+    return Gora(k->Podniesiony());
+}
+double Szer(const KlawiszObrazkowy* k)
+{
+    return Szer(k->Podniesiony());
+}
+double Wys(const KlawiszObrazkowy* k)
+{
+    return Wys(k->Podniesiony());
+}
 void UstawLewo(KlawiszObrazkowy* k, double t)
 {
     UstawLewo(k->Podniesiony(), t);
@@ -119,8 +155,7 @@ Przycisk* Guzik(QWidget* rodzic, const char* nazwa, int indeks, double l, double
 {
     auto* b = Nowy<Przycisk>(rodzic, nazwa, indeks, l, t, w, h);
     b->UstawNapis(napis);
-    if (rysunek)
-        b->UstawRysunek(std::move(rysunek));
+    if (rysunek) b->UstawRysunek(std::move(rysunek));
     return b;
 }
 

@@ -42,7 +42,10 @@ void KopiujKolorTekstu(QWidget* z, QWidget* na)
     na->setPalette(paleta);
 }
 
-QWidget* Nazwany(QObject& okno, const QString& nazwa) { return okno.findChild<QWidget*>(nazwa); }
+QWidget* Nazwany(QObject& okno, const QString& nazwa)
+{
+    return okno.findChild<QWidget*>(nazwa);
+}
 
 void UstawTekst(QLineEdit* pole, const std::string& tekst)
 {
@@ -56,8 +59,14 @@ void UstawPoziomo(QWidget* w, double lewyTwipy, double szerokoscTwipy)
     w->setGeometry(TwipyNaPiksele(lewyTwipy), w->y(), TwipyNaPiksele(szerokoscTwipy), w->height());
 }
 
-double Lewy(const QWidget* w) { return w ? PikseleNaTwipy(w->x()) : 0; }
-double Szerokosc(const QWidget* w) { return w ? PikseleNaTwipy(w->width()) : 0; }
+double Lewy(const QWidget* w)
+{
+    return w ? PikseleNaTwipy(w->x()) : 0;
+}
+double Szerokosc(const QWidget* w)
+{
+    return w ? PikseleNaTwipy(w->width()) : 0;
+}
 
 }  // namespace
 
@@ -72,7 +81,8 @@ void Plaszczyzna::ZerujWykresy()
     WynikRelacja = WzorZWarunkiem = WynikSpojnik = WzorZdanie = WzorRelacja = false;
     ProstaPionowa = 0;
     NrWierszaWykresu = -1;
-    for (std::string* t : {&UzyteLosowe, &WzorPoprzedni, &WzorOpis, &WzorMaska, &WzorBiezacy}) t->clear();
+    for (std::string* t : {&UzyteLosowe, &WzorPoprzedni, &WzorOpis, &WzorMaska, &WzorBiezacy})
+        t->clear();
     WzorSkompilowany.clear();
     WzorSkompilowanyN.clear();
     BladPokazany = false;
@@ -84,13 +94,14 @@ void Plaszczyzna::ZerujWykresy()
     IndeksWykresu = -1;
     LiczbaPunktowWykresu = 0;
     for (int k = 0; k <= kMaksPunktowWykresu; ++k)
-        for (int s = 0; s < 2; ++s) PunktyWykresuX[k][s] = PunktyWykresuY[k][s] = 0;
+        for (int s = 0; s < 2; ++s)
+            PunktyWykresuX[k][s] = PunktyWykresuY[k][s] = 0;
     okno_.uslugi.ZerujWykresy();
 
     LiczbaLogarytmow = LiczbaPierwiastkow = LiczbaWykluczonych = 0;
     WykluczoneX.clear();
-    for (std::string* t : {&PunktyWykluczone, &PunktyWykluczoneStare, &PunktyGraniczne,
-                           &WykluczonePierwszy, &GranicznePierwszy, &WykluczoneDrugi, &GraniczneDrugi})
+    for (std::string* t : {&PunktyWykluczone, &PunktyWykluczoneStare, &PunktyGraniczne, &WykluczonePierwszy,
+                           &GranicznePierwszy, &WykluczoneDrugi, &GraniczneDrugi})
         t->clear();
 
     okno_.uslugi.ZerujGraniceAsymptot();
@@ -162,7 +173,8 @@ void Plaszczyzna::ZerujTabele()
     for (Siatka* tabela : {okno_.tabeleStatystyki.Grid1, okno_.tabeleStatystyki.grid2}) {
         if (!tabela) continue;
         for (int w = 0; w < tabela->Rows(); ++w)
-            for (int k = 0; k < tabela->Cols(); ++k) tabela->UstawTextMatrix(w, k, "");
+            for (int k = 0; k < tabela->Cols(); ++k)
+                tabela->UstawTextMatrix(w, k, "");
     }
     if (Siatka* g = okno_.tabeleStatystyki.grid2; g && g->Rows() > 1 && g->Cols() > 1) {
         g->UstawTextMatrix(0, 0, "Vx");
@@ -238,8 +250,8 @@ void Plaszczyzna::cmdstart_Click()
 
     UstawTekst(o.narzedzia.DlugoscOdcinka, "");
 
-    if (o.menus.wybor && !o.menus.wybor->menuAction()->isEnabled() && o.pasek.otoczenie && !o.pasek.otoczenie->Wlaczony() &&
-        o.pasek.fun_dowolna && o.pasek.fun_dowolna->Wlaczony()) {
+    if (o.menus.wybor && !o.menus.wybor->menuAction()->isEnabled() && o.pasek.otoczenie &&
+        !o.pasek.otoczenie->Wlaczony() && o.pasek.fun_dowolna && o.pasek.fun_dowolna->Wlaczony()) {
         WlaczKlawiszeRownan(true);
         WlaczMenuTrybow(true);
     }
@@ -271,13 +283,14 @@ void Plaszczyzna::cmdstart_Click()
     Pokaz(o.pasek.Text5, false);
     Pokaz(o.pasek.pan_ot, false);
     for (auto& wiersz : TabelaWykresow)
-        for (auto& komorka : wiersz) komorka.clear();
+        for (auto& komorka : wiersz)
+            komorka.clear();
     PrzerysowanieWykresow = false;
     o.uslugi.CzyscWykresy();
 
     if (o.oknoTekstu.Text1 && o.oknoTekstu.FrameTekst1)
         o.oknoTekstu.Text1->resize(o.oknoTekstu.FrameTekst1->width() - TwipyNaPiksele(120),
-                        o.oknoTekstu.FrameTekst1->height() - TwipyNaPiksele(140));
+                                   o.oknoTekstu.FrameTekst1->height() - TwipyNaPiksele(140));
 
     o.okno.setWindowTitle("Narvo 4.0");
 
@@ -317,7 +330,8 @@ void Plaszczyzna::UstawPoCzyszczeniu()
     if (!statystyka) {
         Wlacz(o.kolumnaPrawa.cmdZoom_in, true);
         Wlacz(o.kolumnaPrawa.cmdzoom_out, true);
-        for (int i = 0; i < 6; ++i) Pokaz(Nazwany(o.okno, NazwaElementu("przeksztalcenie", i)), true);
+        for (int i = 0; i < 6; ++i)
+            Pokaz(Nazwany(o.okno, NazwaElementu("przeksztalcenie", i)), true);
         if (AnimacjaWylaczona && OsieWylaczone()) {
             const int rodzaj = stan.RodzajWykresu;
             if (rodzaj >= wykres::Liniowa && rodzaj < static_cast<int>(o.pasek.klawisz.size()) &&
@@ -357,8 +371,8 @@ void Plaszczyzna::UstawPoCzyszczeniu()
 
     if (!PanelPrzekWidoczny()) {
         const int rodzaj = stan.RodzajWykresu;
-        if (!stan.EkranPrzygotowany && stan.KodRodzaju == "0" && !Widoczny(o.pasek.Text2) &&
-            !Parametryczny() && !Biegunowy()) {
+        if (!stan.EkranPrzygotowany && stan.KodRodzaju == "0" && !Widoczny(o.pasek.Text2) && !Parametryczny() &&
+            !Biegunowy()) {
             stan.EkranPrzygotowany = true;
             Wcisnij(o.pasek.klawisz[wykres::Liniowa], false);
         } else if (!FrameWidoczny()) {
@@ -391,8 +405,10 @@ void Plaszczyzna::UstawPoCzyszczeniu()
     }
 
     if (Widoczny(o.narzedzia.przybornik)) {
-        for (auto* k : o.pasek.row_klawisz) Wlacz(k, false);
-        for (int i = 1; i <= 10; ++i) Wlacz(o.pasek.klawisz[static_cast<std::size_t>(i)], false);
+        for (auto* k : o.pasek.row_klawisz)
+            Wlacz(k, false);
+        for (int i = 1; i <= 10; ++i)
+            Wlacz(o.pasek.klawisz[static_cast<std::size_t>(i)], false);
         Wlacz(o.kolumnaPrawa.rezerwa, false);
         Wlacz(o.pasek.row_biegun, false);
         Wlacz(o.pasek.row_param, false);

@@ -165,7 +165,8 @@ void Plaszczyzna::pic1_KeyDown(int& KeyCode, int Shift)
     if (PanelPrzekWidoczny()) {
         PustyNapis();
         okno_.uslugi.pic1_DblClick();
-    } else if ((okno_.obiekty.ZrodloPunktu == 0 || okno_.obiekty.ZrodloPunktu == -1) && okno_.obiekty.ZmianaObiektow == 0 && !okno_.obiekty.NarzedziePunkt) {
+    } else if ((okno_.obiekty.ZrodloPunktu == 0 || okno_.obiekty.ZrodloPunktu == -1) &&
+               okno_.obiekty.ZmianaObiektow == 0 && !okno_.obiekty.NarzedziePunkt) {
         AkcjaEnter();
     }
 }
@@ -244,16 +245,16 @@ void Plaszczyzna::SkladoweWektora()
     };
     const auto zapisz = [&](double x1, double y1, double x2, double y2) {
         Dopisz(okno_.obiekty.WektorySkladowe, okno_.obiekty.LiczbaWektorowSkladowych, kMaksWektorow,
-               Wektor{static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
-                      static_cast<float>(y2), KolorRysowania, static_cast<int>(p.Styl())});
+               Wektor{static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2),
+                      KolorRysowania, static_cast<int>(p.Styl())});
     };
     skladowa(0, okno_.obiekty.KlikY, 0, okno_.obiekty.KoniecY);
     zapisz(0, okno_.obiekty.KlikY, 0, okno_.obiekty.KoniecY);
     skladowa(okno_.obiekty.KlikX, 0, okno_.obiekty.KoniecX, 0);
     if (NrLekcji == kLekcjaWektorow) return;
     zapisz(okno_.obiekty.KlikX, 0, okno_.obiekty.KoniecX, 0);
-    const OpisWektora opis = OpiszWektor(okno_.obiekty.KlikX, okno_.obiekty.KlikY, okno_.obiekty.KoniecX, okno_.obiekty.KoniecY,
-                                         std::hypot(okno_.stan.WektorVx, okno_.stan.WektorVy));
+    const OpisWektora opis = OpiszWektor(okno_.obiekty.KlikX, okno_.obiekty.KlikY, okno_.obiekty.KoniecX,
+                                         okno_.obiekty.KoniecY, std::hypot(okno_.stan.WektorVx, okno_.stan.WektorVy));
     okno_.okno.setWindowTitle(NaUnicode(opis.tytul));
     if (Zaznaczony(okno_.kolumnaPrawa.Check[4])) {
         KolorRysowania = Zaznaczony(okno_.kolumnaPrawa.param[3]) ? KolorWykresu1 : KolorWykresu2;
@@ -266,14 +267,16 @@ void Plaszczyzna::SkladoweWektora()
 void Plaszczyzna::PiszOpisWektora(const std::string& linia1, const std::string& linia2)
 {
     Plotno& p = *Plotno_();
-    rysunek.PrzesuniecieOpisu = static_cast<float>(ZaokraglijParzyscie(rysunek.PrzesuniecieOpisu + 1.5 * RozmiarSredni));
+    rysunek.PrzesuniecieOpisu =
+        static_cast<float>(ZaokraglijParzyscie(rysunek.PrzesuniecieOpisu + 1.5 * RozmiarSredni));
     const std::string czcionka = p.Czcionka();
     const double rozmiar = p.RozmiarCzcionki();
     p.UstawCzcionke(CzcionkaLiter);
     p.UstawRozmiarCzcionki(RozmiarSredni);
     p.UstawKolorPiora(static_cast<long>(KolorRysowania));
     const double krok = SkalaUkladu * KrokX * MnoznikZakresu;
-    p.UstawBiezace(lg.x.Wartosc(), lg.y.Wartosc() - 0.2 * SkalaUkladu * MnoznikZakresu - rysunek.PrzesuniecieOpisu * krok);
+    p.UstawBiezace(lg.x.Wartosc(),
+                   lg.y.Wartosc() - 0.2 * SkalaUkladu * MnoznikZakresu - rysunek.PrzesuniecieOpisu * krok);
     p.Pisz(linia1);
     p.UstawBiezaceX(lg.x.Wartosc());
     p.Pisz(linia2);
@@ -298,10 +301,12 @@ void Plaszczyzna::AkcjaEnter()
 
     if (!wektory && rysunek.PunktNaKrzywej == 0) {
         okno_.obiekty.LiczbaPunktowTrojkata = 0;
-        for (auto& punkt : okno_.obiekty.PunktyTrojkata) punkt[0] = punkt[1] = 0;
+        for (auto& punkt : okno_.obiekty.PunktyTrojkata)
+            punkt[0] = punkt[1] = 0;
         p.UstawGruboscPiora(rozmiarKropki);
         Dopisz(okno_.obiekty.Kropki, okno_.obiekty.LiczbaKropek, kMaksPunktow,
-               Punkt{static_cast<float>(okno_.obiekty.KlikX), static_cast<float>(okno_.obiekty.KlikY), KolorRysowania, rozmiarKropki});
+               Punkt{static_cast<float>(okno_.obiekty.KlikX), static_cast<float>(okno_.obiekty.KlikY), KolorRysowania,
+                     rozmiarKropki});
     } else if (wektory) {
         p.UstawGruboscPiora(static_cast<int>(o.stan.GruboscLinii));
     }
@@ -314,7 +319,8 @@ void Plaszczyzna::AkcjaEnter()
     const bool koniecWPunkcie = static_cast<float>(okno_.obiekty.KoniecX) == static_cast<float>(okno_.obiekty.KlikX) &&
                                 static_cast<float>(okno_.obiekty.KoniecY) == static_cast<float>(okno_.obiekty.KlikY);
     if (rodzaj != wykres::Biegunowy && osie && rysunek.PunktNaKrzywej == 0) {
-        if (!(Widoczny(o.tabeleStatystyki.grid2) && wektory && koniecWPunkcie)) PomocniczePunktu(okno_.obiekty.KlikX, okno_.obiekty.KlikY);
+        if (!(Widoczny(o.tabeleStatystyki.grid2) && wektory && koniecWPunkcie))
+            PomocniczePunktu(okno_.obiekty.KlikX, okno_.obiekty.KlikY);
     } else if (rodzaj == wykres::Biegunowy) {
         okno_.obiekty.PoczatekX = okno_.obiekty.PoczatekY = 0;
         Kropkowana(p, okno_.obiekty.KlikX, okno_.obiekty.KlikY, 0, 0, KolorDrugi);
@@ -332,7 +338,8 @@ void Plaszczyzna::AkcjaEnter()
             Kropka(p, okno_.obiekty.KoniecX, okno_.obiekty.KoniecY, rozmiarKropki, KolorRysowania);
             if (!PanelPrzekWidoczny())
                 Dopisz(okno_.obiekty.Kropki, okno_.obiekty.LiczbaKropek, kMaksPunktow,
-                       Punkt{static_cast<float>(okno_.obiekty.KoniecX), static_cast<float>(okno_.obiekty.KoniecY), KolorRysowania, rozmiarKropki});
+                       Punkt{static_cast<float>(okno_.obiekty.KoniecX), static_cast<float>(okno_.obiekty.KoniecY),
+                             KolorRysowania, rozmiarKropki});
         }
     } else if (Zaznaczony(o.kolumnaPrawa.Check[4]) && wektory && (o.pasek.row_param && !Wcisniety(o.pasek.row_param)) &&
                Widoczny(o.pasek.t_row[0])) {
@@ -354,7 +361,8 @@ void Plaszczyzna::AkcjaEnter()
     const bool kolorK = Zaznaczony(o.kolumnaPrawa.param[3]);
     KolorRysowania = kolorK ? KolorWykresu1 : KolorWykresu2;
     KolorDrugi = kolorK ? KolorWykresu2 : KolorWykresu1;
-    if (NrLekcji == kLekcjaWektorow) okno_.obiekty.LiczbaPunktowPomocniczych = okno_.obiekty.LiczbaWektorowSkladowych = 0;
+    if (NrLekcji == kLekcjaWektorow)
+        okno_.obiekty.LiczbaPunktowPomocniczych = okno_.obiekty.LiczbaWektorowSkladowych = 0;
 }
 
 }  // namespace narvoA

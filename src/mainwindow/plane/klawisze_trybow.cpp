@@ -43,7 +43,8 @@ void Plaszczyzna::panN_MouseDown(int Button)
 {
     if (Button != kLewy) return;
     Wcisnij(okno_.kolumnaPrawa.pan, false);
-    for (int i = 3; i <= 6; ++i) Wlacz(okno_.kolumnaPrawa.rib_pole[static_cast<std::size_t>(i)], true);
+    for (int i = 3; i <= 6; ++i)
+        Wlacz(okno_.kolumnaPrawa.rib_pole[static_cast<std::size_t>(i)], true);
     Wcisnij(okno_.kolumnaPrawa.rib_pole[3], true);
     panclick();
 }
@@ -54,7 +55,8 @@ void Plaszczyzna::panclick()
     const bool standardowy = UkladStandardowy();
     Wlacz(o.menus.wybor, standardowy);
     Wlacz(o.menus.wybor2, standardowy);
-    for (auto* k : o.pasek.row_klawisz) Wlacz(k, standardowy);
+    for (auto* k : o.pasek.row_klawisz)
+        Wlacz(k, standardowy);
     if (!standardowy) {
         Wcisnij(o.pasek.row_param, false);
         Wcisnij(o.pasek.row_biegun, false);
@@ -70,7 +72,8 @@ void Plaszczyzna::panclick()
     Wlacz(o.narzedzia.wektory_pros[0], standardowy);
     Wlacz(o.narzedzia.wektory_row[0], standardowy);
     Wlacz(o.narzedzia.suma_wek, standardowy);
-    for (int i = 2; i <= 6; ++i) Wlacz(o.kolumnaPrawa.rib_pole[static_cast<std::size_t>(i)], standardowy);
+    for (int i = 2; i <= 6; ++i)
+        Wlacz(o.kolumnaPrawa.rib_pole[static_cast<std::size_t>(i)], standardowy);
     Wlacz(o.pasek.row_pow, standardowy);
     if (!standardowy && Val(o.stan.KodRodzaju) > wykres::Cotangensoida) {
         o.stan.KodRodzaju = "0";
@@ -95,8 +98,14 @@ void Plaszczyzna::rib_poleN_MouseDown(int Index, int Button)
     RibPole(Index);
 }
 
-void Plaszczyzna::rib_pole_MouseUp() { Fokus(okno_.pic1); }
-void Plaszczyzna::InfoLinia_MouseUp() { Fokus(okno_.pic1); }
+void Plaszczyzna::rib_pole_MouseUp()
+{
+    Fokus(okno_.pic1);
+}
+void Plaszczyzna::InfoLinia_MouseUp()
+{
+    Fokus(okno_.pic1);
+}
 
 void Plaszczyzna::RibPole(int Index)
 {
@@ -164,16 +173,20 @@ void Plaszczyzna::RibPole(int Index)
         Wcisnij(o.pasek.klawisz[static_cast<std::size_t>(rodzaj)], false);
     cmdstart_Click();
     okno_.uslugi.AnimacjaKrok(0);
-    for (auto* pole : o.pasek.danie) Pokaz(pole, false);
-    for (std::size_t i = 1; i < o.pasek.dan.size(); ++i) Pokaz(o.pasek.dan[i], false);
+    for (auto* pole : o.pasek.danie)
+        Pokaz(pole, false);
+    for (std::size_t i = 1; i < o.pasek.dan.size(); ++i)
+        Pokaz(o.pasek.dan[i], false);
     Pokaz(o.pasek.Panel3D1, false);
-    for (auto* pole : o.pasek.danie_rp) Pokaz(pole, false);
+    for (auto* pole : o.pasek.danie_rp)
+        Pokaz(pole, false);
     for (std::size_t i = 1; i <= 2; ++i) {
         Pokaz(o.pasek.t0_row[i], false);
         Pokaz(o.pasek.t_row[i], false);
     }
     bool wszystkie = true;
-    for (auto* c : o.kolumnaPrawa.Check) wszystkie = wszystkie && Zaznaczony(c);
+    for (auto* c : o.kolumnaPrawa.Check)
+        wszystkie = wszystkie && Zaznaczony(c);
     if (wszystkie) {
         if (Widoczny(o.narzedzia.przybornik)) okno_.uslugi.funkcje_rysowania_Click();
         Wlacz(o.boczny.a_wyw[5], false);
@@ -217,7 +230,8 @@ void Plaszczyzna::param_Click(int Index)
         o.stan.LiczbaKrokow = zaznaczony ? 400 : 200;
         ZakresOsi = zaznaczony ? 8 : 4;
         MnoznikZakresu = zaznaczony ? 2 : 1;
-        if (o.kolumnaPrawa.param[2]) UstawNapis(o.kolumnaPrawa.param[2], UkladR() ? (zaznaczony ? "8" : "4") : (zaznaczony ? "1" : "7"));
+        if (o.kolumnaPrawa.param[2])
+            UstawNapis(o.kolumnaPrawa.param[2], UkladR() ? (zaznaczony ? "8" : "4") : (zaznaczony ? "1" : "7"));
         UstawUklad();
         if (PanelPrzekWidoczny()) {
             okno_.uslugi.RysujFigurePrzek();
@@ -255,8 +269,10 @@ void Plaszczyzna::WlaczKlawiszeRownan(bool wlacz)
     Wlacz(o.pasek.row_biegun, wlacz);
     Wlacz(o.okno.findChild<QWidget*>(QStringLiteral("rownolegle")), wlacz);
     Wlacz(o.okno.findChild<QWidget*>(QStringLiteral("prostopadle")), wlacz);
-    for (auto* k : o.pasek.row_klawisz) Wlacz(k, wlacz);
-    for (std::size_t i = 1; i <= 6; ++i) Wlacz(o.pasek.klawisz[i], wlacz);
+    for (auto* k : o.pasek.row_klawisz)
+        Wlacz(k, wlacz);
+    for (std::size_t i = 1; i <= 6; ++i)
+        Wlacz(o.pasek.klawisz[i], wlacz);
     Wlacz(o.kolumnaPrawa.push_przek, wlacz);
     Wlacz(o.kolumnaPrawa.pan, wlacz);
     Wlacz(o.menus.wybor, wlacz);
@@ -266,10 +282,12 @@ void Plaszczyzna::WlaczKlawiszeRownan(bool wlacz)
 void Plaszczyzna::WlaczMenuTrybow(bool wlacz)
 {
     OknoPlaszczyzny& o = okno_;
-    for (auto* k : o.kolumnaPrawa.rib_pole) Wlacz(k, wlacz);
+    for (auto* k : o.kolumnaPrawa.rib_pole)
+        Wlacz(k, wlacz);
     Wlacz(o.kolumnaPrawa.rezerwa, wlacz);
     Wlacz(o.pasek.otoczenie, wlacz);
-    for (std::size_t i = 7; i <= 10; ++i) Wlacz(o.pasek.klawisz[i], wlacz);
+    for (std::size_t i = 7; i <= 10; ++i)
+        Wlacz(o.pasek.klawisz[i], wlacz);
     Wlacz(o.menus.teksty, wlacz);
     Wlacz(o.menus.cwiczenia, wlacz);
     Wlacz(o.menus.zbiory, wlacz);

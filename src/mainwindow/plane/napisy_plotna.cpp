@@ -71,7 +71,8 @@ int ZnakGotycki(int k)
 {
     constexpr std::string_view kLitery = "CNOPRnoprz";
     const bool mapowany = (k >= 33 && k <= 64) || (k >= 90 && k <= 96) || (k >= 123 && k <= 125) ||
-                          k == static_cast<int>(Znak::Kropka) || kLitery.find(static_cast<char>(k)) != std::string_view::npos;
+                          k == static_cast<int>(Znak::Kropka) ||
+                          kLitery.find(static_cast<char>(k)) != std::string_view::npos;
     if (!mapowany) return k;
     ZnakSpecjalny(k);
     if (k == 112 || k == Znak::DomknietyPrawy || k == 185 || k == Znak::DomknietyLewy) return k;

@@ -8,11 +8,20 @@ namespace narvoA {
 
 namespace {
 
-std::string L(double x) { return FormatOgolny(x); }
+std::string L(double x)
+{
+    return FormatOgolny(x);
+}
 // A negative term is written in parentheses.
-std::string Nawias(double x) { return x < 0 ? "(" + L(x) + ")" : L(x); }
+std::string Nawias(double x)
+{
+    return x < 0 ? "(" + L(x) + ")" : L(x);
+}
 // Str's form: a blank stands in for the sign of a number that is not negative.
-std::string ZeZnakiem(double x) { return x < 0 ? L(x) : " " + L(x); }
+std::string ZeZnakiem(double x)
+{
+    return x < 0 ? L(x) : " " + L(x);
+}
 
 }  // namespace
 
@@ -25,8 +34,8 @@ OpisWektora OpiszWektor(double x1, double y1, double x2, double y2, double dlugo
     o.linia1 = "V=[" + L(x2) + "-" + Nawias(x1) + ";" + L(y2) + "-" + Nawias(y1) + "]=" + "[" + L(dx) + ";" +
                ZeZnakiem(dy) + "]";
     const double kwadrat = dx * dx + dy * dy;
-    o.linia2 = "|V|=sqr(" + Nawias(dx) + "^2+" + Nawias(dy) + "^2" + ")=sqr(" + L(kwadrat) + ")=" +
-               L(ZaokraglijParzyscie(std::sqrt(kwadrat), 2));
+    o.linia2 = "|V|=sqr(" + Nawias(dx) + "^2+" + Nawias(dy) + "^2" + ")=sqr(" + L(kwadrat) +
+               ")=" + L(ZaokraglijParzyscie(std::sqrt(kwadrat), 2));
     return o;
 }
 

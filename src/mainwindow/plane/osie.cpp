@@ -15,7 +15,10 @@ struct Twipy {
     double Y(double twipy) const { return twipy * jy; }
 };
 
-Twipy TwipyWidoku(const Widok& w) { return {w.JednNaTwip.x.Wartosc(), w.JednNaTwip.y.Wartosc()}; }
+Twipy TwipyWidoku(const Widok& w)
+{
+    return {w.JednNaTwip.x.Wartosc(), w.JednNaTwip.y.Wartosc()};
+}
 
 void Napis(Plotno& p, double x, double y, const std::string& tekst, long kolor)
 {
@@ -69,12 +72,15 @@ void RysujSiatke(Plotno& p, const Widok& w, bool liniami, long kolor)
     if (liniami) {
         const StylLinii styl = p.Styl();
         p.UstawStylLinii(StylLinii::Kropkowana);
-        for (int x = x0; x <= x1; ++x) p.Linia(x, w.lg.y, x, w.pd.y, kolor);
-        for (int y = y0; y <= y1; ++y) p.Linia(w.lg.x, y, w.pd.x, y, kolor);
+        for (int x = x0; x <= x1; ++x)
+            p.Linia(x, w.lg.y, x, w.pd.y, kolor);
+        for (int y = y0; y <= y1; ++y)
+            p.Linia(w.lg.x, y, w.pd.x, y, kolor);
         p.UstawStylLinii(styl);
     } else {
         for (int x = x0; x <= x1; ++x)
-            for (int y = y0; y <= y1; ++y) p.PunktRysuj(x, y, kolor);
+            for (int y = y0; y <= y1; ++y)
+                p.PunktRysuj(x, y, kolor);
     }
 }
 
@@ -85,8 +91,7 @@ void RysujLinieOsi(Plotno& p, const Widok& w, const OpcjeOsi& o)
     if (WidacOsY(w) && !o.biegunowy) p.Linia(0, w.pd.y, 0, w.lg.y.Wartosc() - tw.Y(85), o.kolorOsi);
 }
 
-bool RysujOsieStandardowe(Plotno& p, const Widok& w, const OpcjeOsi& o, long kolor1, long kolor2,
-                          bool siatka)
+bool RysujOsieStandardowe(Plotno& p, const Widok& w, const OpcjeOsi& o, long kolor1, long kolor2, bool siatka)
 {
     p.UstawTrybRysowania(TrybRysowania::Kopiuj);
     CzcionkaOsi(p, o);
@@ -94,8 +99,7 @@ bool RysujOsieStandardowe(Plotno& p, const Widok& w, const OpcjeOsi& o, long kol
 
     if (o.osieWylaczone || o.obrazWczytany) {
         const double prog = o.osieWylaczone ? 8 : 8 / o.mnoznik;
-        if (o.siatkaZaznaczona && SiatkaWidoczna(o.skala, prog))
-            RysujSiatke(p, w, o.siatkaLiniami, o.kolorOsi);
+        if (o.siatkaZaznaczona && SiatkaWidoczna(o.skala, prog)) RysujSiatke(p, w, o.siatkaLiniami, o.kolorOsi);
         p.UstawStylLinii(StylLinii::Ciagla);
         return false;
     }
@@ -112,8 +116,7 @@ bool RysujOsieStandardowe(Plotno& p, const Widok& w, const OpcjeOsi& o, long kol
         const double koniec = w.pd.x.Wartosc() - 0.1 * sm;
         p.Linia(xs, 0, koniec, 0);
         if (!o.wykresStatystyczny)
-            Napis(p, koniec - tw.X(250 + 80.0 * static_cast<double>(o.zmienna.size())), 0, o.zmienna,
-                  kolor2);
+            Napis(p, koniec - tw.X(250 + 80.0 * static_cast<double>(o.zmienna.size())), 0, o.zmienna, kolor2);
         Grot(p, w.pd.x.Wartosc() - 0.02 * sm, 0, -0.17 * sm, -0.06 * sm, -0.17 * sm, 0.06 * sm);
     }
     if (osY) {
@@ -162,8 +165,7 @@ void RysujOsieUniwersalne(Plotno& p, const Widok& w, const OpcjeOsi& o)
         const double koniec = w.pd.x.Wartosc() - tw.X(117 * sx);
         p.Linia(w.lg.x, 0, koniec, 0);
         Napis(p, koniec - tw.X(330), 0, o.zmienna, o.kolorDrugi);
-        Grot(p, w.pd.x.Wartosc() - tw.X(27), 0, -tw.X(170.1 * sx), -tw.Y(56 * sy), -tw.X(170.1 * sx),
-             tw.Y(56 * sy));
+        Grot(p, w.pd.x.Wartosc() - tw.X(27), 0, -tw.X(170.1 * sx), -tw.Y(56 * sy), -tw.X(170.1 * sx), tw.Y(56 * sy));
     }
     if (WidacOsY(w)) {
         const double koniec = w.lg.y.Wartosc() - tw.Y(88 * sy);
@@ -189,7 +191,8 @@ void RysujOsieUniwersalne(Plotno& p, const Widok& w, const OpcjeOsi& o)
         const int x0 = static_cast<int>(std::floor(w.lg.x.Wartosc()));
         const int x1 = static_cast<int>(std::floor(w.pd.x.Wartosc()));
         for (int x = x0; x <= x1; ++x)
-            for (float t : poziomy) p.PunktRysuj(x, t, o.kolorOsi);
+            for (float t : poziomy)
+                p.PunktRysuj(x, t, o.kolorOsi);
     }
 }
 

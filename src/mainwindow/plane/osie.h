@@ -13,16 +13,16 @@ namespace narvoA {
 class Plotno;
 
 struct OpcjeOsi {
-    double skala = 1;      // SkalaUkladu: also the tick distance
-    double mnoznik = 1;    // MnoznikZakresu
+    double skala = 1;    // SkalaUkladu: also the tick distance
+    double mnoznik = 1;  // MnoznikZakresu
     double skalaOknaX = 1, skalaOknaY = 1;
-    bool osieWylaczone = false;      // the axes key is pressed
-    bool obrazWczytany = false;      // a picture was pasted onto the canvas
-    bool siatkaZaznaczona = false;   // the grid box is ticked
-    bool biegunowy = false;          // the polar mode
-    bool wykresStatystyczny = false; // a statistics chart is shown
+    bool osieWylaczone = false;             // the axes key is pressed
+    bool obrazWczytany = false;             // a picture was pasted onto the canvas
+    bool siatkaZaznaczona = false;          // the grid box is ticked
+    bool biegunowy = false;                 // the polar mode
+    bool wykresStatystyczny = false;        // a statistics chart is shown
     bool animacjaTrygonometryczna = false;  // the animation of a trigonometric family
-    bool siatkaLiniami = true;       // dotted lines, else dots
+    bool siatkaLiniami = true;              // dotted lines, else dots
     long kolorOsi = 0x800080;
     long kolorDrugi = 0x008000;
     std::string zmienna = "x", zmiennaY = "y";
@@ -33,8 +33,7 @@ struct OpcjeOsi {
 // Draws the standard system over what the canvas holds: axes, names and
 // numbers in kolor1 and kolor2, the grid when siatka allows it. Returns true
 // when the axes were drawn (not a blank sheet).
-bool RysujOsieStandardowe(Plotno& p, const Widok& w, const OpcjeOsi& o, long kolor1, long kolor2,
-                          bool siatka);
+bool RysujOsieStandardowe(Plotno& p, const Widok& w, const OpcjeOsi& o, long kolor1, long kolor2, bool siatka);
 // The grid alone in the given colour, as the grid box and the blank sheet
 // draw it: dotted lines or dots at the whole numbers of the view.
 void RysujSiatke(Plotno& p, const Widok& w, bool liniami, long kolor);

@@ -75,7 +75,8 @@ void Plaszczyzna::pic1_KeyPress(int& KeyAscii)
         return;
     }
     okno_.obiekty.LiczbaPunktowTrojkata = 0;
-    for (auto& punkt : okno_.obiekty.PunktyTrojkata) punkt[0] = punkt[1] = 0;
+    for (auto& punkt : okno_.obiekty.PunktyTrojkata)
+        punkt[0] = punkt[1] = 0;
 
     const double sm = SkalaUkladu * MnoznikZakresu;
     if (!NapisRozpoczety) {

@@ -32,18 +32,38 @@ namespace {
 
 constexpr const char* kTytul = "Narvo 4.0";
 // The R / R+ item's captions: the one shown names the view it switches to.
-const char* NapisUkladuR() { return PoJezyku("&Uk\xB3" "ad wsp\xF3\xB3rz\xEA" "dnych w R", "&Arrangement co-ordinate in R"); }
-const char* NapisUkladuRPlus() { return PoJezyku("&Uk\xB3" "ad wsp\xF3\xB3rz\xEA" "dnych w R+", "&Arrangement co-ordinate in R+"); }
+const char* NapisUkladuR()
+{
+    return PoJezyku(
+        "&Uk\xB3"
+        "ad wsp\xF3\xB3rz\xEA"
+        "dnych w R",
+        "&Arrangement co-ordinate in R");
+}
+const char* NapisUkladuRPlus()
+{
+    return PoJezyku(
+        "&Uk\xB3"
+        "ad wsp\xF3\xB3rz\xEA"
+        "dnych w R+",
+        "&Arrangement co-ordinate in R+");
+}
 
 }  // namespace
 
 Plaszczyzna::Plaszczyzna(const OknoPlaszczyzny& okno) : okno_(okno) {}
 
-Plotno* Plaszczyzna::Plotno_() const { return okno_.pic1; }
+Plotno* Plaszczyzna::Plotno_() const
+{
+    return okno_.pic1;
+}
 
 // --- the modes -------------------------------------------------------------
 
-bool Plaszczyzna::UkladStandardowy() const { return !Wcisniety(okno_.kolumnaPrawa.pan); }
+bool Plaszczyzna::UkladStandardowy() const
+{
+    return !Wcisniety(okno_.kolumnaPrawa.pan);
+}
 
 bool Plaszczyzna::UkladR() const
 {
@@ -52,10 +72,22 @@ bool Plaszczyzna::UkladR() const
     return napis.empty() || napis.back() != 'R';
 }
 
-bool Plaszczyzna::OsieWylaczone() const { return Wcisniety(okno_.kolumnaPrawa.rib_pole[0]); }
-bool Plaszczyzna::SiatkaZaznaczona() const { return Zaznaczony(okno_.kolumnaPrawa.param[1]); }
-bool Plaszczyzna::Biegunowy() const { return Wcisniety(okno_.pasek.row_biegun); }
-bool Plaszczyzna::Parametryczny() const { return Wcisniety(okno_.pasek.row_param); }
+bool Plaszczyzna::OsieWylaczone() const
+{
+    return Wcisniety(okno_.kolumnaPrawa.rib_pole[0]);
+}
+bool Plaszczyzna::SiatkaZaznaczona() const
+{
+    return Zaznaczony(okno_.kolumnaPrawa.param[1]);
+}
+bool Plaszczyzna::Biegunowy() const
+{
+    return Wcisniety(okno_.pasek.row_biegun);
+}
+bool Plaszczyzna::Parametryczny() const
+{
+    return Wcisniety(okno_.pasek.row_param);
+}
 
 bool Plaszczyzna::WykresStatystyczny() const
 {
@@ -67,9 +99,18 @@ bool Plaszczyzna::AutoredrawWlaczony() const
     return Zaznaczony(okno_.okno.findChild<QAction*>(QStringLiteral("odswiezanie")));
 }
 
-bool Plaszczyzna::AnimacjaWlaczona() const { return Zaznaczony(okno_.menus.animacja); }
-bool Plaszczyzna::PanelPrzekWidoczny() const { return Widoczny(okno_.boczny.Panel_przek); }
-bool Plaszczyzna::FrameWidoczny() const { return Widoczny(okno_.odwzorowania.Framep); }
+bool Plaszczyzna::AnimacjaWlaczona() const
+{
+    return Zaznaczony(okno_.menus.animacja);
+}
+bool Plaszczyzna::PanelPrzekWidoczny() const
+{
+    return Widoczny(okno_.boczny.Panel_przek);
+}
+bool Plaszczyzna::FrameWidoczny() const
+{
+    return Widoczny(okno_.odwzorowania.Framep);
+}
 
 OpcjeOsi Plaszczyzna::Opcje() const
 {
@@ -146,8 +187,14 @@ void Plaszczyzna::UstawUklad()
     okno_.uslugi.DziedzinaZWidoku();
 }
 
-void Plaszczyzna::cmdzoom_out_Click() { Zoom(true); }
-void Plaszczyzna::cmdZoom_in_Click() { Zoom(false); }
+void Plaszczyzna::cmdzoom_out_Click()
+{
+    Zoom(true);
+}
+void Plaszczyzna::cmdZoom_in_Click()
+{
+    Zoom(false);
+}
 
 void Plaszczyzna::Zoom(bool pomniejsz)
 {

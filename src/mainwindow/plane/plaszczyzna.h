@@ -18,7 +18,6 @@ namespace narvoA {
 
 class Plotno;
 
-
 class Plaszczyzna {
 public:
     explicit Plaszczyzna(const OknoPlaszczyzny& okno);
@@ -27,8 +26,8 @@ public:
 
     // --- the view ----------------------------------------------------------
     Widok widok;
-    PunktCy& lg = widok.lg;                // top-left corner: smallest x, largest y
-    PunktCy& pd = widok.pd;                // bottom-right corner
+    PunktCy& lg = widok.lg;                  // top-left corner: smallest x, largest y
+    PunktCy& pd = widok.pd;                  // bottom-right corner
     PunktCy& JednNaTwip = widok.JednNaTwip;  // plane units per twip
     // Size of the canvas in twips; the layout takes it (UstawRozmiarPola).
     float SzerokoscPola = 0;
@@ -104,17 +103,17 @@ public:
     void WlaczMenuTrybow(bool wlacz);
 
     // --- the modes, as the keys and menus hold them ---------------------------
-    bool UkladStandardowy() const;   // the plain-plane key shows "St"
-    bool UkladR() const;             // R shown (the menu caption ends in "+")
-    bool OsieWylaczone() const;      // the axes key is pressed
-    bool SiatkaZaznaczona() const;   // the grid box
-    bool Biegunowy() const;          // the polar-curves key is pressed
-    bool Parametryczny() const;      // the parametric key is pressed
-    bool WykresStatystyczny() const; // a statistics chart item is ticked
-    bool AutoredrawWlaczony() const; // the Autoredraw item is ticked
-    bool AnimacjaWlaczona() const;   // the trigonometric animation item is ticked
+    bool UkladStandardowy() const;    // the plain-plane key shows "St"
+    bool UkladR() const;              // R shown (the menu caption ends in "+")
+    bool OsieWylaczone() const;       // the axes key is pressed
+    bool SiatkaZaznaczona() const;    // the grid box
+    bool Biegunowy() const;           // the polar-curves key is pressed
+    bool Parametryczny() const;       // the parametric key is pressed
+    bool WykresStatystyczny() const;  // a statistics chart item is ticked
+    bool AutoredrawWlaczony() const;  // the Autoredraw item is ticked
+    bool AnimacjaWlaczona() const;    // the trigonometric animation item is ticked
     bool PanelPrzekWidoczny() const;
-    bool FrameWidoczny() const;      // the function-mapping panel
+    bool FrameWidoczny() const;  // the function-mapping panel
     // What the axes routines need of the window, as plain values.
     OpcjeOsi Opcje() const;
 

@@ -61,13 +61,16 @@ void Plaszczyzna::PolaczZdarzenia()
         if (QCheckBox* c = o.kolumnaPrawa.param[static_cast<std::size_t>(i)])
             QObject::connect(c, &QCheckBox::clicked, &kontekst_, [this, i] { param_Click(i); });
     if (o.kolumnaPrawa.check_cienka)
-        QObject::connect(o.kolumnaPrawa.check_cienka, &QRadioButton::clicked, &kontekst_, [this] { check_cienka_Click(); });
+        QObject::connect(o.kolumnaPrawa.check_cienka, &QRadioButton::clicked, &kontekst_,
+                         [this] { check_cienka_Click(); });
     if (o.kolumnaPrawa.check_gruba)
-        QObject::connect(o.kolumnaPrawa.check_gruba, &QRadioButton::clicked, &kontekst_, [this] { check_gruba_Click(); });
+        QObject::connect(o.kolumnaPrawa.check_gruba, &QRadioButton::clicked, &kontekst_,
+                         [this] { check_gruba_Click(); });
 
     PolaczPozycje(&kontekst_, o.menus.uklady_wspolrzedne, [this] { uklady_wspolrzedne_Click(); });
     PolaczPozycje(&kontekst_, o.menus.przesun_wsp, [this] { przesun_wsp_Click(); });
-    PolaczPozycje(&kontekst_, o.okno.findChild<QAction*>(QStringLiteral("odswiezanie")), [this] { odswiezanie_Click(); });
+    PolaczPozycje(&kontekst_, o.okno.findChild<QAction*>(QStringLiteral("odswiezanie")),
+                  [this] { odswiezanie_Click(); });
 }
 
 }  // namespace narvoA

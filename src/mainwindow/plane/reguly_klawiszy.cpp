@@ -7,8 +7,14 @@ namespace narvoA {
 
 namespace {
 
-bool Strzalka(int KeyCode) { return KeyCode >= kod::Lewo && KeyCode <= kod::Dol; }
-bool AltX(int KeyCode, int Shift) { return Shift == kAlt && KeyCode == kod::X; }
+bool Strzalka(int KeyCode)
+{
+    return KeyCode >= kod::Lewo && KeyCode <= kod::Dol;
+}
+bool AltX(int KeyCode, int Shift)
+{
+    return Shift == kAlt && KeyCode == kod::X;
+}
 
 }  // namespace
 

@@ -7,13 +7,25 @@ namespace narvoA {
 
 namespace {
 
-Waluta Razy2(Waluta w) { return Waluta::ZJednostek(w.Jednostki() * 2); }
-Waluta Polowa(Waluta w) { return Waluta(w.Wartosc() / 2); }
+Waluta Razy2(Waluta w)
+{
+    return Waluta::ZJednostek(w.Jednostki() * 2);
+}
+Waluta Polowa(Waluta w)
+{
+    return Waluta(w.Wartosc() / 2);
+}
 
 }  // namespace
 
-bool MoznaPomniejszyc(double skala) { return !(skala > kSkalaNajwieksza / 2); }
-bool MoznaPowiekszyc(double skala) { return !(skala < kSkalaNajmniejsza * 2); }
+bool MoznaPomniejszyc(double skala)
+{
+    return !(skala > kSkalaNajwieksza / 2);
+}
+bool MoznaPowiekszyc(double skala)
+{
+    return !(skala < kSkalaNajmniejsza * 2);
+}
 
 void WidokR(Widok& w, double zakresOsi, double wysokoscDoSzerokosci)
 {
@@ -140,11 +152,16 @@ std::vector<float> KreskiUniwersalneY(double gora, double dol, double h)
     std::vector<float> wynik;
     if (!(h > 0)) return wynik;
     const float s = static_cast<float>(h);
-    for (float t = 0; t <= gora; t += s) wynik.push_back(t);
-    for (float t = 0; t >= dol; t -= s) wynik.push_back(t);
+    for (float t = 0; t <= gora; t += s)
+        wynik.push_back(t);
+    for (float t = 0; t >= dol; t -= s)
+        wynik.push_back(t);
     return wynik;
 }
 
-bool SiatkaWidoczna(double skala, double prog) { return prog > skala && skala > 0.25; }
+bool SiatkaWidoczna(double skala, double prog)
+{
+    return prog > skala && skala > 0.25;
+}
 
 }  // namespace narvoA
