@@ -283,22 +283,28 @@ TEST_F(StrzalkiTest, PolarPointTurnsClockwiseWithRight)
     EXPECT_EQ(Napis(okno->panelDefinicji.info_tekst[1]), "r=2");
 }
 
-TEST_F(StrzalkiTest, TheCycloidLeavesItsTraceOnTheCanvas)
+TEST_F(StrzalkiTest, TheCycloidAndTheAstroidLeaveTheirTraceOnTheCanvas)
 {
-    NrLekcji = 54;
-    okno->stan.RodzajWykresu = 0;
-    LiczbaPunktowWykresu = 0;
-    RuchKat = 0;
-    pl().rysunek.PoPrzerysowaniu = true;
-    const QImage bez = Obraz();
-    for (int k = 0; k < 10; ++k)
-        okno->analiza().RuchStrzalkami(39, kCtrl | kAlt);
-    EXPECT_GT(RuchKat, 0);
-    // Back again: the circle and the dot go, the traced curve stays.
-    for (int k = 0; k < 10; ++k)
-        okno->analiza().RuchStrzalkami(37, kCtrl | kAlt);
-    EXPECT_NEAR(RuchKat, 0, 1e-9);
-    EXPECT_NE(Obraz(), bez);
+    // 54 the cycloid (a circle rolling on the x axis), 55 the astroid (one
+    // rolling inside the circle of radius 2).
+    for (int lekcja : {54, 55}) {
+        SCOPED_TRACE(lekcja);
+        okno->plaszczyzna().cmdstart_Click();
+        NrLekcji = lekcja;
+        okno->stan.RodzajWykresu = 0;
+        LiczbaPunktowWykresu = 0;
+        RuchKat = 0;
+        pl().rysunek.PoPrzerysowaniu = true;
+        const QImage bez = Obraz();
+        for (int k = 0; k < 10; ++k)
+            okno->analiza().RuchStrzalkami(39, kCtrl | kAlt);
+        EXPECT_GT(RuchKat, 0);
+        // Back again: the circle and the dot go, the traced curve stays.
+        for (int k = 0; k < 10; ++k)
+            okno->analiza().RuchStrzalkami(37, kCtrl | kAlt);
+        EXPECT_NEAR(RuchKat, 0, 1e-9);
+        EXPECT_NE(Obraz(), bez);
+    }
     NrLekcji = 0;
 }
 
@@ -338,26 +344,6 @@ TEST_F(StrzalkiTest, RightAltMovesThePointAlongTheCurrentDirection)
     const double s = krok * std::cos(std::atan(1.0));
     EXPECT_NEAR(obiekty().KlikX, s, 1e-6);
     EXPECT_NEAR(obiekty().KlikY, s, 1e-6);
-}
-
-// The astroid: a circle rolling inside the circle of radius 2, forth and
-// back, leaves its curve on the canvas.
-TEST_F(StrzalkiTest, TheAstroidLeavesItsTraceOnTheCanvas)
-{
-    NrLekcji = 55;
-    okno->stan.RodzajWykresu = 0;
-    LiczbaPunktowWykresu = 0;
-    RuchKat = 0;
-    pl().rysunek.PoPrzerysowaniu = true;
-    const QImage bez = Obraz();
-    for (int k = 0; k < 10; ++k)
-        okno->analiza().RuchStrzalkami(39, kCtrl | kAlt);
-    EXPECT_GT(RuchKat, 0);
-    for (int k = 0; k < 10; ++k)
-        okno->analiza().RuchStrzalkami(37, kCtrl | kAlt);
-    EXPECT_NEAR(RuchKat, 0, 1e-9);
-    EXPECT_NE(Obraz(), bez);
-    NrLekcji = 0;
 }
 
 // The projectile demonstration: the velocity vector rides on the stored
