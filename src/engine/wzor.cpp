@@ -1,5 +1,7 @@
 #include "engine/wzor.h"
 
+#include <algorithm>
+
 namespace narvoA {
 
 Wzor::Wzor(std::string tekst) : Wzor(std::move(tekst), true, 0) {}
@@ -28,6 +30,11 @@ void Wzor::PrzejmijSilnik()
     zapis_ = WzorSkompilowanyN;
     licznik_ = LicznikKomorekZapisN;
     wersja_ = zapis_.Wersja();
+    const auto n = static_cast<std::ptrdiff_t>(std::clamp(licznik_ + 1, 0, kOstatniaKomorka + 1));
+    const auto& wiersz = KomorkiN.at(static_cast<size_t>(wiersz_));
+    const auto& cien = KomorkiN[kWierszCieniaN];
+    komorki_.assign(wiersz.begin(), wiersz.begin() + n);
+    cien_.assign(cien.begin(), cien.begin() + n);
 }
 
 // A twin-engine formula compiled before goes back into the engine.
@@ -37,6 +44,8 @@ bool Wzor::PrzywrocZapisany()
     WzorSkompilowanyN = zapis_;
     LicznikKomorekZapisN = licznik_;
     NrWzoru = wiersz_;
+    std::copy(komorki_.begin(), komorki_.end(), KomorkiN.at(static_cast<size_t>(wiersz_)).begin());
+    std::copy(cien_.begin(), cien_.end(), KomorkiN[kWierszCieniaN].begin());
     WzorGotowyN = true;
     return true;
 }

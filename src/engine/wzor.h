@@ -6,10 +6,10 @@
 // still the one it made (the version of engine/skompilowany.h tells). When
 // another formula has been compiled since, the main engine, which has one
 // slot table, compiles the text again; a twin-engine formula keeps its
-// constants in its row of KomorkiN, so its handle puts its saved compiled
-// formula back instead, as callers that take turns between formulas need.
-// Two twin formulas that take turns want rows of their own: a compile
-// overwrites the constants of its row.
+// constants in its row of KomorkiN and in the twin engine's shadow row, so
+// its handle puts its saved compiled formula and those constants back
+// instead, as callers that take turns between formulas need; two twin
+// formulas may so share a row.
 //
 // A new text is a new handle. A value comes back as an optional: none where
 // the result is undefined ("#") or the formula is bad ("!"), which Zly tells
@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/obliczanie.h"
 #include "engine/silnik.h"
@@ -97,9 +98,11 @@ private:
     int wiersz_;
     // The version of the compiled formula this handle made or took; 0 none.
     std::uint64_t wersja_ = 0;
-    // Twin engine: the compiled formula and its slot count, to put back.
+    // Twin engine: the compiled formula, its slot count and the slots its
+    // tokeniser filled in its row and in the shadow row, to put back.
     SkompilowanyWzor zapis_;
     int licznik_ = 0;
+    std::vector<double> komorki_, cien_;
     bool zly_ = false;
 };
 

@@ -117,6 +117,23 @@ TEST_F(WzorTest, TwinFormulasInRowsOfTheirOwnTakeTurnsWithoutCompilingAgain)
     EXPECT_EQ(WzorSkompilowanyN.Wersja(), wersjaB);
 }
 
+TEST_F(WzorTest, TwinFormulasSharingARowKeepTheirOwnConstants)
+{
+    // A step plot's continuous twin and its domain condition take turns in
+    // one row: each compile writes its constants over the other's.
+    Wzor a = Wzor::N("x+2", 0), b = Wzor::N("x*5-1", 0);
+    ASSERT_EQ(a.Wartosc(1.0), 3);
+    ASSERT_EQ(b.Wartosc(1.0), 4);
+    EXPECT_EQ(a.Wartosc(1.0), 3);
+    EXPECT_EQ(b.Wartosc(2.0), 9);
+    // The signed reading of the shadow row is the formula's own as well.
+    Wzor c = Wzor::N("abs(x-3)", 1);
+    ASSERT_EQ(c.Wartosc(1.0), 2);
+    ASSERT_EQ(b.Wartosc(1.0), 4);
+    EXPECT_EQ(c.Wartosc(1.0), 2);
+    EXPECT_EQ(Wzor::Posredni(), -2);
+}
+
 TEST_F(WzorTest, TheHeldFormulaIsTakenAsItIsAndCompiledOnlyWithTheMarkClear)
 {
     std::string kopia = "x+1";
