@@ -4,7 +4,9 @@
 # include of a higher folder fails to compile and a call into one fails to link.
 set(NARVO_WARSTWY
   engine common platform
-  mainwindow/panels mainwindow/plane geometry analysis graphs demos mainwindow)
+  mainwindow/panels mainwindow/plane geometry analysis graphs demos
+  lessons/kit
+  mainwindow)
 
 # narvo_warstwa(<folder> <Qt>): the library of one folder, from its own .cpp
 # files (not those of its subfolders).

@@ -47,6 +47,16 @@ constexpr bool ZeWspolczynnikow(int r)
 {
     return r >= Liniowa && r <= OstatniZeWspolczynnikow;
 }
+// The kinds whose zeros the equation-solving window cannot look for at
+// all, and those it cannot without a formula text.
+constexpr bool BezMiejscZerowych(int r)
+{
+    return r == 16 || r == OstatniZeWspolczynnikow;
+}
+constexpr bool MiejscaZeroweZeWzoru(int r)
+{
+    return r == Wykladnicza || r == Logarytmiczna;
+}
 }  // namespace wykres
 
 namespace demo {

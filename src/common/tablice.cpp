@@ -22,6 +22,7 @@ std::string TekstyXY[3][2];
 std::string Zmienna = "x";
 std::string ZmiennaY = "y";
 Przedzial DziedzinaRysowania;
+Przedzial PrzedzialRownania;
 double ZakresOsi = 4;
 double MnoznikZakresu = 1;
 int KrokiNaJednostke = 25;

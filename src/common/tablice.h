@@ -42,6 +42,8 @@ struct Przedzial {
     double Prawy = 4;
 };
 extern Przedzial DziedzinaRysowania;
+// The interval handed to the equation-solving window.
+extern Przedzial PrzedzialRownania;
 extern double ZakresOsi;
 extern double MnoznikZakresu;
 extern int KrokiNaJednostke;

@@ -94,6 +94,7 @@ frmuklad::frmuklad(QWidget* parent)
     obszar_->setFont(czcionka);
 
     UtworzMenu();
+    PolaczOtwieraczeLekcji();
     UtworzNakladki();
     UtworzPasekWzorow();
     UtworzPrawaKolumne();

@@ -166,7 +166,27 @@ private:
     void funDow();
     void funDowN();
     void animacja_Click();
+
+    // The openers of the exercises menu (frmuklad_lekcje.cpp).
+    void PolaczOtwieraczeLekcji();
+    void TabMnoz_Click();
+    void losowanie_Click();
+    void przyblizenia_Click();
+    void liczby_pierwsze_Click();
+    void gauss_Click();
+    void rekurencja_Click();
+    void ulameczki_Click();
+    void uklady_liczenia_Click();
+    void wlasnosci_dzialan_Click();
+    void liczbapi_Click();
+    void Rozklady_Click();
+    void calkowite_Click();
+    void labirynt_Click();
+    void dzial_na_zbiorach_Click();
     void bryly_Click();
+    void pierwiastki_Click();
+    void rozw_rownan_Click();
+    void pomocnik_Click();
 
     QWidget* obszar_ = nullptr;  // everything below the menu
     bool zaladowany_ = false;

@@ -53,7 +53,4 @@ void frmuklad::animacja_Click()
     wykresy_->animacja_Click();
 }
 
-// The lesson windows: the solids lesson of the side bar.
-void frmuklad::bryly_Click() {}
-
 }  // namespace narvoA

@@ -1,0 +1,158 @@
+#include "lessons/kit/okno_lekcji.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <exception>
+
+#include "common/kolory.h"
+#include "engine/komunikat.h"
+#include "platform/klawisze.h"
+#include "platform/twipy.h"
+
+namespace narvoA {
+
+namespace {
+
+QPointer<QWidget> glowne;
+constexpr const char* kMiejsce = "narvoMiejsceUkrytego";
+
+class FiltrTekstuUkrytego : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonPress) {
+            const auto* m = static_cast<QMouseEvent*>(e);
+            if (GestTekstuUkrytego(PrzyciskiMyszy(m->button()), ModyfikatoryZdarzenia(m->modifiers())))
+                PokazKomunikat(TekstUkryty, IkonaKomunikatu::Informacja);
+        }
+        return QObject::eventFilter(o, e);
+    }
+};
+
+}  // namespace
+
+OknoLekcji::OknoLekcji(const char* nazwa) : QWidget(nullptr, Qt::Tool)
+{
+    setObjectName(QString::fromLatin1(nazwa));
+    setAttribute(Qt::WA_DeleteOnClose);
+    // A fixed dialog border: a title with the close box only.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+}
+
+void OknoLekcji::Zaladuj()
+{
+    if (zaladowany_) return;
+    zaladowany_ = true;
+    Form_Load();
+}
+
+double OknoLekcji::Lewy() const
+{
+    return PikseleNaTwipy(pos().x());
+}
+double OknoLekcji::Gora() const
+{
+    return PikseleNaTwipy(pos().y());
+}
+double OknoLekcji::Szerokosc() const
+{
+    return PikseleNaTwipy(width());
+}
+double OknoLekcji::Wysokosc() const
+{
+    return PikseleNaTwipy(height());
+}
+
+void OknoLekcji::UstawMiejsce(double lewy, double gora)
+{
+    move(TwipyNaPiksele(lewy), TwipyNaPiksele(gora));
+}
+
+void OknoLekcji::UstawRozmiar(double szerokosc, double wysokosc)
+{
+    setFixedSize(TwipyNaPiksele(szerokosc), TwipyNaPiksele(wysokosc));
+}
+
+void OknoLekcji::showEvent(QShowEvent* e)
+{
+    Zaladuj();
+    QWidget::showEvent(e);
+}
+
+void OknoLekcji::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    try {
+        Form_Resize();
+    } catch (const std::exception&) {
+        // A layout step that fails leaves the controls where they were.
+    }
+}
+
+void OknoLekcji::closeEvent(QCloseEvent* e)
+{
+    bool Cancel = false;
+    try {
+        Form_Unload(Cancel);
+    } catch (const std::exception&) {
+        // The window closes and the main window comes back whatever failed.
+    }
+    if (Cancel) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+    if (pokazGlownePrzyZamknieciu) PokazOknoGlowne();
+}
+
+void UstawOknoGlowne(QWidget* okno)
+{
+    glowne = okno;
+}
+
+QWidget* OknoGlowne()
+{
+    return glowne;
+}
+
+bool PokazLekcje(OknoLekcji& lekcja, QWidget* opener)
+{
+    try {
+        lekcja.Zaladuj();
+        lekcja.show();
+        lekcja.raise();
+        lekcja.activateWindow();
+    } catch (const std::exception&) {
+    }
+    if (!lekcja.isVisible()) return false;
+    if (opener && opener != &lekcja) UkryjOkno(opener);
+    return true;
+}
+
+void UkryjOkno(QWidget* okno)
+{
+    if (!okno) return;
+    okno->setProperty(kMiejsce, okno->pos());
+    okno->hide();
+}
+
+void PokazNaMiejscu(QWidget* okno)
+{
+    if (!okno) return;
+    const QVariant miejsce = okno->property(kMiejsce);
+    okno->show();
+    if (miejsce.isValid()) okno->move(miejsce.toPoint());
+}
+
+void PokazOknoGlowne()
+{
+    PokazNaMiejscu(glowne);
+}
+
+void PokazujTekstUkryty(QWidget* gdzie)
+{
+    gdzie->installEventFilter(new FiltrTekstuUkrytego(gdzie));
+}
+
+}  // namespace narvoA

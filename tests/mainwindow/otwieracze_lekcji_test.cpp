@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QFile>
+#include <QTextBrowser>
+#include <QUrl>
+
+#include "common/rodzaje.h"
+#include "common/stan_rysunku.h"
+#include "common/tablice.h"
+#include "engine/zmienne.h"
+#include "glowne_okno.h"
+#include "nazwa_wiersza.h"
+
+namespace narvoA {
+namespace {
+
+constexpr const char* kNarysuj =
+    "Narysuj najpierw wykres funkcji. (Zaznacz przedzia\xB3 w kt\xF3rym jest miejsce zerowe.)";
+constexpr const char* kNieDlaTej = "Dla tej funkcji nie potrafi\xEA wyznaczy\xE6 miejsc zerowych.";
+
+struct WierszRownan {
+    const char* nazwa;
+    int czescCalkowita;
+    int rodzaj;
+    const char* wzor;
+    const char* komunikat;  // nullptr: no box
+};
+
+class MiejscaZerowe : public GlowneOknoTest, public ::testing::WithParamInterface<WierszRownan> {
+protected:
+    void TearDown() override
+    {
+        CzescCalkowita = 0;
+        WzorBiezacy.clear();
+        GlowneOknoTest::TearDown();
+    }
+};
+
+TEST_P(MiejscaZerowe, OdmowyIPrzekazanyPrzedzial)
+{
+    const WierszRownan& w = GetParam();
+    Otworz();
+    PrzedzialRownania = Przedzial{};
+    CzescCalkowita = w.czescCalkowita;
+    okno->stan.RodzajWykresu = w.rodzaj;
+    WzorBiezacy = w.wzor;
+    obiekty().OdcinekX1 = 0.1234;
+    obiekty().OdcinekX2 = 1.987;
+    okno->menus.rozw_rownan->trigger();
+    if (w.komunikat) {
+        ASSERT_EQ(komunikaty.size(), 1u);
+        EXPECT_EQ(komunikaty[0], w.komunikat);
+    } else {
+        EXPECT_TRUE(komunikaty.empty());
+    }
+    const bool przekazany = !w.komunikat && w.czescCalkowita == 0;
+    EXPECT_EQ(PrzedzialRownania.Lewy, przekazany ? 0.12 : -4);
+    EXPECT_EQ(PrzedzialRownania.Prawy, przekazany ? 1.99 : 4);
+    EXPECT_TRUE(okno->isVisible()) << "the equation window opens over the visible main window";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Przypadki, MiejscaZerowe,
+    ::testing::Values(WierszRownan{"pusta_plaszczyzna", 0, wykres::Wpisany, "", kNarysuj},
+                      WierszRownan{"czesc_calkowita_nic_nie_robi", 1, wykres::Wpisany, "int(x)", nullptr},
+                      WierszRownan{"wzor_przekazuje_przedzial", 0, wykres::Wpisany, "x^2-1", nullptr},
+                      WierszRownan{"wykladnicza_ze_wzorem_otwiera", 0, wykres::Wykladnicza, "2^x", nullptr},
+                      WierszRownan{"logarytmiczna_bez_wzoru", 0, wykres::Logarytmiczna, "", kNieDlaTej},
+                      WierszRownan{"rodzaj_16_nigdy", 0, 16, "x", kNieDlaTej},
+                      WierszRownan{"rodzaj_21_nigdy", 0, 21, "x", kNieDlaTej}),
+    NazwaWiersza{});
+
+TEST_F(GlowneOknoTest, MiejscaZeroweMowiaPoAngielsku)
+{
+    Otworz(983, 737, 2);
+    okno->menus.rozw_rownan->trigger();
+    ASSERT_EQ(komunikaty.size(), 1u);
+    EXPECT_EQ(komunikaty[0], "Draw a graph of the function first. (Select the interval in which there is a zero.)");
+}
+
+TEST_F(GlowneOknoTest, PomocIdzieDoPrzegladarkiTylkoGdyJest)
+{
+    // Stands in for the desktop's viewer of local files.
+    QTextBrowser p;
+    QDesktopServices::setUrlHandler("file", &p, "setSource");
+    Otworz();
+    okno->menus.pomocnik->trigger();
+    EXPECT_TRUE(p.source().isEmpty()) << "a missing help page is not reported";
+    EXPECT_TRUE(komunikaty.empty());
+
+    QFile f(NaUnicode(Sciezka + "pomoc.html"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<html></html>");
+    f.close();
+    okno->menus.pomocnik->trigger();
+    QDesktopServices::unsetUrlHandler("file");
+    EXPECT_EQ(p.source(), QUrl::fromLocalFile(f.fileName()));
+}
+
+}  // namespace
+}  // namespace narvoA
