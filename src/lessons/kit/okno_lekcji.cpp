@@ -6,6 +6,7 @@
 
 #include "common/kolory.h"
 #include "engine/komunikat.h"
+#include "mainwindow/panels/tworzenie.h"
 #include "platform/klawisze.h"
 #include "platform/twipy.h"
 
@@ -62,6 +63,11 @@ double OknoLekcji::Szerokosc() const
 double OknoLekcji::Wysokosc() const
 {
     return PikseleNaTwipy(height());
+}
+
+double OknoLekcji::Gora(const QWidget* kontrolka)
+{
+    return narvoA::Gora(kontrolka);
 }
 
 void OknoLekcji::UstawMiejsce(double lewy, double gora)

@@ -17,7 +17,10 @@ QPointer<QWidget> wnetrze;
 void ZastepczeTwarze()
 {
     static const bool gotowe = [] {
-        const QStringList bezszeryfowe = {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")};
+        // The design's faces are narrower than DejaVu Sans: its condensed cut
+        // keeps texts within the design widths.
+        const QStringList bezszeryfowe = {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans"),
+                                          QStringLiteral("Liberation Sans")};
         for (const char* t : {"Arial", "Calibri", "Microsoft Sans Serif", "Tahoma", "Verdana"})
             QFont::insertSubstitutions(QString::fromLatin1(t), bezszeryfowe);
         QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
