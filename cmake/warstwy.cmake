@@ -5,7 +5,7 @@
 set(NARVO_WARSTWY
   engine common platform
   mainwindow/panels mainwindow/plane geometry analysis graphs demos
-  lessons/kit
+  lessons/kit lessons/ulamki
   mainwindow)
 
 # narvo_warstwa(<folder> <Qt>): the library of one folder, from its own .cpp

@@ -16,6 +16,7 @@
 #include "geometry/geometria.h"
 #include "lessons/kit/okno_lekcji.h"
 #include "lessons/kit/skala.h"
+#include "lessons/ulamki/ulamki.h"
 #include "mainwindow/frmuklad.h"
 #include "platform/dokumenty.h"
 #include "platform/pliki.h"
@@ -56,7 +57,10 @@ void frmuklad::przyblizenia_Click() {}
 void frmuklad::liczby_pierwsze_Click() {}
 void frmuklad::gauss_Click() {}
 void frmuklad::rekurencja_Click() {}
-void frmuklad::ulameczki_Click() {}
+void frmuklad::ulameczki_Click()
+{
+    PokazLekcje(JednoOkno<ulamki>(), this);
+}
 void frmuklad::uklady_liczenia_Click() {}
 void frmuklad::wlasnosci_dzialan_Click() {}
 void frmuklad::liczbapi_Click() {}

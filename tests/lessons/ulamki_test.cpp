@@ -1,0 +1,259 @@
+#include <QFile>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <algorithm>
+
+#include "lessons/kit/miejsce_okna.h"
+#include "lessons/kit/okno_lekcji.h"
+#include "lessons/ulamki/pola.h"
+#include "ulamki_okno.h"
+#include "nazwa_wiersza.h"
+#include "platform/plotno.h"
+#include "platform/twipy.h"
+
+namespace narvoA {
+namespace {
+
+struct WierszSumy {
+    const char* nazwa;
+    const char *l0, *m0, *znak, *l1, *m1;
+    const char* wiersz;
+};
+
+class SumaUlamkow : public UlamkiTest, public ::testing::WithParamInterface<WierszSumy> {};
+
+TEST_P(SumaUlamkow, KrokPoKrokuDoWyniku)
+{
+    const WierszSumy& w = GetParam();
+    Dodawanie(w.l0, w.m0, w.znak, w.l1, w.m1);
+    Start();
+    EXPECT_EQ(Wiersz(), w.wiersz);
+    EXPECT_TRUE(komunikaty.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Przypadki, SumaUlamkow,
+    ::testing::Values(WierszSumy{"wspolny_mianownik_i_calosc", "5", "6", "+", "3", "4", "10/12 9/12 19/12 7/12 =1"},
+                      WierszSumy{"rozszerzenie_do_najmniejszego", "1", "2", "+", "1", "3", "3/6 2/6 5/6"},
+                      WierszSumy{"skrocenie_jednego", "2", "4", "+", "1", "2", "1/2 1/2 2/2 =1"},
+                      WierszSumy{"skrocenie_potem_rozszerzenie", "6", "9", "+", "1", "4", "2/3 1/4 8/12 3/12 11/12"},
+                      WierszSumy{"niewlasciwy_do_liczby_mieszanej", "7", "4", "+", "3", "4", "10/4 1/2 =2"},
+                      WierszSumy{"roznica_zero", "1", "2", "-", "1", "2", "0/2 =0"},
+                      WierszSumy{"zerowy_licznik", "0", "5", "+", "7", "4", "7/4 3/4 =1"},
+                      // With letters.
+                      WierszSumy{"litery_ten_sam_mianownik", "x", "a", "+", "y", "a", "x + y/a"},
+                      WierszSumy{"litery_skrocenie_i_rozszerzenie", "2x", "4", "+", "y", "2",
+                                 "x/2 y/2 x/2 y/2 x + y/2"},
+                      WierszSumy{"litery_wyrazy_podobne", "a", "x", "+", "a", "x", "a + a/x 2a/x"},
+                      WierszSumy{"litery_calosc", "5x", "1", "+", "5x", "1", "5x + 5x/1 10x/1 =10x"},
+                      WierszSumy{"litery_oba_liczniki_zero", "0", "a", "+", "0", "b", " =0"}),
+    NazwaWiersza{});
+
+TEST_F(UlamkiTest, ZerowyMianownikDajeKomunikatIPustyWiersz)
+{
+    Dodawanie("1", "0", "+", "1", "2");
+    Start();
+    ASSERT_EQ(komunikaty.size(), 1u);
+    EXPECT_EQ(komunikaty[0],
+              "Mianowniki u\xB3"
+              "amk\xF3w musz\xB9 by\xE6 r\xF3\xBFne od zera.Popraw.");
+    EXPECT_EQ(Wiersz(), "");
+}
+
+TEST_F(UlamkiTest, RysunekSumyOdslaniaKrokiAzDoStartu)
+{
+    Dodawanie("1", "2", "+", "1", "3", true);
+    Start();
+    EXPECT_EQ(Wiersz(), "") << "the picture uncovers the row";
+    EXPECT_EQ(Napis(okno->klawisz[0]), NapisDalej);
+    for (int i = 0; i < 6 && Napis(okno->klawisz[0]) == NapisDalej; ++i)
+        Start();
+    EXPECT_EQ(Napis(okno->klawisz[0]), "Start");
+    EXPECT_EQ(Wiersz(), "3/6 2/6 5/6");
+    // Square 2 holds the result: three rows of two cells, five hatched.
+    const QImage obraz = okno->tlo->ObrazTrwaly();
+    int niebieskie = 0;
+    for (int y = 0; y < obraz.height(); ++y)
+        for (int x = 0; x < obraz.width(); ++x)
+            niebieskie += qBlue(obraz.pixel(x, y)) > 200 && qRed(obraz.pixel(x, y)) < 60;
+    EXPECT_GT(niebieskie, 100);
+}
+
+class CwiczeniaDodawania : public UlamkiTest {
+protected:
+    // The exercise mode with the option of the given index.
+    void Cwiczenia(int cw)
+    {
+        Dodawanie("1", "2", "+", "1", "3");
+        okno->cwiczenia->setChecked(true);
+        okno->cwicz[cw]->setChecked(true);
+    }
+    // The last answer box and the computed one it covers.
+    int Ostatnie() const
+    {
+        int j = 10;
+        for (int i = 11; i <= 20; ++i)
+            if (!okno->licznik[i]->isVisible()) return i - 1;
+        return j;
+    }
+    // Answers with what the step row computed.
+    void OdpowiedzWzorowa()
+    {
+        const int j = Ostatnie();
+        UstawNapis(okno->licznik[j], Napis(okno->licznik[j - 9]));
+        UstawNapis(okno->mianownik[j], Napis(okno->mianownik[j - 9]));
+        if (okno->calkowita[1]->isVisible()) UstawNapis(okno->calkowita[1], Napis(okno->calkowita[0]));
+        Enter(j >= 11 ? okno->licznik[j] : okno->calkowita[1]);
+    }
+};
+
+TEST_F(CwiczeniaDodawania, DobraOdpowiedzDajePunktyZlaNie)
+{
+    Cwiczenia(1);  // "ćwiczenie 4": 2 points
+    ASSERT_TRUE(okno->licznik[11]->isVisible() || okno->calkowita[1]->isVisible());
+    OdpowiedzWzorowa();
+    EXPECT_EQ(Napis(okno->ocena), OcenaDobrze);
+    EXPECT_EQ(Napis(okno->punkty), "2");
+    Enter(okno->licznik[Ostatnie()]);
+    EXPECT_EQ(Napis(okno->punkty), "2") << "Enter again after a right answer adds nothing";
+
+    Start();
+    const int j = Ostatnie();
+    UstawNapis(okno->licznik[j], "99");
+    UstawNapis(okno->mianownik[j], "1");
+    Enter(okno->licznik[j]);
+    EXPECT_EQ(Napis(okno->ocena), OcenaPopraw);
+    EXPECT_EQ(Napis(okno->punkty), "2");
+    const std::string dane = Napis(okno->licznik[0]) + "/" + Napis(okno->mianownik[0]);
+    Start();
+    EXPECT_EQ(Napis(okno->licznik[0]) + "/" + Napis(okno->mianownik[0]), dane) << "the same task again";
+    EXPECT_EQ(Napis(okno->licznik[Ostatnie()]), "") << "with empty answer boxes";
+    OdpowiedzWzorowa();
+    EXPECT_EQ(Napis(okno->ocena), OcenaDobrze);
+    EXPECT_EQ(Napis(okno->punkty), "2") << "a right answer after a wrong one earns nothing";
+}
+
+TEST_F(CwiczeniaDodawania, PierwszeZadaniaCwiczenia1MajaRowneMianownikiIUlamkiWlasciwe)
+{
+    Cwiczenia(3);
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_EQ(Napis(okno->mianownik[0]), Napis(okno->mianownik[1]));
+        for (int f = 0; f < 2; ++f) {
+            if (i < 4) EXPECT_NE(Napis(okno->licznik[f]), "0") << "the first four tasks";
+            EXPECT_LT(WartoscPola(okno->licznik[f]), WartoscPola(okno->mianownik[f])) << "proper";
+        }
+        OdpowiedzWzorowa();
+        Start();
+    }
+    EXPECT_EQ(Napis(okno->punkty), "12");
+}
+
+TEST_F(CwiczeniaDodawania, UjemnyWynikZOdpowiedziaDodatniaJestZly)
+{
+    Cwiczenia(0);
+    UstawNapis(okno->licznik[0], "1");
+    UstawNapis(okno->mianownik[0], "6");
+    UstawNapis(okno->znak_d[1], "-");
+    UstawNapis(okno->licznik[1], "5");
+    UstawNapis(okno->mianownik[1], "6");
+    Enter(okno->licznik[0]);  // the pupil's own task
+    const int j = Ostatnie();
+    ASSERT_GE(j, 11);
+    UstawNapis(okno->licznik[j], "2");
+    UstawNapis(okno->mianownik[j], "3");
+    Enter(okno->licznik[j]);
+    EXPECT_EQ(Napis(okno->ocena), OcenaPopraw);
+    UstawNapis(okno->licznik[j], "-2");
+    Enter(okno->licznik[j]);
+    EXPECT_EQ(Napis(okno->ocena), OcenaDobrze);
+    EXPECT_EQ(Napis(okno->punkty), "0") << "after a wrong try";
+}
+
+TEST_F(UlamkiTest, LiteryKrokiIWarunekIstnienia)
+{
+    Dodawanie("a", "x", "+", "3", "2");
+    Start();
+    EXPECT_EQ(Wiersz(), "2a/2x 3x/2x 2a + 3x/2x");
+    EXPECT_NE(Napis(okno->Text_zero).find("x <> 0"), std::string::npos);
+    EXPECT_TRUE(okno->Frame3->isVisible());
+}
+
+TEST_F(UlamkiTest, ObliczDajeWartoscWynikuLiter)
+{
+    Dodawanie("a", "b", "+", "1", "b");
+    Start();
+    UstawNapis(okno->liczba_text[0], "3");  // b, the denominators' letter first
+    UstawNapis(okno->liczba_text[1], "2");  // a
+    okno->Oblicz_Click();
+    EXPECT_TRUE(okno->calkowita[2]->isVisible());
+    EXPECT_EQ(Napis(okno->calkowita[2]), "1");
+}
+
+TEST_F(UlamkiTest, MiejsceOknaPrzetrwaZamkniecieAUszkodzonyPlikOtwieraJeWZasiegu)
+{
+    Otworz();
+    const QByteArray plik = [&] {
+        QFile f(NaUnicode(ulamki::PlikOknaUlamkow()));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    ASSERT_EQ(plik.size(), 58) << "the first opening writes the design place";
+    okno->UstawMiejsce(3000, 1500);
+    okno->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(okno.isNull());
+    EXPECT_EQ(CzytajMiejsce({ulamki::PlikOknaUlamkow(), 45, 55, 58}), QPointF(3000, 1500));
+    Otworz();
+    // The window is brought within the screen, which may be smaller than it.
+    const QPointF w = PrzytnijDoEkranu({3000, 1500}, 14400, 9200, DostepnyEkran());
+    EXPECT_NEAR(okno->Lewy(), w.x(), TwipyNaPiksel());
+    EXPECT_NEAR(okno->Gora(), w.y(), TwipyNaPiksel());
+    delete okno.data();
+
+    for (const QByteArray& uszkodzony : {QByteArray(20, '\x7F'), QByteArray(58, '\x7F')}) {
+        QFile f(NaUnicode(ulamki::PlikOknaUlamkow()));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(uszkodzony);
+        f.close();
+        Otworz();
+        const QRect ekran = QGuiApplication::primaryScreen()->availableGeometry();
+        EXPECT_TRUE(ekran.contains(okno->pos())) << uszkodzony.size();
+        delete okno.data();
+    }
+}
+
+TEST_F(UlamkiTest, InfoPokazujeIUkrywaPorade)
+{
+    Otworz();
+    okno->info_Click();
+    EXPECT_TRUE(okno->teksty->isVisible());
+    const std::string porada = Napis(okno->teksty);
+    EXPECT_EQ(std::count(porada.begin(), porada.end(), '\n'), 10) << "eleven lines";
+    EXPECT_EQ(porada.find("1596"), std::string::npos);
+    okno->info_Click();
+    EXPECT_FALSE(okno->teksty->isVisible());
+}
+
+TEST_F(UlamkiTest, ZegarUsuwaPlusyNaParzystychMiejscach)
+{
+    Dodawanie("1", "2", "+", "1", "3");
+    Start();
+    UstawNapis(okno->znak_d[2], "+");
+    UstawNapis(okno->znak_d[3], "+");
+    okno->zegar_Timer();
+    EXPECT_EQ(Napis(okno->znak_d[2]), "");
+    EXPECT_EQ(Napis(okno->znak_d[3]), "+");
+}
+
+TEST_F(UlamkiTest, ZaznaczoneZeroZastepujeCyfra)
+{
+    Dodawanie("0", "5", "+", "1", "3");
+    okno->licznik[0]->selectAll();
+    QTest::keyClicks(okno->licznik[0], "7");
+    EXPECT_EQ(Napis(okno->licznik[0]), "7");
+    QTest::keyClicks(okno->licznik[0], "A");
+    EXPECT_EQ(Napis(okno->licznik[0]), "7a");
+}
+
+}  // namespace
+}  // namespace narvoA
