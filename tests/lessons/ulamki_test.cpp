@@ -80,6 +80,37 @@ TEST_F(UlamkiTest, RysunekSumyOdslaniaKrokiAzDoStartu)
     EXPECT_GT(niebieskie, 100);
 }
 
+struct WierszRysunku {
+    const char* nazwa;
+    const char *l0, *m0, *l1, *m1;
+};
+
+class RysunekSumy : public UlamkiTest, public ::testing::WithParamInterface<WierszRysunku> {};
+
+TEST_P(RysunekSumy, KolejneEtapyOdslaniajaCalyWiersz)
+{
+    const WierszRysunku& w = GetParam();
+    Dodawanie(w.l0, w.m0, "+", w.l1, w.m1);
+    Start();
+    const std::string bezRysunku = Wiersz();
+    Dodawanie(w.l0, w.m0, "+", w.l1, w.m1, true);
+    Start();
+    for (int i = 0; i < 8 && Napis(okno->klawisz[0]) == NapisDalej; ++i)
+        Start();
+    EXPECT_EQ(Napis(okno->klawisz[0]), "Start");
+    EXPECT_EQ(Wiersz(), bezRysunku);
+}
+
+INSTANTIATE_TEST_SUITE_P(Przypadki, RysunekSumy,
+                         ::testing::Values(WierszRysunku{"rowne_mianowniki", "1", "3", "1", "3"},
+                                           WierszRysunku{"wspolna_siatka", "1", "2", "1", "3"},
+                                           WierszRysunku{"wynik_skracany", "1", "4", "1", "4"},
+                                           WierszRysunku{"siatka_przez_dzielnik", "1", "6", "1", "10"},
+                                           WierszRysunku{"zerowy_licznik", "0", "4", "1", "4"},
+                                           WierszRysunku{"suma_rowna_jeden", "1", "2", "1", "2"},
+                                           WierszRysunku{"wiekszy_od_jednego", "3", "4", "3", "4"}),
+                         NazwaWiersza{});
+
 class CwiczeniaDodawania : public UlamkiTest {
 protected:
     // The exercise mode with the option of the given index.
@@ -253,6 +284,61 @@ TEST_F(UlamkiTest, ZaznaczoneZeroZastepujeCyfra)
     EXPECT_EQ(Napis(okno->licznik[0]), "7");
     QTest::keyClicks(okno->licznik[0], "A");
     EXPECT_EQ(Napis(okno->licznik[0]), "7a");
+}
+
+}  // namespace
+}  // namespace narvoA
+
+namespace narvoA {
+namespace {
+
+class JakiToUlamek : public UlamkiTest {
+protected:
+    void Cwiczenie(int cw)
+    {
+        Otworz();
+        okno->cwicz[cw]->setChecked(true);
+        okno->cwiczenia->setChecked(true);
+    }
+};
+
+TEST_F(JakiToUlamek, RozszerzanieISkracanieOceniaOdpowiedzWOknieKroku)
+{
+    Cwiczenie(0);  // "Ćwiczenie 2": extend or reduce
+    for (int zadanie = 0; zadanie < 2; ++zadanie) {
+        ASSERT_TRUE(okno->licznik[11]->isVisible());
+        EXPECT_TRUE(okno->opis->isVisible());
+        UstawNapis(okno->licznik[11], Napis(okno->licznik[2]));
+        UstawNapis(okno->mianownik[11], Napis(okno->mianownik[2]));
+        Enter(okno->mianownik[11]);
+        EXPECT_EQ(Napis(okno->ocena), OcenaDobrze);
+        EXPECT_FALSE(okno->opis->isVisible());
+        Start();
+    }
+    EXPECT_EQ(Napis(okno->punkty), "2") << "one point a task";
+}
+
+TEST_F(JakiToUlamek, ZlaNazwaZaznaczonejCzesciToPopraw)
+{
+    Cwiczenie(1);  // "Ćwiczenie 1": name the hatched part
+    EXPECT_EQ(Napis(okno->licznik[1]), "") << "the pupil writes the fraction";
+    UstawNapis(okno->licznik[1], "7");
+    UstawNapis(okno->mianownik[1], "1");
+    Enter(okno->licznik[1]);
+    EXPECT_EQ(Napis(okno->ocena), OcenaPopraw);
+    EXPECT_EQ(Napis(okno->punkty), "0");
+}
+
+TEST_F(JakiToUlamek, BezCwiczenKazdyStartPokazujeNoweZadanieZOdpowiedzia)
+{
+    Otworz();
+    for (int i = 0; i < 10; ++i) {
+        Start();
+        const double n = WartoscPola(okno->licznik[1]), d = WartoscPola(okno->mianownik[1]);
+        EXPECT_GE(n, 1);
+        EXPECT_LT(n, d);
+        EXPECT_EQ(Napis(okno->klawisz[0]), "Start");
+    }
 }
 
 }  // namespace

@@ -84,7 +84,6 @@ ulamki::ulamki() : OknoLekcji("ulamki")
     setFont(CzcionkaLekcji(kCzcionkaSansSerif, 10));
     UtworzKontrolki();
     PolaczZdarzenia();
-    PokazujTekstUkryty(tlo);
 }
 
 void ulamki::UtworzKontrolki()
