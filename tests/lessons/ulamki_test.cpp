@@ -128,14 +128,37 @@ protected:
             if (!okno->licznik[i]->isVisible()) return i - 1;
         return j;
     }
-    // Answers with what the step row computed.
-    void OdpowiedzWzorowa()
+    // Answers with what the step row computed, the result's sign written
+    // into the numerator; `odwrocLitery` types letters in reverse order.
+    void OdpowiedzWzorowa(bool odwrocLitery = false)
     {
+        auto wpisz = [&](QLineEdit* pole, std::string t) {
+            if (odwrocLitery && std::any_of(t.begin(), t.end(), [](unsigned char z) { return z > 64; }))
+                t = std::string(t.rbegin(), t.rend());
+            UstawNapis(pole, t);
+        };
         const int j = Ostatnie();
-        UstawNapis(okno->licznik[j], Napis(okno->licznik[j - 9]));
-        UstawNapis(okno->mianownik[j], Napis(okno->mianownik[j - 9]));
-        if (okno->calkowita[1]->isVisible()) UstawNapis(okno->calkowita[1], Napis(okno->calkowita[0]));
+        if (j >= 11) {
+            const bool ujemny = !okno->calkowita[1]->isVisible() && Liczbowe() && Wartosc() < 0;
+            wpisz(okno->licznik[j], (ujemny ? "-" : "") + Napis(okno->licznik[j - 9]));
+            wpisz(okno->mianownik[j], Napis(okno->mianownik[j - 9]));
+        }
+        if (okno->calkowita[1]->isVisible()) wpisz(okno->calkowita[1], Napis(okno->calkowita[0]));
         Enter(j >= 11 ? okno->licznik[j] : okno->calkowita[1]);
+    }
+    bool Liczbowe() const
+    {
+        for (QLineEdit* p : {okno->licznik[0], okno->mianownik[0], okno->licznik[1], okno->mianownik[1]})
+            for (unsigned char z : Napis(p))
+                if (z > 64) return false;
+        return true;
+    }
+    // The value of the given sum, when it holds numbers.
+    double Wartosc() const
+    {
+        auto ulamek = [&](int i) { return WartoscPola(okno->licznik[i]) / WartoscPola(okno->mianownik[i]); };
+        const double a = Napis(okno->znak_d[0]) == "-" ? -ulamek(0) : ulamek(0);
+        return Napis(okno->znak_d[1]) == "-" ? a - ulamek(1) : a + ulamek(1);
     }
 };
 
@@ -178,6 +201,19 @@ TEST_F(CwiczeniaDodawania, PierwszeZadaniaCwiczenia1MajaRowneMianownikiIUlamkiWl
         Start();
     }
     EXPECT_EQ(Napis(okno->punkty), "12");
+}
+
+TEST_F(CwiczeniaDodawania, OdpowiedzZLiteramiWInnejKolejnosciJestDobra)
+{
+    Cwiczenia(2);  // "ćwiczenie 5": letters, 3 points
+    for (int zadanie = 0; zadanie < 5; ++zadanie) {
+        OdpowiedzWzorowa(true);
+        EXPECT_EQ(Napis(okno->ocena), OcenaDobrze)
+            << Napis(okno->licznik[0]) << "/" << Napis(okno->mianownik[0]) << Napis(okno->znak_d[1])
+            << Napis(okno->licznik[1]) << "/" << Napis(okno->mianownik[1]);
+        Start();
+    }
+    EXPECT_EQ(Napis(okno->punkty), "15");
 }
 
 TEST_F(CwiczeniaDodawania, UjemnyWynikZOdpowiedziaDodatniaJestZly)

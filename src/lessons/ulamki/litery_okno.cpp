@@ -235,7 +235,7 @@ void ulamki::suma_tekst()
             wynikCaly(licznikSumy, PostawRownosc(IndeksRownosci++, KoniecWiersza()));
         }
     }
-    PokazPolaOdpowiedzi(true);
+    PokazPolaOdpowiedzi();
 }
 
 void ulamki::Oblicz_Click()

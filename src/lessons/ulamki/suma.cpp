@@ -202,7 +202,7 @@ void ulamki::suma_ulamkow()
         ++IndeksCalosci;
     }
 
-    PokazPolaOdpowiedzi(false);
+    PokazPolaOdpowiedzi();
 
     const Ulamek &T0 = T[0], &T1 = T[1];
     if (Napis(znak_d[0]) != "-" && Napis(znak_d[IndeksZnaku - 1]) != "-" && T2.Licznik / T2.Mianownik < 2 &&
@@ -218,14 +218,15 @@ void ulamki::suma_ulamkow()
     }
 }
 
-void ulamki::PokazPolaOdpowiedzi(bool zLiterami)
+void ulamki::PokazPolaOdpowiedzi()
 {
     for (int k = 2; k <= 10; ++k) {
         licznik[k + 9]->setGeometry(licznik[k]->geometry());
         mianownik[k + 9]->setGeometry(mianownik[k]->geometry());
     }
-    calkowita[1]->setGeometry(calkowita[0]->geometry().adjusted(0, 0, 0, 0));
-    if (!cwiczenia->isChecked() || (!zLiterami && cwicz[2]->isChecked()) || komputer->isChecked()) return;
+    calkowita[1]->setGeometry(calkowita[0]->geometry());
+    // A letter task may come out as digits alone; it is answered as a numeric one.
+    if (!cwiczenia->isChecked() || komputer->isChecked()) return;
     for (int k = 2; k <= 10; ++k) {
         licznik[k + 9]->setVisible(licznik[k]->isVisible());
         mianownik[k + 9]->setVisible(mianownik[k]->isVisible());

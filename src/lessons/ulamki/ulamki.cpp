@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <string_view>
 
 #include "common/kolory.h"
 #include "common/narvoA.h"
@@ -58,6 +59,8 @@ QLineEdit* PoleUlamka(QWidget* rodzic, const char* nazwa, int i, double l, doubl
     p->setFont(CzcionkaLekcji("Arial", 14.25));
     Kolory(p, doWpisania ? kCyjan : Qt::white, kNiebieskiPola);
     p->setReadOnly(!doWpisania);
+    // The pupil moves from box to box with the Tab key.
+    if (std::string_view(nazwa) != "calkowita") p->setToolTip("TAB");
     p->hide();
     return p;
 }

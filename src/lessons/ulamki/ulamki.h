@@ -105,7 +105,7 @@ private:
     void RysujKreske(int k);
     bool WarunekRysunku() const;
     bool Ukryte() const;
-    void PokazPolaOdpowiedzi(bool zLiterami);
+    void PokazPolaOdpowiedzi();
     // The right edge of the step row's last shown control.
     double KoniecWiersza() const;
 
