@@ -216,6 +216,26 @@ TEST_F(CwiczeniaDodawania, OdpowiedzZLiteramiWInnejKolejnosciJestDobra)
     EXPECT_EQ(Napis(okno->punkty), "15");
 }
 
+TEST_F(CwiczeniaDodawania, WpisanyDanyUlamekZastepujeWylosowaneZadanie)
+{
+    Cwiczenia(0);
+    OdpowiedzWzorowa();
+    ASSERT_EQ(Napis(okno->ocena), OcenaDobrze);
+    okno->licznik[0]->selectAll();
+    QTest::keyClicks(okno->licznik[0], "2");
+    EXPECT_FALSE(okno->ocena->isVisible()) << "the first key after a right answer clears the verdict";
+    EXPECT_EQ(Wiersz(), "") << "and the drawn task's step row";
+    okno->licznik[0]->selectAll();
+    QTest::keyClicks(okno->licznik[0], "2");
+    UstawNapis(okno->mianownik[0], "3");
+    UstawNapis(okno->znak_d[1], "+");
+    UstawNapis(okno->licznik[1], "1");
+    UstawNapis(okno->mianownik[1], "3");
+    Start();
+    EXPECT_EQ(Napis(okno->licznik[0]) + "/" + Napis(okno->mianownik[0]), "2/3") << "the pupil's own task";
+    EXPECT_EQ(Napis(okno->calkowita[0]), "1");
+}
+
 TEST_F(CwiczeniaDodawania, UjemnyWynikZOdpowiedziaDodatniaJestZly)
 {
     Cwiczenia(0);
@@ -255,6 +275,22 @@ TEST_F(UlamkiTest, ObliczDajeWartoscWynikuLiter)
     okno->Oblicz_Click();
     EXPECT_TRUE(okno->calkowita[2]->isVisible());
     EXPECT_EQ(Napis(okno->calkowita[2]), "1");
+}
+
+TEST_F(UlamkiTest, ZaDuzoZmiennychIObliczTylkoZPokazanymi)
+{
+    Dodawanie("ab", "x", "+", "cd", "y");  // x, y, a, b, c, d: six letters
+    Start();
+    ASSERT_EQ(komunikaty.size(), 1u);
+    EXPECT_EQ(komunikaty[0], "Troch\xEA za du\xBFo zmiennych.\r\nNie wystarczy Ci 4 ?");
+    int wiersze = 0;
+    for (QLineEdit* p : okno->liczba_text)
+        wiersze += p->isVisible();
+    EXPECT_EQ(wiersze, 4);
+    EXPECT_EQ(Napis(okno->Label2[3]), "b=");
+    okno->Oblicz_Click();
+    EXPECT_FALSE(okno->licznik[20]->isVisible()) << "c and d have no value box";
+    EXPECT_FALSE(okno->calkowita[2]->isVisible());
 }
 
 TEST_F(UlamkiTest, MiejsceOknaPrzetrwaZamkniecieAUszkodzonyPlikOtwieraJeWZasiegu)
