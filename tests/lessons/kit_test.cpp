@@ -17,10 +17,12 @@
 #include "lessons/kit/napisy_lekcji.h"
 #include "lessons/kit/okno_lekcji.h"
 #include "lessons/kit/punktacja.h"
+#include "lessons/kit/skala.h"
 #include "nazwa_wiersza.h"
 #include "platform/napisy.h"
 #include "platform/przycisk.h"
 #include "platform/strona_kodowa.h"
+#include "platform/twipy.h"
 
 namespace narvoA {
 namespace {
@@ -301,6 +303,30 @@ INSTANTIATE_TEST_SUITE_P(Przypadki, Przyciecie,
 TEST(Przyciecie, OknoWiekszeOdEkranuStajeWLewymGornymRogu)
 {
     EXPECT_EQ(PrzytnijDoEkranu({500, 500}, 30000, 20000, QRectF(0, 0, 20000, 15000)), QPointF(0, 0));
+}
+
+TEST(SkalaLekcji, OknoZGeometriiWspolnejAKontrolkiRazySkale)
+{
+    const float s = SzerokoscOkna, w = WysokoscOkna, l = LewyOkna;
+    const int g = GoraOkna;
+    SzerokoscOkna = 12000;
+    WysokoscOkna = 9000;
+    LewyOkna = 1500;
+    GoraOkna = 0;
+    Lekcja okno;
+    UmiescWedlugOknaWspolnego(okno, 1, 1 / 1.5);
+    EXPECT_NEAR(okno.Szerokosc(), 12000, TwipyNaPiksel());
+    EXPECT_NEAR(okno.Wysokosc(), 6000, TwipyNaPiksel());
+    EXPECT_NEAR(okno.Lewy(), 1500, TwipyNaPiksel());
+    SzerokoscOkna = s;
+    WysokoscOkna = w;
+    LewyOkna = l;
+    GoraOkna = g;
+
+    QWidget kontrolka(&okno);
+    kontrolka.setGeometry(10, 20, 100, 40);
+    SkalujKontrolki({&kontrolka}, 1.5, 0.5);
+    EXPECT_EQ(kontrolka.geometry(), QRect(15, 10, 150, 20));
 }
 
 }  // namespace
