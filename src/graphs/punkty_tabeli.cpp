@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <charconv>
 #include <cmath>
@@ -23,6 +24,7 @@
 #include "graphs/wykresy.h"
 #include "mainwindow/panels/kontrolki.h"
 #include "mainwindow/panels/panele.h"
+#include "platform/filtr_zdarzen.h"
 #include "platform/plotno.h"
 #include "platform/siatka.h"
 #include "platform/strona_kodowa.h"
@@ -99,7 +101,6 @@ void Rzuty(OknoWykresow& o, double x, double y)
 
 void ZaznaczPunkt(OknoWykresow& o, double x, double y)
 {
-    StanOknaGlownego& s = o.stan;
     Obiekty& ob = o.obiekty;
     ob.ZaznaczonyX = x;
     ob.ZaznaczonyY = y;
@@ -107,19 +108,37 @@ void ZaznaczPunkt(OknoWykresow& o, double x, double y)
     ob.OdcinekY1 = ob.OdcinekY2;
     ob.OdcinekX2 = x;
     ob.OdcinekY2 = y;
-    Plotno* c = o.pic1;
-    if (!c) return;
-    const StylLinii styl = Zaznaczony(o.kolumnaPrawa.styl) ? StylLinii::Kropkowana : StylLinii::Ciagla;
+    if (!o.pic1) return;
     if (!Wcisniety(o.kolumnaPrawa.rib_pole[0]) && !Widoczny(o.boczny.Panel_przek)) Rzuty(o, x, y);
-    c->UstawStylLinii(styl);
-    c->UstawGruboscPiora(s.RozmiarKropki);
-    c->PunktRysuj(x, y, static_cast<long>(KolorRysowania));
-    if (Punkt* p = ob.NowaKropka()) {
+    KropkaTabeli(o, x, y);
+}
+
+}  // namespace
+
+void RysujKropke(OknoWykresow& o, double x, double y)
+{
+    const int rozmiar = o.stan.RozmiarKropki;
+    if (Plotno* c = o.pic1) {
+        c->UstawGruboscPiora(rozmiar);
+        c->PunktRysuj(x, y, static_cast<long>(KolorRysowania));
+        c->UstawGruboscPiora(static_cast<int>(GruboscPiora));
+    }
+    if (Punkt* p = o.obiekty.NowaKropka()) {
         p->x = static_cast<float>(x);
         p->y = static_cast<float>(y);
         p->kolor = KolorRysowania;
-        p->grubosc = s.RozmiarKropki;
+        p->grubosc = rozmiar;
     }
+}
+
+void KropkaTabeli(OknoWykresow& o, double x, double y)
+{
+    Obiekty& ob = o.obiekty;
+    Plotno* c = o.pic1;
+    if (!c) return;
+    const StylLinii styl = Zaznaczony(o.kolumnaPrawa.styl) ? StylLinii::Kropkowana : StylLinii::Ciagla;
+    c->UstawStylLinii(styl);
+    RysujKropke(o, x, y);
     // A segment from the point to itself, once per point: a repeated point
     // (the last stored segment's) adds nothing.
     const bool powtorzony = ob.LiczbaOdcinkow > 0 &&
@@ -136,10 +155,13 @@ void ZaznaczPunkt(OknoWykresow& o, double x, double y)
     }
     ob.KlikX = x;
     ob.KlikY = y;
-    c->window()->setWindowTitle(NaUnicode(Zmienna + "1=" + Dwa(x) + "   " + ZmiennaY + "1=" + Dwa(y)));
+    PodpisPunktu(o, x, y);
 }
 
-}  // namespace
+void PodpisPunktu(OknoWykresow& o, double x, double y)
+{
+    if (o.pic1) o.pic1->window()->setWindowTitle(NaUnicode(Zmienna + "1=" + Dwa(x) + "   " + ZmiennaY + "1=" + Dwa(y)));
+}
 
 std::string TekstPunktuTabeli(const std::string& komorka)
 {
@@ -190,7 +212,16 @@ void Grid1_KeyPress(OknoWykresow& o, int& KeyAscii)
 
 void PolaczTabelePunktow(OknoWykresow& o)
 {
-    if (o.tabeleStatystyki.Grid1) new FiltrTabeli(o.kontekst, o.tabeleStatystyki.Grid1, o);
+    Siatka* g = o.tabeleStatystyki.Grid1;
+    if (!g) return;
+    new FiltrTabeli(o.kontekst, g, o);
+    QObject::connect(g, &QTableWidget::cellClicked, o.kontekst, [&o] { Grid1_Click(o); });
+    QObject::connect(g, &QTableWidget::cellDoubleClicked, o.kontekst, [&o] { Grid1_DblClick(o); });
+    PoZdarzeniu(o.kontekst, g->viewport(), QEvent::MouseButtonRelease, [&o](QEvent* e) {
+        const Qt::MouseButton b = static_cast<QMouseEvent*>(e)->button();
+        if (b == Qt::LeftButton || b == Qt::RightButton) Grid1_MouseUp(o, b == Qt::LeftButton ? 1 : 2);
+        return false;
+    });
 }
 
 }  // namespace narvoA

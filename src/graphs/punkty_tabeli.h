@@ -16,7 +16,24 @@ void Grid1_KeyPress(OknoWykresow& o, int& KeyAscii);
 // is undefined or bad. An empty cell is "#".
 std::string TekstPunktuTabeli(const std::string& komorka);
 
-// The table's key filter, owned by o.kontekst.
+// A dot of the dot size at (x, y), kept with the dots.
+void RysujKropke(OknoWykresow& o, double x, double y);
+// A point taken from the table: its dot, kept with the dots, and with the
+// segment option a segment of no length there, unless the last segment
+// starts there already; the press point and the window caption follow it.
+void KropkaTabeli(OknoWykresow& o, double x, double y);
+// The window caption that names a point.
+void PodpisPunktu(OknoWykresow& o, double x, double y);
+
+// The mouse on the table outside a chart: a click plots the column's point
+// once, the left button's release makes the vector from the point before,
+// the right one's the segment; a double click marks the marked point again,
+// or, over a chart, empties the cell.
+void Grid1_Click(OknoWykresow& o);
+void Grid1_MouseUp(OknoWykresow& o, int Button);
+void Grid1_DblClick(OknoWykresow& o);
+
+// The table's key and mouse handlers, owned by o.kontekst.
 void PolaczTabelePunktow(OknoWykresow& o);
 
 }  // namespace narvoA

@@ -37,12 +37,42 @@ std::string OpisPoziomu(double v);
 // The bar width text a box's value becomes when it is too small to draw.
 std::string SzerokoscSlupka(std::string_view tekst, std::string_view separator);
 
+// The automatic entry: the formula of `komorka` (after its first "=", if
+// any) at the label of every column; an empty label is the column's number
+// (etykiety[0] is column 1) and becomes its label. Values are "#" where
+// undefined, else rounded to 3 decimals; a label that is no number keeps
+// its value. Nothing for a bad formula.
+struct WpisyAutomatyczne {
+    std::vector<std::string> etykiety, wartosci;
+};
+std::optional<WpisyAutomatyczne> WartosciAutomatyczne(std::string_view komorka, std::vector<std::string> etykiety,
+                                                      std::vector<std::string> wartosci, std::string_view separator);
+
+// The message of a bad formula in the automatic entry, in the language Jezyk.
+std::string KomunikatAutomatu();
+
 class WykresStatystyczny final : public Krzywa {
 public:
     explicit WykresStatystyczny(OknoWykresow& okno) : okno_(okno) {}
+    // The chart of the table, or, while PrzerysowanieStatystyki is set, the
+    // chart of the values read last, over what the canvas shows.
     void Rysuj(double krok) override;
 
 private:
+    // Half bar width, spacing, bar width and the longest label, in the
+    // plane's units and characters.
+    struct Wymiary {
+        double h = 0, g = 0, b = 0;
+        int L = 0;
+    };
+    void WpiszAutomatycznie();
+    Wymiary Rozmiary();
+    bool CzytajTabele();
+    void Etykieta(const Wymiary& w, int i, double x);
+    void RysujLinie(const Wymiary& w);
+    void RysujSlupki(const Wymiary& w, bool ponownie);
+    void RysujSiatkeWartosci();
+
     OknoWykresow& okno_;
 };
 

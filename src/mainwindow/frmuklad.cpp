@@ -134,7 +134,7 @@ frmuklad::frmuklad(QWidget* parent)
         boczny, menus, kalk, oknoTekstu, *plaszczyzna_, *polaczenia_, pic1, [this] { wykresy_->PrzelaczPanelInfo(); },
         [this] { bryly_Click(); }});
     statystyka_ = std::make_unique<Statystyka>(OknoStatystyki{stan, menus, tabeleStatystyki, boczny, kolumnaPrawa,
-                                                              pasek, pic1, *plaszczyzna_, *polaczenia_,
+                                                              pasek, narzedzia, pic1, *plaszczyzna_, *polaczenia_,
                                                               wykresy_->wykres});
     pliki_ = std::make_unique<PlikiOkna>(OknoPlikow{*this, stan, menus, oknoTekstu, tabeleStatystyki, boczny,
                                                     kolumnaPrawa, pasek, pic1, *plaszczyzna_, *wykresy_,

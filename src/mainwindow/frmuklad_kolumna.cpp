@@ -117,17 +117,26 @@ void frmuklad::UtworzPanelBoczny()
                                                       boczny.obok2})
         w->hide();
 
-    boczny.statyk_panel = Nowe::Panel(boczny.obok2, "statyk_panel", -10, 900, 1580, 1500);
-    boczny.statyk_op[0] = Nowe::Opcja(boczny.statyk_panel, "statyk_op", 0, 60, 60, 1400, 255, "");
-    boczny.statyk_text[0] = Nowe::Pole(boczny.statyk_panel, "statyk_text", 0, 60, 360, 900, 285);
-    boczny.statyk_text[2] = Nowe::Pole(boczny.statyk_panel, "statyk_text", 2, 990, 360, 480, 285, "1");
-    boczny.statyk_text[1] = Nowe::Pole(boczny.statyk_panel, "statyk_text", 1, 60, 690, 900, 285);
-    boczny.statyk_text[3] = Nowe::Pole(boczny.statyk_panel, "statyk_text", 3, 990, 690, 480, 285, "0");
-    boczny.statyk_srednia = Nowe::Polecenie(boczny.statyk_panel, "statyk_srednia", -1, 60, 1050, 600, 330, "");
-    boczny.Alto = Nowe::Klawisz(boczny.statyk_panel, "Alto", "AltoN", -1, 810, 1035, kKlawisz, kKlawisz,
+    boczny.statyk_panel = Nowe::Panel(boczny.obok2, "statyk_panel", -10, 900, 1580, 2040);
+    boczny.statyk_op[0] = Nowe::Opcja(boczny.statyk_panel, "statyk_op", 0, 60, 40, 1400, 255, "");
+    boczny.statyk_op[1] = Nowe::Opcja(boczny.statyk_panel, "statyk_op", 1, 60, 320, 1400, 255, "histogram");
+    // The captions are boxes that only show their text: wide enough for the
+    // whole of it, and read from its first letter.
+    for (int i = 0; i < 2; ++i) {
+        boczny.statyk_text[i] = Nowe::Pole(boczny.statyk_panel, "statyk_text", i, 60, 640 + i * 320, 1000, 285);
+        boczny.statyk_text[i]->setReadOnly(true);
+        boczny.statyk_text[i]->setFocusPolicy(Qt::NoFocus);
+        QObject::connect(boczny.statyk_text[i], &QLineEdit::textChanged, boczny.statyk_text[i],
+                         [e = boczny.statyk_text[i]] { e->setCursorPosition(0); });
+    }
+    boczny.statyk_text[2] = Nowe::Pole(boczny.statyk_panel, "statyk_text", 2, 1080, 640, 420, 285, "1");
+    boczny.statyk_text[3] = Nowe::Pole(boczny.statyk_panel, "statyk_text", 3, 1080, 960, 420, 285, "0");
+    boczny.statyk_srednia = Nowe::Polecenie(boczny.statyk_panel, "statyk_srednia", -1, 60, 1290, 600, 330, "");
+    boczny.Alto = Nowe::Klawisz(boczny.statyk_panel, "Alto", "AltoN", -1, 810, 1275, kKlawisz, kKlawisz,
                                 Obrazki::Napis(QStringLiteral("A"), 0.55));
-    boczny.statyk_demo = Nowe::Klawisz(boczny.statyk_panel, "statyk_demo", "statyk_demoN", -1, 1200, 1035, kKlawisz,
+    boczny.statyk_demo = Nowe::Klawisz(boczny.statyk_panel, "statyk_demo", "statyk_demoN", -1, 1200, 1275, kKlawisz,
                                        kKlawisz, Obrazki::Napis(QStringLiteral("D"), 0.55));
+    boczny.statyk_koniec = Nowe::Polecenie(boczny.statyk_panel, "statyk_koniec", -1, 60, 1680, 1440, 300, "");
     // Both keys are options the draw command and the statistics file read:
     // a press only swaps the pair.
     for (KlawiszObrazkowy* k : {boczny.Alto, boczny.statyk_demo})

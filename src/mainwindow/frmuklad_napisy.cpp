@@ -169,6 +169,7 @@ std::vector<frmuklad::TekstKontrolki> frmuklad::NapisyKontrolek() const
         {boczny.otocz_pokaz, "tak", "yes"},
         {boczny.eps_pokaz, "tak", "yes"},
         {boczny.statyk_srednia, "\x9Cr.", "av"},
+        {boczny.statyk_koniec, "koniec", "end"},
         {boczny.calka[0], "dol. gr. a=", "boot.gr.a="},
         {boczny.calka[1], "g\xF3r. gr. b=", "upp.gr.b="},
         {boczny.calka[2],

@@ -68,6 +68,13 @@ void PolaczeniaOkna::PrzerysujWszystko()
 {
     okno_.geometria().PrzerysujWszystko();
     if (!okno_.plaszczyzna().PanelPrzekWidoczny()) okno_.plaszczyzna().RysujNapisy();
+    // A chart is no stored object: the draw command puts it back from the
+    // values it read last.
+    if (okno_.plaszczyzna().WykresStatystyczny()) {
+        okno_.plaszczyzna().rysunek.PrzerysowanieStatystyki = true;
+        okno_.wykresy().cmdrysujf_Click();
+        okno_.plaszczyzna().rysunek.PrzerysowanieStatystyki = false;
+    }
 }
 void PolaczeniaOkna::ZerujWykresy()
 {

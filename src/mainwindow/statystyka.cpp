@@ -1,11 +1,14 @@
 #include "mainwindow/statystyka.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <cmath>
 
 #include "common/kolory.h"
 #include "common/narvoA.h"
@@ -14,15 +17,21 @@
 #include "common/tablice.h"
 #include "engine/liczby.h"
 #include "engine/tekst.h"
+#include "engine/wzor.h"
 #include "engine/zmienne.h"
 #include "graphs/stan_wykresu.h"
 #include "mainwindow/panels/kontrolki.h"
 #include "mainwindow/panels/panele.h"
+#include "mainwindow/panels/tworzenie.h"
 #include "mainwindow/plane/plaszczyzna.h"
 #include "mainwindow/plane/uslugi.h"
+#include "platform/filtr_zdarzen.h"
 #include "platform/klawisz_obrazkowy.h"
+#include "platform/napisy.h"
 #include "platform/plotno.h"
+#include "platform/przycisk.h"
 #include "platform/siatka.h"
+#include "platform/strona_kodowa.h"
 
 namespace narvoA {
 
@@ -30,7 +39,17 @@ using namespace kontrolki;
 
 namespace {
 constexpr int kKolumnyStatystyki = 51;
+// The table holds at least this many columns of a graph's samples.
+constexpr int kKolumnyPunktow = 200;
+// Enough zoom steps to come back to 1 from either end of the zoom's range.
+constexpr int kKrokiZoomu = 16;
+
+std::string Dwa(const std::string& tekst)
+{
+    const auto v = LiczbaCala(Trim(tekst), SeparatorDziesietny);
+    return v ? FormatOgolny(ZaokraglijParzyscie(*v, 2)) : tekst;
 }
+}  // namespace
 
 std::string NapisSredniej(double srednia)
 {
@@ -38,8 +57,28 @@ std::string NapisSredniej(double srednia)
            FormatOgolny(ZaokraglijParzyscie(srednia, 2));
 }
 
+std::string WartoscPolaStatystyki(const std::string& tekst)
+{
+    WzorGotowy = false;
+    Wzor wzor(tekst);
+    const auto v = wzor.Wartosc(0.0);
+    if (v) return FormatOgolny(ZaokraglijParzyscie(*v, 3));
+    return wzor.Zly() ? tekst : "#";
+}
+
+std::vector<std::pair<std::string, std::string>> KolumnyPunktow(const TekstWyniku (*teksty)[2], int n)
+{
+    std::vector<std::pair<std::string, std::string>> kolumny;
+    for (int i = 0; i < n; ++i) {
+        const std::string& y = teksty[i][1];
+        kolumny.emplace_back(Dwa(teksty[i][0]), y == "#" ? y : Dwa(y));
+    }
+    return kolumny;
+}
+
 Statystyka::Statystyka(OknoStatystyki okno) : okno_(std::move(okno))
 {
+    PanelBoczny& b = okno_.boczny;
     for (int i = 1; i <= 2; ++i)
         if (QAction* a = okno_.menus.wykres_statyk[i])
             // The item has ticked itself already; the handler toggles it.
@@ -47,13 +86,26 @@ Statystyka::Statystyka(OknoStatystyki okno) : okno_(std::move(okno))
                 Zaznacz(a, !Zaznaczony(a));
                 wykres_statyk_Click(i);
             });
-    for (int i = 0; i < static_cast<int>(okno_.boczny.statyk_op.size()); ++i)
-        if (QRadioButton* b = okno_.boczny.statyk_op[i])
-            QObject::connect(b, &QRadioButton::clicked, &kontekst_, [this, i] { statyk_op_Click(i); });
-    if (okno_.boczny.statyk_srednia)
-        QObject::connect(okno_.boczny.statyk_srednia, &QPushButton::clicked, &kontekst_,
-                         [this] { statyk_srednia_Click(); });
+    for (int i = 0; i < static_cast<int>(b.statyk_op.size()); ++i)
+        if (QRadioButton* op = b.statyk_op[i])
+            QObject::connect(op, &QRadioButton::clicked, &kontekst_, [this, i] { statyk_op_Click(i); });
+    if (b.statyk_srednia)
+        QObject::connect(b.statyk_srednia, &QPushButton::clicked, &kontekst_, [this] { statyk_srednia_Click(); });
+    if (b.statyk_koniec)
+        QObject::connect(b.statyk_koniec, &QPushButton::clicked, &kontekst_, [this] { statyk_koniec_Click(); });
+    for (int i : {2, 3})
+        PoZdarzeniu(&kontekst_, b.statyk_text[i], QEvent::FocusOut, [this, i](QEvent*) {
+            statyk_text_LostFocus(i);
+            return false;
+        });
     if (okno_.kolumnaPrawa.rezerwa) okno_.kolumnaPrawa.rezerwa->UstawAkcje([this](bool) { rezerwaclick(); });
+    // A right press on the vector table shows the key released and leaves
+    // both tables open.
+    if (Siatka* g = okno_.tabele.grid2)
+        PoZdarzeniu(&kontekst_, g->viewport(), QEvent::MouseButtonPress, [this](QEvent* e) {
+            if (static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) Wcisnij(okno_.kolumnaPrawa.rezerwa, false);
+            return false;
+        });
 }
 
 bool Statystyka::Wlaczona() const
@@ -64,56 +116,169 @@ bool Statystyka::Wlaczona() const
 void Statystyka::wykres_statyk_Click(int Index)
 {
     MenuGlowne& m = okno_.menus;
+    PanelBoczny& b = okno_.boczny;
     const bool byla = Wlaczona();
     QAction* pozycja = m.wykres_statyk[Index];
     Zaznacz(pozycja, !Zaznaczony(pozycja));
-    const bool zaznaczona = Zaznaczony(pozycja);
     for (KlawiszObrazkowy* k : okno_.pasek.wypel)
         Wcisnij(k, false);
     NumerDemo = -1;
     Wcisnij(okno_.kolumnaPrawa.pan, false);
     Wcisnij(okno_.pasek.otoczenie, false);
-    if (zaznaczona) Zaznacz(m.wykres_statyk[3 - Index], false);
-    Zaznacz(okno_.boczny.statyk_op[0], Index == 1);
-    Pokaz(okno_.boczny.statyk_panel, true);
-    if (byla || !zaznaczona) {
-        if (!Wlaczona()) TrybStatystyki();
+    Zaznacz(m.wykres_statyk[3 - Index], false);
+    Zaznacz(b.statyk_op[Index - 1], true);
+    if (Index == 2) Wlacz(okno_.pasek.otoczenie, true);
+    Pokaz(b.statyk_panel, true);
+    if (byla || !Zaznaczony(pozycja)) {
+        if (Wlaczona()) return;
+        if (Zaznaczony(m.liceum_podsta[1]) || Zaznaczony(m.liceum_podsta[2])) Wcisnij(okno_.pasek.otoczenie, true);
+        TrybStatystyki();
         return;
     }
-    Siatka* Grid1 = okno_.tabele.Grid1;
-    Grid1->setColumnCount(kKolumnyStatystyki);
-    Grid1->UstawFixedCols(0);
-    Zaznacz(okno_.kolumnaPrawa.styl, true);
-    for (auto& wiersz : okno_.wykres.PunktyWykresuTekst)
-        wiersz[0].clear();
-    Grid1->UstawColAlignment(0, Siatka::SrodekGora);
-    Grid1->UstawColWidth(0, 3 * okno_.stan.SzerokoscKolumny);
-    for (int c = 1; c < kKolumnyStatystyki; ++c)
-        Grid1->UstawColWidth(c, 2.5 * okno_.stan.SzerokoscKolumny);
-    Wcisnij(okno_.kolumnaPrawa.rezerwa, true);
+    OpcjeOtoczenia();
+    ZwolnijKlawiszRodzaju();
+    KolumnaPrawa& k = okno_.kolumnaPrawa;
+    Zaznacz(k.Check[3], true);
+    Wlacz(k.Check[3], false);
+    Wlacz(k.rib_pole[0], false);
+    Zaznacz(k.param[2], false);
+    Zaznacz(m.przesun_wsp, false);
+    Wlacz(m.przesun_wsp, false);
+    Wlacz(okno_.narzedzia.check_wektor, true);
+    Zaznacz(k.param[1], false);
+    Wlacz(k.param[1], false);
+    TabelaDanych();
+    Zaznacz(okno_.narzedzia.check_odcinek, true);
+    Wcisnij(k.rezerwa, true);
     rezerwaclick();
+    SkalaJeden();
+    WylaczNiedostepne(true);
     okno_.plaszczyzna.cmdstart_Click();
     okno_.stan.RodzajWykresu = -1;
     WzorBiezacy = "-1";
-    Grid1->setCurrentCell(1, 1);
-    Fokus(Grid1);
+    Wlacz(k.cmdZoom_in, false);
+    Wlacz(k.cmdzoom_out, false);
+    Zaznacz(k.Check[3], true);
+    Wlacz(k.Check[3], false);
+    okno_.tabele.Grid1->setCurrentCell(1, 1);
+    Fokus(okno_.tabele.Grid1);
+}
+
+// A chart has no neighbourhood of a point: the panel offers the band of a
+// value instead.
+void Statystyka::OpcjeOtoczenia()
+{
+    PanelBoczny& b = okno_.boczny;
+    Zaznacz(b.eps_pokaz, true);
+    Zaznacz(b.otocz_pokaz, false);
+    Wlacz(b.otocz_pokaz, false);
+    Wlacz(b.promien, false);
+    Zaznacz(b.granica_plus, true);
+    Wlacz(b.granica_plus, false);
+    Wlacz(b.granica_minus, false);
+}
+
+void Statystyka::ZwolnijKlawiszRodzaju()
+{
+    PasekWzorow& p = okno_.pasek;
+    const int rodzaj = okno_.stan.RodzajWykresu;
+    KlawiszObrazkowy* klawisz = nullptr;
+    if (rodzaj >= 1 && rodzaj <= 10)
+        klawisz = p.klawisz[static_cast<std::size_t>(rodzaj)];
+    else if (rodzaj >= 11 && rodzaj <= 14)
+        klawisz = p.row_klawisz[static_cast<std::size_t>(rodzaj - 11)];
+    else if (rodzaj == 26)
+        klawisz = p.row_param;
+    else if (rodzaj == 27)
+        klawisz = p.row_biegun;
+    else if (rodzaj == 0)
+        klawisz = p.fun_dowolna;
+    Wcisnij(klawisz, false);
+}
+
+void Statystyka::TabelaDanych()
+{
+    Siatka* Grid1 = okno_.tabele.Grid1;
+    Grid1->setColumnCount(kKolumnyStatystyki);
+    Zaznacz(okno_.kolumnaPrawa.styl, true);
+    Grid1->UstawFixedCols(0);
+    for (auto& wiersz : okno_.wykres.PunktyWykresuTekst)
+        for (auto& komorka : wiersz)
+            komorka.clear();
+    Grid1->setCurrentCell(0, 0);
+    Grid1->UstawColAlignment(0, Siatka::SrodekGora);
+    Grid1->UstawColWidth(0, std::round(3 * okno_.stan.SzerokoscKolumny));
+    for (int c = 1; c < kKolumnyStatystyki; ++c)
+        Grid1->UstawColWidth(c, std::round(2.5 * okno_.stan.SzerokoscKolumny));
+    Wlacz(okno_.kolumnaPrawa.param[2], false);
+}
+
+void Statystyka::SkalaJeden()
+{
+    Plaszczyzna& pl = okno_.plaszczyzna;
+    for (int i = 0; i < kKrokiZoomu && SkalaUkladu > 1; ++i)
+        pl.cmdZoom_in_Click();
+    for (int i = 0; i < kKrokiZoomu && SkalaUkladu < 1; ++i)
+        pl.cmdzoom_out_Click();
+}
+
+// The keypad, the demonstrations, the animation and the transformations
+// have no meaning over a chart.
+void Statystyka::WylaczNiedostepne(bool wylacz)
+{
+    PasekWzorow& p = okno_.pasek;
+    KolumnaPrawa& k = okno_.kolumnaPrawa;
+    MenuGlowne& m = okno_.menus;
+    for (int i = 1; i <= 10; ++i)
+        Wlacz(p.klawisz[static_cast<std::size_t>(i)], !wylacz);
+    for (KlawiszObrazkowy* r : p.row_klawisz)
+        Wlacz(r, !wylacz);
+    for (KlawiszObrazkowy* r : {p.row_biegun, p.row_param, p.fun_dowolna, k.push_przek, k.pan})
+        Wlacz(r, !wylacz);
+    Wlacz(m.animacja, !wylacz);
+    Wlacz(m.wybor, !wylacz);
+    Wlacz(m.wybor2, !wylacz);
+    Wlacz(okno_.boczny.a_wyw[2], !wylacz);
+    if (!wylacz) return;
+    Wlacz(k.cmdmonoton, false);
+    Wlacz(k.cmdwart, false);
+    Zaznacz(m.animacja, false);
+    AnimacjaWylaczona = false;
+    if (p.t_row[0]) {
+        QFont f = p.t_row[0]->font();
+        f.setFamily(NaUnicode(CzcionkaTekstu));
+        p.t_row[0]->setFont(f);
+    }
 }
 
 void Statystyka::TrybStatystyki()
 {
-    Pokaz(okno_.boczny.statyk_panel, false);
-    for (QRadioButton* b : okno_.boczny.statyk_op)
-        Zaznacz(b, false);
+    PanelBoczny& b = okno_.boczny;
+    KolumnaPrawa& k = okno_.kolumnaPrawa;
+    Pokaz(b.statyk_panel, false);
+    Wlacz(k.param[2], true);
+    for (QRadioButton* op : b.statyk_op)
+        Zaznacz(op, false);
     Siatka* Grid1 = okno_.tabele.Grid1;
-    Grid1->clearContents();
     for (int c = 0; c < Grid1->Cols(); ++c)
         Grid1->UstawColWidth(c, okno_.stan.SzerokoscKolumny);
+    Grid1->clearContents();
     Grid1->UstawFixedCols(1);
+    Wlacz(okno_.pasek.otoczenie, true);
+    if (Siatka* g2 = okno_.tabele.grid2) Grid1->UstawColWidth(0, g2->ColWidth(0));
     Grid1->UstawTextMatrix(0, 0, Left(Zmienna, 1));
     Grid1->UstawTextMatrix(1, 0, Left(ZmiennaY, 1));
-    Wcisnij(okno_.kolumnaPrawa.rezerwa, false);
+    Wcisnij(k.rezerwa, false);
     rezerwaclick();
-    Zaznacz(okno_.kolumnaPrawa.styl, false);
+    Wlacz(k.param[1], true);
+    Zaznacz(k.param[1], true);
+    WylaczNiedostepne(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{k.cmdZoom_in, k.cmdzoom_out, k.Check[3], b.otocz_pokaz, b.promien,
+                                                      b.granica_plus, b.granica_minus})
+        Wlacz(w, true);
+    Wlacz(k.rib_pole[0], true);
+    Wlacz(okno_.menus.przesun_wsp, true);
+    Zaznacz(k.styl, false);
     okno_.stan.RodzajWykresu = 0;
     okno_.plaszczyzna.cmdstart_Click();
     Fokus(okno_.pic1);
@@ -124,6 +289,9 @@ void Statystyka::statyk_koniec_Click()
     for (int i = 1; i <= 2; ++i)
         Zaznacz(okno_.menus.wykres_statyk[i], false);
     TrybStatystyki();
+    if (Zaznaczony(okno_.menus.liceum_podsta[1]) || Zaznaczony(okno_.menus.liceum_podsta[2]))
+        Wcisnij(okno_.pasek.otoczenie, true);
+    Wlacz(okno_.boczny.a_wyw[2], true);
 }
 
 void Statystyka::statyk_op_Click(int Index)
@@ -133,35 +301,93 @@ void Statystyka::statyk_op_Click(int Index)
     Fokus(okno_.pic1);
 }
 
+void Statystyka::statyk_text_LostFocus(int Index)
+{
+    QLineEdit* pole = okno_.boczny.statyk_text[static_cast<std::size_t>(Index)];
+    if (!pole) return;
+    UstawNapis(pole, WartoscPolaStatystyki(Trim(Napis(pole))));
+}
+
 void Statystyka::statyk_srednia_Click()
 {
     Plotno* p = okno_.pic1;
-    if (okno_.plaszczyzna.rysunek.LiczbaDanych > 0 && p) {
+    StanPlaszczyzny& st = okno_.plaszczyzna.rysunek;
+    if (st.LiczbaDanych > 0 && p) {
         const Plaszczyzna& pl = okno_.plaszczyzna;
-        okno_.plaszczyzna.rysunek.SkalaDanych = static_cast<float>(1.2 * okno_.plaszczyzna.rysunek.MaksDanych /
-                                                                   pl.lg.y.Wartosc());
+        st.SkalaDanych = static_cast<float>(1.2 * st.MaksDanych / pl.lg.y.Wartosc());
         float suma = 0;
-        for (int k = 1; k <= okno_.plaszczyzna.rysunek.LiczbaDanych; ++k)
+        for (int k = 1; k <= st.LiczbaDanych; ++k)
             suma += static_cast<float>(PunktyWykresuY[k][1]);
-        const double srednia = suma / okno_.plaszczyzna.rysunek.LiczbaDanych;
-        const double h = suma / (okno_.plaszczyzna.rysunek.LiczbaDanych * okno_.plaszczyzna.rysunek.SkalaDanych);
+        const double srednia = suma / st.LiczbaDanych;
+        const double h = suma / (st.LiczbaDanych * st.SkalaDanych);
         p->Linia(pl.lg.x.Wartosc() + 0.6, h, pl.pd.x.Wartosc(), h, static_cast<long>(KolorDrugi));
         p->UstawBiezace(pl.lg.x.Wartosc() + 15 * KrokX, h + 5 * KrokX);
         p->UstawCzcionke(CzcionkaTekstu);
         p->Pisz(NapisSredniej(srednia));
     }
-    if (p) p->UstawCzcionke(CzcionkaLiter);
+    if (p) {
+        const bool lacinskie = !Wcisniety(okno_.kolumnaPrawa.litery);
+        p->UstawCzcionke(lacinskie ? CzcionkaLiter : "Symbolb");
+        if (!lacinskie) p->UstawPogrubienie(true);
+    }
     Fokus(p);
 }
 
 void Statystyka::rezerwaclick()
 {
     TabeleStatystyki& t = okno_.tabele;
-    const bool otwarte = Wcisniety(okno_.kolumnaPrawa.rezerwa);
     Pokaz(okno_.pasek.Text5, false);
-    Pokaz(t.Grid1, otwarte);
-    if (!otwarte) Pokaz(t.grid2, false);
-    Fokus(otwarte ? static_cast<QWidget*>(t.Grid1) : okno_.pic1);
+    KopiujPunkty();
+    if (!Wcisniety(okno_.kolumnaPrawa.rezerwa)) {
+        Pokaz(t.Grid1, false);
+        Pokaz(t.grid2, false);
+        Fokus(okno_.pic1);
+        return;
+    }
+    const double szerokosc = okno_.pic1 ? Szer(okno_.pic1) - (SkalaOknaX == 1 ? 0 : 30) : Szer(t.Grid1);
+    const auto tabelaDanych = [&](bool fokus) {
+        Pokaz(t.Grid1, true);
+        t.Grid1->setCurrentCell(0, 1);
+        UstawSzer(t.Grid1, szerokosc);
+        Pokaz(t.grid2, false);
+        if (fokus) Fokus(t.Grid1);
+    };
+    if (Zaznaczony(okno_.narzedzia.check_odcinek)) {
+        tabelaDanych(true);
+    } else if (Zaznaczony(okno_.narzedzia.check_wektor)) {
+        if (Wlaczona()) {
+            tabelaDanych(false);
+            return;
+        }
+        Pokaz(t.grid2, true);
+        t.grid2->setCurrentCell(0, 1);
+        UstawSzer(t.Grid1, Lewo(t.grid2));
+        Pokaz(t.Grid1, true);
+        Fokus(t.grid2);
+    }
+}
+
+// Once per plot the graph's samples fill the table, unless a chart owns it.
+void Statystyka::KopiujPunkty()
+{
+    StanWykresu& w = okno_.wykres;
+    const int n = std::min(LiczbaPunktowWykresu, kMaksPunktowWykresu);
+    if (w.PunktyWTabeli != 0 || n < 1 || !Wcisniety(okno_.kolumnaPrawa.rezerwa) || Wlaczona() || WzorZWarunkiem) return;
+    Siatka* Grid1 = okno_.tabele.Grid1;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Grid1->setColumnCount(std::max(n, kKolumnyPunktow) + 1);
+    Grid1->clearContents();
+    Grid1->UstawTextMatrix(0, 0, Zmienna);
+    Grid1->UstawTextMatrix(1, 0, ZmiennaY);
+    w.PunktyWTabeli = -1;
+    const auto kolumny = KolumnyPunktow(w.PunktyWykresuTekst, n);
+    for (int i = 0; i < n; ++i) {
+        Grid1->UstawColWidth(i + 1, okno_.stan.SzerokoscKolumny);
+        Grid1->UstawColAlignment(i + 1, Siatka::SrodekGora);
+        Grid1->UstawTextMatrix(0, i + 1, kolumny[static_cast<std::size_t>(i)].first);
+        Grid1->UstawTextMatrix(1, i + 1, kolumny[static_cast<std::size_t>(i)].second);
+    }
+    QApplication::restoreOverrideCursor();
 }
 
 }  // namespace narvoA

@@ -4,6 +4,10 @@
 // the chart's side panel and its mean line; and the tables' key.
 #include <QObject>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/obliczanie.h"
 
 namespace narvoA {
 
@@ -11,6 +15,7 @@ struct KolumnaPrawa;
 struct MenuGlowne;
 struct PanelBoczny;
 struct PasekWzorow;
+struct Przybornik;
 struct StanOknaGlownego;
 struct TabeleStatystyki;
 class Plaszczyzna;
@@ -25,6 +30,7 @@ struct OknoStatystyki {
     PanelBoczny& boczny;
     KolumnaPrawa& kolumnaPrawa;
     PasekWzorow& pasek;
+    Przybornik& narzedzia;
     Plotno* pic1;
     Plaszczyzna& plaszczyzna;
     UslugiOkna& uslugi;
@@ -34,6 +40,13 @@ struct OknoStatystyki {
 
 // The mean's caption over its line, in the language Jezyk.
 std::string NapisSredniej(double srednia);
+// What a value box of the panel shows once left: its formula's value at
+// x = 0 rounded to 3 decimals, "#" where undefined, and its own text when
+// the formula is bad.
+std::string WartoscPolaStatystyki(const std::string& tekst);
+// The graph's samples as the table's columns 1..: x and y rounded to 2
+// decimals, "#" for an undefined y.
+std::vector<std::pair<std::string, std::string>> KolumnyPunktow(const TekstWyniku (*teksty)[2], int n);
 
 class Statystyka {
 public:
@@ -46,12 +59,21 @@ public:
     void statyk_koniec_Click();
     void statyk_op_Click(int Index);
     void statyk_srednia_Click();
-    // The tables shown or hidden by the state of their key.
+    void statyk_text_LostFocus(int Index);
+    // The tables shown or hidden by the state of their key; the graph's
+    // samples copied in first when they are new.
     void rezerwaclick();
     bool Wlaczona() const;
 
 private:
     void TrybStatystyki();
+    // The steps of entering the mode.
+    void OpcjeOtoczenia();
+    void ZwolnijKlawiszRodzaju();
+    void TabelaDanych();
+    void SkalaJeden();
+    void WylaczNiedostepne(bool wylacz);
+    void KopiujPunkty();
 
     OknoStatystyki okno_;
     QObject kontekst_;

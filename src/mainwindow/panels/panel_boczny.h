@@ -22,9 +22,9 @@ struct PanelBoczny {
     std::array<Przycisk*, 6> a_wyw{};
     Przycisk *a_wyw3N = nullptr, *a_wyw5N = nullptr;
     QFrame* statyk_panel = nullptr;
-    std::array<QRadioButton*, 1> statyk_op{};
+    std::array<QRadioButton*, 2> statyk_op{};
     std::array<QLineEdit*, 4> statyk_text{};
-    QPushButton* statyk_srednia = nullptr;
+    QPushButton *statyk_srednia = nullptr, *statyk_koniec = nullptr;
     KlawiszObrazkowy *Alto = nullptr, *statyk_demo = nullptr;
     QFrame* calka_pan = nullptr;
     std::array<QLineEdit*, 3> calka{};

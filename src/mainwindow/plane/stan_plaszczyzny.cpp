@@ -21,7 +21,7 @@ void StanPlaszczyzny::ZerujCzyszczeniem()
     OkragAspekt = -1;
     PrzesuniecieKreskowania = PrzesuniecieOpisu = 0;
     LiczbaDanych = KolumnaTabeli = 0;
-    MaksDanych = SkalaDanych = 0;
+    MaksDanych = MinDanych = SkalaDanych = 0;
 }
 
 }  // namespace narvoA

@@ -32,7 +32,9 @@ struct StanPlaszczyzny {
 
     // --- statistics --------------------------------------------------------------
     int LiczbaDanych = 0, KolumnaTabeli = 0;
-    float MaksDanych = 0, SkalaDanych = 0;
+    float MaksDanych = 0, MinDanych = 0, SkalaDanych = 0;
+    // The chart is drawn again from the values it keeps, without the table.
+    bool PrzerysowanieStatystyki = false;
     double PoprzedniPunktTabeliX = 0, PoprzedniPunktTabeliY = 0, PunktTabeliX = 0, PunktTabeliY = 0;
 
     // Colour of click dots, connectors and auxiliary lines.

@@ -1,0 +1,33 @@
+#include "platform/filtr_zdarzen.h"
+
+#include <QObject>
+
+namespace narvoA {
+
+namespace {
+
+class FiltrZdarzen : public QObject {
+public:
+    FiltrZdarzen(QObject* wlasciciel, QObject* obiekt, QEvent::Type typ, std::function<bool(QEvent*)> akcja)
+        : QObject(wlasciciel), obiekt_(obiekt), typ_(typ), akcja_(std::move(akcja))
+    {
+        obiekt->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* e) override { return obj == obiekt_ && e->type() == typ_ && akcja_(e); }
+
+private:
+    QObject* obiekt_;
+    QEvent::Type typ_;
+    std::function<bool(QEvent*)> akcja_;
+};
+
+}  // namespace
+
+void PoZdarzeniu(QObject* wlasciciel, QObject* obiekt, QEvent::Type typ, std::function<bool(QEvent*)> akcja)
+{
+    if (obiekt) new FiltrZdarzen(wlasciciel, obiekt, typ, std::move(akcja));
+}
+
+}  // namespace narvoA
