@@ -3,9 +3,14 @@
 #include "common/narvoA.h"
 #include "common/stan_rysunku.h"
 #include "engine/komunikat.h"
+#include "mainwindow/panels/kontrolki.h"
+#include "mainwindow/panels/panel_boczny.h"
+#include "platform/przycisk.h"
 #include "platform/plotno.h"
 
 namespace narvoA {
+
+using namespace kontrolki;
 
 // The truth-value plot and the vector walk come with their own work; until
 // then a drawing ends without them and Esc only closes its panel.
@@ -16,12 +21,23 @@ void Analiza::KrokWektoraEscape() {}
 void Analiza::mnu_parametry_wzor_Click()
 {
     if (TekstWzoru.empty()) return;
-    // The box covers the canvas: its kept picture brings the drawing back.
+    // The box covers the canvas: its kept picture brings the drawing back,
+    // and the side bar shows the redraw on for as long as the box is up.
     Plotno* p = okno_.pic1;
     const bool trwaly = p && p->AutoRedraw();
-    if (p) p->UstawAutoRedraw(true);
+    const auto wskaznik = [this](bool wlaczony) {
+        Pokaz(okno_.boczny.a_wyw[3], !wlaczony);
+        Pokaz(okno_.boczny.a_wyw3N, wlaczony);
+    };
+    if (p && !trwaly) {
+        p->UstawAutoRedraw(true);
+        wskaznik(true);
+    }
     PokazKomunikat(TekstWzoru + TekstAsymptot, IkonaKomunikatu::Brak, PoJezyku("informacje", "information"));
-    if (p) p->UstawAutoRedraw(trwaly);
+    if (p && !trwaly) {
+        p->UstawAutoRedraw(false);
+        wskaznik(false);
+    }
 }
 
 }  // namespace narvoA

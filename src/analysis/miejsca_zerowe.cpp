@@ -120,16 +120,16 @@ void ZapiszPunkt(int n, double x, double y)
 
 std::string FormulyTekstuWzoru(const std::string& tekst)
 {
-    auto linia = [&](size_t od) {
-        const size_t koniec = tekst.find("\r\n", od);
-        return tekst.substr(od, koniec == std::string::npos ? std::string::npos : koniec - od) + "\r\n";
-    };
-    if (tekst.empty()) return {};
-    std::string wynik = linia(0);
+    const size_t koniecPierwszej = tekst.find("\r\n");
+    if (koniecPierwszej == std::string::npos) return tekst;
+    std::string wynik = tekst.substr(0, koniecPierwszej + 2);
     const std::string y = ZmiennaY + "=";
-    size_t p = tekst.find(y);
-    for (int i = 0; i < 2 && p != std::string::npos; ++i, p = tekst.find(y, p + 1))
-        if (p > 0) wynik += linia(p);
+    size_t p = tekst.find(y, koniecPierwszej);
+    for (int i = 0; i < 2 && p != std::string::npos; ++i) {
+        const size_t koniec = tekst.find("\r\n", p);
+        wynik += tekst.substr(p, koniec == std::string::npos ? std::string::npos : koniec - p) + "\r\n";
+        p = koniec == std::string::npos ? koniec : tekst.find(y, koniec);
+    }
     return wynik;
 }
 

@@ -57,9 +57,9 @@ std::string NazwaMiejscaZerowego(double z);
 // Appends the zero line "x<k>=<label>" of one graph.
 void DopiszMiejsceZerowe(int k, const std::string& nazwa);
 
-// The list after a change of the view: its first line and the lines that
-// begin at the first two y= in it (the formulas), without the points, which
-// the redraw lists again.
+// The list after a change of the view: its first line and, from each of the
+// next two y= after it, the rest of that line (the formulas of the graph
+// table's three rows), without the points, which the redraw lists again.
 std::string FormulyTekstuWzoru(const std::string& tekst);
 
 // x in the format 0.00 (two decimals always, the locale's separator).

@@ -27,6 +27,7 @@
 #include "geometry/geometria.h"
 #include "graphs/wykresy.h"
 #include "mainwindow/kalkulator_panel.h"
+#include "mainwindow/lekcje_tekstowe.h"
 #include "mainwindow/okno_wzoru_glowne.h"
 #include "mainwindow/pasek_boczny.h"
 #include "mainwindow/pliki_okna.h"
@@ -140,6 +141,8 @@ frmuklad::frmuklad(QWidget* parent)
                                                     kolumnaPrawa, pasek, pic1, *plaszczyzna_, *wykresy_,
                                                     geometria_->obiekty, *polaczenia_, PoziomSzkoly,
                                                     [this](int Index) { statystyka_->wykres_statyk_Click(Index); }});
+    lekcje_ = std::make_unique<LekcjeTekstowe>(OknoLekcji{stan, menus, oknoTekstu, pasek, panelDefinicji, *plaszczyzna_,
+                                                          wykresy_->wykres, PoziomSzkoly});
 }
 
 frmuklad::~frmuklad() = default;

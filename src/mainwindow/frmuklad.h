@@ -43,6 +43,7 @@ class TrasyKlawiszy;
 class PasekBoczny;
 class PlikiOkna;
 class Statystyka;
+class LekcjeTekstowe;
 
 class frmuklad : public QWidget {
     Q_OBJECT
@@ -83,6 +84,7 @@ public:
     Wykresy& wykresy() { return *wykresy_; }
     PlikiOkna& pliki() { return *pliki_; }
     Statystyka& statystyka() { return *statystyka_; }
+    LekcjeTekstowe& lekcje() { return *lekcje_; }
 
     // --- the panels: the controls grouped as the window lays them out ---------
     MenuGlowne menus;
@@ -205,6 +207,7 @@ private:
     std::unique_ptr<PasekBoczny> pasekBoczny_;
     std::unique_ptr<Statystyka> statystyka_;
     std::unique_ptr<PlikiOkna> pliki_;
+    std::unique_ptr<LekcjeTekstowe> lekcje_;
 };
 
 // The program's one main window. The first use creates and loads it, as the

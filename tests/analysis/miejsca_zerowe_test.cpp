@@ -276,7 +276,8 @@ TEST_F(MiejscaZeroweTest, PoZmianieWidokuZostajaWzory)
 {
     EXPECT_EQ(FormulyTekstuWzoru("y=x^2-2\r\nx1=-sqr(2)\r\nx2=sqr(2)\r\n"), "y=x^2-2\r\n");
     EXPECT_EQ(FormulyTekstuWzoru("y=x\r\ny=2-x\r\n" + kSep + "x1=1      y1=1\r\n" + kSep), "y=x\r\ny=2-x\r\n");
-    EXPECT_EQ(FormulyTekstuWzoru("y=a\r\ny=b\r\ny=c\r\n"), "y=a\r\ny=b\r\n");
+    EXPECT_EQ(FormulyTekstuWzoru("y=a\r\ny=b\r\ny=c\r\ny=d\r\n"), "y=a\r\ny=b\r\ny=c\r\n");
+    EXPECT_EQ(FormulyTekstuWzoru("y=a\r\nx1=0\r\ny=b\r\nx2=1\r\ny=c"), "y=a\r\ny=b\r\ny=c\r\n");
     EXPECT_EQ(FormulyTekstuWzoru(""), "");
 }
 
