@@ -147,6 +147,9 @@ void LekcjeTekstowe::WidokZimy()
     pl.UstawSkalePlotna();
     if (pl.SzerokoscPola > 0) pl.JednNaTwip.x = (pl.pd.x.Wartosc() - pl.lg.x.Wartosc()) / pl.SzerokoscPola;
     pl.JednNaTwip.y = pl.JednNaTwip.x;
+    // The axes go with the new scale, or their marks would lie until the
+    // next clear.
+    pl.NowyUklad();
 }
 
 // The Earth's orbit is the polar curve of an ellipse with the Sun in its
