@@ -202,6 +202,12 @@ void frmuklad::UkladTabel()
         s->UstawRowHeight(0, 230);
         s->UstawRowHeight(1, 230);
         s->UstawColAlignment(0, Siatka::SrodekGora);
+        // Both rows stay in sight above the horizontal scroll bar; the
+        // table grows upwards, over the canvas, and leaves the formula bar's
+        // boxes free.
+        const double dol = Gora(s) + Wys(s);
+        UstawWys(s, 2 * 230 + PikseleNaTwipy(s->horizontalScrollBar()->sizeHint().height() + 2 * s->frameWidth()));
+        UstawGore(s, dol - Wys(s));
     }
     tabeleStatystyki.Grid1->UstawTextMatrix(0, 0, "x");
     tabeleStatystyki.Grid1->UstawTextMatrix(1, 0, "y");
