@@ -217,7 +217,8 @@ void PlikiOkna::ZapiszTabele()
     o.wypelnienie2 = Wcisniety(okno_.pasek.wypel[1]);
     o.styl = Zaznaczony(okno_.kolumnaPrawa.styl);
     o.cienka = Zaznaczony(okno_.kolumnaPrawa.check_cienka);
-    o.kolorWykresu = static_cast<long>(KolorWykresu1);
+    // The colour the chart is drawn in, which the opening restores.
+    o.kolorWykresu = static_cast<long>(KolorRysowania);
     o.demo = Wcisniety(okno_.boczny.statyk_demo);
     KomunikatZapisu(ZapiszPlik(SciezkaPliku, ZapisTabeli(dane, SeparatorDziesietny)));
 }

@@ -130,6 +130,7 @@ TEST_F(PlikiOknaTest, TheStatisticsTableRoundTripsThroughA2240ByteFile)
     okno->boczny.statyk_text[2]->setText("2");
     okno->kolumnaPrawa.styl->setChecked(true);
     okno->kolumnaPrawa.check_cienka->setChecked(true);
+    KolorRysowania = RGB(0, 128, 0);
     const auto wiersz0 = Wiersz(0), wiersz1 = Wiersz(1);
     odpowiedz = "x";
     okno->menus.zapisodczyttabeli[0]->trigger();
@@ -141,8 +142,10 @@ TEST_F(PlikiOknaTest, TheStatisticsTableRoundTripsThroughA2240ByteFile)
         Grid1().UstawTextMatrix(1, c, "");
     okno->kolumnaPrawa.styl->setChecked(false);
     okno->kolumnaPrawa.check_gruba->setChecked(true);
+    KolorRysowania = RGB(255, 0, 0);
     odpowiedz = "x.tab";
     okno->menus.zapisodczyttabeli[1]->trigger();
+    EXPECT_EQ(KolorRysowania, RGB(0, 128, 0));
     EXPECT_EQ(Wiersz(0), wiersz0);
     EXPECT_EQ(Wiersz(1), wiersz1);
     EXPECT_EQ(okno->boczny.statyk_text[2]->text(), QString("2"));
