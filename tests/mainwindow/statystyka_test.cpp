@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QRadioButton>
+#include <QTest>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QFrame>
@@ -339,6 +340,18 @@ TEST_F(StatystykaTest, OpeningTheTablesCopiesTheGraphsSamplesIntoAtLeast200Colum
         EXPECT_FALSE(Grid1().isHidden());
     }
     LiczbaPunktowWykresu = 0;
+}
+
+TEST_F(StatystykaTest, ARightPressOnTheVectorTableReleasesTheKeyAndLeavesTheTablesOpen)
+{
+    okno->narzedzia.check_wektor->setChecked(true);
+    okno->kolumnaPrawa.rezerwa->Wcisnij();
+    okno->statystyka().rezerwaclick();
+    ASSERT_FALSE(okno->tabeleStatystyki.grid2->isHidden());
+    QTest::mousePress(okno->tabeleStatystyki.grid2->viewport(), Qt::RightButton);
+    EXPECT_FALSE(okno->kolumnaPrawa.rezerwa->JestWcisniety());
+    EXPECT_FALSE(okno->tabeleStatystyki.grid2->isHidden());
+    EXPECT_FALSE(Grid1().isHidden());
 }
 
 }  // namespace
