@@ -215,11 +215,13 @@ void PolaczTabelePunktow(OknoWykresow& o)
     Siatka* g = o.tabeleStatystyki.Grid1;
     if (!g) return;
     new FiltrTabeli(o.kontekst, g, o);
-    QObject::connect(g, &QTableWidget::cellClicked, o.kontekst, [&o] { Grid1_Click(o); });
     QObject::connect(g, &QTableWidget::cellDoubleClicked, o.kontekst, [&o] { Grid1_DblClick(o); });
-    PoZdarzeniu(o.kontekst, g->viewport(), QEvent::MouseButtonRelease, [&o](QEvent* e) {
-        const Qt::MouseButton b = static_cast<QMouseEvent*>(e)->button();
-        if (b == Qt::LeftButton || b == Qt::RightButton) Grid1_MouseUp(o, b == Qt::LeftButton ? 1 : 2);
+    // The release comes before the click, and only the left button clicks.
+    PoZdarzeniu(o.kontekst, g->viewport(), QEvent::MouseButtonRelease, [&o, g](QEvent* e) {
+        const auto* m = static_cast<QMouseEvent*>(e);
+        if (m->button() != Qt::LeftButton && m->button() != Qt::RightButton) return false;
+        Grid1_MouseUp(o, m->button() == Qt::LeftButton ? 1 : 2);
+        if (m->button() == Qt::LeftButton && g->indexAt(m->position().toPoint()).isValid()) Grid1_Click(o);
         return false;
     });
 }

@@ -55,7 +55,7 @@ void Grid1_Click(OknoWykresow& o)
     if (wiersz < 0 || kolumna < 0) return;
     const std::string komorka = g->TextMatrix(wiersz, kolumna);
     if (komorka.empty() || komorka == "-" || kolumna == st.KolumnaTabeli) return;
-    if (Pusta(Trim(g->TextMatrix(1, kolumna)))) return;
+    if (Pusta(Trim(g->TextMatrix(0, kolumna))) || Pusta(Trim(g->TextMatrix(1, kolumna)))) return;
     const auto x = Komorka(*g, 0), y = Komorka(*g, 1);
     if (!x || !y) {
         BladWyrazenia();
@@ -80,7 +80,11 @@ void Grid1_MouseUp(OknoWykresow& o, int Button)
     if (g->currentRow() < 0 || g->currentColumn() < 0) return;
     StanPlaszczyzny& st = o.plaszczyzna.rysunek;
     Obiekty& ob = o.obiekty;
+    const int kolumna = g->currentColumn();
     if (Button == 1) {
+        // An empty column is no point; only a formula that cannot be read
+        // is an error.
+        if (Pusta(Trim(g->TextMatrix(0, kolumna))) || Pusta(Trim(g->TextMatrix(1, kolumna)))) return;
         const auto x = Komorka(*g, 0), y = Komorka(*g, 1);
         if (!x || !y) {
             BladWyrazenia();
@@ -100,7 +104,7 @@ void Grid1_MouseUp(OknoWykresow& o, int Button)
         st.PoprzedniPunktTabeliX = st.PunktTabeliX;
         st.PoprzedniPunktTabeliY = st.PunktTabeliY;
         g->setCurrentCell(g->currentRow(), g->currentColumn());
-    } else if (Button == 2 && !g->TextMatrix(g->currentRow(), g->currentColumn()).empty()) {
+    } else if (Button == 2 && !g->TextMatrix(g->currentRow(), kolumna).empty()) {
         const bool styl = Zaznaczony(o.kolumnaPrawa.styl);
         c->UstawStylLinii(styl ? StylLinii::Kropkowana : StylLinii::Ciagla);
         c->UstawGruboscPiora(styl ? 1 : static_cast<int>(GruboscPiora));

@@ -293,16 +293,23 @@ TEST_F(StatystykaTest, ClickingAColumnTwicePlotsItsPointOnceAndTheRightButtonJoi
     for (int c = 1; c <= 2; ++c)
         for (int w = 0; w < 2; ++w)
             Grid1().UstawTextMatrix(w, c, komorki[c - 1][w]);
-    OknoWykresow& o = okno->wykresy().okno();
-    Grid1().setCurrentCell(1, 1);
-    Grid1_Click(o);
-    Grid1_Click(o);
+    okno->kolumnaPrawa.rezerwa->Wcisnij();
+    okno->statystyka().rezerwaclick();
+    const auto klik = [this](int kolumna, Qt::MouseButton przycisk) {
+        const QModelIndex komorka = Grid1().model()->index(1, kolumna);
+        Grid1().scrollTo(komorka);
+        QTest::mouseClick(Grid1().viewport(), przycisk, {}, Grid1().visualRect(komorka).center());
+    };
+    klik(3, Qt::LeftButton);
+    EXPECT_TRUE(komunikaty.empty());
+    klik(1, Qt::LeftButton);
+    klik(1, Qt::LeftButton);
     EXPECT_EQ(obiekty().LiczbaKropek, 1);
     EXPECT_EQ(obiekty().LiczbaOdcinkow, 1);
 
-    Grid1().setCurrentCell(1, 2);
-    Grid1_Click(o);
-    Grid1_MouseUp(o, 2);
+    klik(2, Qt::LeftButton);
+    klik(2, Qt::RightButton);
+    EXPECT_EQ(obiekty().LiczbaKropek, 2);
     ASSERT_EQ(obiekty().LiczbaOdcinkow, 3);
     const Odcinek& d = obiekty().Odcinki[2];
     EXPECT_EQ(d.x1, 1);
