@@ -128,8 +128,10 @@ std::string KomunikatAutomatu()
 void WykresStatystyczny::WpiszAutomatycznie()
 {
     Siatka* tabela = okno_.tabeleStatystyki.Grid1;
-    const std::string komorka = tabela->TextMatrix(1, 0);
-    if (komorka.empty()) return;
+    const std::string komorka = Trim(tabela->TextMatrix(1, 0));
+    // The row's caption left from the ordinary table is no formula yet: the
+    // user types "=" and the formula after it.
+    if (komorka.empty() || komorka == Left(ZmiennaY, 1)) return;
     const std::size_t rowna = komorka.find('=');
     WzorBiezacy = rowna == std::string::npos ? komorka : komorka.substr(rowna + 1);
     std::vector<std::string> etykiety, wartosci;

@@ -261,6 +261,10 @@ TEST_F(StatystykaTest, TheAutomaticKeyFillsTheTableFromTheFormulaOrSaysWhatIsWro
 {
     okno->menus.wykres_statyk[1]->trigger();
     okno->boczny.Alto->Wcisnij();
+    ASSERT_EQ(Grid1().TextMatrix(1, 0), "y");
+    Dane({"4"});
+    okno->wykresy().cmdrysujf_Click();
+    EXPECT_EQ(Grid1().TextMatrix(1, 1), "4");
     Grid1().UstawTextMatrix(1, 0, "y=x^2");
     okno->wykresy().cmdrysujf_Click();
     EXPECT_EQ(Grid1().TextMatrix(0, 3), "3");
