@@ -6,6 +6,7 @@ set(NARVO_WARSTWY
   engine common platform
   mainwindow/panels mainwindow/plane geometry analysis graphs demos
   lessons/kit lessons/ulamki
+  lessons/rozklad lessons/modulo lessons/totek
   mainwindow)
 
 # narvo_warstwa(<folder> <Qt>): the library of one folder, from its own .cpp
