@@ -7,6 +7,7 @@ set(NARVO_WARSTWY
   mainwindow/panels mainwindow/plane geometry analysis graphs demos
   lessons/kit lessons/ulamki
   lessons/rozklad lessons/modulo lessons/totek
+  lessons/liczby1 lessons/labi lessons/frmfrak
   mainwindow)
 
 # narvo_warstwa(<folder> <Qt>): the library of one folder, from its own .cpp
