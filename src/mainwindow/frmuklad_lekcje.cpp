@@ -16,6 +16,7 @@
 #include "geometry/geometria.h"
 #include "lessons/kit/okno_lekcji.h"
 #include "lessons/kit/skala.h"
+#include "lessons/rozklad/rozklad.h"
 #include "lessons/ulamki/ulamki.h"
 #include "mainwindow/frmuklad.h"
 #include "platform/dokumenty.h"
@@ -64,7 +65,10 @@ void frmuklad::ulameczki_Click()
 void frmuklad::uklady_liczenia_Click() {}
 void frmuklad::wlasnosci_dzialan_Click() {}
 void frmuklad::liczbapi_Click() {}
-void frmuklad::Rozklady_Click() {}
+void frmuklad::Rozklady_Click()
+{
+    PokazLekcje(JednoOkno<rozklad>(), this);
+}
 void frmuklad::calkowite_Click() {}
 void frmuklad::labirynt_Click() {}
 void frmuklad::dzial_na_zbiorach_Click() {}

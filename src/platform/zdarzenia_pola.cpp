@@ -1,0 +1,83 @@
+#include "platform/zdarzenia_pola.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+
+#include "platform/klawisze.h"
+#include "platform/strona_kodowa.h"
+
+namespace narvoA {
+
+namespace {
+
+class FiltrPola : public QObject {
+public:
+    FiltrPola(QWidget* pole, ZdarzeniaPola z) : QObject(pole), pole_(pole), z_(std::move(z))
+    {
+        pole->installEventFilter(this);
+        // A multi-line box takes its mouse on its viewport.
+        if (auto* p = qobject_cast<QPlainTextEdit*>(pole)) p->viewport()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* obj, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::KeyPress: return obj == pole_ && Klawisz(*static_cast<QKeyEvent*>(e));
+        case QEvent::FocusIn:
+            if (obj == pole_ && z_.GotFocus) z_.GotFocus();
+            return false;
+        case QEvent::MouseButtonRelease:
+            if (z_.MouseUp) z_.MouseUp();
+            if (z_.Click) z_.Click();
+            return false;
+        case QEvent::MouseButtonDblClick: return PodwojneKlikniecie(*static_cast<QMouseEvent*>(e));
+        default: return false;
+        }
+    }
+
+private:
+    bool PodwojneKlikniecie(const QMouseEvent& e)
+    {
+        if (!z_.DblClick) return false;
+        if (auto* p = qobject_cast<QPlainTextEdit*>(pole_))
+            p->setTextCursor(p->cursorForPosition(e.position().toPoint()));
+        z_.DblClick();
+        return true;
+    }
+
+    // True when the key goes no further.
+    bool Klawisz(QKeyEvent& k)
+    {
+        if (z_.KeyDown && z_.KeyDown(KodKlawisza(k), ModyfikatoryZdarzenia(k.modifiers()))) return true;
+        if (!z_.KeyPress) return false;
+        int kod = 0;
+        if (k.key() == Qt::Key_Return || k.key() == Qt::Key_Enter) {
+            kod = 13;
+        } else if (k.key() == Qt::Key_Backspace) {
+            kod = 8;
+        } else {
+            const QString tekst = k.text();
+            if (tekst.size() != 1 || !tekst[0].isPrint()) return false;
+            const std::string bajty = ZUnicode(tekst, KrojCzcionki(pole_->font().family()));
+            if (bajty.empty()) return false;
+            kod = static_cast<unsigned char>(bajty[0]);
+        }
+        z_.KeyPress(kod);
+        return kod == 0;
+    }
+
+    QWidget* pole_;
+    ZdarzeniaPola z_;
+};
+
+}  // namespace
+
+void PodlaczPole(QWidget* pole, ZdarzeniaPola zdarzenia)
+{
+    new FiltrPola(pole, std::move(zdarzenia));
+}
+
+}  // namespace narvoA

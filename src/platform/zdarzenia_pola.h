@@ -1,0 +1,27 @@
+#pragma once
+// The events of a text box as the windows' handlers take them: KeyPress
+// with the character code (8 Backspace, 13 Enter, else the byte of the
+// box's face), which the handler sets to 0 to drop the key; KeyDown with the
+// key code and the shift set, which says whether the key goes no further;
+// and clicks and the focus. The filter belongs to the box, so it goes with it.
+#include <functional>
+
+class QWidget;
+
+namespace narvoA {
+
+struct ZdarzeniaPola {
+    std::function<void(int& kod)> KeyPress{};
+    std::function<bool(int KeyCode, int Shift)> KeyDown{};
+    std::function<void()> Click{};
+    // On a multi-line box the caret is already at the double-clicked place.
+    std::function<void()> DblClick{};
+    std::function<void()> MouseUp{};
+    std::function<void()> GotFocus{};
+};
+
+// For a QLineEdit or a QPlainTextEdit (and any other widget for the clicks
+// and the focus).
+void PodlaczPole(QWidget* pole, ZdarzeniaPola zdarzenia);
+
+}  // namespace narvoA
