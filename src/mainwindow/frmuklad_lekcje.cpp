@@ -17,6 +17,7 @@
 #include "lessons/kit/okno_lekcji.h"
 #include "lessons/kit/skala.h"
 #include "lessons/rozklad/rozklad.h"
+#include "lessons/totek/totek.h"
 #include "lessons/ulamki/ulamki.h"
 #include "mainwindow/frmuklad.h"
 #include "platform/dokumenty.h"
@@ -53,7 +54,10 @@ void frmuklad::PolaczOtwieraczeLekcji()
 }
 
 void frmuklad::TabMnoz_Click() {}
-void frmuklad::losowanie_Click() {}
+void frmuklad::losowanie_Click()
+{
+    PokazLekcje(JednoOkno<totek>(), this);
+}
 void frmuklad::przyblizenia_Click() {}
 void frmuklad::liczby_pierwsze_Click() {}
 void frmuklad::gauss_Click() {}

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/tablice.h"
 #include "engine/komunikat.h"
 #include "engine/liczby.h"
 #include "engine/zmienne.h"
@@ -24,6 +25,7 @@ protected:
     {
         Jezyk = 1;
         SeparatorDziesietny = ",";
+        UstawTekstyWspolne();
         poprzedni_ = UstawPokazywanieKomunikatu([this](const std::string& t, IkonaKomunikatu, const std::string&) {
             komunikaty.push_back(t);
         });

@@ -2,11 +2,11 @@
 
 #include <cmath>
 #include <cstdio>
-#include <numeric>
 
 #include "engine/liczby.h"
 #include "engine/losowe.h"
 #include "engine/tekst.h"
+#include "engine/ulamek.h"
 
 namespace narvoA::reszty {
 
@@ -68,7 +68,7 @@ std::optional<std::string> Rozwiniecie(Liczba p, Liczba q, std::string_view sepa
     const bool ujemny = (p < 0) != (q < 0) && p != 0;
     p = p < 0 ? -p : p;
     q = q < 0 ? -q : q;
-    const Liczba d = std::gcd(p, q);
+    const auto d = static_cast<Liczba>(nwd(static_cast<double>(p), static_cast<double>(q)));
     p /= d;
     q /= d;
     const std::string znak = ujemny ? "-" : "";
