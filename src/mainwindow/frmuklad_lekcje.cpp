@@ -16,6 +16,7 @@
 #include "geometry/geometria.h"
 #include "lessons/kit/okno_lekcji.h"
 #include "lessons/kit/skala.h"
+#include "lessons/liczby1/liczby1.h"
 #include "lessons/rozklad/rozklad.h"
 #include "lessons/totek/totek.h"
 #include "lessons/ulamki/ulamki.h"
@@ -59,7 +60,10 @@ void frmuklad::losowanie_Click()
     PokazLekcje(JednoOkno<totek>(), this);
 }
 void frmuklad::przyblizenia_Click() {}
-void frmuklad::liczby_pierwsze_Click() {}
+void frmuklad::liczby_pierwsze_Click()
+{
+    PokazLekcje(JednoOkno<liczby1>(), this);
+}
 void frmuklad::gauss_Click() {}
 void frmuklad::rekurencja_Click() {}
 void frmuklad::ulameczki_Click()
