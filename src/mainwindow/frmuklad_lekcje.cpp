@@ -16,6 +16,7 @@
 #include "geometry/geometria.h"
 #include "lessons/kit/okno_lekcji.h"
 #include "lessons/kit/skala.h"
+#include "lessons/frmfrak/frmfrak.h"
 #include "lessons/liczby1/liczby1.h"
 #include "lessons/rozklad/rozklad.h"
 #include "lessons/totek/totek.h"
@@ -65,7 +66,10 @@ void frmuklad::liczby_pierwsze_Click()
     PokazLekcje(JednoOkno<liczby1>(), this);
 }
 void frmuklad::gauss_Click() {}
-void frmuklad::rekurencja_Click() {}
+void frmuklad::rekurencja_Click()
+{
+    PokazLekcje(JednoOkno<frmfrak>(), this);
+}
 void frmuklad::ulameczki_Click()
 {
     PokazLekcje(JednoOkno<ulamki>(), this);
