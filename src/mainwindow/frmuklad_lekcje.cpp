@@ -17,6 +17,7 @@
 #include "lessons/kit/okno_lekcji.h"
 #include "lessons/kit/skala.h"
 #include "lessons/frmfrak/frmfrak.h"
+#include "lessons/labi/labi.h"
 #include "lessons/liczby1/liczby1.h"
 #include "lessons/rozklad/rozklad.h"
 #include "lessons/totek/totek.h"
@@ -82,7 +83,10 @@ void frmuklad::Rozklady_Click()
     PokazLekcje(JednoOkno<rozklad>(), this);
 }
 void frmuklad::calkowite_Click() {}
-void frmuklad::labirynt_Click() {}
+void frmuklad::labirynt_Click()
+{
+    PokazLekcje(JednoOkno<labi>(), this);
+}
 void frmuklad::dzial_na_zbiorach_Click() {}
 void frmuklad::bryly_Click() {}
 // The window is sized from the canvas (0.9 of its width, half its height)
