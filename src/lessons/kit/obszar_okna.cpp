@@ -1,0 +1,33 @@
+#include "lessons/kit/obszar_okna.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <algorithm>
+
+#include "platform/nazwy.h"
+#include "platform/twipy.h"
+
+namespace narvoA {
+
+ObszarOkna::ObszarOkna(QWidget* okno, double szerokosc, double wysokosc) : menu(Nazwij(new QMenuBar(okno), "menu"))
+{
+    // The bar's own hint counts only the captions it has, and those come later.
+    gora_ = std::max(menu->sizeHint().height(), menu->fontMetrics().height() + 10);
+    const QRect obszar = ProstokatZTwipow(0, 0, szerokosc, wysokosc);
+    okno->setFixedSize(obszar.width(), obszar.height() + gora_);
+    menu->setGeometry(0, 0, obszar.width(), gora_);
+}
+
+QAction* ObszarOkna::Pozycja(const char* nazwa) const
+{
+    QAction* a = menu->addAction(QString::fromLatin1(nazwa));
+    a->setObjectName(QString::fromLatin1(nazwa));
+    return a;
+}
+
+QRect ObszarOkna::Miejsce(double lewy, double gora, double szerokosc, double wysokosc) const
+{
+    return ProstokatZTwipow(lewy, gora, szerokosc, wysokosc).translated(0, gora_);
+}
+
+}  // namespace narvoA

@@ -1,0 +1,29 @@
+#pragma once
+// A lesson window's menu bar along its top and its design area below it.
+// The window takes the area's size in twips plus the bar's height; Miejsce
+// places a control given by its design place in twips within the area.
+#include <QRect>
+
+class QAction;
+class QMenuBar;
+class QWidget;
+
+namespace narvoA {
+
+class ObszarOkna {
+public:
+    ObszarOkna(QWidget* okno, double szerokosc, double wysokosc);
+
+    // A top-level item of the bar, named as its handlers name it.
+    QAction* Pozycja(const char* nazwa) const;
+    QRect Miejsce(double lewy, double gora, double szerokosc, double wysokosc) const;
+    // The height of the bar in pixels.
+    int Gora() const { return gora_; }
+
+    QMenuBar* menu;
+
+private:
+    int gora_;
+};
+
+}  // namespace narvoA
