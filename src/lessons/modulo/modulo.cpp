@@ -1,10 +1,11 @@
 #include "lessons/modulo/modulo.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 
 #include "common/narvoA.h"
@@ -15,6 +16,7 @@
 #include "engine/ulamek.h"
 #include "engine/zmienne.h"
 #include "lessons/kit/napisy_lekcji.h"
+#include "lessons/kit/obszar_okna.h"
 #include "lessons/kit/skala.h"
 #include "lessons/modulo/modulo_liczby.h"
 #include "platform/napisy.h"
@@ -68,16 +70,11 @@ void modulo::UtworzKontrolki()
     paleta.setColor(QPalette::Window, kTlo);
     setPalette(paleta);
     setAutoFillBackground(true);
-    menu = Nazwij(new QMenuBar(this), "menu");
-    info = Nazwij(menu->addAction(QString()), "info");
-    wyjscie = Nazwij(menu->addAction(QString()), "wyjscie");
-    const int gora = menu->sizeHint().height();
-    const QRect wnetrze = ProstokatZTwipow(0, 0, 9000, 6700);
-    setFixedSize(wnetrze.width(), wnetrze.height() + gora);
-    menu->setGeometry(0, 0, wnetrze.width(), gora);
-    const auto R = [gora](double l, double t, double w, double h) {
-        return ProstokatZTwipow(l, t, w, h).translated(0, gora);
-    };
+    const ObszarOkna obszar(this, 9000, 6700);
+    menu = obszar.menu;
+    info = obszar.Pozycja("info");
+    wyjscie = obszar.Pozycja("wyjscie");
+    const auto R = [&obszar](double l, double t, double w, double h) { return obszar.Miejsce(l, t, w, h); };
 
     Label1 = Nazwij(new QLabel(this), "Label1");
     Label1->setGeometry(R(120, 60, 8000, 400));
@@ -237,6 +234,11 @@ void modulo::teksty()
 
 void modulo::Form_Resize()
 {
+    if (const QScreen* ekran = QGuiApplication::primaryScreen()) {
+        const QRect e = ekran->geometry();
+        move(e.left() + (e.width() - frameGeometry().width()) / 2,
+             e.top() + (e.height() - frameGeometry().height()) / 2);
+    }
     const auto srodkujWPoziomie = [](QWidget* w, int szerokoscRodzica) {
         w->move((szerokoscRodzica - w->width()) / 2, w->y());
     };

@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
@@ -20,6 +19,7 @@
 #include "engine/losowe.h"
 #include "engine/zmienne.h"
 #include "lessons/kit/napisy_lekcji.h"
+#include "lessons/kit/obszar_okna.h"
 #include "lessons/kit/skala.h"
 #include "platform/czcionki.h"
 #include "platform/klawisz_obrazkowy.h"
@@ -93,12 +93,12 @@ void RysujDrzewkoCzynnikow(QPainter& p, const QRectF& r)
         double x, y;
         const char* liczba;
         bool pierwsza;
-    } wezly[] = {{0.5, 0.12, "60", false},  {0.25, 0.4, "2", true}, {0.72, 0.4, "30", false}, {0.5, 0.66, "2", true},
-                 {0.88, 0.66, "15", false}, {0.7, 0.9, "3", true},  {0.95, 0.9, "5", true}};
+    } wezly[] = {{0.45, 0.1, "60", false},  {0.2, 0.37, "2", true},  {0.65, 0.37, "30", false}, {0.42, 0.63, "2", true},
+                 {0.82, 0.63, "15", false}, {0.62, 0.89, "3", true}, {0.87, 0.89, "5", true}};
     const int krawedzie[][2] = {{0, 1}, {0, 2}, {2, 3}, {2, 4}, {4, 5}, {4, 6}};
     for (const auto& k : krawedzie)
         p.drawLine(punkt(wezly[k[0]].x, wezly[k[0]].y), punkt(wezly[k[1]].x, wezly[k[1]].y));
-    const double promien = r.width() * 0.12;
+    const double promien = r.width() * 0.11;
     for (const auto& w : wezly) {
         const QPointF s = punkt(w.x, w.y);
         const QRectF kolo(s.x() - promien, s.y() - promien, 2 * promien, 2 * promien);
@@ -119,16 +119,11 @@ rozklad::rozklad() : OknoLekcji("rozklad")
 void rozklad::UtworzKontrolki()
 {
     UstawTlo(this, kTloOkna);
-    menu = Nazwij(new QMenuBar(this), "menu");
-    info = Nazwij(menu->addAction(QString()), "info");
-    wyjscie = Nazwij(menu->addAction(QString()), "wyjscie");
-    const int gora = menu->sizeHint().height();
-    const QRect wnetrze = ProstokatZTwipow(0, 0, 8745, 6520);
-    setFixedSize(wnetrze.width(), wnetrze.height() + gora);
-    menu->setGeometry(0, 0, wnetrze.width(), gora);
-    const auto R = [gora](double l, double t, double w, double h) {
-        return ProstokatZTwipow(l, t, w, h).translated(0, gora);
-    };
+    const ObszarOkna obszar(this, 8745, 6520);
+    menu = obszar.menu;
+    info = obszar.Pozycja("info");
+    wyjscie = obszar.Pozycja("wyjscie");
+    const auto R = [&obszar](double l, double t, double w, double h) { return obszar.Miejsce(l, t, w, h); };
 
     const QFont liczby = CzcionkaLekcji("MS Sans Serif", 12);
     const QFont wynik = CzcionkaLekcji("Calibri", 14.25);

@@ -11,6 +11,7 @@
 #include "engine/komunikat.h"
 #include "engine/losowe.h"
 #include "lessons/kit/napisy_lekcji.h"
+#include "lessons/kit/obszar_okna.h"
 #include "lessons/kit/skala.h"
 #include "lessons/modulo/modulo.h"
 #include "lessons/totek/losowanie.h"
@@ -141,18 +142,13 @@ totek::totek() : OknoLekcji("totek")
 
 void totek::UtworzKontrolki()
 {
-    menu = Nazwij(new QMenuBar(this), "menu");
-    tekst = Nazwij(menu->addAction(QString()), "tekst");
-    pseudo = Nazwij(menu->addAction(QString()), "pseudo");
-    info = Nazwij(menu->addAction(QString()), "info");
-    koniec = Nazwij(menu->addAction(QString()), "koniec");
-    const int gora = menu->sizeHint().height();
-    const QRect wnetrze = ProstokatZTwipow(0, 0, 7800, 5400);
-    setFixedSize(wnetrze.width(), wnetrze.height() + gora);
-    menu->setGeometry(0, 0, wnetrze.width(), gora);
-    const auto R = [gora](double l, double t, double w, double h) {
-        return ProstokatZTwipow(l, t, w, h).translated(0, gora);
-    };
+    const ObszarOkna obszar(this, 7800, 5400);
+    menu = obszar.menu;
+    tekst = obszar.Pozycja("tekst");
+    pseudo = obszar.Pozycja("pseudo");
+    info = obszar.Pozycja("info");
+    koniec = obszar.Pozycja("koniec");
+    const auto R = [&obszar](double l, double t, double w, double h) { return obszar.Miejsce(l, t, w, h); };
     Label2 = Etykieta(this, "Label2", R(240, 120, 7300, 520), 18);
     Label3 = Etykieta(this, "Label3", R(240, 800, 7300, 400), 12);
     for (int i = 0; i < 6; ++i) {
