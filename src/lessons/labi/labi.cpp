@@ -272,7 +272,7 @@ void labi::Form_Resize()
     const auto Umiesc = [this](QWidget* k, double x, double y) { k->move(plotno->NaPiksele(x, y).toPoint()); };
     const auto W = [this](QWidget* k) { return k->width() * plotno->JednostekNaPikselX(); };
     const auto H = [this](QWidget* k) { return k->height() * plotno->JednostekNaPikselY(); };
-    command3d1->resize(TwipyNaPiksele(900), TwipyNaPiksele(360));
+    command3d1->resize(TwipyNaPiksele(900), TwipyNaPiksele(300));
     Command3d2->resize(command3d1->size());
     Text1->resize(TwipyNaPiksele(200), TwipyNaPiksele(360));
     Image1->resize(TwipyNaPiksele(600), TwipyNaPiksele(600));

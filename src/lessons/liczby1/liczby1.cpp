@@ -13,6 +13,7 @@
 #include "engine/komunikat.h"
 #include "engine/liczby.h"
 #include "lessons/kit/napisy_lekcji.h"
+#include "lessons/kit/obszar_okna.h"
 #include "lessons/kit/skala.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/napisy.h"
@@ -107,17 +108,12 @@ void liczby1::UtworzKontrolki()
     paleta.setColor(QPalette::Window, kTlo);
     setPalette(paleta);
     setAutoFillBackground(true);
-    menu = Nazwij(new QMenuBar(this), "menu");
-    nacisk = Nazwij(menu->addAction(QString()), "nacisk");
-    info = Nazwij(menu->addAction(QString()), "info");
-    wyjscie = Nazwij(menu->addAction(QString()), "wyjscie");
-    const int gora = menu->sizeHint().height();
-    const QRect wnetrze = ProstokatZTwipow(0, 0, 9000, 5600);
-    setFixedSize(wnetrze.width(), wnetrze.height() + gora);
-    menu->setGeometry(0, 0, wnetrze.width(), gora);
-    const auto R = [gora](double l, double t, double w, double h) {
-        return ProstokatZTwipow(l, t, w, h).translated(0, gora);
-    };
+    const ObszarOkna obszar(this, 9000, 5600);
+    menu = obszar.menu;
+    nacisk = obszar.Pozycja("nacisk");
+    info = obszar.Pozycja("info");
+    wyjscie = obszar.Pozycja("wyjscie");
+    const auto R = [&obszar](double l, double t, double w, double h) { return obszar.Miejsce(l, t, w, h); };
 
     Text1 = Nazwij(new QLineEdit(this), "Text1");
     Text1->setGeometry(R(240, 300, 1200, 450));
