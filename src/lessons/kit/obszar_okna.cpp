@@ -1,9 +1,13 @@
 #include "lessons/kit/obszar_okna.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScreen>
 #include <algorithm>
 
+#include "lessons/kit/skala.h"
 #include "platform/nazwy.h"
 #include "platform/twipy.h"
 
@@ -28,6 +32,27 @@ QAction* ObszarOkna::Pozycja(const char* nazwa) const
 QRect ObszarOkna::Miejsce(double lewy, double gora, double szerokosc, double wysokosc) const
 {
     return ProstokatZTwipow(lewy, gora, szerokosc, wysokosc).translated(0, gora_);
+}
+
+void WysrodkujNaEkranie(QWidget* okno)
+{
+    const QScreen* ekran = QGuiApplication::primaryScreen();
+    if (!ekran) return;
+    const QRect e = ekran->geometry();
+    const QRect ramka = okno->frameGeometry();
+    okno->move(e.left() + (e.width() - ramka.width()) / 2, e.top() + (e.height() - ramka.height()) / 2);
+}
+
+QPlainTextEdit* PanelTekstu(QWidget* rodzic, const char* nazwa, const char* twarz, double punkty)
+{
+    auto* t = Nazwij(new QPlainTextEdit(rodzic), nazwa);
+    t->setReadOnly(true);
+    t->setFont(CzcionkaLekcji(twarz, punkty));
+    QTextOption srodek = t->document()->defaultTextOption();
+    srodek.setAlignment(Qt::AlignHCenter);
+    t->document()->setDefaultTextOption(srodek);
+    t->hide();
+    return t;
 }
 
 }  // namespace narvoA

@@ -6,6 +6,7 @@
 
 class QAction;
 class QMenuBar;
+class QPlainTextEdit;
 class QWidget;
 
 namespace narvoA {
@@ -25,5 +26,12 @@ public:
 private:
     int gora_;
 };
+
+// The window in the middle of the primary screen.
+void WysrodkujNaEkranie(QWidget* okno);
+
+// The hidden text panel of a lesson (its information or its story): a
+// read-only multi-line box with its lines centred, in the face and size given.
+QPlainTextEdit* PanelTekstu(QWidget* rodzic, const char* nazwa, const char* twarz, double punkty);
 
 }  // namespace narvoA
