@@ -1,8 +1,6 @@
 #include "lessons/modulo/modulo.h"
 
 #include <QCheckBox>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -234,11 +232,7 @@ void modulo::teksty()
 
 void modulo::Form_Resize()
 {
-    if (const QScreen* ekran = QGuiApplication::primaryScreen()) {
-        const QRect e = ekran->geometry();
-        move(e.left() + (e.width() - frameGeometry().width()) / 2,
-             e.top() + (e.height() - frameGeometry().height()) / 2);
-    }
+    WysrodkujNaEkranie(this);
     const auto srodkujWPoziomie = [](QWidget* w, int szerokoscRodzica) {
         w->move((szerokoscRodzica - w->width()) / 2, w->y());
     };

@@ -2,12 +2,10 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTimer>
 #include <cmath>
 #include <ctime>
@@ -193,14 +191,8 @@ void rozklad::UtworzKontrolki()
         pomoc[i]->setGeometry(ProstokatZTwipow(120 + 600 * i, 300, 480, 270));
     }
 
-    text = Nazwij(new QPlainTextEdit(this), "text");
+    text = PanelTekstu(this, "text", "Calibri", 12);
     text->setGeometry(R(0, 0, 8775, 5895));
-    text->setReadOnly(true);
-    text->setFont(CzcionkaLekcji("Calibri", 12));
-    QTextOption srodek = text->document()->defaultTextOption();
-    srodek.setAlignment(Qt::AlignHCenter);
-    text->document()->setDefaultTextOption(srodek);
-    text->hide();
 }
 
 void rozklad::PodlaczZdarzenia()
@@ -352,11 +344,7 @@ void rozklad::Form_Resize()
 {
     if (rozmieszczone_) return;
     rozmieszczone_ = true;
-    if (const QScreen* ekran = QGuiApplication::primaryScreen()) {
-        const QRect s = ekran->geometry();
-        move(s.left() + (s.width() - frameGeometry().width()) / 2,
-             s.top() + (s.height() - frameGeometry().height()) / 2);
-    }
+    WysrodkujNaEkranie(this);
     Text1->selectAll();
     Text1->setFocus();
     UkladKolumn[0] = Text2->geometry();

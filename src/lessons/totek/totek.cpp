@@ -174,13 +174,7 @@ void totek::UtworzKontrolki()
     Command3d2 = Nazwij(new Przycisk(this), "Command3d2");
     Command3d2->setGeometry(Command3D1->geometry());
     Command3d2->hide();
-    Text3 = Nazwij(new QPlainTextEdit(this), "Text3");
-    Text3->setReadOnly(true);
-    Text3->setFont(CzcionkaLekcji("MS Sans Serif", 11));
-    QTextOption srodek = Text3->document()->defaultTextOption();
-    srodek.setAlignment(Qt::AlignHCenter);
-    Text3->document()->setDefaultTextOption(srodek);
-    Text3->hide();
+    Text3 = PanelTekstu(this, "Text3", "MS Sans Serif", 11);
 }
 
 void totek::Form_Load()
