@@ -16,14 +16,6 @@ namespace {
 
 class Frmfrak : public OknoLekcjiTest<frmfrak> {
 protected:
-    void SetUp() override
-    {
-        WysokoscOkna = 7200;
-        SzerokoscOkna = 9600;
-        LewyOkna = 0;
-        GoraOkna = 0;
-        OknoLekcjiTest<frmfrak>::SetUp();
-    }
     // Pixels of the drawing in the colour.
     int Piksele(long kolor) const
     {

@@ -18,9 +18,7 @@ class Labi : public OknoLekcjiTest<labi> {
 protected:
     void SetUp() override
     {
-        WysokoscOkna = 7200;
-        SzerokoscOkna = 9600;
-        SkalaOknaY = 1.5;
+        SkalaOknaY = 1.5;  // a scale too large for the window: the ball still fits a cell
         OknoLekcjiTest<labi>::SetUp();
     }
     void Poziom(const char* poziom)

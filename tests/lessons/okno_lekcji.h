@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/narvoA.h"
 #include "common/tablice.h"
 #include "engine/komunikat.h"
 #include "engine/liczby.h"
@@ -26,6 +27,11 @@ protected:
         Jezyk = 1;
         SeparatorDziesietny = ",";
         UstawTekstyWspolne();
+        // The shared geometry of a 640 × 480 screen, as the start window sets it.
+        WysokoscOkna = 7200;
+        SzerokoscOkna = 9600;
+        LewyOkna = 0;
+        GoraOkna = 0;
         poprzedni_ = UstawPokazywanieKomunikatu([this](const std::string& t, IkonaKomunikatu, const std::string&) {
             komunikaty.push_back(t);
         });

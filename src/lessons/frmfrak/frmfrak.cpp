@@ -11,6 +11,7 @@
 #include "common/narvoA.h"
 #include "engine/liczby.h"
 #include "lessons/kit/napisy_lekcji.h"
+#include "lessons/kit/obszar_okna.h"
 #include "lessons/kit/skala.h"
 #include "platform/napisy.h"
 #include "platform/nazwy.h"
@@ -103,12 +104,7 @@ void frmfrak::UtworzKontrolki()
     Text2->setFont(CzcionkaLekcji("Calibri", 12));
     suwak = Nazwij(new QScrollBar(Qt::Horizontal, this), "suwak");
     suwak->setRange(0, 30000);
-    Text1 = Nazwij(new QPlainTextEdit(this), "Text1");
-    Text1->setReadOnly(true);
-    Text1->setFont(CzcionkaLekcji("Calibri", 12));
-    QTextOption srodek = Text1->document()->defaultTextOption();
-    srodek.setAlignment(Qt::AlignHCenter);
-    Text1->document()->setDefaultTextOption(srodek);
+    Text1 = PanelTekstu(this, "Text1", "Calibri", 12);
     PokazujTekstUkryty(plotno);
 
     connect(command3d1, &Przycisk::Click, this, &frmfrak::Command3D1_Click);

@@ -1,12 +1,10 @@
 #include "lessons/liczby1/liczby1.h"
 
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <cmath>
 
 #include "common/narvoA.h"
@@ -148,14 +146,8 @@ void liczby1::UtworzKontrolki()
     Image2->setGeometry(R(7200, 2400, 1500, 1500));
     Image2->UstawRysunek(RysujSito);
     PokazujTekstUkryty(Image1);
-    Text2 = Nazwij(new QPlainTextEdit(this), "Text2");
+    Text2 = PanelTekstu(this, "Text2", "MS Sans Serif", 12);
     Text2->setGeometry(R(0, 0, 9000, 5600));
-    Text2->setReadOnly(true);
-    Text2->setFont(CzcionkaLekcji("MS Sans Serif", 12));
-    QTextOption srodek = Text2->document()->defaultTextOption();
-    srodek.setAlignment(Qt::AlignHCenter);
-    Text2->document()->setDefaultTextOption(srodek);
-    Text2->hide();
 
     connect(start, &Przycisk::Click, this, &liczby1::start_Click);
     connect(Command3D1, &Przycisk::Click, this, &liczby1::Command3D1_Click);
@@ -191,20 +183,13 @@ void liczby1::Form_Load()
 
 void liczby1::teksty()
 {
-    const bool pl = Jezyk == 1;
-    napisyEtapow_[0] = pl ? "Usuwam wielokrotno\x9C"
-                            "ci liczby 2."
-                          : "Deleting multiple of 2.";
-    napisyEtapow_[1] = pl ? "Usuwam wielokrotno\x9C"
-                            "ci liczby 3."
-                          : "Deleting multiple of 3.";
-    napisyEtapow_[2] = pl ? "Usuwam wielokrotno\x9C"
-                            "ci liczby 5."
-                          : "Deleting multiple of 5.";
-    napisyEtapow_[3] = pl ? "Usuwam wielokrotno\x9C"
-                            "ci liczby 7."
-                          : "Deleting multiple of 7.";
-    napisyEtapow_[4] = pl ? "Pozosta\xB3y liczby pierwsze." : "Other prime numbers.";
+    for (int etap = 0; etap < 4; ++etap)
+        napisyEtapow_[etap] = PoJezyku(
+                                  "Usuwam wielokrotno\x9C"
+                                  "ci liczby ",
+                                  "Deleting multiple of ") +
+                              std::to_string(sito::kDzielnikiEtapow[etap]) + ".";
+    napisyEtapow_[4] = PoJezyku("Pozosta\xB3y liczby pierwsze.", "Other prime numbers.");
     UstawNapisy({
         {this, "Liczby pierwsze", "Prime numbers"},
         {info, "&Informacje", "Information"},
@@ -217,11 +202,7 @@ void liczby1::teksty()
 
 void liczby1::Form_Resize()
 {
-    if (const QScreen* ekran = QGuiApplication::primaryScreen()) {
-        const QRect s = ekran->geometry();
-        move(s.left() + (s.width() - frameGeometry().width()) / 2,
-             s.top() + (s.height() - frameGeometry().height()) / 2);
-    }
+    WysrodkujNaEkranie(this);
     ZaznaczText1();
     for (int k = 0; k < 10; ++k) {
         Grid1->UstawColWidth(k, kSzerokoscKolumny);

@@ -2,6 +2,8 @@
 // The window `liczby1`: the primes up to a typed number by the sieve of
 // Eratosthenes, and the sieve itself on a 10 × 10 board of 1 … 100, one cell
 // a press of the space bar, the menu bar's empty item serving as a prompt.
+#include <string>
+
 #include "lessons/kit/okno_lekcji.h"
 #include "lessons/liczby1/sito.h"
 
@@ -50,7 +52,7 @@ private:
     void ZaznaczText1();
 
     sito::Plansza plansza_;
-    const char* napisyEtapow_[5] = {};
+    std::string napisyEtapow_[5];
 };
 
 }  // namespace narvoA
