@@ -1,4 +1,5 @@
-// The exercises menu opens the number lessons in place of the main window, and their closing brings the main window back where it was.
+// The exercises menu opens the number lessons and the labyrinth in place of
+// the main window, and their closing brings the main window back where it was.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -38,7 +39,10 @@ TEST_P(LekcjeLiczb, OtwieraLekcjeZamiastGlownegoIWracaNaMiejsce)
 
 INSTANTIATE_TEST_SUITE_P(Menu, LekcjeLiczb,
                          ::testing::Values(WierszLekcji{"nwd_i_nww", &MenuGlowne::Rozklady, "rozklad"},
-                                           WierszLekcji{"lotto", &MenuGlowne::losowanie, "totek"}),
+                                           WierszLekcji{"lotto", &MenuGlowne::losowanie, "totek"},
+                                           WierszLekcji{"liczby_pierwsze", &MenuGlowne::liczby_pierwsze, "liczby1"},
+                                           WierszLekcji{"rekurencja", &MenuGlowne::rekurencja, "frmfrak"},
+                                           WierszLekcji{"labirynt", &MenuGlowne::labirynt, "labi"}),
                          NazwaWiersza{});
 
 }  // namespace
