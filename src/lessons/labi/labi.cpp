@@ -241,11 +241,16 @@ void labi::showEvent(QShowEvent* e)
     ZaznaczPoziom();
 }
 
+// The window takes the shared geometry once; the controls follow its size
+// until a maze is drawn (a desktop may give the size after the request).
 void labi::Form_Resize()
 {
-    if (rozmieszczone_) return;
-    rozmieszczone_ = true;
-    UmiescWedlugOknaWspolnego(*this, 1, 1);
+    if (!rozmieszczone_) {
+        rozmieszczone_ = true;
+        UmiescWedlugOknaWspolnego(*this, 1, 1);
+    }
+    if (jestLabirynt_ || size() == rozlozony_) return;
+    rozlozony_ = size();
     double kulaTwipy = 240;
     if (SkalaOknaY < 1.25)
         kulaTwipy = 160;

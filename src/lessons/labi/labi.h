@@ -5,6 +5,7 @@
 // finds the walls by the colours of the drawing, which is drawn without
 // antialiasing so that a wall pixel has exactly the wall's colour.
 #include <QElapsedTimer>
+#include <QSize>
 #include <string>
 
 #include "lessons/kit/okno_lekcji.h"
@@ -102,6 +103,7 @@ private:
     bool PrzejscieTrwa_ = false;
     bool zamykane_ = false;
     bool rozmieszczone_ = false;
+    QSize rozlozony_;
     std::string TekstHistorii, TekstOdpowiedzi;
 };
 
