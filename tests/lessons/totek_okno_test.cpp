@@ -62,6 +62,16 @@ TEST_F(Totek, StopKonczyLosowania)
     EXPECT_FALSE(Napis(okno->Label4).empty());
 }
 
+TEST_F(Totek, ZamkniecieOknaKonczyLosowania)
+{
+    Propozycja(*okno, {"1", "2", "3", "4", "5", "6"});
+    UstawNapis(okno->Text2, "6");
+    QTimer::singleShot(30, okno.data(), [this] { okno->close(); });
+    okno->Command3D1_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(okno.isNull());
+}
+
 TEST_F(Totek, UlamkiUkrywajaLottoDoZamkniecia)
 {
     Propozycja(*okno, {"1", "2", "3", "4", "5", "6"});
