@@ -1,7 +1,10 @@
 // The labyrinth: the level box, the ball that no key takes through a wall,
 // the clock and the record, and the walk along one wall.
 #include <QLineEdit>
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTimer>
 
 #include "common/narvoA.h"
 #include "engine/losowe.h"
@@ -135,6 +138,18 @@ TEST_F(Labi, PiatyPoziomPonizejMinutyOdslaniaOdpowiedz)
     DoWyjscia();
     EXPECT_TRUE(okno->Text3->isVisible());
     EXPECT_TRUE(okno->Text3->toPlainText().startsWith("Wystarczy"));
+    okno->Image2_Click();  // the ball is past the exit: no walk, only the hint
+    EXPECT_TRUE(okno->Label1->isVisible());
+}
+
+TEST_F(Labi, ZamkniecieOknaKonczyPrzejscie)
+{
+    Poziom("5");
+    okno->scrol->setValue(20000);  // 100 ms a step
+    QTimer::singleShot(50, okno.data(), [this] { okno->close(); });
+    okno->Image2_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(okno.isNull());
 }
 
 }  // namespace
