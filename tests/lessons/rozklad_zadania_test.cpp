@@ -108,18 +108,21 @@ TEST(TypowanieNwd, WspolneCzynnikiIJedynka)
     EXPECT_EQ(t.Dobrze(), 1);
 }
 
-TEST(TypowanieNwd, JedynkaZaWczesnieICzynnikNiewspolnyToUsterki)
+TEST(TypowanieNwd, ZlaOdpowiedzToUsterka)
 {
-    Typowanie t = Rozpocznij(Tryb::Nwd, 12, 18);
-    EXPECT_EQ(Wpisz(t, "1"), R::Upusc);
-    EXPECT_EQ(t.Usterki(), 1);
-    t.UsunWpisywane();
-    Typowanie u = Rozpocznij(Tryb::Nwd, 12, 9);
-    EXPECT_EQ(Wpisz(u, "2"), R::Upusc);  // 2 divides 12 but not 9
-    EXPECT_EQ(u.Usterki(), 1);
-    Typowanie zero = Rozpocznij(Tryb::Nwd, 12, 18);
-    EXPECT_EQ(Wpisz(zero, "0"), R::Upusc);
-    EXPECT_EQ(zero.Usterki(), 1);
+    const struct {
+        Liczba a, b;
+        const char* wpisane;
+    } zle[] = {
+        {12, 18, "1"},  // 2 and 3 are still common
+        {12, 9, "2"},   // 2 divides 12 but not 9
+        {12, 18, "0"},
+    };
+    for (const auto& z : zle) {
+        Typowanie t = Rozpocznij(Tryb::Nwd, z.a, z.b);
+        EXPECT_EQ(Wpisz(t, z.wpisane), R::Upusc) << z.a << " " << z.b << " " << z.wpisane;
+        EXPECT_EQ(t.Usterki(), 1) << z.a << " " << z.b << " " << z.wpisane;
+    }
 }
 
 TEST(TypowanieNwd, WzgledniePierwszeKonczyPierwszaJedynka)
