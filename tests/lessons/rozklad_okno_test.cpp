@@ -146,6 +146,26 @@ TEST_F(Rozklad, ZadanieTestuWpisaneCzynnikami)
     EXPECT_TRUE(okno->Text2->toPlainText().endsWith("\n1\n"));
 }
 
+// The range 26-100 holds 75 numbers: a task of two numbers is never refused,
+// also when one number is left in the pool.
+TEST_F(Rozklad, PiecdziesiatZadanNwdZZakresu26Do100)
+{
+    okno->cwicz->click();
+    okno->zakres[1]->click();
+    okno->nwd[0]->click();
+    for (int i = 0; i < 50; ++i) {
+        okno->start_Click();
+        ASSERT_TRUE(komunikaty.empty()) << "task " << i + 1;
+        const long long a = std::stoll(Tekst(okno->Text1)), b = std::stoll(Tekst(okno->text1_bis));
+        // The gcd typed straight into the result line ends the task.
+        QTest::mouseClick(okno->okno, Qt::LeftButton);
+        UstawNapis(okno->okno, "NWD=" + std::to_string(std::gcd(a, b)));
+        Enter(okno->okno);
+        ASSERT_TRUE(okno->Start->isEnabled()) << a << " " << b;
+    }
+    EXPECT_EQ(Tekst(okno->Text7), "50");
+}
+
 TEST_F(Rozklad, ZadanieNwwSkresloneDwuklikiem)
 {
     okno->cwicz->click();
