@@ -116,7 +116,8 @@ std::string KomunikatAutomatu()
     return std::string(PoJezyku("W\xB3\xB9"
                                 "czony klawisz automatycznych oblicze\xF1.\r\n"
                                 "Wy\xB3\xB9"
-                                "cz go lub w pierwszej kolumnie wstaw poprawne wyra\xBFenie algebraiczne\r\n"
+                                "cz go lub w pierwszej kolumnie wstaw poprawne wyra\xBF"
+                                "enie algebraiczne\r\n"
                                 "zawieraj\xB9"
                                 "ce zmienn\xB9 ",
                                 "On key automated calculations.\r\n"

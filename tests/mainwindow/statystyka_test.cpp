@@ -278,6 +278,9 @@ TEST_F(StatystykaTest, TheAutomaticKeyFillsTheTableFromTheFormulaOrSaysWhatIsWro
     okno->wykresy().cmdrysujf_Click();
     ASSERT_FALSE(komunikaty.empty());
     EXPECT_EQ(komunikaty.back(), KomunikatAutomatu());
+    EXPECT_NE(komunikaty.back().find("poprawne wyra\xBF"
+                                     "enie algebraiczne"),
+              std::string::npos);
     EXPECT_EQ(Grid1().TextMatrix(1, 3), "5");
 }
 
