@@ -1,0 +1,23 @@
+#pragma once
+// Every hit test, snap and attachment test of the toolbox measures in
+// multiples of one unit that grows with the zoom, the window's layout scale
+// and the range multiplier, so that a press hits the same on-screen distance
+// however the plane is shown.
+#include "common/narvoA.h"
+#include "common/stan_rysunku.h"
+#include "common/tablice.h"
+
+namespace narvoA {
+
+inline double Tolerancja(double k)
+{
+    return k * SkalaUkladu * SkalaOknaX * MnoznikZakresu;
+}
+
+// The box test: Q lies within t of P in x and in y (strictly).
+inline bool WPoblizu(double px, double py, double qx, double qy, double t)
+{
+    return (qx - px < t && px - qx < t) && (qy - py < t && py - qy < t);
+}
+
+}  // namespace narvoA
