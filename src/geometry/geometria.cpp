@@ -47,6 +47,10 @@ void Geometria::Polacz(const OknoGeometrii& okno)
     if (Plotno* c = okno_->pic1) {
         QObject::connect(c, &Plotno::MouseDown, &kontekst_,
                          [this](int b, int s, double x, double y) { pic1_MouseDown(b, s, x, y); });
+        QObject::connect(c, &Plotno::MouseMove, &kontekst_,
+                         [this](int b, int s, double x, double y) { pic1_MouseMove(b, s, x, y); });
+        QObject::connect(c, &Plotno::MouseUp, &kontekst_,
+                         [this](int b, int s, double x, double y) { pic1_MouseUp(b, s, x, y); });
         QObject::connect(c, &Plotno::Click, &kontekst_, [this] { pic1_Click(); });
         QObject::connect(c, &Plotno::DblClick, &kontekst_, [this] { pic1_DblClick(); });
     }
@@ -58,5 +62,6 @@ void Geometria::RysujWektor(double, double, double, double) {}
 void Geometria::prostopadle_MouseUp(int, int, double, double) {}
 void Geometria::PrzerysujWielokaty() {}
 void Geometria::RysujPitagoras(int) {}
+void Geometria::FiguraZKlawiszem(int, double&, double&, double&, double&) {}
 
 }  // namespace narvoA

@@ -51,8 +51,18 @@ public:
     Narzedzie AktywneNarzedzie() const;
 
     // --- the canvas's mouse ---------------------------------------------------------
+    // A press grabs circles, segment ends or bodies, a point or a line, or
+    // starts a stroke; the moves drag what it grabbed or show the stroke's
+    // rubber band in invert mode; the release writes the result and turns a
+    // stroke into a segment, a circle, a line or a vector.
     void pic1_MouseDown(int Button, int Shift, double X, double Y);
+    void pic1_MouseMove(int Button, int Shift, double X, double Y);
+    void pic1_MouseUp(int Button, int Shift, double X, double Y);
     void pic1_Click();
+    // The common points of OkregiZmieniane(1) and (2): the marked point, the
+    // base point and the end point go to the first; nothing changes when the
+    // circles do not meet.
+    void PktWspolneOkregow();
     void pic1_DblClick();
 
     // The figure of the transformations panel; the function-key worker of the
@@ -65,6 +75,9 @@ public:
     void prostopadle_MouseUp(int Button, int Shift, double X, double Y);
     void PrzerysujWielokaty();
     void RysujPitagoras(int wariant);
+    // The figures of a stroke with Alt, Shift or Ctrl (rhombus,
+    // parallelogram, right triangle); they may move the stroke's ends.
+    void FiguraZKlawiszem(int Shift, double& px, double& py, double& rx, double& ry);
 
     // What the toolbox remembers between two uses: the fill keys raised and
     // the tool active when it was last switched off, Autoredraw at switch-on.
@@ -73,6 +86,25 @@ public:
     bool AutoredrawPrzyWlaczeniu = false;
     // The next double click after the toolbox was switched stores no dot.
     bool PunktPoWlaczeniu = false;
+    // The loaded drawing recorded the circle tool: the first move after the
+    // file dialog selects it again.
+    bool OkragPoWczytaniu = false;
+
+    // The gesture between a press and its release.
+    struct Gest {
+        // The current point of a drag: a moving end, a circle's centre, rim
+        // or top point, the centre of a new circle, the end of a stroke.
+        float BiezacyX = 0, BiezacyY = 0;
+        // Where a segment moved as a whole was taken.
+        float ChwytX = 0, ChwytY = 0;
+        // The pen width of strokes and of their dots.
+        float SzerokoscLinii = 1;
+        int GruboscKropki = 2;
+        // The circles held by their centre wait while a held end lies on a line.
+        bool RuchOkregowWstrzymany = false;
+        // The circle on whose rim the grabbed ends lie, -1 none.
+        int OkragKonca = -1;
+    } gest;
 
 private:
     bool PrzybornikWlaczony() const;
@@ -86,11 +118,41 @@ private:
     void PrzerysujPlaszczyzne(bool puscChwycone);
     void Fokus();
     void PowtorzRysowanie();
-    // The pen width left after a dot: 1 with the thin-line option, else 2.
-    int GruboscKropki() const;
     // A dot of the normal size at (x, y) in the pen colour.
     void Kropka(double x, double y);
     void NowyPunktNarzedzia();
+
+    // The press, step by step.
+    bool ChwytOkregow(int Shift, double X, double Y);
+    void ChwytOdcinkow(double X, double Y);
+    void WyborPunktuLubProstej(double X, double Y);
+    void PoczatekKreski(int Shift, double X, double Y);
+    void TrojkatZKlikniec(int Shift);
+    void PrawyNacisk();
+    // The moves, by what they drag.
+    void PrzeciagnijSrodki(float px, float py, double X, double Y);
+    void PrzesunOdcinek(double X, double Y);
+    void Gumka(double X, double Y);
+    // The tool's key shown pressed, the others raised, and its flag set.
+    void WybierzNarzedzieKlawiszy(Narzedzie n);
+    void PiszLiczbeBokow();
+    // The pen of a grabbed object: a dotted one ticks the option "sl".
+    void PioroObiektu(int styl, Kolor kolor);
+    void PioroKreski();
+    void RysujOkrag(const Okrag& c, double sx, double sy, double r, double aspekt);
+    // A segment end grabbed (koniec 0 first, 1 second), moved, released.
+    void MouseDownOdc(int odc, int koniec);
+    void MouseMoveOdc(int j, double x, double y);
+    void MouseUpOdc(int j);
+    // The release, step by step.
+    bool KoniecOkregow(double X, double Y);
+    bool KoniecOdcinkow(double X, double Y);
+    void KoniecProstej(double X, double Y);
+    bool Kreska(int Shift, double X, double Y);
+    void BokFigury(int Shift);
+    void Szewc();
+    void PunktyNaMiejsca();
+    void PrzerysujPoPuszczeniu(int Button, double X, double Y);
 
     // The draw command, which the redraw runs again for the curves the graph
     // table does not keep, redraws the objects itself: that inner redraw

@@ -36,6 +36,15 @@ void Geometria::UstawKlawiszeNarzedzi(Narzedzie wcisniete)
         Wcisnij(klawisze[i], i == static_cast<int>(wcisniete));
 }
 
+void Geometria::WybierzNarzedzieKlawiszy(Narzedzie n)
+{
+    UstawKlawiszeNarzedzi(n);
+    obiekty.NarzedzieOdcinek = n == Narzedzie::Odcinek;
+    obiekty.NarzedzieOkrag = n == Narzedzie::Okrag;
+    obiekty.NarzedziePunkt = n == Narzedzie::Punkt;
+    obiekty.NarzedzieProsta = n == Narzedzie::Prosta ? -1 : 0;
+}
+
 void Geometria::PodniesKlawiszeWykresow(bool wszystkie)
 {
     PasekWzorow& p = okno_->pasek;
@@ -63,13 +72,11 @@ void Geometria::WybierzNarzedzie(Narzedzie n, int Button)
 {
     if (!okno_ || Button != kPrzyciskLewy) return;
     OknoGeometrii& o = *okno_;
-    UstawKlawiszeNarzedzi(n);
-    if (n == Narzedzie::Odcinek && o.plaszczyzna.AnimacjaWlaczona()) return;
-
-    obiekty.NarzedzieOdcinek = n == Narzedzie::Odcinek;
-    obiekty.NarzedzieOkrag = n == Narzedzie::Okrag;
-    obiekty.NarzedziePunkt = n == Narzedzie::Punkt;
-    obiekty.NarzedzieProsta = n == Narzedzie::Prosta ? -1 : 0;
+    if (n == Narzedzie::Odcinek && o.plaszczyzna.AnimacjaWlaczona()) {
+        UstawKlawiszeNarzedzi(n);
+        return;
+    }
+    WybierzNarzedzieKlawiszy(n);
     BlokadaMyszy = false;
     UstawNapis(o.narzedzia.DlugoscOdcinka, "");
 

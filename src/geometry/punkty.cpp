@@ -10,6 +10,7 @@
 #include "engine/liczby.h"
 #include "geometry/geometria.h"
 #include "geometry/litery.h"
+#include "geometry/przywiazania.h"
 #include "geometry/tolerancja.h"
 #include "mainwindow/panels/kontrolki.h"
 #include "mainwindow/panels/panele.h"
@@ -24,8 +25,6 @@ using namespace kontrolki;
 namespace {
 
 constexpr const char* kSymbolb = "Symbolb";
-// A press picks what lies this many tolerance units from it.
-constexpr double kTrafienie = 0.05;
 
 // Two clicks a tenth apart make one point.
 bool TenSamPunkt(double x1, double y1, double x2, double y2)
@@ -36,33 +35,12 @@ bool TenSamPunkt(double x1, double y1, double x2, double y2)
 
 }  // namespace
 
-int Geometria::GruboscKropki() const
-{
-    return Zaznaczony(okno_->kolumnaPrawa.check_cienka) ? 1 : 2;
-}
-
 void Geometria::Kropka(double x, double y)
 {
     Plotno& p = *okno_->pic1;
     p.UstawGruboscPiora(okno_->stan.RozmiarKropkiNorm);
     p.PunktRysuj(x, y, static_cast<long>(KolorRysowania));
-    p.UstawGruboscPiora(GruboscKropki());
-}
-
-// A press with the point tool picks the first point under it (or none), so
-// that a click beside every point places a new one.
-void Geometria::pic1_MouseDown(int Button, int, double X, double Y)
-{
-    if (!okno_ || Button != kPrzyciskLewy || BlokadaMyszy || !obiekty.NarzedziePunkt) return;
-    const double t = Tolerancja(kTrafienie);
-    obiekty.PunktWybrany = -1;
-    for (int i = 0; i < obiekty.LiczbaPunktow; ++i) {
-        const Punkt& k = obiekty.Punkty[static_cast<std::size_t>(i)];
-        if (!WPoblizu(k.x, k.y, X, Y, t)) continue;
-        obiekty.PunktWybrany = i;
-        UstawNapis(okno_->narzedzia.OdcinkiPunkty, k.nazwa);
-        break;
-    }
+    p.UstawGruboscPiora(gest.GruboscKropki);
 }
 
 void Geometria::pic1_Click()
@@ -117,6 +95,7 @@ void Geometria::NowyPunktNarzedzia()
     p.UstawBiezace(x, y);
     p.Pisz(k->nazwa);
 
+    SprPrzywiazaniePKT(obiekty, n, Tolerancja(1));
     obiekty.PunktWybrany = n;
     ZaznaczPunkt();
 }

@@ -6,6 +6,7 @@
 #include "common/narvoA.h"
 #include "common/stan_rysunku.h"
 #include "common/tablice.h"
+#include "engine/liczby.h"
 
 namespace narvoA {
 
@@ -18,6 +19,12 @@ inline double Tolerancja(double k)
 inline bool WPoblizu(double px, double py, double qx, double qy, double t)
 {
     return (qx - px < t && px - qx < t) && (qy - py < t && py - qy < t);
+}
+
+// The option "C": every pointer position to the nearest half.
+inline double DoPolowek(double v)
+{
+    return ZaokraglijParzyscie(2 * v) / 2;
 }
 
 }  // namespace narvoA

@@ -11,6 +11,7 @@
 #include "engine/obetnij_prosta.h"
 #include "geometry/geometria.h"
 #include "geometry/okregi.h"
+#include "geometry/przywiazania.h"
 #include "platform/plotno.h"
 
 namespace narvoA {
@@ -108,6 +109,7 @@ void Geometria::ZaznaczPunkt()
     p.UstawKolorPiora(static_cast<long>(KolorRysowania));
     p.UstawGruboscPiora(rozmiar);
     for (int i = 0; i < obiekty.LiczbaPunktow; ++i) {
+        UstawPKTIfPrzywiaz(obiekty, i);
         const Punkt& k = obiekty.Punkty[static_cast<std::size_t>(i)];
         p.PunktRysuj(k.x, k.y, static_cast<long>(KolorRysowania));
     }
