@@ -84,7 +84,7 @@ void UstawLitery(Obiekty& o, double t)
     }
 }
 
-int NowyOdcinek(Obiekty& o, float x1, float y1, float x2, float y2, int styl, Kolor kolor, double t)
+int NowyOdcinek(Obiekty& o, float x1, float y1, float x2, float y2, int styl, Kolor kolor, double t, bool zLiterami)
 {
     const int n = o.LiczbaOdcinkow;
     if (n < 0 || n > kMaksOdcinkow) return -1;
@@ -101,7 +101,7 @@ int NowyOdcinek(Obiekty& o, float x1, float y1, float x2, float y2, int styl, Ko
     for (int e = 0; e < 2; ++e)
         d.okrag1[e] = d.okrag2[e] = -1;
     o.JestObraz = false;
-    WstawLitery(o.PulaLiter, d.litera1, d.litera2);
+    if (zLiterami) WstawLitery(o.PulaLiter, d.litera1, d.litera2);
     ++o.LiczbaOdcinkow;
     UstawLitery(o, t);
     return n;

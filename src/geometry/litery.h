@@ -27,8 +27,10 @@ void ZamienLitery(std::string& pula, std::string& druga, std::string& pierwsza);
 void UstawLitery(Obiekty& o, double t);
 
 // The one creator of segments: the record at the counter with the given
-// style and colour, no attachments and two new letters, merged with the ends
-// it meets within t. The new index, or -1 when the list is full.
-int NowyOdcinek(Obiekty& o, float x1, float y1, float x2, float y2, int styl, Kolor kolor, double t);
+// style and colour, no attachments and two new letters (none for the
+// segments of a table or a fill, z_literami false), merged with the ends it
+// meets within t. The new index, or -1 when the list is full.
+int NowyOdcinek(Obiekty& o, float x1, float y1, float x2, float y2, int styl, Kolor kolor, double t,
+                bool zLiterami = true);
 
 }  // namespace narvoA

@@ -23,13 +23,6 @@ namespace narvoA {
 
 using namespace kontrolki;
 
-namespace {
-
-// Letter merges and snaps accept ends this many tolerance units apart.
-constexpr double kStykLiter = 0.03;
-
-}  // namespace
-
 bool Geometria::PrzybornikWlaczony() const
 {
     return okno_ && Zaznaczony(okno_->menus.funkcje_rysowania);

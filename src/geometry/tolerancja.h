@@ -10,6 +10,9 @@
 
 namespace narvoA {
 
+// Ends this many units apart are one point and share a letter.
+constexpr double kStykLiter = 0.03;
+
 inline double Tolerancja(double k)
 {
     return k * SkalaUkladu * SkalaOknaX * MnoznikZakresu;

@@ -113,6 +113,17 @@ TEST(Litery, AFullListRefusesTheNextSegmentAndKeepsEveryRecord)
     EXPECT_EQ(o.PulaLiter, pula);
 }
 
+TEST(Litery, ASegmentOfATableTakesNoLetterAndLetteredEndsKeepTheirs)
+{
+    Obiekty o;
+    NowyOdcinek(o, 0, 0, 2, 0, 0, 0, kT);
+    const std::string pula = o.PulaLiter;
+    EXPECT_EQ(NowyOdcinek(o, 2, 0, 2, 0, 0, 0, kT, false), 1);
+    EXPECT_EQ(Nazwa(o, 0), "AB");
+    EXPECT_EQ(o.PulaLiter, pula);
+    EXPECT_EQ(o.SpisOdcinkow.size(), 6u);
+}
+
 TEST(Litery, ANewSegmentHasNoAttachments)
 {
     Obiekty o;
