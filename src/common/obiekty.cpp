@@ -27,6 +27,20 @@ Punkt* Obiekty::NowaKropka()
 {
     return Nowy(Kropki, LiczbaKropek);
 }
+Punkt* Obiekty::NowyPunkt()
+{
+    return Nowy(Punkty, LiczbaPunktow);
+}
+Wektor* Obiekty::NowyWektor()
+{
+    return Nowy(Wektory, LiczbaWektorow);
+}
+bool Obiekty::Dopisz(std::array<int, kMaksChwyconych + 1>& lista, int& liczba, int indeks)
+{
+    if (liczba < 0 || liczba >= kMaksChwyconych) return false;
+    lista[static_cast<std::size_t>(++liczba)] = indeks;
+    return true;
+}
 PunktPomocniczy* Obiekty::NowyPunktPomocniczy()
 {
     return Nowy(PunktyPomocnicze, LiczbaPunktowPomocniczych);
@@ -42,6 +56,7 @@ void Obiekty::Zeruj()
     Odcinki.fill({});
     LiczbaOkregow = 0;
     PulaLiter = kWszystkieLitery;
+    OkragAspekt = -1;
 }
 
 void Obiekty::ZerujKonstrukcje()
@@ -50,6 +65,7 @@ void Obiekty::ZerujKonstrukcje()
     LiczbaWektorowSkladowych = LiczbaWektorow = PierwszyWektorSerii = KrokWektoraEsc = 0;
 
     LiczbaChwyconychOdc = LiczbaPrzesuwanychOkr = LiczbaZmienianychOkr = 0;
+    OdcinekPrzesuwany = -1;
     OdcinekWybrany = PunktWybrany = ProstaWybrana = -1;
     SpisPunktow.clear();
     OkragWielokata = LiczbaWielokatow = FiguraDomknieta = LiczbaPunktowTrojkata = JestPitagoras = 0;

@@ -3,8 +3,8 @@
 // fixed-capacity lists with counters, and the construction state that the
 // clear command and the plot-state reset bring back. The geometry owns one;
 // the plane's canvas keys and the graphs add points, circles and lines to it
-// through their views. Only the fields that the plane's routines touch so far
-// are here; the geometry toolbox adds its own.
+// through their views. The letters, the segment creator, the redraw and the
+// deletion are the geometry's (src/geometry/).
 #include <array>
 #include <string>
 #include <vector>
@@ -78,11 +78,16 @@ struct PunktPomocniczy {
 
 // Capacities: the highest index of each list.
 constexpr int kMaksOdcinkow = 100;
+constexpr int kMaksBokow = 100;
 constexpr int kMaksOkregow = 50;
 constexpr int kMaksProstych = 300;
 constexpr int kMaksWektorow = 300;
 constexpr int kMaksPunktowPomocniczych = 300;
 constexpr int kMaksPunktow = 255;
+// The grab and selection lists are used from 1.
+constexpr int kMaksChwyconych = 30;
+// Attachment slots of a segment.
+constexpr int kMaksPrzywiazanych = 10;
 constexpr const char* kWszystkieLitery = "abcdefghijklmnopqrstuvwxyz";
 
 class Obiekty {
@@ -92,7 +97,12 @@ public:
     Okrag* NowyOkrag();
     Prosta* NowaProsta();
     Punkt* NowaKropka();
+    Punkt* NowyPunkt();
+    Wektor* NowyWektor();
     PunktPomocniczy* NowyPunktPomocniczy();
+    // Appends to a grab list (OdcinkiChwycone, OkregiZmieniane,
+    // OkregiPrzesuwane, used from 1); false, and nothing counted, when full.
+    static bool Dopisz(std::array<int, kMaksChwyconych + 1>& lista, int& liczba, int indeks);
 
     // The clear command: the lettered points, segments and circles go, and
     // the letters come back.
@@ -105,13 +115,22 @@ public:
     void ZapomnijPomocnicze(bool zFigura);
 
     std::array<Odcinek, kMaksOdcinkow + 1> Odcinki, OdcinkiObrazu;
-    std::array<Okrag, kMaksOkregow + 1> Okregi;
-    std::array<Prosta, kMaksProstych + 1> Proste;
-    std::array<Wektor, kMaksWektorow + 1> WektorySkladowe;
+    std::array<Okrag, kMaksOkregow + 1> Okregi, OkregiObrazu;
+    std::array<Prosta, kMaksProstych + 1> Proste, ProsteObrazu;
+    std::array<Wektor, kMaksWektorow + 1> Wektory, WektorySkladowe;
     std::array<PunktPomocniczy, kMaksPunktowPomocniczych + 1> PunktyPomocnicze;
     std::array<Punkt, kMaksPunktow + 1> Punkty, Kropki;
     // The clicks of a triangle under construction (point 0..2, x / y).
     float PunktyTrojkata[3][2] = {};
+    // The figure being drawn stroke by stroke: its sides from 1 (ends only)
+    // and their working copy for hatching; the bisector of the last angle.
+    std::array<Odcinek, kMaksBokow + 1> BokiFigury, BokiFiguryPom;
+    Odcinek Dwusieczna;
+    // The side with the highest first end, the one with the leftmost first
+    // end, and the second side as stroked (x1, y1, x2, y2 from 1).
+    float GornyBokX1 = 0, GornyBokY1 = 0, GornyBokX2 = 0, GornyBokY2 = 0;
+    float LewyBokX1 = 0, LewyBokY1 = 0, LewyBokX2 = 0, LewyBokY2 = 0;
+    float DrugiBok[5] = {};
     // Polygons, their data and sides, and the sides of the Pythagoras figure.
     std::vector<std::string> WielokatyRownania;
     std::vector<double> WielokatyDane, WielokatyBoki, BokiPitagorasa;
@@ -126,21 +145,34 @@ public:
         KrokWektoraEsc = 0, LiczbaWielokatow = 0, LiczbaBokow = 0, LiczbaPunktowTrojkata = 0, LiczbaChwyconychOdc = 0,
         LiczbaPrzesuwanychOkr = 0, LiczbaZmienianychOkr = 0;
     int OdcinekWybrany = -1, PunktWybrany = -1, ProstaWybrana = -1;
+    // The grab lists, used from 1: segments held by an end (entry 1 is the
+    // current segment of the length box and of deletion), circles held by
+    // their rim (entry 1 the reference circle, WspolnySrodek -1 for those
+    // sharing its centre) and by their centre.
+    std::array<int, kMaksChwyconych + 1> OdcinkiChwycone{}, OkregiZmieniane{}, OkregiPrzesuwane{}, WspolnySrodek{};
+    // The segment held by its body and the circle held by its top point.
+    int OdcinekPrzesuwany = -1, OkragAspekt = -1;
+    // Per segment and end (1, 2): the line that end lies on, -1 none.
+    int ProstaKonca[kMaksOdcinkow + 1][3] = {};
+    // Per segment: -1 once moved in the current pass of the attachment redraw.
+    std::array<int, kMaksOdcinkow + 1> OdcinkiPoprawione{};
 
     // Construction state of the toolbox and the transformations.
     int OkragWielokata = 0, FiguraDomknieta = 0, FiguraZamknieta = 0, JestPitagoras = 0, WielokatForemny = 0,
-        PoPowinowactwie = 0, LicznikSymetriiOsiowych = 0, LicznikSymetriiSrodkowych = 0, SrodekZKlikniecia = 0,
-        LicznikPrzesuniec = 0, ZrodloPunktu = 0, KatDwaBoki = 0, WykonanePrzek = -1, WybranePrzek = -1,
-        TrybRownoleglosci = 1, ZmianaObiektow = 0;
+        PoPowinowactwie = 0, WariantPitagorasa = 0, LicznikSymetriiOsiowych = 0, LicznikSymetriiSrodkowych = 0,
+        SrodekZKlikniecia = 0, LicznikPrzesuniec = 0, ZrodloPunktu = 0, KatDwaBoki = 0, WykonanePrzek = -1,
+        WybranePrzek = -1, TrybRownoleglosci = 1, ZmianaObiektow = 0;
     float PromienWielokata = 0, PoczatekX = 0, PoczatekY = 0;
     // The midpoint of the last stroke.
     float SrodekX = 0, SrodekY = 0;
     double KatObrotu = 0;
     bool JestObraz = false;
     double OdcinekX1 = 0, OdcinekY1 = 0, OdcinekX2 = 0, OdcinekY2 = 0;
-    // The last press on the canvas, and the point the parallel and
-    // perpendicular tools draw through.
+    // The last press on the canvas, the last plain press with the segment or
+    // circle tool, and the point the parallel and perpendicular tools draw
+    // through.
     double KlikX = 0, KlikY = 0;
+    float PunktNaciskuX = 0, PunktNaciskuY = 0;
     float PunktBazowyX = 0, PunktBazowyY = 0;
     // The centre y of the last circle (its x and radius are kept with the zeros).
     float OkragY = 0;

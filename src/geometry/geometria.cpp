@@ -1,15 +1,67 @@
 #include "geometry/geometria.h"
 
+#include <QAction>
+#include <QRadioButton>
+
+#include "mainwindow/panels/kontrolki.h"
+#include "mainwindow/panels/panele.h"
+#include "platform/klawisz_obrazkowy.h"
+#include "platform/plotno.h"
+#include "platform/przycisk.h"
+
 namespace narvoA {
 
-void Geometria::PrzerysujWszystko() {}
+void Geometria::Polacz(const OknoGeometrii& okno)
+{
+    okno_ = std::make_unique<OknoGeometrii>(okno);
+    Przybornik& p = okno_->narzedzia;
+    if (QAction* a = okno_->menus.funkcje_rysowania)
+        // The handler sets the check mark itself.
+        QObject::connect(a, &QAction::triggered, &kontekst_, [this, a] {
+            a->setChecked(!a->isChecked());
+            funkcje_rysowania_Click();
+        });
+
+    const std::pair<KlawiszObrazkowy*, Narzedzie> klawisze[] = {{p.PrzybornikOdc, Narzedzie::Odcinek},
+                                                                {p.PrzybornikOkregi, Narzedzie::Okrag},
+                                                                {p.PrzybornikPkt, Narzedzie::Punkt},
+                                                                {p.przybornikProsta, Narzedzie::Prosta}};
+    for (const auto& [k, n] : klawisze) {
+        if (!k) continue;
+        // Only the raised image takes a press: the pressed one stays pressed.
+        k->UstawAkcje([this, k = k, n = n](bool wcisniety) {
+            if (!wcisniety) {
+                k->Wcisnij();
+                return;
+            }
+            WybierzNarzedzie(n, kPrzyciskLewy);
+        });
+        // A release gives the keys of the canvas back to the canvas.
+        QObject::connect(k->Podniesiony(), &Obrazek::Click, &kontekst_, [this] { Fokus(); });
+    }
+    for (Przycisk* b : {p.PrzybornikTrojkat, p.PrzybornikWystawProstop})
+        if (b) QObject::connect(b, &Przycisk::MouseUp, &kontekst_, [this](int, int, double, double) { Fokus(); });
+    if (p.check_odcinek)
+        QObject::connect(p.check_odcinek, &QRadioButton::clicked, &kontekst_, [this] { check_odcinek_Click(); });
+    if (p.InfoEdycja) QObject::connect(p.InfoEdycja, &Przycisk::Click, &kontekst_, [this] { InfoEdycja_Click(); });
+    if (Plotno* c = okno_->pic1) {
+        QObject::connect(c, &Plotno::MouseDown, &kontekst_,
+                         [this](int b, int s, double x, double y) { pic1_MouseDown(b, s, x, y); });
+        QObject::connect(c, &Plotno::MouseMove, &kontekst_,
+                         [this](int b, int s, double x, double y) { pic1_MouseMove(b, s, x, y); });
+        QObject::connect(c, &Plotno::MouseUp, &kontekst_,
+                         [this](int b, int s, double x, double y) { pic1_MouseUp(b, s, x, y); });
+        QObject::connect(c, &Plotno::Click, &kontekst_, [this] { pic1_Click(); });
+        QObject::connect(c, &Plotno::DblClick, &kontekst_, [this] { pic1_DblClick(); });
+    }
+}
+
 void Geometria::RysujFigurePrzek() {}
-void Geometria::funkcje_rysowania_Click() {}
-void Geometria::ZaznaczOkregi() {}
 void Geometria::KlawiszFunkcyjny(int, int) {}
-void Geometria::UsunObiekt(int) {}
-void Geometria::pic1_DblClick() {}
 void Geometria::RysujWektor(double, double, double, double) {}
 void Geometria::prostopadle_MouseUp(int, int, double, double) {}
+void Geometria::PrzerysujWielokaty() {}
+void Geometria::RysujPitagoras(int) {}
+void Geometria::FiguraZKlawiszem(int, double&, double&, double&, double&) {}
 
 }  // namespace narvoA

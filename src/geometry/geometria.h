@@ -2,7 +2,17 @@
 // The geometry toolbox of the main window: figures built with the mouse and
 // the function keys, measurements, vectors and the six transformations,
 // with the store of the objects they keep.
+//
+// The store exists from the start, because the plane and the graphs fill it
+// through their views; the toolbox itself works once the window has handed
+// it its controls (Polacz).
+#include <QObject>
+#include <memory>
+#include <string>
+
 #include "common/obiekty.h"
+#include "geometry/okno_geometrii.h"
+#include "geometry/teksty_przybornika.h"
 
 namespace narvoA {
 
@@ -10,24 +20,147 @@ class Geometria {
 public:
     Obiekty obiekty;
 
-    // Redraws every stored object; the figure of the transformations panel;
-    // opens or closes the drawing toolbox; marks every circle with its centre
-    // and rim points; the function-key worker of the key rule (polygons,
-    // triples, grid, panels). Later work fills them in.
+    // Takes the window's controls and connects the toolbox's events.
+    void Polacz(const OknoGeometrii& okno);
+
+    // --- redraw and deletion -----------------------------------------------
+    // Every stored object again, with the marks of the active tool.
     void PrzerysujWszystko();
-    void RysujFigurePrzek();
-    void funkcje_rysowania_Click();
-    void ZaznaczOkregi();
-    void KlawiszFunkcyjny(int nr, int Shift);
-    // Deletes the selected or last object of a kind; the canvas double-click
-    // (a dot at the mouse point); a vector with its arrow head. Later work
-    // fills them in.
+    // 1 the selected line, 2 the current segment, 4 the reference circle,
+    // 5 the selected labelled point; then the plane is redrawn.
     void UsunObiekt(int rodzaj);
+    // A segment with letters in the canvas's style and pen colour; its
+    // letters go to the name box. The new index, or -1 when the list is full.
+    int NowyOdcinek(double x1, double y1, double x2, double y2);
+    // The letters of the ends that meet merged, at the current tolerance.
+    void UstawLitery();
+
+    // --- the marks of the active tool ----------------------------------------
+    void ZaznaczOdcinki();
+    void ZaznaczOkregi();
+    void ZaznaczPunkt();
+    void ZaznaczProsta();
+
+    // --- the toolbox -----------------------------------------------------------
+    void funkcje_rysowania_Click();
+    void check_odcinek_Click();
+    void InfoEdycja_Click();
+    // A tool key pressed with a mouse button.
+    void WybierzNarzedzie(Narzedzie n, int Button);
+    // The help text's choice: segment, else (circle off) point, line, else circle.
+    Narzedzie AktywneNarzedzie() const;
+
+    // --- the canvas's mouse ---------------------------------------------------------
+    // A press grabs circles, segment ends or bodies, a point or a line, or
+    // starts a stroke; the moves drag what it grabbed or show the stroke's
+    // rubber band in invert mode; the release writes the result and turns a
+    // stroke into a segment, a circle, a line or a vector.
+    void pic1_MouseDown(int Button, int Shift, double X, double Y);
+    void pic1_MouseMove(int Button, int Shift, double X, double Y);
+    void pic1_MouseUp(int Button, int Shift, double X, double Y);
+    void pic1_Click();
+    // The common points of OkregiZmieniane(1) and (2): the marked point, the
+    // base point and the end point go to the first; nothing changes when the
+    // circles do not meet.
+    void PktWspolneOkregow();
     void pic1_DblClick();
+
+    // The figure of the transformations panel; the function-key worker of the
+    // key rule (polygons, triples, grid, panels); a vector with its arrow
+    // head; the perpendicular tool released at (X, Y); the stored polygons
+    // and the Pythagoras figure drawn again. Later work fills them in.
+    void RysujFigurePrzek();
+    void KlawiszFunkcyjny(int nr, int Shift);
     void RysujWektor(double x1, double y1, double x2, double y2);
-    // The perpendicular tool released: the vector or line at right angles
-    // to the current direction, from (X, Y). Later work fills it in.
     void prostopadle_MouseUp(int Button, int Shift, double X, double Y);
+    void PrzerysujWielokaty();
+    void RysujPitagoras(int wariant);
+    // The figures of a stroke with Alt, Shift or Ctrl (rhombus,
+    // parallelogram, right triangle); they may move the stroke's ends.
+    void FiguraZKlawiszem(int Shift, double& px, double& py, double& rx, double& ry);
+
+    // What the toolbox remembers between two uses: the fill keys raised and
+    // the tool active when it was last switched off, Autoredraw at switch-on.
+    bool ZapamietanyWypel0 = true, ZapamietanyWypel1 = true;
+    bool ZapamietanyKlawiszOdc = false, ZapamietanyKlawiszOkregu = false;
+    bool AutoredrawPrzyWlaczeniu = false;
+    // The next double click after the toolbox was switched stores no dot.
+    bool PunktPoWlaczeniu = false;
+    // The loaded drawing recorded the circle tool: the first move after the
+    // file dialog selects it again.
+    bool OkragPoWczytaniu = false;
+
+    // The gesture between a press and its release.
+    struct Gest {
+        // The current point of a drag: a moving end, a circle's centre, rim
+        // or top point, the centre of a new circle, the end of a stroke.
+        float BiezacyX = 0, BiezacyY = 0;
+        // Where a segment moved as a whole was taken.
+        float ChwytX = 0, ChwytY = 0;
+        // The pen width of strokes and of their dots.
+        float SzerokoscLinii = 1;
+        int GruboscKropki = 2;
+        // The circles held by their centre wait while a held end lies on a line.
+        bool RuchOkregowWstrzymany = false;
+        // The circle on whose rim the grabbed ends lie, -1 none.
+        int OkragKonca = -1;
+    } gest;
+
+private:
+    bool PrzybornikWlaczony() const;
+    // The axes as the canvas's refresh draws them, the graph table, the grabs
+    // let go, and every object.
+    void PrzerysujPlaszczyzne();
+    void WlaczPrzybornik();
+    void WylaczPrzybornik();
+    void UstawKlawiszeNarzedzi(Narzedzie wcisniete);
+    void PodniesKlawiszeWykresow(bool wszystkie);
+    void PrzerysujPlaszczyzne(bool puscChwycone);
+    void Fokus();
+    void PowtorzRysowanie();
+    // A dot of the normal size at (x, y) in the pen colour.
+    void Kropka(double x, double y);
+    void NowyPunktNarzedzia();
+
+    // The press, step by step.
+    bool ChwytOkregow(int Shift, double X, double Y);
+    void ChwytOdcinkow(double X, double Y);
+    void WyborPunktuLubProstej(double X, double Y);
+    void PoczatekKreski(int Shift, double X, double Y);
+    void TrojkatZKlikniec(int Shift);
+    void PrawyNacisk();
+    // The moves, by what they drag.
+    void PrzeciagnijSrodki(float px, float py, double X, double Y);
+    void PrzesunOdcinek(double X, double Y);
+    void Gumka(double X, double Y);
+    // The tool's key shown pressed, the others raised, and its flag set.
+    void WybierzNarzedzieKlawiszy(Narzedzie n);
+    void PiszLiczbeBokow();
+    // The pen of a grabbed object: a dotted one ticks the option "sl".
+    void PioroObiektu(int styl, Kolor kolor);
+    void PioroKreski();
+    void RysujOkrag(const Okrag& c, double sx, double sy, double r, double aspekt);
+    // A segment end grabbed (koniec 0 first, 1 second), moved, released.
+    void MouseDownOdc(int odc, int koniec);
+    void MouseMoveOdc(int j, double x, double y);
+    void MouseUpOdc(int j);
+    // The release, step by step.
+    bool KoniecOkregow(double X, double Y);
+    bool KoniecOdcinkow(double X, double Y);
+    void KoniecProstej(double X, double Y);
+    bool Kreska(int Shift, double X, double Y);
+    void BokFigury(int Shift);
+    void Szewc();
+    void PunktyNaMiejsca();
+    void PrzerysujPoPuszczeniu(int Button, double X, double Y);
+
+    // The draw command, which the redraw runs again for the curves the graph
+    // table does not keep, redraws the objects itself: that inner redraw
+    // must not run the command once more.
+    bool powtorkaRysowania_ = false;
+    std::unique_ptr<OknoGeometrii> okno_;
+    // Owns the connections of the toolbox's controls.
+    QObject kontekst_;
 };
 
 }  // namespace narvoA

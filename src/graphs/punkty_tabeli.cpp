@@ -12,6 +12,8 @@
 
 #include "common/kolory.h"
 #include "common/obiekty.h"
+#include "geometry/litery.h"
+#include "geometry/tolerancja.h"
 #include "common/stan_okna.h"
 #include "common/stan_rysunku.h"
 #include "common/tablice.h"
@@ -144,15 +146,9 @@ void KropkaTabeli(OknoWykresow& o, double x, double y)
     const bool powtorzony = ob.LiczbaOdcinkow > 0 &&
                             ob.Odcinki[static_cast<std::size_t>(ob.LiczbaOdcinkow - 1)].x1 == static_cast<float>(x) &&
                             ob.Odcinki[static_cast<std::size_t>(ob.LiczbaOdcinkow - 1)].y1 == static_cast<float>(y);
-    if (Zaznaczony(o.narzedzia.check_odcinek) && !powtorzony && ob.LiczbaOdcinkow <= kMaksOdcinkow) {
-        Odcinek& d = ob.Odcinki[static_cast<std::size_t>(ob.LiczbaOdcinkow)];
-        d.x1 = d.x2 = static_cast<float>(x);
-        d.y1 = d.y2 = static_cast<float>(y);
-        d.kolor = KolorRysowania;
-        d.styl = styl == StylLinii::Kropkowana ? 2 : 0;
-        ++ob.LiczbaOdcinkow;
-        ob.JestObraz = false;
-    }
+    if (Zaznaczony(o.narzedzia.check_odcinek) && !powtorzony)
+        NowyOdcinek(ob, static_cast<float>(x), static_cast<float>(y), static_cast<float>(x), static_cast<float>(y),
+                    styl == StylLinii::Kropkowana ? 2 : 0, KolorRysowania, Tolerancja(kStykLiter), false);
     ob.KlikX = x;
     ob.KlikY = y;
     PodpisPunktu(o, x, y);

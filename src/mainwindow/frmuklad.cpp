@@ -129,6 +129,8 @@ frmuklad::frmuklad(QWidget* parent)
         stan, pic1, menus, pasek, kolumnaPrawa, boczny, narzedzia, oknoTekstu, panelDefinicji, *plaszczyzna_, *analiza_,
         geometria_->obiekty, *polaczenia_, tabeleStatystyki, odwzorowania});
     wykresy_->PolaczZdarzenia();
+    geometria_->Polacz(OknoGeometrii{*this, stan, pic1, menus, pasek, kolumnaPrawa, boczny, narzedzia, oknoTekstu, kalk,
+                                     tabeleStatystyki, *plaszczyzna_, *polaczenia_});
     oknoWzoru_ = std::make_unique<OknoWzoruGlowne>(pasek.Text3, pasek.Text3_bis);
     trasy_ = std::make_unique<TrasyKlawiszy>(OknoKlawiszy{*this, stan, menus, pic1, *polaczenia_, geometria_->obiekty});
     pasekBoczny_ = std::make_unique<PasekBoczny>(OknoPaskaBocznego{

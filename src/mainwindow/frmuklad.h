@@ -122,6 +122,7 @@ private:
     void UtworzPanelBoczny();
     void UtworzNakladki();
     void UtworzPanelOdwzorowan();
+    void UtworzPrzybornik();
 
     // The steps of Form_Resize.
     void BlokPelny();

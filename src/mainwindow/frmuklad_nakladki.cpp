@@ -74,7 +74,8 @@ void frmuklad::UtworzNakladki()
     oknoTekstu.scrol2->setObjectName("scrol2");
     Umiesc(oknoTekstu.scrol2, 0, 4805, 8040, 255);
 
-    narzedzia.przybornik = Nowe::Panel(obszar_, "przybornik", 0, 4610, 8040, 450);
+    narzedzia.przybornik = Nowe::Panel(obszar_, "przybornik", 0, 4220, 8040, 840);
+    UtworzPrzybornik();
     narzedzia.check_odcinek = Nowe::Opcja(narzedzia.przybornik, "check_odcinek", -1, 60, 90, 560, 270, "");
     narzedzia.check_odcinek->setIcon(Nowe::Ikona(Obrazki::Wektory(false), 20, 14));
     narzedzia.check_odcinek->setChecked(true);
@@ -100,6 +101,42 @@ void frmuklad::UtworzNakladki()
                                          oknoTekstu.scrol, oknoTekstu.scrol2, narzedzia.przybornik})
         w->hide();
     UtworzPanelOdwzorowan();
+}
+
+// The tool keys and the construction buttons, in the toolbox's second row.
+void frmuklad::UtworzPrzybornik()
+{
+    constexpr double kGora = 450, kKrok = 420, kBok = 360;
+    const auto napis = [](const char16_t* t) { return Obrazki::Napis(QString::fromUtf16(t), 0.6); };
+    const struct {
+        KlawiszObrazkowy*& klawisz;
+        const char *nazwa, *nazwaN;
+        const char16_t* obraz;
+    } klawisze[] = {{narzedzia.PrzybornikOdc, "PrzybornikOdc", "PrzybornikOdcN", u"\u2215"},
+                    {narzedzia.PrzybornikOkregi, "PrzybornikOkregi", "PrzybornikOkregiN", u"\u25CB"},
+                    {narzedzia.PrzybornikPkt, "PrzybornikPkt", "PrzybornikPktN", u"\u2022A"},
+                    {narzedzia.przybornikProsta, "przybornikProsta", "przybornikProstaN", u"\u2194"}};
+    double x = 60;
+    for (const auto& k : klawisze) {
+        k.klawisz = Nowe::Klawisz(narzedzia.przybornik, k.nazwa, k.nazwaN, -1, x, kGora, kBok, kBok, napis(k.obraz));
+        x += kKrok;
+    }
+    const struct {
+        Przycisk*& guzik;
+        const char* nazwa;
+        const char16_t* obraz;
+    } guziki[] = {{narzedzia.PrzybornikKwadrat, "PrzybornikKwadrat", u"\u25A1"},
+                  {narzedzia.PrzybornikTrojkat, "PrzybornikTrojkat", u"\u25B3"},
+                  {narzedzia.Przybornik_rownolegle, "Przybornik_rownolegle", u"\u2225"},
+                  {narzedzia.PrzybornikWystawProstop, "PrzybornikWystawProstop", u"\u22A5"},
+                  {narzedzia.Przybornik_prostop, "Przybornik_prostop", u"\u22BE"},
+                  {narzedzia.Przybornik_dwus, "Przybornik_dwus", u"\u2220"},
+                  {narzedzia.Przybornik_sym, "Przybornik_sym", u"\u2195"}};
+    x += kKrok;
+    for (const auto& g : guziki) {
+        g.guzik = Nowe::Guzik(narzedzia.przybornik, g.nazwa, -1, x, kGora, kBok, kBok, "", napis(g.obraz));
+        x += kKrok;
+    }
 }
 
 void frmuklad::UtworzPanelOdwzorowan()

@@ -7,7 +7,9 @@
 #include "graphs/prosta_przez_punkt.h"
 #include "graphs/rodziny_okno.h"
 #include "graphs/stan_wykresu.h"
+#include "graphs/klawiatura.h"
 #include "graphs/wykresy.h"
+#include "mainwindow/statystyka.h"
 #include "mainwindow/frmuklad.h"
 #include "mainwindow/plane/plaszczyzna.h"
 
@@ -55,6 +57,19 @@ std::optional<double> PolaczeniaOkna::WartoscRodziny()
     const WartoscTypowa v = WartoscFunkcjiTypowej(okno_.wykresy().okno());
     if (!v.Okreslona) return std::nullopt;
     return v.Wartosc;
+}
+
+void PolaczeniaOkna::funDow()
+{
+    okno_.wykresy().funDow();
+}
+void PolaczeniaOkna::klawiszeZamknij()
+{
+    narvoA::klawiszeZamknij(okno_.wykresy().okno());
+}
+void PolaczeniaOkna::rezerwaclick()
+{
+    okno_.statystyka().rezerwaclick();
 }
 
 void PolaczeniaOkna::RuchStrzalkami(int KeyCode, int Shift)

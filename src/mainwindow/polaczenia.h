@@ -20,6 +20,9 @@ public:
     void RysujProstaPrzezPunkt(int n) override;
     RodzinaWykresu Rodzina() override;
     std::optional<double> WartoscRodziny() override;
+    void funDow() override;
+    void klawiszeZamknij() override;
+    void rezerwaclick() override;
     void RuchStrzalkami(int KeyCode, int Shift) override;
     void ZerujWykresy() override;
     void CzyscWykresy() override;

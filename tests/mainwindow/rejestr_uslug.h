@@ -39,6 +39,9 @@ public:
     void wzor_teksty() override {}
     RodzinaWykresu Rodzina() override { return {}; }
     std::optional<double> WartoscRodziny() override { return std::nullopt; }
+    void funDow() override {}
+    void klawiszeZamknij() override {}
+    void rezerwaclick() override {}
 
 private:
     void Zapisz(std::string s) { wywolania.push_back(std::move(s)); }

@@ -14,6 +14,7 @@ class QScrollBar;
 
 namespace narvoA {
 
+class KlawiszObrazkowy;
 class Przycisk;
 
 // The ten-line calculator that lies over the canvas.
@@ -40,9 +41,15 @@ struct OknoTekstu {
     QScrollBar *scrol = nullptr, *scrol2 = nullptr;
 };
 
-// The drawing toolbox over the canvas.
+// The drawing toolbox over the canvas: the four tool keys, the seven
+// construction buttons, the vector options and the name and length boxes.
 struct Przybornik {
     QFrame* przybornik = nullptr;
+    KlawiszObrazkowy *PrzybornikOdc = nullptr, *PrzybornikOkregi = nullptr, *PrzybornikPkt = nullptr,
+                     *przybornikProsta = nullptr;
+    Przycisk *PrzybornikKwadrat = nullptr, *PrzybornikTrojkat = nullptr, *Przybornik_rownolegle = nullptr,
+             *PrzybornikWystawProstop = nullptr, *Przybornik_prostop = nullptr, *Przybornik_dwus = nullptr,
+             *Przybornik_sym = nullptr;
     Przycisk* InfoEdycja = nullptr;
     QLineEdit *DlugoscOdcinka = nullptr, *OdcinkiPunkty = nullptr;
     QLabel* Label2 = nullptr;

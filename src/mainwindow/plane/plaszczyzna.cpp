@@ -416,7 +416,7 @@ void Plaszczyzna::NowyUklad()
     RysujUkladWsp(KolorOsi, KolorDrugi, true);
 }
 
-void Plaszczyzna::odswiez()
+void Plaszczyzna::OsieOdswiezania()
 {
     if (!UkladStandardowy())
         CzyscUklad();
@@ -424,6 +424,11 @@ void Plaszczyzna::odswiez()
         RysujUkladWsp(KolorOsi, KolorDrugi, true);
     else
         NowyUklad();
+}
+
+void Plaszczyzna::odswiez()
+{
+    OsieOdswiezania();
     okno_.uslugi.PrzerysujWszystko();
 }
 

@@ -60,6 +60,8 @@ public:
     void RysujUkladWsp(Kolor kolor1, Kolor kolor2, bool siatka);
     void CzyscUklad();
     void NowyUklad();
+    // The axes as the refresh draws them: cleared, shifted or new.
+    void OsieOdswiezania();
     void odswiez();
     void odswiezanie_Click();
     void a_wyw3N_Click();
@@ -83,6 +85,8 @@ public:
     void pic1_KeyPress(int& KeyAscii);
     // Prints every stored text again at its place on the plane.
     void RysujNapisy();
+    // A text that got no character is given up before another canvas action.
+    void PustyNapis();
 
     // --- clear and reset -------------------------------------------------------
     void cmdstart_Click();
@@ -136,7 +140,6 @@ private:
     void ZerujWykresy();
     // The canvas's keys.
     void PolaczKlawiszePlotna();
-    void PustyNapis();
     bool WklejObraz();
     void LiniaPrzezPunkt();
     void AkcjaEnter();

@@ -31,6 +31,12 @@ public:
     // WartoscX (none where undefined or outside its domain).
     virtual RodzinaWykresu Rodzina() = 0;
     virtual std::optional<double> WartoscRodziny() = 0;
+    // The free-formula mode entered (as its key raised), and every keypad key
+    // released: the drawing toolbox takes over the formula bar.
+    virtual void funDow() = 0;
+    virtual void klawiszeZamknij() = 0;
+    // Statistics: the tables beside the canvas shown as the table key says.
+    virtual void rezerwaclick() = 0;
 
     // Analysis: the arrow keys and Esc (tracing a point along a graph,
     // moving the axes).
