@@ -2,6 +2,7 @@
 
 #include "engine/tekst.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -55,6 +56,59 @@ std::optional<double> LiczbaCala(std::string_view s, std::string_view separator)
     const auto [koniec, blad] = std::from_chars(t.data(), t.data() + t.size(), wynik);
     if (t.empty() || blad != std::errc() || koniec != t.data() + t.size()) return std::nullopt;
     return wynik;
+}
+
+std::string ZaokraglijZapis(std::string_view zapis, int miejsca)
+{
+    const bool ujemna = !zapis.empty() && zapis[0] == '-';
+    if (!zapis.empty() && (zapis[0] == '-' || zapis[0] == '+')) zapis.remove_prefix(1);
+    const auto punkt = zapis.find_first_of(".,");
+    // A leading 0 takes the carry of 99.5 -> 100.
+    std::string cyfry = "0" + std::string(zapis.substr(0, punkt));
+    const int calkowite = static_cast<int>(cyfry.size());
+    if (punkt != std::string_view::npos) cyfry += zapis.substr(punkt + 1);
+    const int zostaje = calkowite + miejsca;
+    if (zostaje < 0) return miejsca > 0 ? "0." + std::string(miejsca, '0') : "0";
+    if (static_cast<int>(cyfry.size()) < zostaje) cyfry.append(zostaje - cyfry.size(), '0');
+    const bool wGore = static_cast<int>(cyfry.size()) > zostaje && cyfry[zostaje] >= '5';
+    cyfry.resize(zostaje);
+    for (int i = zostaje - 1; wGore && i >= 0; --i) {
+        if (cyfry[i] == '9') {
+            cyfry[i] = '0';
+        } else {
+            ++cyfry[i];
+            break;
+        }
+    }
+    std::string wynik = miejsca >= 0 ? cyfry.substr(0, calkowite) : cyfry + std::string(-miejsca, '0');
+    wynik.erase(0, std::min(wynik.find_first_not_of('0'), wynik.size() - 1));
+    if (miejsca > 0) wynik += "." + cyfry.substr(calkowite);
+    const bool zero = wynik.find_first_not_of("0.") == std::string::npos;
+    return ujemna && !zero ? "-" + wynik : wynik;
+}
+
+std::string FormatStaly(double x, int miejsca)
+{
+    // 15 significant digits written out without an exponent.
+    char bufor[40];
+    std::snprintf(bufor, sizeof bufor, "%.14e", x);
+    const std::string t(bufor);
+    const auto e = t.find('e');
+    const int wykladnik = std::atoi(t.c_str() + e + 1);
+    const bool ujemna = t[0] == '-';
+    std::string cyfry = t.substr(ujemna, 1) + t.substr(ujemna + 2, e - ujemna - 2);
+    std::string zapis;
+    if (wykladnik < 0) {
+        zapis = "0." + std::string(-wykladnik - 1, '0') + cyfry;
+    } else {
+        if (static_cast<int>(cyfry.size()) <= wykladnik) cyfry.append(wykladnik + 1 - cyfry.size(), '0');
+        zapis = cyfry.substr(0, wykladnik + 1) + "." + cyfry.substr(wykladnik + 1);
+    }
+    std::string wynik = ZaokraglijZapis((ujemna ? "-" : "") + zapis, miejsca);
+    // The program's format keeps the sign of a negative number that rounds
+    // to 0: -0,0001 shows as -0,00.
+    if (x < 0 && wynik[0] != '-') wynik = "-" + wynik;
+    return Replace(wynik, ".", SeparatorDziesietny);
 }
 
 std::string FormatOgolny(double x)

@@ -29,6 +29,17 @@ std::string FormatOgolny(double x);
 // The same with a chosen separator ("." gives the engine's canonical form).
 std::string FormatOgolny(double x, std::string_view separator);
 
+// A number with exactly `miejsca` decimals and the separator `SeparatorDziesietny`
+// (none when `miejsca` is 0), as the lesson boxes show a result: "0.00". As
+// the program's format did, it rounds the 15 significant digits of x, a half
+// away from zero, so 0.125 gives 0,13 and 1.005 gives 1,01.
+std::string FormatStaly(double x, int miejsca);
+// A decimal text (a sign, digits, "." or "," as its point) rounded on its
+// digits to `miejsca` decimals, or to tens, hundreds... when `miejsca` is
+// negative, a half away from zero; the result has "." as its point, exactly
+// `miejsca` decimals, and no sign when it is 0.
+std::string ZaokraglijZapis(std::string_view zapis, int miejsca);
+
 // Rounding to `cyfry` decimals, a half going to the even neighbour.
 double ZaokraglijParzyscie(double x, int cyfry = 0);
 

@@ -143,3 +143,36 @@ TEST(LiczbyTest, AWholeNumberTextTakesEitherDecimalSign)
 
 }  // namespace
 }  // namespace narvoA
+
+namespace narvoA {
+namespace {
+
+TEST(FormatStaly, RoundsItsFifteenDigitsAHalfAwayFromZero)
+{
+    SeparatorDziesietny = ",";
+    EXPECT_EQ(FormatStaly(0.125, 2), "0,13");
+    EXPECT_EQ(FormatStaly(1.005, 2), "1,01");
+    EXPECT_EQ(FormatStaly(1.41421356, 3), "1,414");
+    EXPECT_EQ(FormatStaly(2, 0), "2");
+    EXPECT_EQ(FormatStaly(1E-20, 2), "0,00");
+    EXPECT_EQ(FormatStaly(123456789012.5, 0), "123456789013");
+    EXPECT_EQ(FormatStaly(-0.0001, 2), "-0,00") << "the sign of a negative number stays";
+    EXPECT_EQ(FormatStaly(-0.0, 2), "0,00");
+}
+
+TEST(ZaokraglijZapis, RoundsTheDigitsOfTheText)
+{
+    EXPECT_EQ(ZaokraglijZapis("2,675", 2), "2.68");
+    EXPECT_EQ(ZaokraglijZapis("17.536", 1), "17.5");
+    EXPECT_EQ(ZaokraglijZapis("9,96", 1), "10.0");
+    EXPECT_EQ(ZaokraglijZapis("17,5", 2), "17.50");
+    EXPECT_EQ(ZaokraglijZapis("175,36", -1), "180");
+    EXPECT_EQ(ZaokraglijZapis("25", -1), "30");
+    EXPECT_EQ(ZaokraglijZapis("49", -2), "0");
+    EXPECT_EQ(ZaokraglijZapis("25", -4), "0");
+    EXPECT_EQ(ZaokraglijZapis("-0,004", 2), "0.00");
+    EXPECT_EQ(ZaokraglijZapis("-1,25", 1), "-1.3");
+}
+
+}  // namespace
+}  // namespace narvoA
