@@ -1,0 +1,165 @@
+#include "lessons/rownania/schemat.h"
+
+#include <QPainter>
+#include <cmath>
+
+#include "platform/pauzy.h"
+#include "platform/strona_kodowa.h"
+#include "platform/twipy.h"
+
+namespace narvoA {
+
+namespace {
+
+const QColor kObwodka(0, 0, 255);        // 0xFF0000 in the program's colours
+const QColor kWypelnienie(255, 255, 0);  // yellow 0x00FFFF
+
+}  // namespace
+
+std::vector<QPointF> KrokiKulki(const QLineF& linia, double krok, double zapas)
+{
+    std::vector<QPointF> kroki;
+    const double dlugosc = linia.length();
+    if (krok <= 0) return {linia.p1()};
+    for (double t = 0; dlugosc - t > zapas || kroki.empty(); t += krok)
+        kroki.push_back(dlugosc > 0 ? linia.pointAt(t / dlugosc) : linia.p1());
+    return kroki;
+}
+
+Schemat::Schemat(QWidget* rodzic, QColor tlo) : QWidget(rodzic)
+{
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, tlo);
+    setPalette(p);
+}
+
+int Schemat::DodajBlok(Forma forma, const QRectF& miejsce, std::string napis)
+{
+    bloki_.push_back({forma, miejsce, std::move(napis), {}, false});
+    update();
+    return static_cast<int>(bloki_.size()) - 1;
+}
+
+void Schemat::DodajLinie(const QLineF& linia)
+{
+    linie_.push_back(linia);
+    update();
+}
+
+void Schemat::DodajEtykiete(const QPointF& miejsce, std::string napis, QColor kolor)
+{
+    etykiety_.push_back({miejsce, std::move(napis), kolor});
+    update();
+}
+
+void Schemat::UstawObraz(int blok, QImage obraz)
+{
+    bloki_[blok].obraz = std::move(obraz);
+    update();
+}
+
+void Schemat::UstawNapis(int blok, std::string napis)
+{
+    bloki_[blok].napis = std::move(napis);
+    update();
+}
+
+void Schemat::Zapal(int blok, bool jasny)
+{
+    bloki_[blok].jasny = jasny;
+    update();
+}
+
+void Schemat::UstawSkale(double x, double y)
+{
+    skalaX_ = x;
+    skalaY_ = y;
+    update();
+}
+
+void Schemat::UstawRozmiarCzcionki(double punkty)
+{
+    punkty_ = punkty;
+    update();
+}
+
+void Schemat::UstawKulke(const QPointF& srodek)
+{
+    kulka_ = srodek;
+    update();
+}
+
+void Schemat::PokazKulke(bool widoczna)
+{
+    kulkaWidoczna_ = widoczna;
+    update();
+}
+
+void Schemat::Jedz(const QLineF& linia, double krok, double zapas, const std::function<int()>& pauza)
+{
+    for (const QPointF& punkt : KrokiKulki(linia, krok, zapas)) {
+        if (przerwany_) throw Przerwany{};
+        UstawKulke(punkt);
+        Sleep(pauza());
+        if (przerwany_) throw Przerwany{};
+    }
+}
+
+QPointF Schemat::Piksele(const QPointF& twipy) const
+{
+    const double t = TwipyNaPiksel();
+    return {twipy.x() * skalaX_ / t, twipy.y() * skalaY_ / t};
+}
+
+QRectF Schemat::Piksele(const QRectF& twipy) const
+{
+    return {Piksele(twipy.topLeft()), Piksele(twipy.bottomRight())};
+}
+
+void Schemat::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont f = font();
+    f.setPointSizeF(punkty_);
+    p.setFont(f);
+    for (const QLineF& l : linie_) {
+        p.setPen(QPen(kObwodka, 2));
+        p.drawLine(Piksele(l.p1()), Piksele(l.p2()));
+    }
+    for (const Blok& b : bloki_) {
+        const QRectF r = Piksele(b.miejsce);
+        p.setPen(QPen(kObwodka, 2));
+        p.setBrush(b.jasny ? QBrush(kWypelnienie) : Qt::NoBrush);
+        if (b.forma == Forma::Prostokat) {
+            p.drawRect(r);
+        } else if (b.forma == Forma::Owal) {
+            p.drawEllipse(r);
+        } else {
+            const double d = std::min(r.width(), r.height());
+            p.drawEllipse(QRectF(r.center().x() - d / 2, r.center().y() - d / 2, d, d));
+        }
+        if (!b.obraz.isNull()) {
+            const QSizeF s = b.obraz.size().scaled(r.size().toSize() * 0.9, Qt::KeepAspectRatio);
+            p.drawImage(QRectF(r.center().x() - s.width() / 2, r.center().y() - s.height() / 2, s.width(), s.height()),
+                        b.obraz);
+        } else {
+            p.setPen(QColor(0, 0, 128));
+            p.drawText(r, Qt::AlignCenter, NaUnicode(b.napis).replace("\r\n", "\n"));
+        }
+    }
+    for (const Etykieta& e : etykiety_) {
+        p.setPen(e.kolor);
+        p.drawText(QRectF(Piksele(e.miejsce), QSizeF(width(), height())), Qt::AlignLeft | Qt::AlignTop,
+                   NaUnicode(e.napis));
+    }
+    if (kulkaWidoczna_) {
+        const double r = srednicaKulki_ / 2;
+        p.setPen(Qt::black);
+        p.setBrush(Qt::black);
+        p.drawEllipse(Piksele(QRectF(kulka_.x() - r, kulka_.y() - r, 2 * r, 2 * r)));
+    }
+}
+
+}  // namespace narvoA

@@ -1,0 +1,92 @@
+#pragma once
+// A flowchart drawn from its design table in twips: blocks that light up
+// (filled with their fill colour) and go out (transparent), the lines
+// between them, labels, and the ball that walks the lines. The whole chart
+// scales with the window by one factor per axis.
+#include <QColor>
+#include <QImage>
+#include <QLineF>
+#include <QRectF>
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace narvoA {
+
+// The ball's centres along a line, from its start towards its end, `krok`
+// apart, while more than `zapas` is left to the end.
+std::vector<QPointF> KrokiKulki(const QLineF& linia, double krok, double zapas);
+
+class Schemat : public QWidget {
+public:
+    enum class Forma { Prostokat, Kolo, Owal };
+
+    explicit Schemat(QWidget* rodzic, QColor tlo);
+
+    // Places and sizes in design twips; the texts are program bytes, lines
+    // of a block's text split at CR LF.
+    int DodajBlok(Forma forma, const QRectF& miejsce, std::string napis = {});
+    void DodajLinie(const QLineF& linia);
+    void DodajEtykiete(const QPointF& miejsce, std::string napis, QColor kolor);
+    // A formula picture drawn centred in a block instead of its text.
+    void UstawObraz(int blok, QImage obraz);
+
+    void UstawNapis(int blok, std::string napis);
+    const std::string& Napis(int blok) const { return bloki_[blok].napis; }
+    void Zapal(int blok, bool jasny);
+    bool Jasny(int blok) const { return bloki_[blok].jasny; }
+    const QLineF& Linia(int i) const { return linie_[i]; }
+    int LiczbaBlokow() const { return static_cast<int>(bloki_.size()); }
+
+    // Design twips to the widget's pixels.
+    void UstawSkale(double x, double y);
+    void UstawRozmiarCzcionki(double punkty);
+
+    void UstawSrednicaKulki(double twipy) { srednicaKulki_ = twipy; }
+    double SrednicaKulki() const { return srednicaKulki_; }
+    void UstawKulke(const QPointF& srodek);
+    void PokazKulke(bool widoczna);
+    bool KulkaWidoczna() const { return kulkaWidoczna_; }
+    QPointF Kulka() const { return kulka_; }
+
+    // Walks the ball along a line in steps of `krok` while more than
+    // `zapas` is left, waiting `pauza()` milliseconds before every step with
+    // the event loop running, so the window's buttons act during the walk.
+    // After Przerwij (the window is closing) the walk throws Przerwany, which
+    // the run's handler catches.
+    struct Przerwany {};
+    void Jedz(const QLineF& linia, double krok, double zapas, const std::function<int()>& pauza);
+    void Przerwij() { przerwany_ = true; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    struct Blok {
+        Forma forma;
+        QRectF miejsce;
+        std::string napis;
+        QImage obraz;
+        bool jasny = false;
+    };
+    struct Etykieta {
+        QPointF miejsce;
+        std::string napis;
+        QColor kolor;
+    };
+    QRectF Piksele(const QRectF& twipy) const;
+    QPointF Piksele(const QPointF& twipy) const;
+
+    std::vector<Blok> bloki_;
+    std::vector<QLineF> linie_;
+    std::vector<Etykieta> etykiety_;
+    double skalaX_ = 1, skalaY_ = 1;
+    double punkty_ = 9.75;
+    double srednicaKulki_ = 160;
+    QPointF kulka_;
+    bool kulkaWidoczna_ = false;
+    bool przerwany_ = false;
+};
+
+}  // namespace narvoA
