@@ -18,17 +18,17 @@ protected:
 
 TEST_F(HeronTest, SquareRootOfTwoToTwoDecimals)
 {
-    EXPECT_EQ(WyrazyHerona(2, 0.01, 2, "2"), (Lista{"a1=1,5", "a2=1,417", "a3=1,41", "sqr(2)"}));
+    EXPECT_EQ(WyrazyHerona(2, 0.01, 2, "2").wiersze, (Lista{"a1=1,5", "a2=1,417", "a3=1,41", "sqr(2)"}));
 }
 
 TEST_F(HeronTest, SquareRootOfThreeToThreeDecimals)
 {
-    EXPECT_EQ(WyrazyHerona(3, 0.001, 3, "3"), (Lista{"a1=2", "a2=1,7500", "a3=1,7321", "a4=1,732", "sqr(3)"}));
+    EXPECT_EQ(WyrazyHerona(3, 0.001, 3, "3").wiersze, (Lista{"a1=2", "a2=1,7500", "a3=1,7321", "a4=1,732", "sqr(3)"}));
 }
 
 TEST_F(HeronTest, OneEndsInTheFirstPassAndFourReachesTwoExactly)
 {
-    EXPECT_EQ(WyrazyHerona(1, 0.01, 2, "1"), (Lista{"a1=1", "a2=1,00", "sqr(1)"}));
+    EXPECT_EQ(WyrazyHerona(1, 0.01, 2, "1").wiersze, (Lista{"a1=1", "a2=1,00", "sqr(1)"}));
     Heron h(4);
     while (!h.Nastepny(1E-14)) {
     }
@@ -37,7 +37,7 @@ TEST_F(HeronTest, OneEndsInTheFirstPassAndFourReachesTwoExactly)
 
 TEST_F(HeronTest, ZeroHalvesUntilTheTermsDifferByLessThanEps)
 {
-    EXPECT_EQ(WyrazyHerona(0, 0.1, 1, "0"), (Lista{"a1=0,5", "a2=0,25", "a3=0,13", "a4=0,1", "sqr(0)"}));
+    EXPECT_EQ(WyrazyHerona(0, 0.1, 1, "0").wiersze, (Lista{"a1=0,5", "a2=0,25", "a3=0,13", "a4=0,1", "sqr(0)"}));
 }
 
 // Near 1E5 neighbouring doubles lie 1.5E-11 apart, far more than eps: the

@@ -41,7 +41,7 @@ std::vector<std::string> Zakonczenie(int i, double x, int miejsca, const std::st
     return {"a" + std::to_string(i) + "=" + FormatWyrazu(x, miejsca), "sqr(" + tekstA + ")"};
 }
 
-std::vector<std::string> WyrazyHerona(double a, double eps, int miejsca, const std::string& tekstA)
+PrzebiegHerona WyrazyHerona(double a, double eps, int miejsca, const std::string& tekstA)
 {
     Heron h(a);
     std::vector<std::string> lista{PierwszyWyraz(h.x)};
@@ -49,7 +49,7 @@ std::vector<std::string> WyrazyHerona(double a, double eps, int miejsca, const s
         lista.push_back(WyrazKroku(h.wyraz, h.x, miejsca));
     for (auto& w : Zakonczenie(h.wyraz, h.x, miejsca, tekstA))
         lista.push_back(std::move(w));
-    return lista;
+    return {lista, h.x};
 }
 
 }  // namespace narvoA

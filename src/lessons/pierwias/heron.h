@@ -27,10 +27,15 @@ public:
 std::string FormatWyrazu(double x, int miejsca);
 std::string FormatKroku(double x, int miejsca);
 
-// The list of a whole run at once, as the window shows it without
-// animation: the first term, every term that does not end the run, the last
-// term (also left in the box "X1=") and "sqr(a)". `tekstA` is a as typed.
-std::vector<std::string> WyrazyHerona(double a, double eps, int miejsca, const std::string& tekstA);
+// A whole run at once, as the window shows it without animation: the list
+// holds the first term, every term that does not end the run, the last term
+// and "sqr(a)"; x is the last term (for the box "X1="). `tekstA` is a as
+// typed.
+struct PrzebiegHerona {
+    std::vector<std::string> wiersze;
+    double x;
+};
+PrzebiegHerona WyrazyHerona(double a, double eps, int miejsca, const std::string& tekstA);
 std::string PierwszyWyraz(double x);
 std::string WyrazKroku(int i, double x, int miejsca);
 std::vector<std::string> Zakonczenie(int i, double x, int miejsca, const std::string& tekstA);
