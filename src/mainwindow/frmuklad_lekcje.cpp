@@ -14,17 +14,22 @@
 #include "engine/komunikat.h"
 #include "engine/liczby.h"
 #include "geometry/geometria.h"
+#include "graphs/wykresy.h"
+#include "lessons/frmfrak/frmfrak.h"
 #include "lessons/kit/okno_lekcji.h"
 #include "lessons/kit/skala.h"
-#include "lessons/frmfrak/frmfrak.h"
 #include "lessons/labi/labi.h"
 #include "lessons/liczby1/liczby1.h"
+#include "lessons/pierwias/pierwias.h"
+#include "lessons/rownania/rownania.h"
 #include "lessons/rozklad/rozklad.h"
 #include "lessons/totek/totek.h"
 #include "lessons/ulamki/ulamki.h"
 #include "mainwindow/frmuklad.h"
+#include "mainwindow/panels/tworzenie.h"
 #include "platform/dokumenty.h"
 #include "platform/pliki.h"
+#include "platform/plotno.h"
 
 namespace narvoA {
 
@@ -90,8 +95,14 @@ void frmuklad::labirynt_Click()
 void frmuklad::dzial_na_zbiorach_Click() {}
 void frmuklad::bryly_Click() {}
 // The window is sized from the canvas (0.9 of its width, half its height)
-// before it is shown.
-void frmuklad::pierwiastki_Click() {}
+// and takes the main window's place before it is shown.
+void frmuklad::pierwiastki_Click()
+{
+    pierwias& okno = JednoOkno<pierwias>();
+    okno.UstawRozmiarOkna(0.9 * Szer(pic1), Wys(pic1) / 2);
+    okno.move(pos());
+    PokazLekcje(okno, this);
+}
 
 void frmuklad::rozw_rownan_Click()
 {
@@ -100,8 +111,8 @@ void frmuklad::rozw_rownan_Click()
     if (!wykres::BezMiejscZerowych(rodzaj) && !WzorBiezacy.empty()) {
         const Obiekty& ob = geometria().obiekty;
         PrzedzialRownania = Przedzial{ZaokraglijParzyscie(ob.OdcinekX1, 2), ZaokraglijParzyscie(ob.OdcinekX2, 2)};
-        // The equation-solving window is shown here modally, at the top left
-        // corner of the screen, sized from its own frame.
+        rownania okno(DaneRownania{WzorBiezacy, wykresy().wykres.WzorFunkcji, PrzedzialRownania}, this);
+        okno.exec();
         return;
     }
     if (wykres::BezMiejscZerowych(rodzaj) || wykres::MiejscaZeroweZeWzoru(rodzaj))

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
 #include <QDesktopServices>
 #include <QFile>
 #include <QTextBrowser>
@@ -48,6 +50,16 @@ TEST_P(MiejscaZerowe, OdmowyIPrzekazanyPrzedzial)
     WzorBiezacy = w.wzor;
     obiekty().OdcinekX1 = 0.1234;
     obiekty().OdcinekX2 = 1.987;
+    // The equation window is modal: note it and the main window behind it, and close it.
+    QString modalne;
+    bool glowneWidoczne = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* m = QApplication::activeModalWidget()) {
+            modalne = m->objectName();
+            glowneWidoczne = okno->isVisible();
+            m->close();
+        }
+    });
     okno->menus.rozw_rownan->trigger();
     if (w.komunikat) {
         ASSERT_EQ(komunikaty.size(), 1u);
@@ -58,7 +70,9 @@ TEST_P(MiejscaZerowe, OdmowyIPrzekazanyPrzedzial)
     const bool przekazany = !w.komunikat && w.czescCalkowita == 0;
     EXPECT_EQ(PrzedzialRownania.Lewy, przekazany ? 0.12 : -4);
     EXPECT_EQ(PrzedzialRownania.Prawy, przekazany ? 1.99 : 4);
-    EXPECT_TRUE(okno->isVisible()) << "the equation window opens over the visible main window";
+    EXPECT_EQ(modalne, przekazany ? "rownania" : "");
+    if (przekazany) EXPECT_TRUE(glowneWidoczne) << "the equation window opens over the visible main window";
+    EXPECT_TRUE(okno->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -17,6 +17,7 @@
 #include "common/narvoA.h"
 #include "engine/komunikat.h"
 #include "engine/liczby.h"
+#include "lessons/kit/skala.h"
 #include "lessons/rownania/polowienie.h"
 #include "lessons/rownania/schemat.h"
 #include "mainwindow/panels/tworzenie.h"
@@ -141,18 +142,16 @@ const char* kWyjasnienie =
 
 }  // namespace
 
-pierwias::pierwias(double szerokosc, double wysokosc, QWidget* rodzic)
-    : QWidget(rodzic, Qt::Tool | Qt::FramelessWindowHint)
+pierwias::pierwias() : OknoLekcji("pierwias")
 {
-    setObjectName("pierwias");
-    setAttribute(Qt::WA_DeleteOnClose, false);
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    PrzeliczSkaleOkna();
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, KolorZWin(kTlo));
     setPalette(p);
     const double sx = SkalaOknaX > 0 ? SkalaOknaX : 1, sy = SkalaOknaY > 0 ? SkalaOknaY : 1;
-    // The chart must fit, whatever half the canvas is.
-    resize(TwipyNaPiksele(std::max(szerokosc, 8200 * sx)), TwipyNaPiksele(std::max(wysokosc, 3900 * sy)));
+    UstawRozmiarOkna(0, 0);
 
     schemat_ = new Schemat(this, KolorZWin(kTlo));
     schemat_->setObjectName("Picture1");
@@ -203,6 +202,13 @@ pierwias::pierwias(double szerokosc, double wysokosc, QWidget* rodzic)
 }
 
 pierwias::~pierwias() = default;
+
+void pierwias::UstawRozmiarOkna(double szerokosc, double wysokosc)
+{
+    const double sx = SkalaOknaX > 0 ? SkalaOknaX : 1, sy = SkalaOknaY > 0 ? SkalaOknaY : 1;
+    // Half the canvas is lower than the chart on most screens.
+    resize(TwipyNaPiksele(std::max(szerokosc, 8200 * sx)), TwipyNaPiksele(std::max(wysokosc, 3900 * sy)));
+}
 
 void pierwias::UtworzSchemat()
 {
@@ -266,9 +272,9 @@ void pierwias::tlumaczenie()
     koniecPrzycisk_->UstawNapis("Exit");
 }
 
-void pierwias::resizeEvent(QResizeEvent* e)
+void pierwias::Form_Resize()
 {
-    QWidget::resizeEvent(e);
+    if (!tekst_) return;
     const double sx = SkalaOknaX > 0 ? SkalaOknaX : 1, sy = SkalaOknaY > 0 ? SkalaOknaY : 1;
     const double szer = PikseleNaTwipy(width()), wys = PikseleNaTwipy(height());
     const double h = Wys(tekst_);
@@ -278,7 +284,7 @@ void pierwias::resizeEvent(QResizeEvent* e)
     UstawGore(tekst_, wys - 2 * h - 200);
     UstawGore(koniecPrzycisk_, wys - 2 * h - 200);
     UstawGore(animacja_, wys - 3 * h - 400);
-    const double gora = Gora(schemat_) + (kBloki[Test].miejsce.top() + 400) * sy;
+    const double gora = narvoA::Gora(schemat_) + (kBloki[Test].miejsce.top() + 400) * sy;
     Umiesc(lista_, szer - 2205 * sx, gora, 2205 * sx, std::max(wys - gora, 300.0));
     Umiesc(teksty_, szer / 3, 0, szer / 3, std::max(wys - 550, 600.0));
 }
@@ -451,11 +457,10 @@ void pierwias::koniec_Click()
     close();
 }
 
-void pierwias::closeEvent(QCloseEvent* e)
+void pierwias::Form_Unload(bool&)
 {
+    // A run stops at its next step.
     schemat_->Przerwij();
-    e->accept();
-    emit Zamkniete();
 }
 
 bool pierwias::eventFilter(QObject* o, QEvent* e)
@@ -470,7 +475,7 @@ bool pierwias::eventFilter(QObject* o, QEvent* e)
     }
     if (o == schemat_ && e->type() == QEvent::MouseButtonPress) mousePressEvent(static_cast<QMouseEvent*>(e));
     if (o == schemat_ && e->type() == QEvent::MouseMove) mouseMoveEvent(static_cast<QMouseEvent*>(e));
-    return QWidget::eventFilter(o, e);
+    return OknoLekcji::eventFilter(o, e);
 }
 
 void pierwias::mousePressEvent(QMouseEvent* e)

@@ -3,10 +3,9 @@
 // by a ball, or at once, with the terms collected in a list. The window has
 // no border and no title bar; it is moved by dragging its background and
 // closed by its exit button.
-#include <QWidget>
-#include <memory>
 #include <string>
 
+#include "lessons/kit/okno_lekcji.h"
 #include "lessons/pierwias/heron.h"
 
 class QLineEdit;
@@ -20,14 +19,16 @@ namespace narvoA {
 class Przycisk;
 class Schemat;
 
-class pierwias : public QWidget {
+class pierwias : public OknoLekcji {
     Q_OBJECT
 public:
     enum Blok { Start = 0, Pierwszy, Poprzedni, Nastepny, Test, Wynik, Stop };
 
-    // The window's size in twips: the opener gives it from the main canvas.
-    pierwias(double szerokosc, double wysokosc, QWidget* rodzic = nullptr);
+    pierwias();
     ~pierwias() override;
+    // The window's size in twips, which the opener takes from the main
+    // canvas; never smaller than the chart.
+    void UstawRozmiarOkna(double szerokosc, double wysokosc);
 
     void star_Click();
     void Command3D1_Click();
@@ -39,15 +40,11 @@ public:
     QListWidget* List1() const { return lista_; }
     bool TrwaObliczanie() const { return trwa_; }
 
-signals:
-    // The window has closed: the opener shows the main window again.
-    void Zamkniete();
-
 protected:
-    void closeEvent(QCloseEvent* e) override;
+    void Form_Resize() override;
+    void Form_Unload(bool& Cancel) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:

@@ -15,6 +15,9 @@
 #include "engine/komunikat.h"
 #include "engine/liczby.h"
 #include "engine/silnik.h"
+#include "lessons/kit/napisy_lekcji.h"
+#include "lessons/kit/okno_lekcji.h"
+#include "lessons/kit/skala.h"
 #include "lessons/rownania/schemat.h"
 #include "mainwindow/panels/tworzenie.h"
 #include "platform/napisy.h"
@@ -101,7 +104,8 @@ rownania::rownania(DaneRownania dane, QWidget* rodzic)
     QPalette p = palette();
     p.setColor(QPalette::Window, KolorZWin(kTloOkna));
     setPalette(p);
-    UstawNapis(this, "Przybli\xBFone rozwi\xB9zywanie r\xF3wna\xF1");
+    UstawTytul(this, "Przybli\xBFone rozwi\xB9zywanie r\xF3wna\xF1");
+    PrzeliczSkaleOkna();
 
     const double sx = SkalaOknaX > 0 ? SkalaOknaX : 1, sy = SkalaOknaY > 0 ? SkalaOknaY : 1;
     setFixedSize(TwipyNaPiksele(kSzerRamki * sx), TwipyNaPiksele(kWysRamki * sy));
@@ -154,6 +158,8 @@ rownania::rownania(DaneRownania dane, QWidget* rodzic)
     teksty_->hide();
 
     schemat_->UstawSrednicaKulki(160);
+    PokazujTekstUkryty(ramka_);
+    PokazujTekstUkryty(panelDanych_);
     tlumaczenie();
     WzorGotowy = false;
 }
@@ -233,7 +239,7 @@ void rownania::tlumaczenie()
         return;
     }
     animacja_->UstawNapis("Animation (yes)");
-    UstawNapis(this, "Approximate solutions of equations");
+    UstawTytul(this, "Approximate solutions of equations");
     UstawNapis(etykiety_[5], "equation:");
     koniecPrzycisk_->UstawNapis("Exit");
 }
