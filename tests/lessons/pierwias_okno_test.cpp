@@ -12,7 +12,7 @@
 #include "engine/liczby.h"
 #include "komunikaty_lekcji.h"
 #include "lessons/pierwias/pierwias.h"
-#include "lessons/rownania/schemat.h"
+#include "lessons/kit/schemat.h"
 #include "platform/napisy.h"
 #include "platform/strona_kodowa.h"
 

@@ -11,7 +11,7 @@
 #include "engine/liczby.h"
 #include "komunikaty_lekcji.h"
 #include "lessons/rownania/rownania.h"
-#include "lessons/rownania/schemat.h"
+#include "lessons/kit/schemat.h"
 #include "platform/napisy.h"
 #include "platform/przycisk.h"
 

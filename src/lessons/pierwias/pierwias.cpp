@@ -18,8 +18,8 @@
 #include "engine/komunikat.h"
 #include "engine/liczby.h"
 #include "lessons/kit/skala.h"
-#include "lessons/rownania/polowienie.h"
-#include "lessons/rownania/schemat.h"
+#include "lessons/kit/dokladnosc.h"
+#include "lessons/kit/schemat.h"
 #include "mainwindow/panels/tworzenie.h"
 #include "platform/napisy.h"
 #include "platform/pauzy.h"
@@ -68,12 +68,6 @@ QImage ObrazWzoru(const char16_t* wzor)
     p.setPen(QColor(0, 0, 128));
     p.drawText(obraz.rect(), Qt::AlignCenter, t);
     return obraz;
-}
-
-std::string ZKropka(std::string t)
-{
-    if (const auto p = t.find(','); p != std::string::npos) t[p] = '.';
-    return t;
 }
 
 const char* kWyjasnienie =

@@ -7,18 +7,10 @@
 #include <string>
 
 #include "engine/komunikat.h"
+#include "lessons/kit/dokladnosc.h"
 
 namespace narvoA {
 
-// The accuracy typed into an eps box, always brought to the form 0,0…01:
-// the box only takes "0" and the separator, and a last digit other than 1
-// becomes 1.
-struct Dokladnosc {
-    std::string tekst;  // what the box shows afterwards
-    double eps = 0;     // its leading number, the first "," read as the point
-    int miejsca = 0;    // characters after the first "," (or ".")
-};
-Dokladnosc CzytajDokladnosc(std::string tekst);
 // The interval is halved below a tenth of eps, so that c shown with the
 // decimals of eps is right; with 14 decimals eps itself, the last that
 // doubles near 1 can tell apart.

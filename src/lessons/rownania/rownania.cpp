@@ -16,9 +16,10 @@
 #include "engine/liczby.h"
 #include "engine/silnik.h"
 #include "lessons/kit/napisy_lekcji.h"
+#include "lessons/kit/dokladnosc.h"
 #include "lessons/kit/okno_lekcji.h"
 #include "lessons/kit/skala.h"
-#include "lessons/rownania/schemat.h"
+#include "lessons/kit/schemat.h"
 #include "mainwindow/panels/tworzenie.h"
 #include "platform/napisy.h"
 #include "platform/pauzy.h"
@@ -60,13 +61,6 @@ const QLineF kLinie[] = {
 std::string TekstPrzyblizony()
 {
     return PoJezyku("c jest \r\nprzybli\xBFonym\r\nrozwi\xB9zaniem", "c is \r\napproximate\r\nsolution");
-}
-
-// A number text with "." for its first ",".
-std::string ZKropka(std::string t)
-{
-    if (const auto p = t.find(','); p != std::string::npos) t[p] = '.';
-    return t;
 }
 
 // The interval ends as "0.0#": one or two decimals.

@@ -1,4 +1,4 @@
-#include "lessons/rownania/schemat.h"
+#include "lessons/kit/schemat.h"
 
 #include <QPainter>
 #include <cmath>
