@@ -53,9 +53,9 @@ void Schemat::DodajEtykiete(const QPointF& miejsce, std::string napis, QColor ko
     update();
 }
 
-void Schemat::UstawObraz(int blok, QImage obraz)
+void Schemat::UstawWzor(int blok, QString wzor)
 {
-    bloki_[blok].obraz = std::move(obraz);
+    bloki_[blok].wzor = std::move(wzor);
     update();
 }
 
@@ -140,14 +140,8 @@ void Schemat::paintEvent(QPaintEvent*)
             const double d = std::min(r.width(), r.height());
             p.drawEllipse(QRectF(r.center().x() - d / 2, r.center().y() - d / 2, d, d));
         }
-        if (!b.obraz.isNull()) {
-            const QSizeF s = b.obraz.size().scaled(r.size().toSize() * 0.9, Qt::KeepAspectRatio);
-            p.drawImage(QRectF(r.center().x() - s.width() / 2, r.center().y() - s.height() / 2, s.width(), s.height()),
-                        b.obraz);
-        } else {
-            p.setPen(QColor(0, 0, 128));
-            p.drawText(r, Qt::AlignCenter, NaUnicode(b.napis).replace("\r\n", "\n"));
-        }
+        p.setPen(QColor(0, 0, 128));
+        p.drawText(r, Qt::AlignCenter, b.wzor.isEmpty() ? NaUnicode(b.napis).replace("\r\n", "\n") : b.wzor);
     }
     for (const Etykieta& e : etykiety_) {
         p.setPen(e.kolor);

@@ -4,7 +4,7 @@
 // between them, labels, and the ball that walks the lines. The whole chart
 // scales with the window by one factor per axis.
 #include <QColor>
-#include <QImage>
+#include <QString>
 #include <QLineF>
 #include <QRectF>
 #include <QWidget>
@@ -29,8 +29,9 @@ public:
     int DodajBlok(Forma forma, const QRectF& miejsce, std::string napis = {});
     void DodajLinie(const QLineF& linia);
     void DodajEtykiete(const QPointF& miejsce, std::string napis, QColor kolor);
-    // A formula picture drawn centred in a block instead of its text.
-    void UstawObraz(int blok, QImage obraz);
+    // A formula written in Unicode (subscripts, the root sign) in place of
+    // a block's text.
+    void UstawWzor(int blok, QString wzor);
 
     void UstawNapis(int blok, std::string napis);
     const std::string& Napis(int blok) const { return bloki_[blok].napis; }
@@ -67,7 +68,7 @@ private:
         Forma forma;
         QRectF miejsce;
         std::string napis;
-        QImage obraz;
+        QString wzor;
         bool jasny = false;
     };
     struct Etykieta {

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -54,21 +53,6 @@ const QLineF kLinie[] = {
     {1780, 2985, 5550, 2985}, {4710, 1785, 4965, 1785}, {5565, 2070, 5565, 2985}, {5565, 1500, 5565, 1020},
     {5555, 1020, 5700, 1020}, {7245, 1020, 7380, 1020},
 };
-
-// A formula of the chart drawn once, large, for the chart to scale down.
-QImage ObrazWzoru(const char16_t* wzor)
-{
-    const QString t = QString::fromUtf16(wzor);
-    QFont f("DejaVu Sans", 28);
-    const QSize s = QFontMetrics(f).size(0, t) + QSize(8, 8);
-    QImage obraz(s, QImage::Format_ARGB32_Premultiplied);
-    obraz.fill(Qt::transparent);
-    QPainter p(&obraz);
-    p.setFont(f);
-    p.setPen(QColor(0, 0, 128));
-    p.drawText(obraz.rect(), Qt::AlignCenter, t);
-    return obraz;
-}
 
 const char* kWyjasnienie =
     "Konstrukcja algorytmu\r\n"
@@ -208,7 +192,7 @@ void pierwias::UtworzSchemat()
 {
     for (const auto& b : kBloki) {
         const int i = schemat_->DodajBlok(b.forma, b.miejsce);
-        if (b.wzor) schemat_->UstawObraz(i, ObrazWzoru(b.wzor));
+        if (b.wzor) schemat_->UstawWzor(i, QString::fromUtf16(b.wzor));
     }
     for (const QLineF& l : kLinie)
         schemat_->DodajLinie(l);
