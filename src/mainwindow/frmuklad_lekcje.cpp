@@ -16,6 +16,7 @@
 #include "geometry/geometria.h"
 #include "graphs/wykresy.h"
 #include "lessons/frmfrak/frmfrak.h"
+#include "lessons/frmpi/frmpi.h"
 #include "lessons/kit/okno_lekcji.h"
 #include "lessons/kit/skala.h"
 #include "lessons/labi/labi.h"
@@ -82,7 +83,10 @@ void frmuklad::ulameczki_Click()
 }
 void frmuklad::uklady_liczenia_Click() {}
 void frmuklad::wlasnosci_dzialan_Click() {}
-void frmuklad::liczbapi_Click() {}
+void frmuklad::liczbapi_Click()
+{
+    PokazLekcje(JednoOkno<frmpi>(), this);
+}
 void frmuklad::Rozklady_Click()
 {
     PokazLekcje(JednoOkno<rozklad>(), this);
