@@ -22,6 +22,7 @@
 #include "lessons/labi/labi.h"
 #include "lessons/liczby1/liczby1.h"
 #include "lessons/pierwias/pierwias.h"
+#include "lessons/przybl/przybl.h"
 #include "lessons/rownania/rownania.h"
 #include "lessons/rozklad/rozklad.h"
 #include "lessons/totek/totek.h"
@@ -67,7 +68,10 @@ void frmuklad::losowanie_Click()
 {
     PokazLekcje(JednoOkno<totek>(), this);
 }
-void frmuklad::przyblizenia_Click() {}
+void frmuklad::przyblizenia_Click()
+{
+    PokazLekcje(JednoOkno<przybl>(), this);
+}
 void frmuklad::liczby_pierwsze_Click()
 {
     PokazLekcje(JednoOkno<liczby1>(), this);

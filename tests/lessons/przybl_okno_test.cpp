@@ -1,0 +1,121 @@
+// The rounding test window: the check button, a right answer and a fault
+// counted once each, the keys the boxes refuse, and the fault count hidden.
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "common/narvoA.h"
+#include "common/tablice.h"
+#include "engine/liczby.h"
+#include "komunikaty_lekcji.h"
+#include "lessons/przybl/przybl.h"
+#include "platform/napisy.h"
+#include "platform/przycisk.h"
+
+namespace narvoA {
+namespace {
+
+class PrzyblOkno : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Jezyk = 1;
+        SeparatorDziesietny = ",";
+        OcenaDobrze = "Bardzo dobrze";
+        okno = new przybl();
+        okno->show();
+    }
+    void TearDown() override { delete okno; }
+
+    // The number and accuracy typed by the pupil, then the answer checked.
+    void Sprawdz(const char* liczba, const char* dokladnosc, const char* odpowiedz)
+    {
+        UstawNapis(okno->Text(2), liczba);
+        UstawNapis(okno->Text(9), dokladnosc);
+        UstawNapis(okno->Text(3), odpowiedz);
+        okno->CommandD2_Click();
+    }
+    std::string Werdykt() const { return Napis(okno->Text(4)); }
+
+    ZapisKomunikatow komunikaty;
+    QPointer<przybl> okno;
+};
+
+TEST_F(PrzyblOkno, CheckWaitsForANumberAndATypedNumberGetsAPrompt)
+{
+    EXPECT_FALSE(okno->CommandD2()->isEnabled());
+    QTest::keyClicks(okno->Text(2), "17,536");
+    EXPECT_TRUE(okno->CommandD2()->isEnabled());
+    EXPECT_EQ(Napis(okno->Text(9)), "0,1");
+    EXPECT_EQ(Napis(okno->Text(1)),
+              "Podaj warto\x9c\xe6 przybli\xbfon\xb9 z dok\xb3"
+              "adno\x9c"
+              "ci\xb9 do :");
+}
+
+TEST_F(PrzyblOkno, RightAnswerAndFaultEachCountOnce)
+{
+    Sprawdz("2,675", "0,01", "2,68");
+    EXPECT_EQ(Werdykt(), "Bardzo dobrze");
+    EXPECT_EQ(Napis(okno->Text(7)), " 1");
+    okno->CommandD2_Click();
+    EXPECT_EQ(Napis(okno->Text(7)), " 1") << "a check without a change counts once";
+    Sprawdz("17,5", "0,01", "17,5");
+    EXPECT_EQ(Werdykt(), "Powinno by\xe6: 17,50");
+    EXPECT_EQ(Napis(okno->Text(8)), " 1");
+}
+
+TEST_F(PrzyblOkno, DrawnTaskIsCheckedAgainstItsOwnRounding)
+{
+    okno->CommandD1_Click();
+    const std::string liczba = Napis(okno->Text(2)), dokladnosc = Napis(okno->Text(9));
+    ASSERT_FALSE(liczba.empty());
+    UstawNapis(okno->Text(3), "x");
+    okno->CommandD2_Click();
+    const std::string werdykt = Werdykt();
+    ASSERT_EQ(werdykt.rfind("Powinno by\xe6: ", 0), 0u) << werdykt;
+    UstawNapis(okno->Text(3), werdykt.substr(13));
+    okno->CommandD2_Click();
+    EXPECT_EQ(Werdykt(), "Bardzo dobrze") << liczba << " at " << dokladnosc;
+}
+
+TEST_F(PrzyblOkno, LetterInTheNumberIsRefusedWithAMessage)
+{
+    QTest::keyClicks(okno->Text(2), "12a");
+    ASSERT_EQ(komunikaty.teksty.size(), 1u);
+    EXPECT_EQ(komunikaty.teksty[0],
+              "B\xb3\xea"
+              "dny zapis.Popraw.");
+    EXPECT_EQ(Napis(okno->Text(2)), "");
+    EXPECT_FALSE(okno->CommandD2()->isEnabled());
+}
+
+TEST_F(PrzyblOkno, AccuracyBoxKeysAndAnAccuracyWithoutDecimals)
+{
+    UstawNapis(okno->Text(9), "0,0");
+    okno->Text(9)->setCursorPosition(3);
+    QTest::keyClick(okno->Text(9), Qt::Key_5);
+    EXPECT_EQ(Napis(okno->Text(9)), "0,") << "another key deletes the character before the caret";
+    UstawNapis(okno->Text(1), "");
+    Sprawdz("1,23", "0,", "1,2");
+    EXPECT_EQ(Napis(okno->Text(9)), "0,1");
+    EXPECT_EQ(Werdykt(), "Bardzo dobrze");
+    EXPECT_EQ(Napis(okno->Text(1)),
+              "Podaj warto\x9c\xe6 przybli\xbfon\xb9 z dok\xb3"
+              "adno\x9c"
+              "ci\xb9 do: ");
+}
+
+TEST_F(PrzyblOkno, ClickOnTheFaultCountHidesItAndShowsItAgain)
+{
+    const auto kolor = [this] { return okno->Text(8)->palette().color(QPalette::Text); };
+    const QColor widoczny = kolor();
+    QTest::mouseClick(okno->Text(8), Qt::LeftButton);
+    EXPECT_EQ(kolor(), okno->Text(8)->palette().color(QPalette::Base));
+    QTest::mouseClick(okno->Text(8), Qt::LeftButton);
+    EXPECT_EQ(kolor(), widoczny);
+}
+
+}  // namespace
+}  // namespace narvoA
