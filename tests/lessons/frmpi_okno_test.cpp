@@ -25,6 +25,7 @@ protected:
         Jezyk = 1;
         SeparatorDziesietny = ",";
         okno = new frmpi();
+        okno->Zaladuj();  // as the opener does
         okno->show();
     }
     void TearDown() override { delete okno; }

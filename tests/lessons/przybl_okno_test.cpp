@@ -24,6 +24,7 @@ protected:
         SeparatorDziesietny = ",";
         OcenaDobrze = "Bardzo dobrze";
         okno = new przybl();
+        okno->Zaladuj();  // as the opener does
         okno->show();
     }
     void TearDown() override { delete okno; }

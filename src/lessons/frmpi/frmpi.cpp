@@ -96,9 +96,14 @@ void frmpi::Form_Load()
     connect(wyjscie_, &QAction::triggered, this, &QWidget::close);
     const double menu = PikseleNaTwipy(menu_->sizeHint().height());
 
-    text3_ = Nowe::Pole(this, "Text3", -1, 1680, menu + 735, 2100, 375, "ilo\x9C\xE6 cyfr liczby pi:");
+    // The label ends where the count begins, in whatever face draws it.
+    text3_ = Nowe::Pole(this, "Text3", -1, 300, menu + 735, 3480, 375, "ilo\x9C\xE6 cyfr liczby pi:");
     text3_->setReadOnly(true);
     text3_->setFrame(false);
+    text3_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QPalette etykieta = text3_->palette();
+    etykieta.setColor(QPalette::Base, KolorZWin(kTlo));
+    text3_->setPalette(etykieta);
     text1_ = Nowe::Pole(this, "Text1", -1, 3840, menu + 720, 1200, 375, "100");
     text2_ = PoleTylkoDoOdczytu(this, "Text2", 240, menu + 2160, 6855, 650);
     text2_->setLineWrapMode(QPlainTextEdit::NoWrap);
