@@ -1,8 +1,11 @@
 #include "lessons/kit/schemat.h"
 
 #include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
 #include <cmath>
 
+#include "mainwindow/panels/tworzenie.h"
 #include "platform/pauzy.h"
 #include "platform/strona_kodowa.h"
 #include "platform/twipy.h"
@@ -24,6 +27,30 @@ std::vector<QPointF> KrokiKulki(const QLineF& linia, double krok, double zapas)
     for (double t = 0; dlugosc - t > zapas || kroki.empty(); t += krok)
         kroki.push_back(dlugosc > 0 ? linia.pointAt(t / dlugosc) : linia.p1());
     return kroki;
+}
+
+QScrollBar* PasekSzybkosci(QWidget* rodzic, const char* nazwa, const QRectF& miejsce, int krok, int wartosc)
+{
+    auto* p = new QScrollBar(Qt::Horizontal, rodzic);
+    p->setObjectName(nazwa);
+    Umiesc(p, miejsce.left(), miejsce.top(), miejsce.width(), miejsce.height());
+    p->setRange(0, 32767);
+    p->setSingleStep(krok);
+    p->setPageStep(krok);
+    p->setValue(wartosc);
+    return p;
+}
+
+QPushButton* Schemat::NapisKlikany(int blok, const char* nazwa, const char* napis)
+{
+    auto* b = new QPushButton(QString::fromLatin1(napis), this);
+    b->setObjectName(nazwa);
+    b->setFlat(true);
+    b->setStyleSheet("background: transparent; border: none;");
+    const QRectF s = bloki_[blok].miejsce;
+    Umiesc(b, (s.left() + 60) * skalaX_, (s.top() + 150) * skalaY_, (s.width() - 120) * skalaX_,
+           (s.height() - 300) * skalaY_);
+    return b;
 }
 
 Schemat::Schemat(QWidget* rodzic, QColor tlo) : QWidget(rodzic)

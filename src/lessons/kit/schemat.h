@@ -12,11 +12,17 @@
 #include <string>
 #include <vector>
 
+class QPushButton;
+class QScrollBar;
+
 namespace narvoA {
 
 // The ball's centres along a line, from its start towards its end, `krok`
 // apart, while more than `zapas` is left to the end.
 std::vector<QPointF> KrokiKulki(const QLineF& linia, double krok, double zapas);
+
+// The speed bar of a flowchart's ball, 0..32767, at its design place in twips.
+QScrollBar* PasekSzybkosci(QWidget* rodzic, const char* nazwa, const QRectF& miejsce, int krok, int wartosc);
 
 class Schemat : public QWidget {
 public:
@@ -32,6 +38,10 @@ public:
     // A formula written in Unicode (subscripts, the root sign) in place of
     // a block's text.
     void UstawWzor(int blok, QString wzor);
+
+    // A flat, clickable caption laid over a block (the start label), in
+    // twips of the design scaled as the chart.
+    QPushButton* NapisKlikany(int blok, const char* nazwa, const char* napis);
 
     void UstawNapis(int blok, std::string napis);
     const std::string& Napis(int blok) const { return bloki_[blok].napis; }
