@@ -11,6 +11,7 @@
 
 #include "common/narvoA.h"
 #include "engine/liczby.h"
+#include "lekcja_test.h"
 #include "lessons/frmpi/cyfry_pi.h"
 #include "lessons/frmpi/frmpi.h"
 #include "platform/napisy.h"
@@ -18,20 +19,7 @@
 namespace narvoA {
 namespace {
 
-class FrmpiOkno : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        Jezyk = 1;
-        SeparatorDziesietny = ",";
-        okno = new frmpi();
-        okno->Zaladuj();  // as the opener does
-        okno->show();
-    }
-    void TearDown() override { delete okno; }
-
-    QPointer<frmpi> okno;
-};
+using FrmpiOkno = LekcjaTest<frmpi>;
 
 TEST_F(FrmpiOkno, ThirtyDigitsByEnterAndTheTimeTaken)
 {

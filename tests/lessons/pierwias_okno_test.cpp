@@ -10,7 +10,7 @@
 
 #include "common/narvoA.h"
 #include "engine/liczby.h"
-#include "komunikaty_lekcji.h"
+#include "lekcja_test.h"
 #include "lessons/pierwias/pierwias.h"
 #include "lessons/kit/schemat.h"
 #include "platform/napisy.h"
@@ -21,16 +21,12 @@ namespace {
 
 using Lista = std::vector<std::string>;
 
-class PierwiasOkno : public ::testing::Test {
+class PierwiasOkno : public LekcjaTest<pierwias> {
 protected:
     void SetUp() override
     {
-        Jezyk = 1;
-        SeparatorDziesietny = ",";
-        SkalaOknaX = SkalaOknaY = 1;
-        okno = new pierwias();
+        LekcjaTest::SetUp();
         okno->UstawRozmiarOkna(8000, 3000);
-        okno->show();
         okno->findChild<QScrollBar*>("Scrol")->setValue(0);
     }
 
@@ -41,12 +37,6 @@ protected:
             w.push_back(ZUnicode(okno->List1()->item(i)->text()));
         return w;
     }
-
-    void TearDown() override { delete okno; }
-
-    ZapisKomunikatow komunikaty;
-    // Closing destroys the window.
-    QPointer<pierwias> okno;
 };
 
 TEST_F(PierwiasOkno, TermsOfTheRootOfTwoWithAndWithoutTheBall)

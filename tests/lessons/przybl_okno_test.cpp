@@ -8,7 +8,7 @@
 #include "common/narvoA.h"
 #include "common/tablice.h"
 #include "engine/liczby.h"
-#include "komunikaty_lekcji.h"
+#include "lekcja_test.h"
 #include "lessons/przybl/przybl.h"
 #include "platform/napisy.h"
 #include "platform/przycisk.h"
@@ -16,18 +16,13 @@
 namespace narvoA {
 namespace {
 
-class PrzyblOkno : public ::testing::Test {
+class PrzyblOkno : public LekcjaTest<przybl> {
 protected:
     void SetUp() override
     {
-        Jezyk = 1;
-        SeparatorDziesietny = ",";
         OcenaDobrze = "Bardzo dobrze";
-        okno = new przybl();
-        okno->Zaladuj();  // as the opener does
-        okno->show();
+        LekcjaTest::SetUp();
     }
-    void TearDown() override { delete okno; }
 
     // The number and accuracy typed by the pupil, then the answer checked.
     void Sprawdz(const char* liczba, const char* dokladnosc, const char* odpowiedz)
@@ -38,9 +33,6 @@ protected:
         okno->CommandD2_Click();
     }
     std::string Werdykt() const { return Napis(okno->Text(4)); }
-
-    ZapisKomunikatow komunikaty;
-    QPointer<przybl> okno;
 };
 
 TEST_F(PrzyblOkno, CheckWaitsForANumberAndATypedNumberGetsAPrompt)

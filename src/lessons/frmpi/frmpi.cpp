@@ -14,6 +14,7 @@
 #include "engine/komunikat.h"
 #include "engine/liczby.h"
 #include "lessons/frmpi/cyfry_pi.h"
+#include "lessons/kit/menu_lekcji.h"
 #include "lessons/kit/napisy_lekcji.h"
 #include "lessons/kit/skala.h"
 #include "mainwindow/panels/tworzenie.h"
@@ -82,16 +83,11 @@ void frmpi::Form_Load()
     setPalette(p);
     UstawTytul(this, "Liczba pi");
 
-    menu_ = new QMenuBar(this);
-    menu_->setObjectName("menu");
-    tekst_ = menu_->addAction(QString());
-    tekst_->setObjectName("tekst");
-    UstawNapis(tekst_, "&Tekst");
-    wyjscie_ = menu_->addAction(QString());
-    wyjscie_->setObjectName("wyjscie");
-    UstawNapis(wyjscie_,
-               "&Wyj\x9C"
-               "cie");
+    menu_ = MenuLekcji(this);
+    tekst_ = PozycjaMenu(menu_, "tekst", "&Tekst");
+    wyjscie_ = PozycjaMenu(menu_, "wyjscie",
+                           "&Wyj\x9C"
+                           "cie");
     connect(tekst_, &QAction::triggered, this, &frmpi::tekst_Click);
     connect(wyjscie_, &QAction::triggered, this, &QWidget::close);
     const double menu = PikseleNaTwipy(menu_->sizeHint().height());

@@ -155,13 +155,7 @@ pierwias::pierwias() : OknoLekcji("pierwias")
     connect(tekst_, &Przycisk::Click, this, &pierwias::Command3d2_Click);
     connect(koniecPrzycisk_, &Przycisk::Click, this, &pierwias::koniec_Click);
 
-    scrol_ = new QScrollBar(Qt::Horizontal, this);
-    scrol_->setObjectName("Scrol");
-    Umiesc(scrol_, 3500 * sx, 50 * sy, 4000 * sx, 200 * sy);
-    scrol_->setRange(0, 32767);
-    scrol_->setSingleStep(1000);
-    scrol_->setPageStep(1000);
-    scrol_->setValue(11000);
+    scrol_ = PasekSzybkosci(this, "Scrol", QRectF(3500 * sx, 50 * sy, 4000 * sx, 200 * sy), 1000, 11000);
 
     lista_ = new QListWidget(this);
     lista_->setObjectName("List1");
@@ -202,13 +196,7 @@ void pierwias::UtworzSchemat()
     schemat_->DodajEtykiete(QPointF(5640, 2150), PoJezyku("Nie", "No"), czerwony);
     schemat_->Zapal(Start, true);
 
-    const double sx = SkalaOknaX > 0 ? SkalaOknaX : 1, sy = SkalaOknaY > 0 ? SkalaOknaY : 1;
-    star_ = new QPushButton("start", schemat_);
-    star_->setObjectName("star");
-    star_->setFlat(true);
-    star_->setStyleSheet("background: transparent; border: none;");
-    const QRectF s = kBloki[Start].miejsce;
-    Umiesc(star_, (s.left() + 60) * sx, (s.top() + 150) * sy, (s.width() - 120) * sx, (s.height() - 300) * sy);
+    star_ = schemat_->NapisKlikany(Start, "star", "start");
     connect(star_, &QPushButton::clicked, this, &pierwias::star_Click);
 }
 

@@ -15,6 +15,7 @@
 #include "engine/liczby.h"
 #include "engine/losowe.h"
 #include "engine/tekst.h"
+#include "lessons/kit/menu_lekcji.h"
 #include "lessons/kit/napisy_lekcji.h"
 #include "lessons/przybl/przyblizenia.h"
 #include "mainwindow/panels/tworzenie.h"
@@ -75,15 +76,11 @@ void przybl::Form_Load()
     UstawTytul(this,
                "Przybli\xBF"
                "enia");
-    menu_ = new QMenuBar(this);
-    info_ = menu_->addAction(QString());
-    info_->setObjectName("info");
-    UstawNapis(info_, "&Info");
-    wyjscie_ = menu_->addAction(QString());
-    wyjscie_->setObjectName("wyjscie");
-    UstawNapis(wyjscie_,
-               "&Wyj\x9C"
-               "cie");
+    menu_ = MenuLekcji(this);
+    info_ = PozycjaMenu(menu_, "info", "&Info");
+    wyjscie_ = PozycjaMenu(menu_, "wyjscie",
+                           "&Wyj\x9C"
+                           "cie");
     connect(info_, &QAction::triggered, this, &przybl::info_Click);
     connect(wyjscie_, &QAction::triggered, this, &QWidget::close);
 

@@ -127,22 +127,9 @@ rownania::rownania(DaneRownania dane, QWidget* rodzic)
     connect(info_, &Przycisk::Click, this, &rownania::Command3D2_Click);
     connect(koniecPrzycisk_, &Przycisk::Click, this, &rownania::koniec_Click);
 
-    star_ = new QPushButton(schemat_);
-    star_->setObjectName("star");
-    star_->setFlat(true);
-    star_->setStyleSheet("background: transparent; border: none;");
-    star_->setText("start");
-    const QRectF s = kBloki[Start].miejsce;
-    Umiesc(star_, (s.left() + 60) * sx, (s.top() + 150) * sy, (s.width() - 120) * sx, (s.height() - 300) * sy);
+    star_ = schemat_->NapisKlikany(Start, "star", "start");
     connect(star_, &QPushButton::clicked, this, &rownania::star_Click);
-
-    scrol_ = new QScrollBar(Qt::Horizontal, schemat_);
-    scrol_->setObjectName("scrol");
-    Umiesc(scrol_, 3300 * sx, 15 * sy, 2100 * sx, 240 * sy);
-    scrol_->setRange(0, 32767);
-    scrol_->setSingleStep(500);
-    scrol_->setPageStep(500);
-    scrol_->setValue(10000);
+    scrol_ = PasekSzybkosci(schemat_, "scrol", QRectF(3300 * sx, 15 * sy, 2100 * sx, 240 * sy), 500, 10000);
 
     teksty_ = new QPlainTextEdit(schemat_);
     teksty_->setObjectName("teksty");

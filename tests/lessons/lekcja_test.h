@@ -1,0 +1,32 @@
+#pragma once
+// A lesson window made, loaded and shown as its opener does, in Polish with
+// the decimal comma, with its message boxes recorded; closing destroys a
+// lesson window, so the fixture holds it by a guarded pointer.
+#include <QPointer>
+#include <gtest/gtest.h>
+
+#include "common/narvoA.h"
+#include "engine/liczby.h"
+#include "komunikaty_lekcji.h"
+
+namespace narvoA {
+
+template <class Okno>
+class LekcjaTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Jezyk = 1;
+        SeparatorDziesietny = ",";
+        SkalaOknaX = SkalaOknaY = 1;
+        okno = new Okno();
+        okno->Zaladuj();
+        okno->show();
+    }
+    void TearDown() override { delete okno; }
+
+    ZapisKomunikatow komunikaty;
+    QPointer<Okno> okno;
+};
+
+}  // namespace narvoA
