@@ -1,11 +1,20 @@
 #include "lessons/kit/schemat.h"
 
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <cmath>
 
+#include "common/kolory.h"
+#include "common/narvoA.h"
+#include "engine/liczby.h"
 #include "mainwindow/panels/tworzenie.h"
+#include "platform/napisy.h"
+#include "platform/plotno.h"
+#include "platform/przycisk.h"
 #include "platform/pauzy.h"
 #include "platform/strona_kodowa.h"
 #include "platform/twipy.h"
@@ -17,7 +26,53 @@ namespace {
 const QColor kObwodka(0, 0, 255);        // 0xFF0000 in the program's colours
 const QColor kWypelnienie(255, 255, 0);  // yellow 0x00FFFF
 
+class FiltrEps : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress) return QObject::eventFilter(o, e);
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Backspace) return true;
+        const QString t = k->text();
+        if (t.isEmpty() || !t[0].isPrint()) return false;
+        return t != "0" && t != NaUnicode(SeparatorDziesietny);
+    }
+};
+
 }  // namespace
+
+bool AnimacjaWlaczona(const Przycisk* przelacznik)
+{
+    const std::string n = przelacznik->Napis();
+    return n == "Animacja (tak)" || n == "Animation (yes)";
+}
+
+void PrzelaczAnimacje(Przycisk* przelacznik)
+{
+    const bool tak = AnimacjaWlaczona(przelacznik);
+    przelacznik->UstawNapis(Jezyk == 1 ? (tak ? "Animacja (nie)" : "Animacja (tak)")
+                                       : (tak ? "Animation (no)" : "Animation (yes)"));
+}
+
+void PrzelaczTekst(QPlainTextEdit* panel, bool& gotowy, const char* tekst)
+{
+    QPalette p = panel->palette();
+    p.setColor(QPalette::Base, KolorZWin(KolorTlaPol));
+    p.setColor(QPalette::Text, KolorZWin(KolorTekstuPol));
+    panel->setPalette(p);
+    if (!gotowy) {
+        gotowy = true;
+        UstawNapis(panel, tekst);
+    }
+    panel->setVisible(!panel->isVisible());
+    if (panel->isVisible()) panel->raise();
+}
+
+void PrzyjmujZeraISeparator(QLineEdit* pole)
+{
+    pole->installEventFilter(new FiltrEps(pole));
+}
 
 std::vector<QPointF> KrokiKulki(const QLineF& linia, double krok, double zapas)
 {

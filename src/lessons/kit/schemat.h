@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QScrollBar;
 
@@ -20,6 +22,18 @@ namespace narvoA {
 // The ball's centres along a line, from its start towards its end, `krok`
 // apart, while more than `zapas` is left to the end.
 std::vector<QPointF> KrokiKulki(const QLineF& linia, double krok, double zapas);
+
+class Przycisk;
+
+// The animation switch of a flowchart window: its caption, "Animacja (tak)"
+// or "(nie)", tells a run whether to animate, and a press turns it over.
+bool AnimacjaWlaczona(const Przycisk* przelacznik);
+void PrzelaczAnimacje(Przycisk* przelacznik);
+// The information panel of a flowchart window, in the edit boxes' colours:
+// its text is written at the first call, then it is shown and hidden by turns.
+void PrzelaczTekst(QPlainTextEdit* panel, bool& gotowy, const char* tekst);
+// The eps box takes only "0" and the separator; Backspace too is dropped.
+void PrzyjmujZeraISeparator(QLineEdit* pole);
 
 // The speed bar of a flowchart's ball, 0..32767, at its design place in twips.
 QScrollBar* PasekSzybkosci(QWidget* rodzic, const char* nazwa, const QRectF& miejsce, int krok, int wartosc);
