@@ -11,14 +11,20 @@
 
 namespace narvoA {
 
+// Polish, the decimal comma and the design scale.
+inline void UstawienieLekcji()
+{
+    Jezyk = 1;
+    SeparatorDziesietny = ",";
+    SkalaOknaX = SkalaOknaY = 1;
+}
+
 template <class Okno>
 class LekcjaTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Jezyk = 1;
-        SeparatorDziesietny = ",";
-        SkalaOknaX = SkalaOknaY = 1;
+        UstawienieLekcji();
         okno = new Okno();
         okno->Zaladuj();
         okno->show();

@@ -9,7 +9,7 @@
 
 #include "common/narvoA.h"
 #include "engine/liczby.h"
-#include "komunikaty_lekcji.h"
+#include "lekcja_test.h"
 #include "lessons/rownania/rownania.h"
 #include "lessons/kit/schemat.h"
 #include "platform/napisy.h"
@@ -20,12 +20,7 @@ namespace {
 
 class RownaniaOkno : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        Jezyk = 1;
-        SeparatorDziesietny = ",";
-        SkalaOknaX = SkalaOknaY = 1;
-    }
+    void SetUp() override { UstawienieLekcji(); }
 
     // The window over `wzor` on [a, b], shown, with the ball at full speed.
     std::unique_ptr<rownania> Otworz(const std::string& wzor, double a, double b, bool animacja = false)

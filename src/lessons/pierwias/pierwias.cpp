@@ -227,7 +227,7 @@ void pierwias::UtworzPola()
     tek_[9]->setReadOnly(true);
     UstawNapis(tek_[7], "0" + SeparatorDziesietny + "01");
     UstawNapis(tek_[8], "2");
-    tek_[7]->installEventFilter(this);
+    PrzyjmujZeraISeparator(tek_[7]);
 }
 
 void pierwias::tlumaczenie()
@@ -257,8 +257,7 @@ void pierwias::Form_Resize()
 
 bool pierwias::Animacja() const
 {
-    const std::string n = animacja_->Napis();
-    return n == "Animacja (tak)" || n == "Animation (yes)";
+    return AnimacjaWlaczona(animacja_);
 }
 
 void pierwias::Dodaj(const std::string& wiersz)
@@ -394,9 +393,7 @@ void pierwias::Zamkniecie()
 
 void pierwias::Command3D1_Click()
 {
-    const bool tak = Animacja();
-    animacja_->UstawNapis(Jezyk == 1 ? (tak ? "Animacja (nie)" : "Animacja (tak)")
-                                     : (tak ? "Animation (no)" : "Animation (yes)"));
+    PrzelaczAnimacje(animacja_);
     lista_->clear();
     Dodaj(PoJezyku("Ci\xB9g liczb kt\xF3rego granic\xB9 jest sqr(", "A sequence of numbers whose limit is: sqr(") +
           Napis(tek_[8]) + ")");
@@ -404,16 +401,7 @@ void pierwias::Command3D1_Click()
 
 void pierwias::Command3d2_Click()
 {
-    QPalette p = teksty_->palette();
-    p.setColor(QPalette::Base, KolorZWin(KolorTlaPol));
-    p.setColor(QPalette::Text, KolorZWin(KolorTekstuPol));
-    teksty_->setPalette(p);
-    if (!tekstGotowy_) {
-        tekstGotowy_ = true;
-        UstawNapis(teksty_, kWyjasnienie);
-    }
-    teksty_->setVisible(!teksty_->isVisible());
-    if (teksty_->isVisible()) teksty_->raise();
+    PrzelaczTekst(teksty_, tekstGotowy_, kWyjasnienie);
 }
 
 void pierwias::koniec_Click()
@@ -431,14 +419,6 @@ void pierwias::Form_Unload(bool&)
 
 bool pierwias::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == tek_[7] && e->type() == QEvent::KeyPress) {
-        // The eps box takes only "0" and the separator; Backspace is dropped.
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Backspace) return true;
-        const QString t = k->text();
-        if (t.isEmpty() || !t[0].isPrint()) return false;
-        return t != "0" && t != NaUnicode(SeparatorDziesietny);
-    }
     if (o == schemat_ && e->type() == QEvent::MouseButtonPress) mousePressEvent(static_cast<QMouseEvent*>(e));
     if (o == schemat_ && e->type() == QEvent::MouseMove) mouseMoveEvent(static_cast<QMouseEvent*>(e));
     return OknoLekcji::eventFilter(o, e);

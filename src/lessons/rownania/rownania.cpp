@@ -71,26 +71,41 @@ std::string JednoLubDwaMiejsca(double x)
     return t;
 }
 
-// The eps box takes only "0" and the separator; every other typed key, and
-// Backspace, is dropped.
-class FiltrEps : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() != QEvent::KeyPress) return QObject::eventFilter(o, e);
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Backspace) return true;
-        const QString t = k->text();
-        if (t.isEmpty() || !t[0].isPrint()) return false;
-        return t != "0" && t != NaUnicode(SeparatorDziesietny);
-    }
-};
+const char* kInformacja =
+    "Je\xBF"
+    "eli funkcja w przedziale (a;b)\r\n"
+    "jest funkcj\xB9 ci\xB9g\xB3\xB9, na kra\xF1"
+    "cach przedzia\xB3u\r\n"
+    "przyjmuje warto\x9C"
+    "ci r\xF3\xBFne co do znaku\r\n"
+    "oraz znak pierwszej pochodnej tej funkcji\r\n"
+    "jest w przedziale taki sam to:\r\n"
+    "Funkcja posiada w przedziale (a;b) dok\xB3"
+    "adnie jedno miejsce zerowe.\r\n"
+    "Istniej\xB9 r\xF3\xBFne metody znajdowania przybli\xBFonych warto\x9C"
+    "ci miejsc zerowych funkcji.\r\n"
+    "Jedn\xB9 z metod jest metoda 'po\xB3owienia przedzia\xB3u'.\r\n"
+    "Metoda ta polega na tym,\xBF"
+    "e:\r\n"
+    "Wyznaczamy \x9Crodek przedzia\xB3u\r\n"
+    "i je\x9Cli w tym punkcie funkcja ma warto\x9C\xE6 zero\r\n"
+    "lub przedzia\xB3 ma d\xB3ugo\x9C\xE6 mniejsz\xB9 od zadanej dok\xB3"
+    "adno\x9C"
+    "ci to mamy rozwi\xB9zanie.\r\n"
+    "W przeciwnym razie z dwu otrzymanych \r\n"
+    "przedzia\xB3\xF3w wybieramy ten, na kt\xF3rego \r\n"
+    "ko\xF1"
+    "cach funkcja ma r\xF3\xBFne znaki i powtarzamy powy\xBFsze post\xEApowanie a\xBF do\r\n"
+    "otrzymania rozwi\xB9zania.\r\n"
+    "Program ten umo\xBFliwia znajdowanie przybli\xBFonych warto\x9C"
+    "ci miejsc zerowych funkcji z "
+    "dok\xB3"
+    "adno\x9C"
+    "ci\xB9 do 14 miejsc po przecinku.\r\n";
 
 }  // namespace
 
-rownania::rownania(DaneRownania dane, QWidget* rodzic)
-    : QDialog(rodzic), dane_(std::move(dane)), wzor_(dane_.wzor), kontekst_(std::make_unique<QObject>())
+rownania::rownania(DaneRownania dane, QWidget* rodzic) : QDialog(rodzic), dane_(std::move(dane)), wzor_(dane_.wzor)
 {
     setObjectName("rownania");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -210,7 +225,7 @@ void rownania::UtworzPanelDanych()
         tek_[i]->setMaxLength(16);
     UstawNapis(tek_[9], "-1");
     UstawNapis(tek_[10], "1");
-    tek_[8]->installEventFilter(new FiltrEps(kontekst_.get()));
+    PrzyjmujZeraISeparator(tek_[8]);
 }
 
 void rownania::tlumaczenie()
@@ -249,8 +264,7 @@ void rownania::Form_Activate()
 
 bool rownania::Animacja() const
 {
-    const std::string n = animacja_->Napis();
-    return n == "Animacja (tak)" || n == "Animation (yes)";
+    return AnimacjaWlaczona(animacja_);
 }
 
 std::optional<double> rownania::f(double x)
@@ -452,53 +466,12 @@ void rownania::BiegAnimowany(Polowienie& p)
 
 void rownania::Command3D1_Click()
 {
-    const bool tak = Animacja();
-    animacja_->UstawNapis(Jezyk == 1 ? (tak ? "Animacja (nie)" : "Animacja (tak)")
-                                     : (tak ? "Animation (no)" : "Animation (yes)"));
+    PrzelaczAnimacje(animacja_);
 }
 
 void rownania::Command3D2_Click()
 {
-    QPalette p = teksty_->palette();
-    p.setColor(QPalette::Base, KolorZWin(KolorTlaPol));
-    p.setColor(QPalette::Text, KolorZWin(KolorTekstuPol));
-    teksty_->setPalette(p);
-    if (!infoGotowe_) {
-        infoGotowe_ = true;
-        UstawNapis(teksty_,
-                   "Je\xBF"
-                   "eli funkcja w przedziale (a;b)\r\n"
-                   "jest funkcj\xB9 ci\xB9g\xB3\xB9, na kra\xF1"
-                   "cach przedzia\xB3u\r\n"
-                   "przyjmuje warto\x9C"
-                   "ci r\xF3\xBFne co do znaku\r\n"
-                   "oraz znak pierwszej pochodnej tej funkcji\r\n"
-                   "jest w przedziale taki sam to:\r\n"
-                   "Funkcja posiada w przedziale (a;b) dok\xB3"
-                   "adnie jedno miejsce zerowe.\r\n"
-                   "Istniej\xB9 r\xF3\xBFne metody znajdowania przybli\xBFonych warto\x9C"
-                   "ci miejsc zerowych funkcji.\r\n"
-                   "Jedn\xB9 z metod jest metoda 'po\xB3owienia przedzia\xB3u'.\r\n"
-                   "Metoda ta polega na tym,\xBF"
-                   "e:\r\n"
-                   "Wyznaczamy \x9Crodek przedzia\xB3u\r\n"
-                   "i je\x9Cli w tym punkcie funkcja ma warto\x9C\xE6 zero\r\n"
-                   "lub przedzia\xB3 ma d\xB3ugo\x9C\xE6 mniejsz\xB9 od zadanej dok\xB3"
-                   "adno\x9C"
-                   "ci to mamy rozwi\xB9zanie.\r\n"
-                   "W przeciwnym razie z dwu otrzymanych \r\n"
-                   "przedzia\xB3\xF3w wybieramy ten, na kt\xF3rego \r\n"
-                   "ko\xF1"
-                   "cach funkcja ma r\xF3\xBFne znaki i powtarzamy powy\xBFsze post\xEApowanie a\xBF do\r\n"
-                   "otrzymania rozwi\xB9zania.\r\n"
-                   "Program ten umo\xBFliwia znajdowanie przybli\xBFonych warto\x9C"
-                   "ci miejsc zerowych funkcji z "
-                   "dok\xB3"
-                   "adno\x9C"
-                   "ci\xB9 do 14 miejsc po przecinku.\r\n");
-    }
-    teksty_->setVisible(!teksty_->isVisible());
-    if (teksty_->isVisible()) teksty_->raise();
+    PrzelaczTekst(teksty_, infoGotowe_, kInformacja);
 }
 
 void rownania::koniec_Click()

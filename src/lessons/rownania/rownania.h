@@ -4,7 +4,6 @@
 // the interval the main window hands over. It opens modally over the
 // visible main window.
 #include <QDialog>
-#include <memory>
 #include <string>
 
 #include "common/tablice.h"
@@ -103,7 +102,6 @@ private:
     Przycisk *animacja_ = nullptr, *info_ = nullptr, *koniecPrzycisk_ = nullptr;
     QScrollBar* scrol_ = nullptr;
     QPlainTextEdit* teksty_ = nullptr;
-    std::unique_ptr<QObject> kontekst_;
 
     bool trwa_ = false;
     bool infoGotowe_ = false;
