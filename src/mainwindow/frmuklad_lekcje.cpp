@@ -25,6 +25,7 @@
 #include "lessons/przybl/przybl.h"
 #include "lessons/rownania/rownania.h"
 #include "lessons/rozklad/rozklad.h"
+#include "lessons/tabliczkaM/tabliczkaM.h"
 #include "lessons/totek/totek.h"
 #include "lessons/ulamki/ulamki.h"
 #include "mainwindow/frmuklad.h"
@@ -63,7 +64,10 @@ void frmuklad::PolaczOtwieraczeLekcji()
         connect(pozycja, &QAction::triggered, this, [this, h = handler] { (this->*h)(); });
 }
 
-void frmuklad::TabMnoz_Click() {}
+void frmuklad::TabMnoz_Click()
+{
+    PokazLekcje(JednoOkno<tabliczkaM>(), this);
+}
 void frmuklad::losowanie_Click()
 {
     PokazLekcje(JednoOkno<totek>(), this);

@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Tabliczka, ErrorsStopAtTenAndTheRatio)
 {
-    Wynik w;
+    WynikTestu w;
     EXPECT_FALSE(w.Stosunek()) << "no answer, no ratio";
     for (int i = 0; i < 12; ++i)
         w.Blad();
@@ -78,7 +78,7 @@ TEST(Tabliczka, ErrorsStopAtTenAndTheRatio)
     w = {7, 3};
     EXPECT_EQ(w.Tekst(), "7/3");
     EXPECT_FLOAT_EQ(*w.Stosunek(), 0.7f);
-    EXPECT_FLOAT_EQ(*(Wynik{0, 3}.Stosunek()), 0.0f);
+    EXPECT_FLOAT_EQ(*(WynikTestu{0, 3}.Stosunek()), 0.0f);
 }
 
 class PlikiTabliczki : public ::testing::Test {

@@ -76,7 +76,7 @@ Odpowiedz SprawdzIloraz(std::string_view liczba2, Czynniki z)
     return *v == z.b ? Odpowiedz::Dobra : Odpowiedz::Zla;
 }
 
-std::optional<float> Wynik::Stosunek() const
+std::optional<float> WynikTestu::Stosunek() const
 {
     if (punkty + bledy == 0) return std::nullopt;
     return static_cast<float>(punkty) / static_cast<float>(punkty + bledy);

@@ -33,7 +33,7 @@ Odpowiedz SprawdzCzynnik(std::string_view liczba2, Czynniki z);
 Odpowiedz SprawdzIloraz(std::string_view liczba2, Czynniki z);
 
 // The score of a test: errors stop at 10.
-struct Wynik {
+struct WynikTestu {
     int punkty = 0, bledy = 0;
     void Blad() { bledy = bledy < 10 ? bledy + 1 : 10; }
     std::string Tekst() const { return std::to_string(punkty) + "/" + std::to_string(bledy); }
