@@ -197,11 +197,11 @@ void tabliczkaM::UtworzKontrolki()
     start_ = guzik("start", 50, 960, "start");
     pokaz_ = guzik("pokaz", 1110, 900, "poka\xBF");
     sprawdz_ = guzik("sprawdz", 1110, 900, "sprawd\x9F");
-    check1_ = Nowe::Wybor(this, "Check1", -1, 2110, gora + 50, 800, 260, "testy");
-    frame1_ = Nowe::Panel(this, "Frame1", 2910, gora + 50, 1450, 260);
+    check1_ = Nowe::Wybor(this, "Check1", -1, 2110, gora + 50, 700, 260, "testy");
+    frame1_ = Nowe::Panel(this, "Frame1", 2810, gora + 50, 1600, 260);
     frame1_->setFrameShape(QFrame::NoFrame);
     for (int i = 0; i < 4; ++i) {
-        opcje_[i] = Nowe::Opcja(frame1_, ("Option" + std::to_string(i + 1)).c_str(), -1, i * 360, 0, 360, 260,
+        opcje_[i] = Nowe::Opcja(frame1_, ("Option" + std::to_string(i + 1)).c_str(), -1, i * 400, 0, 400, 260,
                                 std::to_string(i + 1));
         opcje_[i]->setToolTip(QString("test%1").arg(i + 1));
         connect(opcje_[i], &QRadioButton::clicked, this, [this, i] { WybierzTest(i + 1); });
