@@ -19,6 +19,7 @@
 #include "lessons/frmpi/frmpi.h"
 #include "lessons/kit/okno_lekcji.h"
 #include "lessons/kit/skala.h"
+#include "lessons/kolor_dz/kolor_dz.h"
 #include "lessons/labi/labi.h"
 #include "lessons/liczby1/liczby1.h"
 #include "lessons/pierwias/pierwias.h"
@@ -104,7 +105,10 @@ void frmuklad::labirynt_Click()
 {
     PokazLekcje(JednoOkno<labi>(), this);
 }
-void frmuklad::dzial_na_zbiorach_Click() {}
+void frmuklad::dzial_na_zbiorach_Click()
+{
+    PokazLekcje(JednoOkno<kolor_dz>(), this);
+}
 void frmuklad::bryly_Click() {}
 // The window is sized from the canvas (0.9 of its width, half its height)
 // and takes the main window's place before it is shown.

@@ -1,0 +1,104 @@
+// The colours-as-bits window: bits typed into the grid, the result painted
+// only when every bit is right, inversion, and the numeral-systems window
+// opened beside it.
+#include <QAction>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTest>
+
+#include "lekcja_test.h"
+#include "lessons/kolor_dz/kolor_dz.h"
+#include "platform/napisy.h"
+#include "platform/plotno.h"
+#include "platform/siatka.h"
+
+namespace narvoA {
+namespace {
+
+class KolorDzOkno : public LekcjaTest<kolor_dz> {
+protected:
+    // Ones in the bit columns od..do of a row, typed as a pupil does.
+    void Jedynki(int wiersz, int od, int doKolumny)
+    {
+        for (int c = od; c <= doKolumny; ++c)
+            okno->UstawBit(wiersz, c, '1');
+    }
+    // The operation chosen as the pupil does, by its option button.
+    void Wybierz(int i) { okno->findChild<QRadioButton*>(QString("dzialanie(%1)").arg(i))->setChecked(true); }
+    bool Wynik() const { return okno->pik(2)->isVisibleTo(okno); }
+};
+
+TEST_F(KolorDzOkno, BlueOrRedTypedBitByBitIsMagenta)
+{
+    Jedynki(1, 1, 8);
+    Jedynki(2, 17, 24);
+    Jedynki(3, 1, 8);
+    Jedynki(3, 17, 24);
+    okno->maluj_Click();
+    ASSERT_TRUE(Wynik());
+    EXPECT_EQ(KolorDoWin(okno->pik(2)->palette().color(QPalette::Window)), 0xFF00FF);
+    EXPECT_EQ(Napis(okno->Label(1)), "kolor1=16711680 = FF0000  (szestnastkowo)");
+    EXPECT_EQ(Napis(okno->Label(3)), "wynik=16711935 = FF00FF  (szestnastkowo)");
+    EXPECT_EQ(okno->grid()->TextMatrix(3, 25), "16711935");
+    okno->UstawBit(3, 24, 0);  // one wrong bit
+    okno->maluj_Click();
+    EXPECT_FALSE(Wynik());
+    EXPECT_FALSE(okno->Label(3)->isVisibleTo(okno));
+}
+
+TEST_F(KolorDzOkno, IntersectionByTheComputerIsBlack)
+{
+    Jedynki(1, 1, 8);
+    Jedynki(2, 17, 24);
+    Wybierz(1);
+    okno->SSCommand1_Click();
+    ASSERT_TRUE(Wynik());
+    EXPECT_EQ(Napis(okno->Label(3)), "wynik=0 = 0  (szestnastkowo)");
+}
+
+TEST_F(KolorDzOkno, InversionWaitsForEveryResultBitThenBackToUnionAllZeros)
+{
+    Jedynki(2, 1, 8);
+    Wybierz(3);
+    EXPECT_EQ(okno->grid()->rowCount(), 3);
+    EXPECT_EQ(okno->Bity(1)[0], "1") << "colour 2 became the only operand";
+    okno->maluj_Click();
+    EXPECT_FALSE(Wynik()) << "no result bit set yet";
+    EXPECT_EQ(okno->grid()->TextMatrix(2, 1), "0");
+    okno->SSCommand1_Click();
+    ASSERT_TRUE(Wynik());
+    EXPECT_EQ(Napis(okno->Label(2)), "wynik=65535 = FFFF  (szestnastkowo)");
+    Wybierz(0);
+    EXPECT_EQ(okno->grid()->rowCount(), 4);
+    for (int j = 0; j < 24; ++j)
+        ASSERT_EQ(okno->Bity(3)[j], "0");
+}
+
+TEST_F(KolorDzOkno, KeysOfTheGridWriteAndToggleBits)
+{
+    okno->grid()->setCurrentCell(1, 5);
+    QTest::keyClick(okno->grid(), Qt::Key_1);
+    EXPECT_EQ(okno->Bity(1)[4], "1");
+    QTest::keyClick(okno->grid(), Qt::Key_Space);
+    EXPECT_EQ(okno->Bity(1)[4], "0");
+    QTest::keyClick(okno->grid(), Qt::Key_7);
+    EXPECT_EQ(okno->grid()->TextMatrix(1, 5), "0") << "other keys do nothing";
+}
+
+TEST_F(KolorDzOkno, NumeralSystemsOpenThroughTheMainWindowsMenuItem)
+{
+    QWidget glowne;
+    auto* uklady = new QAction(&glowne);
+    uklady->setObjectName("uklady_liczenia");
+    int otwarte = 0;
+    QObject::connect(uklady, &QAction::triggered, [&] { ++otwarte; });
+    QWidget* poprzednie = OknoGlowne();
+    UstawOknoGlowne(&glowne);
+    okno->mnu_uklady_Click();
+    UstawOknoGlowne(poprzednie);
+    EXPECT_EQ(otwarte, 1);
+    EXPECT_TRUE(okno->isVisible()) << "the colours window stays open";
+}
+
+}  // namespace
+}  // namespace narvoA
