@@ -114,6 +114,31 @@ TEST_F(TabliczkaMOkno, EveryCellOfTheTargetProductIsRightInTest4)
     EXPECT_EQ(Napis(okno->punkty()), "1/1");
 }
 
+// 04 for 4: wrong as a missing factor (the text counts), and the box keeps
+// it since its value is a factor; right as a quotient.
+TEST_F(TabliczkaMOkno, LeadingZeroIsWrongAsAFactorAndRightAsAQuotient)
+{
+    // b with a leading zero, where two digits leave room for one (b = 10 has none).
+    const auto zZerem = [this] {
+        const int b = okno->Zadanie().b;
+        return b < 10 ? "0" + QString::number(b) : QString::number(b);
+    };
+    okno->WybierzZakres(2);  // the table of 4: every task is 4 x b
+    Testy(2);
+    okno->start_Click();
+    QTest::keyClicks(okno->liczba2(), zZerem());
+    QTest::keyClick(okno->liczba2(), Qt::Key_Return);
+    if (okno->Zadanie().b < 10) {
+        EXPECT_EQ(Napis(okno->ocena()), "error");
+        EXPECT_EQ(Napis(okno->liczba2()), ZUnicode(zZerem())) << "its value is a factor: the box keeps it";
+    }
+    Testy(3);
+    okno->start_Click();
+    QTest::keyClicks(okno->liczba2(), zZerem());
+    QTest::keyClick(okno->liczba2(), Qt::Key_Return);
+    EXPECT_EQ(Napis(okno->ocena()), "OK");
+}
+
 TEST_F(TabliczkaMOkno, TheEndOfATestRecordsItsScoreOnce)
 {
     Testy(1);

@@ -421,8 +421,9 @@ void tabliczkaM::TworzZbior()
     zbior_ = narvoA::TworzZbior(zakres);
 }
 
-void tabliczkaM::WybierzZakres(int)
+void tabliczkaM::WybierzZakres(int zakres)
 {
+    zakres_[zakres]->setChecked(true);
     TworzZbior();
     if (Test() == 1 && wynikPole_->isEnabled()) wynikPole_->setFocus();
     if (Test() == 2) liczba2_->setFocus();
@@ -764,15 +765,28 @@ bool tabliczkaM::eventFilter(QObject* o, QEvent* e)
         if (o == wynikPole_ || o == liczba1_ || o == liczba2_) {
             if (TylkoCyfry(k)) return true;
             if (enter) {
-                const bool oba = Dodatnia(liczba1_) && Dodatnia(liczba2_);
-                if (sprawdz_->isEnabled() && (o == wynikPole_ || oba))
-                    sprawdz_Click();
-                else if (start_->isEnabled())
-                    start_Click();
-                else
-                    liczba2_->setFocus();
+                Enter(static_cast<QLineEdit*>(o));
                 return true;
             }
+            auto* pole = static_cast<QLineEdit*>(o);
+            if (k->key() == Qt::Key_Delete && pole->cursorPosition() == pole->text().size() && !pole->isReadOnly()) {
+                // Delete at the end takes the last digit, as Backspace would.
+                pole->backspace();
+                return true;
+            }
+        }
+    }
+    if (e->type() == QEvent::MouseButtonPress &&
+        (o == liczba1_ || o == liczba2_ || o == wynikPole_ || o == liczba11_ || o == liczba22_)) {
+        // The given numbers are not for typing: a click goes to the answer box.
+        const bool dzielenie = Test() == 2 || Test() == 3;
+        if (o == liczba11_ || o == liczba22_ || (!dzielenie && o != wynikPole_)) {
+            if (wynikPole_->isEnabled()) wynikPole_->setFocus();
+            return true;
+        }
+        if (dzielenie && o != liczba2_) {
+            liczba2_->setFocus();
+            return true;
         }
     }
     if (o == tablica_ && e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape)
@@ -799,6 +813,26 @@ bool tabliczkaM::eventFilter(QObject* o, QEvent* e)
         }
     }
     return OknoLekcji::eventFilter(o, e);
+}
+
+void tabliczkaM::Enter(QLineEdit* pole)
+{
+    const bool oba = Dodatnia(liczba1_) && Dodatnia(liczba2_);
+    if (pole == liczba1_ && Test() == 2) {
+        if (sprawdz_->isEnabled() && oba && Dodatnia(wynikPole_))
+            sprawdz_Click();
+        else if (start_->isEnabled() && Napis(liczba1_).empty() && Napis(liczba2_).empty())
+            start_Click();
+        else if (!start_->isEnabled())
+            liczba2_->setFocus();
+        return;
+    }
+    if (sprawdz_->isEnabled() && (pole == wynikPole_ || oba))
+        sprawdz_Click();
+    else if (start_->isEnabled())
+        start_Click();
+    else
+        liczba2_->setFocus();
 }
 
 void tabliczkaM::mousePressEvent(QMouseEvent* e)

@@ -78,6 +78,8 @@ private:
     void Rozwiazane();
     void LiczBlad();
     void Skupienie();
+    // Enter in a box of the task line.
+    void Enter(QLineEdit* pole);
     void Timer1_Timer();
     void Timer2_Timer();
     void ZapiszPostep();
