@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 #include "common/narvoA.h"
@@ -62,6 +63,15 @@ TEST_F(FrmpiOkno, EscInTheCountBoxOnlyHidesTheText)
     okno->Command3D1_Click();
     EXPECT_TRUE(ukryty);
     EXPECT_EQ(Napis(okno->Text1()), "200") << "the computation went on";
+}
+
+TEST_F(FrmpiOkno, ClosingTheWindowEndsTheComputation)
+{
+    UstawNapis(okno->Text1(), std::to_string(kMaksCyfrPi));
+    QTimer::singleShot(50, okno, [this] { okno->close(); });
+    okno->Command3D1_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(!okno || !okno->Liczy());
 }
 
 TEST_F(FrmpiOkno, InformationTextAgreesWithTheLimit)

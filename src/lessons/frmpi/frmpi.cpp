@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTime>
 #include <new>
 
@@ -168,10 +169,13 @@ void frmpi::Command3D1_Click()
     liczy_ = true;
     kodKlawisza_ = 0;
     std::optional<std::string> cyfry;
+    // Closing the window during the work destroys it; the work then ends
+    // without touching it again.
+    const QPointer<frmpi> okno(this);
     try {
-        cyfry = CyfryPi(n, [this] {
+        cyfry = CyfryPi(n, [this, &okno] {
             DoEvents();
-            return kodKlawisza_ == 27 || zamkniete_;
+            return !okno || kodKlawisza_ == 27 || zamkniete_;
         });
     } catch (const std::bad_alloc&) {
         liczy_ = false;
@@ -183,6 +187,7 @@ void frmpi::Command3D1_Click()
             IkonaKomunikatu::Informacja);
         return;
     }
+    if (!okno) return;
     liczy_ = false;
     if (zamkniete_) return;
     if (!cyfry) {
