@@ -8,6 +8,7 @@ set(NARVO_WARSTWY
   lessons/kit lessons/ulamki
   lessons/rozklad lessons/modulo lessons/totek
   lessons/liczby1 lessons/labi lessons/frmfrak
+  lessons/uklady
   mainwindow)
 
 # narvo_warstwa(<folder> <Qt>): the library of one folder, from its own .cpp

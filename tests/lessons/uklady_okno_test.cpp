@@ -1,0 +1,322 @@
+// The numeral-systems window as a pupil uses it: typing on the abacus, the
+// base options, the header forms, fractions, and the graded exercises with
+// their verdicts and points. A Polish window in a comma locale.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QRadioButton>
+#include <QTest>
+#include <algorithm>
+#include <memory>
+
+#include "common/narvoA.h"
+#include "common/tablice.h"
+#include "engine/komunikat.h"
+#include "engine/liczby.h"
+#include "lessons/uklady/uklady.h"
+#include "platform/napisy.h"
+#include "platform/siatka.h"
+
+namespace narvoA {
+namespace {
+
+using uklady_liczenia::kKropka;
+
+class UkladyTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        jezyk_ = Jezyk;
+        separator_ = SeparatorDziesietny;
+        Jezyk = 1;
+        QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+        poprzedni_ = UstawPokazywanieKomunikatu([this](const std::string& tekst, IkonaKomunikatu, const std::string&) {
+            komunikaty.push_back(tekst);
+        });
+        okno = std::make_unique<uklady>();
+        okno->setAttribute(Qt::WA_DeleteOnClose, false);
+        okno->show();
+        okno->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    }
+    void TearDown() override
+    {
+        okno.reset();
+        UstawPokazywanieKomunikatu(poprzedni_);
+        QLocale::setDefault(QLocale::c());
+        Jezyk = jezyk_;
+        SeparatorDziesietny = separator_;
+    }
+
+    QLineEdit* Pole(int i) const { return okno->k.text_liczba[i]; }
+    std::string Tekst(QLineEdit* p) const { return Napis(p); }
+    // Types into a box as the pupil does, then Enter.
+    void Wpisz(QLineEdit* p, const char* tekst, bool enter = true)
+    {
+        p->setFocus();
+        QTest::keyClicks(p, QString::fromLatin1(tekst));
+        if (enter) QTest::keyClick(p, Qt::Key_Return);
+    }
+    std::array<int, 7> Koraliki() const
+    {
+        std::array<int, 7> n{};
+        for (int j = 0; j < 7; ++j)
+            for (QLabel* z : okno->k.ziemia[j])
+                n[j] += z->isVisibleTo(okno.get()) ? 1 : 0;
+        return n;
+    }
+    // Exercise mode with exercise `nr` (0..3) chosen, in base 10 only.
+    void Cwiczenie(int nr)
+    {
+        okno->k.cwiczenia->setChecked(true);
+        okno->k.cwicz[nr]->setChecked(true);
+    }
+
+    std::unique_ptr<uklady> okno;
+    std::vector<std::string> komunikaty;
+
+private:
+    int jezyk_ = 1;
+    std::string separator_;
+    PokazywanieKomunikatu poprzedni_;
+};
+
+TEST_F(UkladyTest, OpensWithOneInBaseTenAndSetsTheSharedTexts)
+{
+    EXPECT_EQ(Tekst(Pole(0)), "1");
+    EXPECT_EQ(Tekst(Pole(2)), "1");
+    EXPECT_EQ(Tekst(Pole(3)), std::string("1") + kKropka + "1");
+    EXPECT_EQ(Koraliki(), (std::array<int, 7>{1, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(Napis(okno->k.podstawa[6]), "1000000");
+    EXPECT_FALSE(okno->k.wykladnik[0]->isVisibleTo(okno.get()));
+    EXPECT_EQ(Napis(okno->k.Option1[1]), "T\xF3jkowy");
+    EXPECT_EQ(NapisDalej, "Dalej");
+    EXPECT_EQ(OcenaBlad,
+              "B\xB3\xB9"
+              "d. Popraw.");
+    EXPECT_EQ(SeparatorDziesietny, ",");
+    EXPECT_EQ(okno->c.grid->TextMatrix(8, 9), "72");
+}
+
+TEST_F(UkladyTest, BinaryNumeralGivesOneBeadPerSetColumn)
+{
+    okno->k.Option1[0]->setChecked(true);
+    EXPECT_TRUE(Pole(1)->isVisibleTo(okno.get()));
+    Pole(0)->clear();
+    Wpisz(Pole(0), "1201101");  // the 2 is refused
+    EXPECT_EQ(Koraliki(), (std::array<int, 7>{1, 0, 1, 1, 0, 1, 0}));
+    EXPECT_EQ(Tekst(Pole(1)), "45");
+
+    QTest::keyClick(Pole(0), Qt::Key_Up);
+    EXPECT_EQ(Tekst(Pole(1)), "46");
+    EXPECT_EQ(Tekst(Pole(0)), "101110");
+}
+
+TEST_F(UkladyTest, ChangingTheBaseClampsToItsMaximum)
+{
+    Pole(0)->clear();
+    Wpisz(Pole(0), "500");
+    okno->k.Option1[0]->setChecked(true);
+    EXPECT_EQ(okno->stan.Liczba, 127);
+    EXPECT_EQ(Tekst(Pole(0)), "1111111");
+    EXPECT_EQ(Koraliki(), (std::array<int, 7>{1, 1, 1, 1, 1, 1, 1}));
+}
+
+TEST_F(UkladyTest, HexadecimalShowsFifteenBeadsAndItsForms)
+{
+    okno->k.Option1[6]->setChecked(true);
+    Pole(0)->clear();
+    Wpisz(Pole(0), "1f");
+    EXPECT_EQ(Tekst(Pole(0)), "1F");
+    EXPECT_EQ(Koraliki(), (std::array<int, 7>{15, 1, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(Tekst(Pole(3)), std::string("1") + kKropka + "16+15" + kKropka + "1");
+
+    // A click on box 2 (or a column) shows the powers in the headers and box 3.
+    QTest::mouseClick(Pole(2), Qt::LeftButton);
+    EXPECT_EQ(Tekst(Pole(3)), std::string("1") + kKropka + "16^1+15" + kKropka + "16^0");
+    EXPECT_EQ(Napis(okno->k.podstawa[3]), "16");
+    EXPECT_EQ(Napis(okno->k.wykladnik[3]), "3");
+    EXPECT_TRUE(okno->k.wykladnik[3]->isVisibleTo(okno.get()));
+}
+
+TEST_F(UkladyTest, RightClickOnAColumnGivesTheArrowHint)
+{
+    QTest::mouseClick(okno->k.kolumna[2], Qt::RightButton);
+    ASSERT_EQ(komunikaty.size(), 1u);
+    EXPECT_EQ(komunikaty[0], "Dokonywanie zmian poprzez naciskanie klawiszy z pionowymi strza\xB3kami.");
+    EXPECT_TRUE(okno->stan.PostacWartosci);
+}
+
+TEST_F(UkladyTest, FractionsSwitchSelectsBaseTenAndRoundsToEven)
+{
+    okno->k.Option1[6]->setChecked(true);
+    okno->k.ulamki2->setChecked(true);
+    EXPECT_TRUE(okno->k.Option1[5]->isChecked());
+    EXPECT_FALSE(okno->k.Option1[1]->isEnabled());
+    EXPECT_FALSE(okno->k.Option1[6]->isEnabled());
+    EXPECT_TRUE(okno->k.kropka[1]->isVisibleTo(okno.get()));
+    EXPECT_EQ(Napis(okno->k.podstawa[0]), "0,01");
+
+    Pole(0)->clear();
+    Wpisz(Pole(0), "0,625");
+    EXPECT_EQ(Tekst(Pole(0)), "0,62");
+    EXPECT_EQ(Tekst(Pole(1)), "0,62");
+
+    Pole(0)->clear();
+    Wpisz(Pole(0), "12,5");
+    okno->k.ulamki2->setChecked(false);
+    EXPECT_EQ(Tekst(Pole(0)), "12");
+    EXPECT_TRUE(okno->k.Option1[6]->isEnabled());
+    EXPECT_FALSE(okno->k.cyfr_lab->isVisibleTo(okno.get()));
+}
+
+TEST_F(UkladyTest, BinaryFractionReadsItsDigitsBack)
+{
+    okno->k.ulamki2->setChecked(true);
+    okno->k.Option1[0]->setChecked(true);
+    Pole(0)->clear();
+    Wpisz(Pole(0), "0,11");
+    EXPECT_EQ(Tekst(Pole(1)), "0,75");
+    EXPECT_EQ(Tekst(Pole(3)), std::string("0") + kKropka + "1+1" + kKropka + "0,5+1" + kKropka + "0,25");
+}
+
+TEST_F(UkladyTest, DigitsBoxTakesOneToSixAndFallsBackToTwo)
+{
+    okno->k.ulamki2->setChecked(true);
+    QLineEdit* cyfr = okno->k.cyfr;
+    cyfr->setFocus();
+    QTest::keyClick(cyfr, Qt::Key_7);
+    EXPECT_EQ(Tekst(cyfr), "2");
+    EXPECT_TRUE(Pole(0)->hasFocus());
+
+    cyfr->setFocus();
+    QTest::keyClick(cyfr, Qt::Key_3);
+    QTest::keyClick(cyfr, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(okno->stan.Maksimum, 9999.999);
+    EXPECT_TRUE(okno->k.kropka[2]->isVisibleTo(okno.get()));
+    EXPECT_FALSE(okno->k.kropka[1]->isVisibleTo(okno.get()));
+
+    cyfr->setFocus();
+    cyfr->clear();
+    Pole(0)->setFocus();
+    EXPECT_EQ(Tekst(cyfr), "2");
+}
+
+TEST_F(UkladyTest, ExerciseOnePointsOnlyForAFirstTryRightAnswer)
+{
+    Cwiczenie(0);
+    QTest::mouseClick(okno->k.Klawisz, Qt::LeftButton);
+    EXPECT_EQ(Tekst(Pole(0)), "?");
+    const std::string oczekiwany = okno->stan.ZapisCyfrowy;
+    EXPECT_FALSE(okno->k.cwicz[1]->isEnabled());
+
+    // Start while the task is open changes nothing.
+    QTest::mouseClick(okno->k.Klawisz, Qt::LeftButton);
+    EXPECT_EQ(okno->stan.ZapisCyfrowy, oczekiwany);
+
+    Pole(0)->clear();
+    Wpisz(Pole(0), "0");
+    EXPECT_EQ(Tekst(okno->k.ocena[0]), "Popraw");
+    Pole(0)->clear();
+    Wpisz(Pole(0), oczekiwany.c_str());
+    EXPECT_EQ(Tekst(okno->k.ocena[0]), "Bardzo dobrze");
+    EXPECT_EQ(Tekst(okno->k.ocena[1]), "0");
+    EXPECT_TRUE(okno->k.cwicz[1]->isEnabled());
+
+    QTest::mouseClick(okno->k.Klawisz, Qt::LeftButton);
+    Pole(0)->clear();
+    Wpisz(Pole(0), okno->stan.ZapisCyfrowy.c_str());
+    EXPECT_EQ(Tekst(okno->k.ocena[1]), "1");
+}
+
+TEST_F(UkladyTest, ExerciseThreeWantsASumOfProducts)
+{
+    Cwiczenie(2);
+    QTest::mouseClick(okno->k.Klawisz, Qt::LeftButton);
+    const double liczba = okno->stan.Liczba;
+    // Typed with "*", which the box turns into the dot.
+    std::string rozwiniety = okno->stan.ZapisWartosci;
+    std::replace(rozwiniety.begin(), rozwiniety.end(), kKropka, '*');
+    ASSERT_EQ(okno->stan.PodstawaUkladu, 10);
+
+    Pole(3)->clear();
+    Wpisz(Pole(3), FormatOgolny(liczba).c_str());
+    EXPECT_EQ(Tekst(okno->k.ocena[0]), "Popraw") << "the value alone is not a sum";
+
+    // A sum the engine rejects is wrong, even right after a right value.
+    Pole(3)->clear();
+    Wpisz(Pole(3), (rozwiniety + "+").c_str());
+    EXPECT_EQ(Tekst(okno->k.ocena[0]), "Popraw");
+    EXPECT_FALSE(okno->ZadanieZamkniete);
+
+    Pole(3)->clear();
+    Wpisz(Pole(3), rozwiniety.c_str());
+    EXPECT_EQ(Tekst(okno->k.ocena[0]), "Bardzo dobrze");
+    EXPECT_EQ(Tekst(okno->k.ocena[1]), "0");
+}
+
+TEST_F(UkladyTest, ExerciseFourSignBoxCyclesAndIsJudged)
+{
+    Cwiczenie(3);
+    QTest::mouseClick(okno->k.Klawisz, Qt::LeftButton);
+    QLineEdit* znak = okno->k.text_liczba_por[1];
+    std::string kolejne;
+    for (int i = 0; i < 4; ++i) {
+        QTest::mouseClick(znak, Qt::LeftButton);
+        kolejne += Tekst(znak);
+    }
+    EXPECT_EQ(kolejne, "<=><");
+
+    UstawNapis(znak, okno->ZnakOczekiwany);
+    QTest::keyClick(znak, Qt::Key_Return);
+    EXPECT_EQ(Tekst(okno->k.ocena[1]), "1");
+}
+
+TEST_F(UkladyTest, ExerciseFourInFractionsComparesBothNumbersScaled)
+{
+    okno->k.ulamki2->setChecked(true);
+    Cwiczenie(3);
+    // Both sides are a few hundredths: (whole draw + a) / 100 with a <= 20.
+    for (int i = 0; i < 40; ++i) {
+        okno->Zmiana_Click();
+        okno->klawisz_Click();
+        EXPECT_LT(okno->LiczbaLewa, 1);
+        EXPECT_LT(okno->LiczbaPrawa, 1);
+    }
+}
+
+TEST_F(UkladyTest, OwnExerciseThreeNumberAboveTheMaximumIsRefused)
+{
+    okno->k.mnu_cwicz0->trigger();  // every base
+    Cwiczenie(2);
+    okno->k.Option1[0]->setChecked(true);
+    Pole(2)->clear();
+    Wpisz(Pole(2), "11111111");
+    ASSERT_EQ(komunikaty.size(), 1u);
+    EXPECT_EQ(komunikaty[0],
+              "Za du\xBF"
+              "a liczba. Popraw.");
+    EXPECT_EQ(Tekst(Pole(0)), "1");
+    EXPECT_EQ(Tekst(Pole(1)), "0");
+}
+
+TEST_F(UkladyTest, InfoTextTogglesAndLeavesTheExercises)
+{
+    okno->k.cwiczenia->setChecked(true);
+    okno->k.mnuinfo->trigger();
+    EXPECT_FALSE(okno->k.cwiczenia->isChecked());
+    EXPECT_TRUE(okno->k.info_text->isVisibleTo(okno.get()));
+    EXPECT_NE(Napis(okno->k.info_text).find("Komputery uwielbiaj\xB9 system dw\xF3jkowy."), std::string::npos);
+    okno->k.mnuinfo->trigger();
+    EXPECT_FALSE(okno->k.info_text->isVisibleTo(okno.get()));
+}
+
+}  // namespace
+}  // namespace narvoA
