@@ -21,6 +21,7 @@
 #include "lessons/liczby1/liczby1.h"
 #include "lessons/rozklad/rozklad.h"
 #include "lessons/totek/totek.h"
+#include "lessons/uklady/uklady.h"
 #include "lessons/ulamki/ulamki.h"
 #include "mainwindow/frmuklad.h"
 #include "platform/dokumenty.h"
@@ -75,7 +76,10 @@ void frmuklad::ulameczki_Click()
 {
     PokazLekcje(JednoOkno<ulamki>(), this);
 }
-void frmuklad::uklady_liczenia_Click() {}
+void frmuklad::uklady_liczenia_Click()
+{
+    OtworzUklady(this);
+}
 void frmuklad::wlasnosci_dzialan_Click() {}
 void frmuklad::liczbapi_Click() {}
 void frmuklad::Rozklady_Click()

@@ -1,24 +1,24 @@
 #include "lessons/uklady/uklady.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
+#include <QVBoxLayout>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRadialGradient>
-#include <QTimer>
 
 #include "common/narvoA.h"
 #include "engine/komunikat.h"
 #include "engine/liczby.h"
 #include "engine/tekst.h"
+#include "lessons/kit/skala.h"
 #include "lessons/uklady/zdarzenia.h"
 #include "mainwindow/panels/tworzenie.h"
 #include "platform/napisy.h"
@@ -85,40 +85,41 @@ void KolorTekstu(QWidget* w, const QColor& kolor)
     w->setPalette(p);
 }
 
-QSize RozmiarOkna()
-{
-    return {TwipyNaPiksele(10000), TwipyNaPiksele(7000)};
-}
-
 double Prawo(const QWidget* w)
 {
     return Lewo(w) + Szer(w);
 }
 double Dol(const QWidget* w)
 {
-    return Gora(w) + Wys(w);
+    return narvoA::Gora(w) + Wys(w);
 }
 
 }  // namespace
 
-uklady::uklady(QWidget* parent) : QMainWindow(parent)
+uklady::uklady() : OknoLekcji("uklady")
 {
-    setObjectName("uklady");
-    // Closing unloads the window; the next opening starts again from the load.
-    setAttribute(Qt::WA_DeleteOnClose);
     UtworzKontrolki();
     PodlaczHandlery();
-    resize(RozmiarOkna());
-    Form_Load();
+    UstawRozmiar(10000, 7000);
+}
+
+bool OtworzUklady(QWidget* opener)
+{
+    return PokazLekcje(JednoOkno<uklady>(), opener);
 }
 
 uklady::~uklady() = default;
 
 void uklady::UtworzKontrolki()
 {
+    k.menu = new QMenuBar(this);
     k.tlo = new QWidget(this);
     k.tlo->setObjectName("tlo");
-    setCentralWidget(k.tlo);
+    auto* uklad = new QVBoxLayout(this);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->setSpacing(0);
+    uklad->setMenuBar(k.menu);
+    uklad->addWidget(k.tlo);
     QPalette tlo = palette();
     tlo.setColor(QPalette::Window, kTloOkna);
     setPalette(tlo);
@@ -224,22 +225,20 @@ void uklady::UtworzKontrolki()
     k.info_text->setObjectName("info_text");
     k.info_text->setReadOnly(true);
     k.info_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QFont calibri("Calibri");
-    calibri.setPointSizeF(12);
-    k.info_text->setFont(calibri);
+    UstawCzcionke(k.info_text, "Calibri", 12);
     Umiesc(k.info_text, 0, 0, 10000, 6200);
     k.info_text->hide();
 
-    k.cztery = menuBar()->addMenu(QString());
+    k.cztery = k.menu->addMenu(QString());
     k.cztery->setObjectName("cztery");
     k.cztery->menuAction()->setVisible(false);
-    k.mnucwicz = menuBar()->addMenu(QString());
+    k.mnucwicz = k.menu->addMenu(QString());
     k.mnucwicz->setObjectName("mnucwicz");
     k.mnu_cwicz0 = k.mnucwicz->addAction(QString());
     k.mnu_cwicz0->setObjectName("mnu_cwicz0");
     k.mnu_cwicz0->setCheckable(true);
     k.mnu_cwicz0->setChecked(true);
-    k.mnuinfo = menuBar()->addAction(QString());
+    k.mnuinfo = k.menu->addAction(QString());
     k.mnuinfo->setObjectName("mnuinfo");
     UstawNapis(k.mnuinfo, "&Info");
 }
@@ -331,24 +330,10 @@ void uklady::Form_Load()
     teksty();
 }
 
-void uklady::resizeEvent(QResizeEvent* e)
-{
-    QMainWindow::resizeEvent(e);
-    Form_Resize();
-}
-
-void uklady::closeEvent(QCloseEvent* e)
-{
-    QMainWindow::closeEvent(e);
-    emit Zamkniete();
-}
-
 void uklady::Form_Resize()
 {
-    // Every step stands alone, as a failing step is skipped.
-    // The window keeps its design size: a resize by the pupil snaps back
-    // once the event that made it is done.
-    if (size() != RozmiarOkna()) QTimer::singleShot(0, this, [this] { resize(RozmiarOkna()); });
+    // The window's size is fixed at 10000 x 7000 twips when it is made.
+    if (layout()) layout()->activate();
     const double W = Szer(k.tlo);
     const double wysokoscOkna = PikseleNaTwipy(height());
 
@@ -358,7 +343,7 @@ void uklady::Form_Resize()
 
     UstawLewo(k.Frame1, (W - Szer(k.Frame1)) / 2);
     UstawLewo(k.Frame2, 100);
-    UstawGore(k.Frame2, Gora(k.Frame1) + (Gora(k.Frame1) + Wys(k.Frame1) - Wys(k.Frame2)) / 2);
+    UstawGore(k.Frame2, narvoA::Gora(k.Frame1) + (narvoA::Gora(k.Frame1) + Wys(k.Frame1) - Wys(k.Frame2)) / 2);
 
     auto& t = k.text_liczba;
     UstawGore(t[0], Dol(k.Frame1) + 100);
@@ -367,13 +352,13 @@ void uklady::Form_Resize()
     UstawSzer(t[0], 1200);
     UstawLewo(t[0], (W - Szer(t[1])) / 2);
 
-    const double dolnyRzad = Gora(t[0]) + 2 * Wys(t[0]);
+    const double dolnyRzad = narvoA::Gora(t[0]) + 2 * Wys(t[0]);
     for (int i = 1; i <= 3; ++i)
         UstawGore(t[i], dolnyRzad);
     UstawSzer(t[3], W - Szer(t[2]) - Szer(t[1]) - 2 * Szer(k.znak[1]) - 200);
     UstawLewo(t[2], Lewo(k.Frame2));
-    UstawGore(k.znak[0], Gora(t[2]) + 50);
-    UstawGore(k.znak[1], Gora(t[2]) + 50);
+    UstawGore(k.znak[0], narvoA::Gora(t[2]) + 50);
+    UstawGore(k.znak[1], narvoA::Gora(t[2]) + 50);
     UstawLewo(k.znak[0], Prawo(t[2]));
     UstawLewo(t[3], Prawo(k.znak[0]));
     UstawLewo(k.znak[1], Prawo(t[3]));
@@ -393,14 +378,14 @@ void uklady::Form_Resize()
     UstawGore(k.Frame3, Dol(k.Frame4) + 200);
 
     UstawLewo(k.Klawisz, Lewo(k.komputer));
-    UstawGore(k.Klawisz, Gora(t[0]));
-    UstawGore(k.Sprawdzenie, Gora(k.Klawisz));
+    UstawGore(k.Klawisz, narvoA::Gora(t[0]));
+    UstawGore(k.Sprawdzenie, narvoA::Gora(k.Klawisz));
     UstawLewo(k.Sprawdzenie, Prawo(k.Frame3) - Szer(k.Sprawdzenie));
     UstawLewo(k.Zmiana, Lewo(k.Sprawdzenie));
     UstawGore(k.Zmiana, Dol(k.Sprawdzenie) + 100);
 
     UstawLewo(k.informacja, (W - Szer(k.informacja)) / 2);
-    UstawGore(k.informacja, Gora(t[3]) + 1.5 * Wys(t[3]));
+    UstawGore(k.informacja, narvoA::Gora(t[3]) + 1.5 * Wys(t[3]));
 
     UstawLewo(k.cwiczenia, Lewo(k.Frame2));
     UstawGore(k.cwiczenia, Dol(k.Frame2) + 100);
@@ -412,16 +397,16 @@ void uklady::Form_Resize()
 
     auto& p = k.text_liczba_por;
     for (QLineEdit* e : p)
-        UstawGore(e, Gora(t[0]));
+        UstawGore(e, narvoA::Gora(t[0]));
     UstawLewo(p[1], (W - Szer(p[1])) / 2);
     UstawLewo(p[0], Lewo(p[1]) - Szer(p[0]));
     UstawLewo(p[2], Prawo(p[1]));
 
     UstawSzer(k.info_text, W);
 
-    UstawGore(k.text_dzielna[0], Gora(t[2]));
-    UstawGore(k.znak_dziel, Gora(t[2]));
-    UstawGore(k.text_dzielna[1], Gora(t[2]));
+    UstawGore(k.text_dzielna[0], narvoA::Gora(t[2]));
+    UstawGore(k.znak_dziel, narvoA::Gora(t[2]));
+    UstawGore(k.text_dzielna[1], narvoA::Gora(t[2]));
     UstawLewo(k.text_dzielna[0], Lewo(t[2]));
     UstawLewo(k.znak_dziel, Prawo(k.text_dzielna[0]));
     UstawLewo(k.text_dzielna[1], Prawo(k.znak_dziel));
@@ -430,7 +415,7 @@ void uklady::Form_Resize()
     const double prawoRamki2 = Prawo(k.Frame2);
     UstawSzer(panel, Lewo(k.Frame4) - Lewo(k.Frame2) - Szer(k.Frame2) - 100);
     UstawLewo(panel, prawoRamki2 + (Lewo(k.Frame4) - prawoRamki2 - Szer(panel)) / 2);
-    UstawGore(panel, Gora(k.Frame1));
+    UstawGore(panel, narvoA::Gora(k.Frame1));
     UstawWys(panel, wysokoscOkna - 1000);
     const double ps = Szer(panel), pw = Wys(panel);
     UstawLewo(c.Frame_cztery, (ps - Szer(c.Frame_cztery)) / 2);

@@ -4,10 +4,10 @@
 // graded exercises on it, and the written-arithmetic panel. The rules of the
 // abacus live in liczydlo.h; this class owns the controls, copies the
 // model's results into them and runs the handlers.
-#include <QMainWindow>
 #include <array>
 #include <string>
 
+#include "lessons/kit/okno_lekcji.h"
 #include "lessons/uklady/liczydlo.h"
 #include "lessons/uklady/panel_cztery.h"
 
@@ -18,6 +18,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -25,6 +26,7 @@ class QRadioButton;
 namespace narvoA {
 
 struct KontrolkiUkladow {
+    QMenuBar* menu = nullptr;
     QWidget* tlo = nullptr;
     QFrame* Frame1 = nullptr;
     std::array<QFrame*, uklady_liczenia::kKolumny> kolumna{};
@@ -62,10 +64,10 @@ struct KontrolkiUkladow {
     QAction* mnuinfo = nullptr;
 };
 
-class uklady : public QMainWindow {
+class uklady : public OknoLekcji {
     Q_OBJECT
 public:
-    explicit uklady(QWidget* parent = nullptr);
+    uklady();
     ~uklady() override;
 
     KontrolkiUkladow k;
@@ -96,8 +98,8 @@ public:
     double DrugaLiczba = 0;
 
     // The handlers, public so that a test drives them as a pupil does.
-    void Form_Load();
-    void Form_Resize();
+    void Form_Load() override;
+    void Form_Resize() override;
     void Option1_Click(int Index);
     void kolumna_MouseDown(int Index, int Button);
     void text_liczba_KeyPress(int Index, int& KeyAscii);
@@ -137,14 +139,6 @@ public:
     // The place-value or the power headers, as the model gives them.
     void PokazNaglowki();
 
-signals:
-    // The window has closed; whoever opened it shows the main window again.
-    void Zamkniete();
-
-protected:
-    void resizeEvent(QResizeEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-
 private:
     void UtworzKontrolki();
     void PodlaczHandlery();
@@ -177,5 +171,9 @@ private:
     void cwicz2();
     void cwicz3();
 };
+
+// Opens the window (made at its first opening) and hides `opener`, if any;
+// the colours-as-bits window passes none and stays open.
+bool OtworzUklady(QWidget* opener = nullptr);
 
 }  // namespace narvoA

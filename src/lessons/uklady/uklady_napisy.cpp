@@ -11,6 +11,7 @@
 
 #include "common/narvoA.h"
 #include "common/tablice.h"
+#include "lessons/kit/napisy_lekcji.h"
 #include "lessons/uklady/uklady.h"
 #include "platform/napisy.h"
 #include "platform/strona_kodowa.h"
@@ -18,12 +19,6 @@
 namespace narvoA {
 
 namespace {
-
-struct Napis2 {
-    QObject* kontrolka;
-    const char* polski;
-    const char* angielski;
-};
 
 constexpr const char* kLinieInfo[][2] = {
     {"Znaki przy pomocy kt\xF3rych zapisujemy liczby nazywamy cyframi.",
@@ -79,11 +74,11 @@ std::string TekstInfoUkladow()
 
 void uklady::teksty()
 {
-    setWindowTitle(
-        NaUnicode(PoJezyku("Uk\xB3"
-                           "ady liczenia",
-                           "Counting systems")));
-    const Napis2 napisy[] = {
+    UstawNapisy({
+        {this,
+         "Uk\xB3"
+         "ady liczenia",
+         "Counting systems"},
         {k.Zmiana, "Zmiana", "Change"},
         {k.komputer, "Liczy komputer", "Computer counts"},
         {k.Sprawdzenie, "Sprawd\x9F", "Check"},
@@ -142,9 +137,7 @@ void uklady::teksty()
          "enie",
          "Multiplication"},
         {c.wybor_cztery[3], "Dzielenie", "Division"},
-    };
-    for (const Napis2& n : napisy)
-        UstawNapis(n.kontrolka, PoJezyku(n.polski, n.angielski));
+    });
 
     OcenaDobrze = PoJezyku("Bardzo dobrze", "Very well");
     OcenaPopraw = PoJezyku("Popraw", "Correct");
