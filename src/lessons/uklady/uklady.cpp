@@ -141,9 +141,12 @@ void uklady::UtworzKontrolki()
         }
         k.podstawa[j] = Nowe::Etykieta(k.Frame1, "podstawa", j, kLeweKolumn[j], 120, 800, 255);
         k.podstawa[j]->setAlignment(Qt::AlignCenter);
+        // Small enough that the place value 1000000 fits its column.
+        UstawCzcionke(k.podstawa[j], "MS Sans Serif", 7.5);
         k.wykladnik[j] = Nowe::Etykieta(k.Frame1, "wykladnik", j, kLeweKolumn[j] + 500, 0, 255, 255);
         KolorTekstu(k.podstawa[j], kFioletowy);
         KolorTekstu(k.wykladnik[j], kFioletowy);
+        UstawCzcionke(k.wykladnik[j], "MS Sans Serif", 7.5);
     }
     const QPixmap kropka = KropkaDziesietna();
     for (int j = 0; j < 6; ++j) {
@@ -173,6 +176,8 @@ void uklady::UtworzKontrolki()
         k.znak[i] = Nowe::Etykieta(o, "znak", i, 1300 + 6450 * i, 4755, 250, 375, "=");
         k.znak[i]->setAlignment(Qt::AlignCenter);
     }
+    // The "=" before the decimal value goes with it: base 10 shows neither.
+    k.znak[1]->hide();
     k.opis_dzies = Nowe::Etykieta(o, "opis_dzies", -1, 8000, 5080, 1200, 255);
     k.opis_dzies->setAlignment(Qt::AlignCenter);
     KolorTekstu(k.opis_dzies, Qt::red);
