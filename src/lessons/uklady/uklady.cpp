@@ -300,6 +300,7 @@ void uklady::PodlaczHandlery()
         });
     for (int i = 0; i < 3; ++i)
         connect(c.Start2[i], &QPushButton::clicked, this, [this, i] { Start2_Click(i); });
+    PodlaczPanelCztery();
 }
 
 void uklady::Form_Load()

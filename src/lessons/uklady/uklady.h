@@ -10,6 +10,7 @@
 #include "lessons/kit/okno_lekcji.h"
 #include "lessons/uklady/liczydlo.h"
 #include "lessons/uklady/panel_cztery.h"
+#include "lessons/uklady/pisemne.h"
 
 class QAction;
 class QCheckBox;
@@ -96,6 +97,20 @@ public:
     std::string WynikKolumny;
     double PierwszaLiczba = 0;
     double DrugaLiczba = 0;
+    // The carry into each column of the addition, as last accepted.
+    std::array<int, 5> PrzeniesienieDo{};
+    std::string LiczbaA, LiczbaB;
+    int NrWzoruMnozenia = 0;
+    int MiejscaA = 1, MiejscaB = 1;
+    std::string LiczbaADziesietnie, LiczbaBDziesietnie, IloczynTekst, IloczynCyfry;
+    pisemne::UkladMnozenia mnozenie;
+    int NrWzoruDzieleniaU = 0, NrWzoruDzielenia1 = 0, NrWzoruDzielenia2 = 0;
+    int MiejscaDzielnej = 0, MiejscaDzielnika = 0, MiejscaIlorazu = 0;
+    double Dzielna = 0, Dzielnik = 0;
+    std::string IlorazTekst;
+    pisemne::UkladDzielenia dzielenie;
+    int WynikPrzyblizony = 0;
+    double MianownikReszty = 0;
 
     // The handlers, public so that a test drives them as a pupil does.
     void Form_Load() override;
@@ -133,6 +148,27 @@ public:
     void wybor_cztery_Click(int Index);
     void poziom_cztery_Click(int Index);
     void Start2_Click(int Index);
+    void cyfra12_KeyPress(int Wiersz, int Index, int& KeyAscii);
+    void cyfra12_Click();
+    void cyfra12_LostFocus();
+    void cyfra3_GotFocus(int Index);
+    void cyfra3_Click(int Index);
+    void cyfra3_KeyPress(int Index, int& KeyAscii);
+    // iloczyny and ilorazy lay out LiczbaA and LiczbaB.
+    void iloczyny();
+    void ilorazy();
+    void ocena_iloczynu();
+    void cyfram_KeyPress(int Wiersz, int Index, int& KeyAscii);
+    void cyfram_GotFocus(int Wiersz, int Index);
+    void cyfram_LostFocus(int Wiersz, int Index);
+    void cyfram_Click(int Wiersz, int Index);
+    void Text_ilo_KeyPress(int Index, int& KeyAscii);
+    void Text_ilo_LostFocus();
+    void cyfrad0_KeyPress(int Index, int& KeyAscii);
+    void cyfrad0_Click(int Index);
+    void Text_dziel_KeyPress(int Index, int& KeyAscii);
+    void Text_dziel_LostFocus(int Index);
+    void iloraz_KeyPress(QLineEdit* pole, int& KeyAscii);
 
     // pokaz_liczbe of the model, copied into the beads and the boxes.
     void pokaz_liczbe(double v);
@@ -165,7 +201,32 @@ private:
     void Zle(int cwiczenie);
     void OznaczWlasneZadanie();
     void WlaczWyborCwiczen(bool wlacz, int pominiete = -1);
-    std::string TekstWCyfrach(double wartosc) const;
+    // The written panel.
+    void PodlaczPanelCztery();
+    int Dzialanie() const;
+    bool Komputer() const;
+    bool PoziomPierwszy() const;
+    void WlaczWybory(bool wlacz);
+    void DodawanieStart2(int Index);
+    double WynikWpisany() const;
+    void WpiszOperandy();
+    pisemne::Cyfry4 CyfryWiersza(const std::array<QLineEdit*, 4>& wiersz) const;
+    void ZnakiDodawania(const pisemne::Znaki& z);
+    pisemne::Znaki ZnakiDodawania() const;
+    void UkonczDodawanie();
+    void StartMnozenia();
+    void UsunMnozenie();
+    void ZerujMnozenie();
+    QLineEdit* PoleMnozenia(int wiersz, int pole) const;
+    std::string OdczytWyniku() const;
+    bool WynikMnozeniaZgodny() const;
+    void UkonczMnozenie();
+    void PokazPrzeniesienie(int wiersz, int pole);
+    void StartDzielenia();
+    void UsunDzielenie();
+    void UkryjReszte();
+    void OdslonDzielenie(int kolumna);
+    void KoniecDzielenia();
     std::string ZapisZPrzecinkiem() const;
     void cwicz1();
     void cwicz2();
