@@ -217,6 +217,7 @@ private:
     void StartMnozenia();
     void UsunMnozenie();
     void ZerujMnozenie();
+    void WyczyscUkladMnozenia();
     QLineEdit* PoleMnozenia(int wiersz, int pole) const;
     std::string OdczytWyniku() const;
     bool WynikMnozeniaZgodny() const;

@@ -100,6 +100,15 @@ bool uklady::WynikMnozeniaZgodny() const
 
 void uklady::ZerujMnozenie()
 {
+    WyczyscUkladMnozenia();
+    ZadanieTrwa = 0;
+    BezPunktow = 0;
+    for (QLineEdit* p : c.Text_ilo)
+        p->clear();
+}
+
+void uklady::WyczyscUkladMnozenia()
+{
     for (auto* kropki : {&c.kropka_cztery1, &c.kropka_cztery2})
         for (QLabel* l : *kropki)
             l->hide();
@@ -108,12 +117,8 @@ void uklady::ZerujMnozenie()
             l->hide();
     mnozenie = UkladMnozenia{};
     WynikPoprawny = 0;
-    ZadanieTrwa = 0;
-    BezPunktow = 0;
     c.line_czterym1[1]->hide();
     c.line_czterym1[2]->hide();
-    for (QLineEdit* p : c.Text_ilo)
-        p->clear();
     for (int w = -2; w < 4; ++w)
         for (int b = 0; b < 9; ++b)
             if (QLineEdit* p = w == -2   ? (b < 5 ? c.cyfram1[b] : nullptr)
@@ -177,10 +182,9 @@ void uklady::StartMnozenia()
 
 void uklady::iloczyny()
 {
-    WynikPoprawny = 0;
+    WyczyscUkladMnozenia();
     ZadanieTrwa = -1;
-    ZerujMnozenie();
-    ZadanieTrwa = -1;
+    c.Text_ilo[2]->clear();
     std::optional<SetneMnozenia> setne;
     if (TrybSetnych) setne = SetneMnozenia{LiczbaADziesietnie, LiczbaBDziesietnie, MiejscaA, MiejscaB, IloczynCyfry};
     mnozenie = pisemne::iloczyny(LiczbaA, LiczbaB, setne);
