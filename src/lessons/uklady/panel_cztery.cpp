@@ -245,18 +245,18 @@ void UtworzPanelCztery(QWidget* okno, PanelCztery& p)
     p.grid->setObjectName("grid");
     p.grid->hide();
 
-    p.wybor_czter = Nowe::Ramka(panel, "wybor_czter", "Wyb\xF3r", 80, 200, 1800, 1300);
+    p.wybor_czter = Nowe::Ramka(panel, "wybor_czter", "Wyb\xF3r", 80, 200, 1800, 1120);
     constexpr const char* kDzialania[] = {"Dodawanie", "Odejmowanie",
                                           "Mno\xBF"
                                           "enie",
                                           "Dzielenie"};
     for (int i = 0; i < 4; ++i)
-        p.wybor_cztery[i] = Nowe::Opcja(p.wybor_czter, "wybor_cztery", i, 120, 240 + 260 * i, 1600, 255, kDzialania[i]);
+        p.wybor_cztery[i] = Nowe::Opcja(p.wybor_czter, "wybor_cztery", i, 120, 240 + 220 * i, 1600, 255, kDzialania[i]);
     p.wybor_cztery[0]->setChecked(true);
     p.trud_cztery = Nowe::Ramka(panel, "trud_cztery",
                                 "Stopie\xF1 trudno\x9C"
                                 "ci",
-                                3900, 200, 1800, 900);
+                                3900, 200, 1800, 1120);
     for (int i = 0; i < 2; ++i)
         p.poziom_cztery[i] = Nowe::Opcja(p.trud_cztery, "poziom_cztery", i, 120, 240 + 260 * i, 1500, 255,
                                          i == 0 ? "Poziom 1" : "Poziom 2");
@@ -267,7 +267,7 @@ void UtworzPanelCztery(QWidget* okno, PanelCztery& p)
                            "Mno\xBF"
                            "enie",
                            800, 2150, 4300, 3200);
-    p.Frame_dziel = Nowe::Ramka(panel, "Frame_dziel", "dzielenie", 550, 1100, 4800, 4200);
+    p.Frame_dziel = Nowe::Ramka(panel, "Frame_dziel", "dzielenie", 550, 1320, 4800, 4070);
     p.Frame5->hide();
     p.Frame_dziel->hide();
     Dodawanie(p);
