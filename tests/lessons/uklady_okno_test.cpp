@@ -21,6 +21,7 @@
 #include "engine/komunikat.h"
 #include "engine/liczby.h"
 #include "lessons/uklady/uklady.h"
+#include "okno_ukladow.h"
 #include "platform/napisy.h"
 #include "platform/siatka.h"
 
@@ -29,41 +30,9 @@ namespace {
 
 using uklady_liczenia::kKropka;
 
-class UkladyTest : public ::testing::Test {
+class UkladyTest : public OknoUkladowTest {
 protected:
-    void SetUp() override
-    {
-        jezyk_ = Jezyk;
-        separator_ = SeparatorDziesietny;
-        Jezyk = 1;
-        QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
-        poprzedni_ = UstawPokazywanieKomunikatu([this](const std::string& tekst, IkonaKomunikatu, const std::string&) {
-            komunikaty.push_back(tekst);
-        });
-        okno = std::make_unique<uklady>();
-        okno->setAttribute(Qt::WA_DeleteOnClose, false);
-        okno->show();
-        okno->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
-    }
-    void TearDown() override
-    {
-        okno.reset();
-        UstawPokazywanieKomunikatu(poprzedni_);
-        QLocale::setDefault(QLocale::c());
-        Jezyk = jezyk_;
-        SeparatorDziesietny = separator_;
-    }
-
     QLineEdit* Pole(int i) const { return okno->k.text_liczba[i]; }
-    std::string Tekst(QLineEdit* p) const { return Napis(p); }
-    // Types into a box as the pupil does, then Enter.
-    void Wpisz(QLineEdit* p, const char* tekst, bool enter = true)
-    {
-        p->setFocus();
-        QTest::keyClicks(p, QString::fromLatin1(tekst));
-        if (enter) QTest::keyClick(p, Qt::Key_Return);
-    }
     std::array<int, 7> Koraliki() const
     {
         std::array<int, 7> n{};
@@ -78,14 +47,6 @@ protected:
         okno->k.cwiczenia->setChecked(true);
         okno->k.cwicz[nr]->setChecked(true);
     }
-
-    std::unique_ptr<uklady> okno;
-    std::vector<std::string> komunikaty;
-
-private:
-    int jezyk_ = 1;
-    std::string separator_;
-    PokazywanieKomunikatu poprzedni_;
 };
 
 TEST_F(UkladyTest, OpensWithOneInBaseTenAndSetsTheSharedTexts)
@@ -109,7 +70,6 @@ TEST_F(UkladyTest, BinaryNumeralGivesOneBeadPerSetColumn)
 {
     okno->k.Option1[0]->setChecked(true);
     EXPECT_TRUE(Pole(1)->isVisibleTo(okno.get()));
-    Pole(0)->clear();
     Wpisz(Pole(0), "1201101");  // the 2 is refused
     EXPECT_EQ(Koraliki(), (std::array<int, 7>{1, 0, 1, 1, 0, 1, 0}));
     EXPECT_EQ(Tekst(Pole(1)), "45");
@@ -121,7 +81,6 @@ TEST_F(UkladyTest, BinaryNumeralGivesOneBeadPerSetColumn)
 
 TEST_F(UkladyTest, ChangingTheBaseClampsToItsMaximum)
 {
-    Pole(0)->clear();
     Wpisz(Pole(0), "500");
     okno->k.Option1[0]->setChecked(true);
     EXPECT_EQ(okno->stan.Liczba, 127);
@@ -132,7 +91,6 @@ TEST_F(UkladyTest, ChangingTheBaseClampsToItsMaximum)
 TEST_F(UkladyTest, HexadecimalShowsFifteenBeadsAndItsForms)
 {
     okno->k.Option1[6]->setChecked(true);
-    Pole(0)->clear();
     Wpisz(Pole(0), "1f");
     EXPECT_EQ(Tekst(Pole(0)), "1F");
     EXPECT_EQ(Koraliki(), (std::array<int, 7>{15, 1, 0, 0, 0, 0, 0}));
@@ -164,12 +122,10 @@ TEST_F(UkladyTest, FractionsSwitchSelectsBaseTenAndRoundsToEven)
     EXPECT_TRUE(okno->k.kropka[1]->isVisibleTo(okno.get()));
     EXPECT_EQ(Napis(okno->k.podstawa[0]), "0,01");
 
-    Pole(0)->clear();
     Wpisz(Pole(0), "0,625");
     EXPECT_EQ(Tekst(Pole(0)), "0,62");
     EXPECT_EQ(Tekst(Pole(1)), "0,62");
 
-    Pole(0)->clear();
     Wpisz(Pole(0), "12,5");
     okno->k.ulamki2->setChecked(false);
     EXPECT_EQ(Tekst(Pole(0)), "12");
@@ -181,7 +137,6 @@ TEST_F(UkladyTest, BinaryFractionReadsItsDigitsBack)
 {
     okno->k.ulamki2->setChecked(true);
     okno->k.Option1[0]->setChecked(true);
-    Pole(0)->clear();
     Wpisz(Pole(0), "0,11");
     EXPECT_EQ(Tekst(Pole(1)), "0,75");
     EXPECT_EQ(Tekst(Pole(3)), std::string("0") + kKropka + "1+1" + kKropka + "0,5+1" + kKropka + "0,25");
@@ -221,17 +176,14 @@ TEST_F(UkladyTest, ExerciseOnePointsOnlyForAFirstTryRightAnswer)
     QTest::mouseClick(okno->k.Klawisz, Qt::LeftButton);
     EXPECT_EQ(okno->stan.ZapisCyfrowy, oczekiwany);
 
-    Pole(0)->clear();
     Wpisz(Pole(0), "0");
     EXPECT_EQ(Tekst(okno->k.ocena[0]), "Popraw");
-    Pole(0)->clear();
     Wpisz(Pole(0), oczekiwany.c_str());
     EXPECT_EQ(Tekst(okno->k.ocena[0]), "Bardzo dobrze");
     EXPECT_EQ(Tekst(okno->k.ocena[1]), "0");
     EXPECT_TRUE(okno->k.cwicz[1]->isEnabled());
 
     QTest::mouseClick(okno->k.Klawisz, Qt::LeftButton);
-    Pole(0)->clear();
     Wpisz(Pole(0), okno->stan.ZapisCyfrowy.c_str());
     EXPECT_EQ(Tekst(okno->k.ocena[1]), "1");
 }
@@ -246,17 +198,14 @@ TEST_F(UkladyTest, ExerciseThreeWantsASumOfProducts)
     std::replace(rozwiniety.begin(), rozwiniety.end(), kKropka, '*');
     ASSERT_EQ(okno->stan.PodstawaUkladu, 10);
 
-    Pole(3)->clear();
     Wpisz(Pole(3), FormatOgolny(liczba).c_str());
     EXPECT_EQ(Tekst(okno->k.ocena[0]), "Popraw") << "the value alone is not a sum";
 
     // A sum the engine rejects is wrong, even right after a right value.
-    Pole(3)->clear();
     Wpisz(Pole(3), (rozwiniety + "+").c_str());
     EXPECT_EQ(Tekst(okno->k.ocena[0]), "Popraw");
     EXPECT_FALSE(okno->ZadanieZamkniete);
 
-    Pole(3)->clear();
     Wpisz(Pole(3), rozwiniety.c_str());
     EXPECT_EQ(Tekst(okno->k.ocena[0]), "Bardzo dobrze");
     EXPECT_EQ(Tekst(okno->k.ocena[1]), "0");
@@ -297,7 +246,6 @@ TEST_F(UkladyTest, OwnExerciseThreeNumberAboveTheMaximumIsRefused)
     okno->k.mnu_cwicz0->trigger();  // every base
     Cwiczenie(2);
     okno->k.Option1[0]->setChecked(true);
-    Pole(2)->clear();
     Wpisz(Pole(2), "11111111");
     ASSERT_EQ(komunikaty.size(), 1u);
     EXPECT_EQ(komunikaty[0],

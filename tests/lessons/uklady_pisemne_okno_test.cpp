@@ -16,37 +16,19 @@
 #include "engine/komunikat.h"
 #include "engine/tekst.h"
 #include "lessons/uklady/uklady.h"
+#include "okno_ukladow.h"
 #include "platform/napisy.h"
 
 namespace narvoA {
 namespace {
 
-class PisemneTest : public ::testing::Test {
+class PisemneTest : public OknoUkladowTest {
 protected:
     void SetUp() override
     {
-        jezyk_ = Jezyk;
-        separator_ = SeparatorDziesietny;
-        Jezyk = 1;
-        QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
-        poprzedni_ = UstawPokazywanieKomunikatu([this](const std::string& tekst, IkonaKomunikatu, const std::string&) {
-            komunikaty.push_back(tekst);
-        });
-        okno = std::make_unique<uklady>();
-        okno->setAttribute(Qt::WA_DeleteOnClose, false);
-        okno->show();
-        okno->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+        OknoUkladowTest::SetUp();
         okno->k.cwiczenia->setChecked(true);
         okno->k.cwicz[4]->setChecked(true);
-    }
-    void TearDown() override
-    {
-        okno.reset();
-        UstawPokazywanieKomunikatu(poprzedni_);
-        QLocale::setDefault(QLocale::c());
-        Jezyk = jezyk_;
-        SeparatorDziesietny = separator_;
     }
 
     PanelCztery& p() { return okno->c; }
@@ -62,23 +44,6 @@ protected:
         for (int i = 0; i < 4 && cyfry[i]; ++i)
             if (cyfry[i] != ' ') Klawisz(pola[i], cyfry[i]);
     }
-    void Wpisz(QLineEdit* pole, const char* tekst)
-    {
-        pole->setFocus();
-        pole->clear();
-        QTest::keyClicks(pole, QString::fromLatin1(tekst));
-        QTest::keyClick(pole, Qt::Key_Return);
-    }
-    std::string Tekst(const QWidget* w) const { return Napis(w); }
-    bool Widac(const QWidget* w) const { return w->isVisibleTo(okno.get()); }
-
-    std::unique_ptr<uklady> okno;
-    std::vector<std::string> komunikaty;
-
-private:
-    int jezyk_ = 1;
-    std::string separator_;
-    PokazywanieKomunikatu poprzedni_;
 };
 
 TEST_F(PisemneTest, AdditionShowsItsCarriesAsTheColumnsAreDone)

@@ -217,6 +217,10 @@ private:
     void StartMnozenia();
     void UsunMnozenie();
     void ZerujMnozenie();
+    void UkryjKropkiMnozenia();
+    void WyczyscWynikDodawania();
+    // LiczbaA and LiczbaB from two boxes, trimmed.
+    void WezLiczby(const QLineEdit* a, const QLineEdit* b);
     void WyczyscUkladMnozenia();
     QLineEdit* PoleMnozenia(int wiersz, int pole) const;
     std::string OdczytWyniku() const;

@@ -395,8 +395,7 @@ void uklady::Text_dziel_KeyPress(int Index, int& KeyAscii)
     }
     if (KeyAscii == kEnter) {
         KeyAscii = 0;
-        LiczbaA = Trim(Napis(c.Text_dziel[0]));
-        LiczbaB = Trim(Napis(c.Text_dziel[1]));
+        WezLiczby(c.Text_dziel[0], c.Text_dziel[1]);
         if (Val(LiczbaB) == 0) {
             KomunikatDzielnika();
             c.Text_dziel[1]->setFocus();
@@ -421,8 +420,7 @@ void uklady::Text_dziel_KeyPress(int Index, int& KeyAscii)
 void uklady::Text_dziel_LostFocus(int Index)
 {
     if (TrybSetnych) return;
-    LiczbaA = Trim(Napis(c.Text_dziel[0]));
-    LiczbaB = Trim(Napis(c.Text_dziel[1]));
+    WezLiczby(c.Text_dziel[0], c.Text_dziel[1]);
     // Only the divisor box itself: the others hold no divisor to correct.
     if (Index == 1 && Val(LiczbaB) == 0 && !Napis(c.Text_dziel[0]).empty()) {
         c.Text_dziel[1]->setFocus();

@@ -107,7 +107,7 @@ void uklady::ZerujMnozenie()
         p->clear();
 }
 
-void uklady::WyczyscUkladMnozenia()
+void uklady::UkryjKropkiMnozenia()
 {
     for (auto* kropki : {&c.kropka_cztery1, &c.kropka_cztery2})
         for (QLabel* l : *kropki)
@@ -115,6 +115,11 @@ void uklady::WyczyscUkladMnozenia()
     for (auto* kropki : {&c.kropka_cztery3, &c.kropka_cztery5, &c.kropka_cztery6})
         for (QLabel* l : *kropki)
             l->hide();
+}
+
+void uklady::WyczyscUkladMnozenia()
+{
+    UkryjKropkiMnozenia();
     mnozenie = UkladMnozenia{};
     WynikPoprawny = 0;
     c.line_czterym1[1]->hide();
@@ -398,6 +403,12 @@ void uklady::cyfram_Click(int Wiersz, int /*Index*/)
         }
 }
 
+void uklady::WezLiczby(const QLineEdit* a, const QLineEdit* b)
+{
+    LiczbaA = Trim(Napis(a));
+    LiczbaB = Trim(Napis(b));
+}
+
 void uklady::Text_ilo_KeyPress(int Index, int& KeyAscii)
 {
     if (TrybSetnych) {
@@ -407,8 +418,7 @@ void uklady::Text_ilo_KeyPress(int Index, int& KeyAscii)
     }
     if (KeyAscii == kEnter) {
         KeyAscii = 0;
-        LiczbaA = Trim(Napis(c.Text_ilo[0]));
-        LiczbaB = Trim(Napis(c.Text_ilo[1]));
+        WezLiczby(c.Text_ilo[0], c.Text_ilo[1]);
         iloczyny();
         return;
     }
@@ -425,8 +435,7 @@ void uklady::Text_ilo_LostFocus()
 {
     if (TrybSetnych) return;
     WynikPoprawny = 0;
-    LiczbaA = Trim(Napis(c.Text_ilo[0]));
-    LiczbaB = Trim(Napis(c.Text_ilo[1]));
+    WezLiczby(c.Text_ilo[0], c.Text_ilo[1]);
     if (LiczbaB.size() > LiczbaA.size() || (LiczbaA.size() == 3 && LiczbaB.size() == 3 && LiczbaA[1] == '0'))
         std::swap(LiczbaA, LiczbaB);
 }

@@ -139,12 +139,7 @@ void uklady::teksty()
         {c.wybor_cztery[3], "Dzielenie", "Division"},
     });
 
-    OcenaDobrze = PoJezyku("Bardzo dobrze", "Very well");
-    OcenaPopraw = PoJezyku("Popraw", "Correct");
-    OcenaBlad = PoJezyku(
-        "B\xB3\xB9"
-        "d. Popraw.",
-        "Error. Correct.");
+    UstawOceny();
     NapisDalej = PoJezyku("Dalej", "Next");
 }
 

@@ -162,12 +162,7 @@ void uklady::wybor_cztery_Click(int Index)
     } else if (Index == 2) {
         c.Start2[2]->setVisible(SkalaOknaY > 1);
     }
-    for (QLineEdit* p : c.cyfra3)
-        p->clear();
-    for (QLabel* l : c.cyfra_dod)
-        l->hide();
-    c.rowna_cztery->hide();
-    c.ulamek_cztery->hide();
+    WyczyscWynikDodawania();
     PierwszaLiczba = DrugaLiczba = 0;
     // The operand rows stay: their result is computed for the new operation.
     cyfra12_LostFocus();
@@ -208,6 +203,16 @@ void uklady::Start2_Click(int Index)
 }
 
 // Addition and subtraction.
+
+void uklady::WyczyscWynikDodawania()
+{
+    for (QLineEdit* p : c.cyfra3)
+        p->clear();
+    for (QLabel* l : c.cyfra_dod)
+        l->hide();
+    c.rowna_cztery->hide();
+    c.ulamek_cztery->hide();
+}
 
 pisemne::Cyfry4 uklady::CyfryWiersza(const std::array<QLineEdit*, 4>& wiersz) const
 {
@@ -272,12 +277,7 @@ void uklady::DodawanieStart2(int Index)
             p->clear();
         for (QLineEdit* p : c.cyfra2)
             p->clear();
-        for (QLineEdit* p : c.cyfra3)
-            p->clear();
-        for (QLabel* l : c.cyfra_dod)
-            l->hide();
-        c.rowna_cztery->hide();
-        c.ulamek_cztery->hide();
+        WyczyscWynikDodawania();
         BezPunktow = ZadanieTrwa = 0;
         WynikPoprawny = PierwszaLiczba = DrugaLiczba = 0;
         WynikKolumny.clear();
@@ -291,12 +291,7 @@ void uklady::DodawanieStart2(int Index)
             WlaczWybory(false);
             ZadanieTrwa = -1;
         }
-        for (QLineEdit* p : c.cyfra3)
-            p->clear();
-        for (QLabel* l : c.cyfra_dod)
-            l->hide();
-        c.rowna_cztery->hide();
-        c.ulamek_cztery->hide();
+        WyczyscWynikDodawania();
         const double podstawa = TrybSetnych ? 30 : 70;
         PierwszaLiczba = std::floor(LiczbaLosowa() * 85) + podstawa;
         DrugaLiczba = std::floor(LiczbaLosowa() * 85) + podstawa;
@@ -323,12 +318,7 @@ void uklady::DodawanieStart2(int Index)
 void uklady::cyfra12_Click()
 {
     WlaczWybory(false);
-    for (QLineEdit* p : c.cyfra3)
-        p->clear();
-    for (QLabel* l : c.cyfra_dod)
-        l->hide();
-    c.rowna_cztery->hide();
-    c.ulamek_cztery->hide();
+    WyczyscWynikDodawania();
     k.ocena[0]->clear();
 }
 

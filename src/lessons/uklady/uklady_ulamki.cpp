@@ -25,18 +25,8 @@ constexpr int kBackspace = 8;
 
 void uklady::UkryjZnakiPaneluCztery()
 {
-    c.line_czterym1[8]->hide();
-    c.iloraz_label->hide();
-    for (QLineEdit* e : {c.iloraz_calkowita, c.iloraz_licznik, c.iloraz_mianownik}) {
-        e->hide();
-        e->clear();
-    }
-    for (auto* kropki : {&c.kropka_cztery1, &c.kropka_cztery2})
-        for (QLabel* l : *kropki)
-            l->hide();
-    for (auto* kropki : {&c.kropka_cztery3, &c.kropka_cztery5, &c.kropka_cztery6})
-        for (QLabel* l : *kropki)
-            l->hide();
+    UkryjReszte();
+    UkryjKropkiMnozenia();
     c.Text_ilo[0]->setMaxLength(3);
     c.Text_ilo[1]->setMaxLength(3);
 }
@@ -78,13 +68,8 @@ void uklady::ulamki2_Click()
     for (int i = 0; i < 5; ++i)
         UstawNapis(c.kolumna_cztery[i], ulamki ? kKolumnySetnych[i] : kKolumnyCalkowite[i]);
 
-    for (QLabel* l : c.cyfra_dod)
-        l->hide();
-    for (QLineEdit* e : c.cyfra3)
-        e->clear();
+    WyczyscWynikDodawania();
     WynikKolumny.clear();
-    c.ulamek_cztery->hide();
-    c.rowna_cztery->hide();
     WyczyscDodawanie();
     PierwszaLiczba = 0;
     DrugaLiczba = 0;
