@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QLabel>
@@ -264,6 +265,29 @@ TEST_F(UkladyTest, InfoTextTogglesAndLeavesTheExercises)
     EXPECT_NE(Napis(okno->k.info_text).find("Komputery uwielbiaj\xB9 system dw\xF3jkowy."), std::string::npos);
     okno->k.mnuinfo->trigger();
     EXPECT_FALSE(okno->k.info_text->isVisibleTo(okno.get()));
+}
+
+}  // namespace
+}  // namespace narvoA
+
+namespace narvoA {
+namespace {
+
+TEST_F(OknoUkladowTest, EnglishCaptionsVerdictsAndInfo)
+{
+    Jezyk = 2;
+    okno->teksty();
+    EXPECT_EQ(okno->windowTitle(), "Counting systems");
+    EXPECT_EQ(Napis(okno->k.Option1[3]), "Of friday");
+    EXPECT_EQ(Napis(okno->k.mnucwicz), "Exercises");
+    EXPECT_EQ(Napis(okno->k.mnu_cwicz0), "Exercises only in a decimal (yes).");
+    EXPECT_EQ(Napis(okno->c.Start2[2]), "Plate");
+    EXPECT_EQ(OcenaDobrze, "Very well");
+    EXPECT_EQ(NapisDalej, "Next");
+    okno->k.mnuinfo->trigger();
+    EXPECT_NE(Napis(okno->k.info_text).find("\r\nComputers love the binary system.\r\n"), std::string::npos);
+    okno->k.mnu_cwicz0->trigger();
+    EXPECT_EQ(Napis(okno->k.mnu_cwicz0), "Exercises only in a decimal (No).");
 }
 
 }  // namespace

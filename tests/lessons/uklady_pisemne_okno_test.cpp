@@ -231,3 +231,64 @@ TEST_F(PisemneTest, RemainderAtLevelOneIsShownAsAFraction)
 
 }  // namespace
 }  // namespace narvoA
+
+namespace narvoA {
+namespace {
+
+class SetnePisemneTest : public PisemneTest {
+protected:
+    void SetUp() override
+    {
+        PisemneTest::SetUp();
+        okno->k.ulamki2->setChecked(true);
+    }
+};
+
+TEST_F(SetnePisemneTest, DrawnDecimalProductIsWrittenDigitByDigit)
+{
+    p().wybor_cztery[2]->setChecked(true);
+    for (int zadanie = 0; zadanie < 3; ++zadanie) {
+        QTest::mouseClick(p().Start2[0], Qt::LeftButton);
+        const auto& u = okno->mnozenie;
+        for (int w = 0; w <= u.WierszWyniku; ++w)
+            for (char b : pisemne::KolejnoscWiersza(u, w, true))
+                Klawisz(okno->PoleMnozenia(w, b - '0'), u.CyfryWierszy[w][b - '0'][0]);
+        EXPECT_EQ(Tekst(p().Text_ilo[2]), okno->IloczynTekst) << "task " << zadanie;
+        auto& kropki = u.WierszWyniku == 0 ? p().kropka_cztery3 : p().kropka_cztery5;
+        EXPECT_TRUE(Widac(kropki[okno->MiejscaA + okno->MiejscaB - 1]));
+    }
+    EXPECT_EQ(Tekst(okno->k.ocena[1]), "9") << "three tasks of level 1 in hundredths";
+    EXPECT_TRUE(komunikaty.empty());
+}
+
+TEST_F(SetnePisemneTest, DrawnDecimalQuotientShowsItsMarks)
+{
+    p().wybor_cztery[3]->setChecked(true);
+    QTest::mouseClick(p().Start2[0], Qt::LeftButton);
+    EXPECT_EQ(okno->NrWzoruDzieleniaU, 1) << "the first task uses pattern 0";
+    EXPECT_EQ(okno->MiejscaIlorazu, 2);
+    EXPECT_TRUE(Widac(p().kropka_czteryd1[1]));
+    const std::string cyfry = okno->dzielenie.CyfryIlorazu;
+    ASSERT_FALSE(cyfry.empty());
+    for (int i = static_cast<int>(cyfry.size()) - 1; i >= 0; --i)
+        Klawisz(p().cyfrad[0][i], cyfry[cyfry.size() - 1 - i]);
+    EXPECT_TRUE(Widac(p().kropka_czteryd0[1]));
+    EXPECT_EQ(Tekst(p().Text_dziel[2]), okno->IlorazTekst);
+    EXPECT_EQ(Tekst(okno->k.ocena[1]), "3");
+    EXPECT_TRUE(komunikaty.empty());
+}
+
+TEST_F(SetnePisemneTest, DecimalAdditionShowsItsResultAfterTheSign)
+{
+    QTest::mouseClick(p().Start2[0], Qt::LeftButton);
+    const std::string kolumny = okno->WynikKolumny;
+    ASSERT_EQ(kolumny.size(), 5u);
+    if (okno->DrugaLiczba < 100) EXPECT_EQ(Tekst(p().cyfra2[1]), "0") << "values below one show their units 0";
+    for (int i = 0; i < 5 && kolumny[4 - i] != ' '; ++i)
+        Klawisz(p().cyfra3[i], kolumny[4 - i]);
+    EXPECT_TRUE(Widac(p().ulamek_cztery));
+    EXPECT_EQ(Tekst(p().ulamek_cztery), FormatOgolny(okno->WynikPoprawny / 100));
+}
+
+}  // namespace
+}  // namespace narvoA

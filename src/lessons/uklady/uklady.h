@@ -170,6 +170,8 @@ public:
     void Text_dziel_LostFocus(int Index);
     void iloraz_KeyPress(QLineEdit* pole, int& KeyAscii);
 
+    // The digit box `pole` of multiplication row 0..3 (cyfram3..cyfram6).
+    QLineEdit* PoleMnozenia(int wiersz, int pole) const;
     // pokaz_liczbe of the model, copied into the beads and the boxes.
     void pokaz_liczbe(double v);
     // The place-value or the power headers, as the model gives them.
@@ -222,7 +224,6 @@ private:
     // LiczbaA and LiczbaB from two boxes, trimmed.
     void WezLiczby(const QLineEdit* a, const QLineEdit* b);
     void WyczyscUkladMnozenia();
-    QLineEdit* PoleMnozenia(int wiersz, int pole) const;
     std::string OdczytWyniku() const;
     bool WynikMnozeniaZgodny() const;
     void UkonczMnozenie();
