@@ -209,10 +209,13 @@ UkladMnozenia iloczyny(std::string A, std::string B, const std::optional<SetneMn
 
 std::string KolejnoscWiersza(const UkladMnozenia& u, int wiersz, bool setne)
 {
+    if (wiersz < 0 || wiersz > 3) return {};
     const auto& w = u.CyfryWierszy[wiersz];
+    // The boxes each row has: cyfram3 9, cyfram4 6, cyfram5 8, cyfram6 6.
+    constexpr int kPolaWiersza[] = {9, 6, 8, 6};
     std::string kolejnosc;
     const auto dodaj = [&](int b) {
-        if (!w[b].empty()) kolejnosc += static_cast<char>('0' + b);
+        if (b < kPolaWiersza[wiersz] && !w[b].empty()) kolejnosc += static_cast<char>('0' + b);
     };
     const bool wynik = wiersz == u.WierszWyniku;
     if (wynik && u.wierszeCzastkowe == 1) {
