@@ -292,3 +292,53 @@ TEST_F(OknoUkladowTest, EnglishCaptionsVerdictsAndInfo)
 
 }  // namespace
 }  // namespace narvoA
+
+namespace narvoA {
+namespace {
+
+TEST_F(OknoUkladowTest, ExerciseTwoShiftsTheNumeralByItsZerosInEveryBase)
+{
+    okno->k.mnu_cwicz0->trigger();  // every base
+    okno->k.cwiczenia->setChecked(true);
+    okno->k.cwicz[1]->setChecked(true);
+    int punkty = 0;
+    for (int i = 0; i < 12; ++i) {
+        okno->klawisz_Click();
+        const std::string liczba = Napis(okno->k.text_dzielna[0]);
+        const std::string zera = Napis(okno->k.text_dzielna[1]).substr(1);
+        const std::string& wynik = okno->WynikOczekiwany;
+        const bool dzielenie = Napis(okno->k.znak_dziel) == ZnakDzielenia;
+        EXPECT_EQ(dzielenie ? wynik + zera : liczba + zera, dzielenie ? liczba : wynik)
+            << liczba << " in base " << okno->stan.PodstawaUkladu;
+        Wpisz(okno->k.text_liczba[3], wynik.c_str());
+        punkty += 2;
+        EXPECT_EQ(Tekst(okno->k.ocena[1]), std::to_string(punkty));
+    }
+}
+
+}  // namespace
+}  // namespace narvoA
+
+namespace narvoA {
+namespace {
+
+TEST_F(OknoUkladowTest, ExercisesWithFractionsExpectTheNumbersTexts)
+{
+    okno->k.ulamki2->setChecked(true);
+    okno->k.cwiczenia->setChecked(true);
+    for (int cwiczenie : {0, 1}) {
+        okno->k.cwicz[cwiczenie]->setChecked(true);
+        for (int i = 0; i < 6; ++i) {
+            okno->klawisz_Click();
+            QLineEdit* odpowiedz = okno->k.text_liczba[cwiczenie == 0 ? 0 : 3];
+            // The expected notation: the exercise's own check makes it a text.
+            const std::string oczekiwany = cwiczenie == 0 ? FormatOgolny(Val(okno->stan.ZapisCyfrowy) / 100)
+                                                          : okno->WynikOczekiwany;
+            Wpisz(odpowiedz, oczekiwany.c_str());
+            EXPECT_EQ(Tekst(okno->k.ocena[0]), "Bardzo dobrze") << oczekiwany;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace narvoA
