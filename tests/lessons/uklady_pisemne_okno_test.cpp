@@ -156,6 +156,27 @@ TEST_F(PisemneTest, MultiplicationCarriesAtLevelOneAndPointsOfADrawnTask)
     EXPECT_EQ(Tekst(okno->k.ocena[1]), "2");
 }
 
+TEST_F(PisemneTest, ThreeRowSumRefusesAWrongDigitSilently)
+{
+    p().wybor_cztery[2]->setChecked(true);
+    Wpisz(p().Text_ilo[0], "456");
+    Wpisz(p().Text_ilo[1], "789");
+    const auto& u = okno->mnozenie;
+    ASSERT_EQ(u.WierszWyniku, 3);
+    EXPECT_TRUE(Widac(p().line_czterym1[2]));
+    Klawisz(p().cyfram3[0], '0');
+    EXPECT_EQ(komunikaty.size(), 1u) << "rows 0 to 2 say so";
+    for (int w = 0; w < 3; ++w)
+        for (char b : pisemne::KolejnoscWiersza(u, w, false))
+            Klawisz(okno->PoleMnozenia(w, b - '0'), u.CyfryWierszy[w][b - '0'][0]);
+    Klawisz(p().cyfram6[0], '0');
+    EXPECT_EQ(komunikaty.size(), 1u) << "the sum of three refuses silently";
+    EXPECT_EQ(Tekst(p().cyfram6[0]), "");
+    for (char b : pisemne::KolejnoscWiersza(u, 3, false))
+        Klawisz(p().cyfram6[b - '0'], u.CyfryWierszy[3][b - '0'][0]);
+    EXPECT_EQ(Tekst(p().Text_ilo[2]), "359784");
+}
+
 TEST_F(PisemneTest, DivisionRevealsItsRowsDigitByDigit)
 {
     p().wybor_cztery[3]->setChecked(true);

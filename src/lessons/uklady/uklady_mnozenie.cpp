@@ -306,10 +306,14 @@ void uklady::cyfram_KeyPress(int Wiersz, int Index, int& KeyAscii)
         return;
     }
     if (nr == kolejnosc.size() || kolejnosc[nr] != std::make_pair(Wiersz, Index)) {
-        // The order of writing is kept: the key is refused, the box due gets the focus.
+        // The order of writing is kept: the key is refused, the box due gets
+        // the focus. Box 0 done with box 1 due tells so in rows 0 to 2; any
+        // other box due tells so in rows 1 to 3.
         if (nr < kolejnosc.size()) {
-            if (Wiersz != 0) PokazKomunikat(OcenaBlad);
-            PoleMnozenia(kolejnosc[nr].first, kolejnosc[nr].second)->setFocus();
+            const auto [w, b] = kolejnosc[nr];
+            const bool poZerowym = w == Wiersz && Index == 0 && b == 1;
+            if (poZerowym ? Wiersz <= 2 : Wiersz >= 1) PokazKomunikat(OcenaBlad);
+            PoleMnozenia(w, b)->setFocus();
         }
         return;
     }
