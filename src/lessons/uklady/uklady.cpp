@@ -19,7 +19,7 @@
 #include "engine/liczby.h"
 #include "engine/tekst.h"
 #include "lessons/kit/skala.h"
-#include "lessons/uklady/zdarzenia.h"
+#include "platform/zdarzenia_pola.h"
 #include "mainwindow/panels/tworzenie.h"
 #include "platform/napisy.h"
 #include "platform/nazwy.h"
@@ -254,21 +254,23 @@ void uklady::PodlaczHandlery()
         connect(k.Option1[i], &QRadioButton::toggled, this, [this, i](bool wl) {
             if (wl) Option1_Click(i);
         });
-        PodlaczZdarzenia(this, k.kolumna[i], {.MouseDown = [this, i](int b) { kolumna_MouseDown(i, b); }});
+        PodlaczPole(k.kolumna[i], {.MouseDown = [this, i](int b) { kolumna_MouseDown(i, b); }});
     }
     for (int i = 0; i < 4; ++i)
-        PodlaczZdarzenia(this, k.text_liczba[i],
-                         {.KeyPress = [this, i](int& key) { text_liczba_KeyPress(i, key); },
-                          .KeyDown = [this, i](int kod) { text_liczba_KeyDown(i, kod); },
-                          .Click = [this, i] { text_liczba_Click(i); }});
+        PodlaczPole(k.text_liczba[i], {.KeyPress = [this, i](int& key) { text_liczba_KeyPress(i, key); },
+                                       .KeyDown =
+                                           [this, i](int kod, int) {
+                                               text_liczba_KeyDown(i, kod);
+                                               return false;
+                                           },
+                                       .Click = [this, i] { text_liczba_Click(i); }});
     connect(k.mnuinfo, &QAction::triggered, this, &uklady::mnuinfo_Click);
     // A checkable item has flipped its tick when the handler runs.
     connect(k.mnu_cwicz0, &QAction::triggered, this, &uklady::mnu_cwicz0_Click);
     connect(k.ulamki2, &QCheckBox::toggled, this, &uklady::ulamki2_Click);
-    PodlaczZdarzenia(this, k.cyfr,
-                     {.KeyPress = [this](int& key) { cyfr_KeyPress(key); },
-                      .GotFocus = [this] { cyfr_GotFocus(); },
-                      .LostFocus = [this] { cyfr_LostFocus(); }});
+    PodlaczPole(k.cyfr, {.KeyPress = [this](int& key) { cyfr_KeyPress(key); },
+                         .GotFocus = [this] { cyfr_GotFocus(); },
+                         .LostFocus = [this] { cyfr_LostFocus(); }});
 
     connect(k.cwiczenia, &QCheckBox::toggled, this, &uklady::CWICZENIA_Click);
     for (int i = 0; i < 5; ++i)
@@ -278,16 +280,14 @@ void uklady::PodlaczHandlery()
     connect(k.Klawisz, &QPushButton::clicked, this, &uklady::klawisz_Click);
     connect(k.Sprawdzenie, &QPushButton::clicked, this, &uklady::Sprawdzenie_Click);
     connect(k.Zmiana, &QPushButton::clicked, this, &uklady::Zmiana_Click);
-    PodlaczZdarzenia(this, k.informacja, {.Click = [this] { informacja_Click(); }});
+    PodlaczPole(k.informacja, {.Click = [this] { informacja_Click(); }});
     for (int i = 0; i < 3; ++i)
-        PodlaczZdarzenia(this, k.text_liczba_por[i],
-                         {.KeyPress = [this, i](int& key) { text_liczba_por_KeyPress(i, key); },
-                          .Click = [this, i] { text_liczba_por_Click(i); }});
+        PodlaczPole(k.text_liczba_por[i], {.KeyPress = [this, i](int& key) { text_liczba_por_KeyPress(i, key); },
+                                           .Click = [this, i] { text_liczba_por_Click(i); }});
     for (int i = 0; i < 2; ++i)
-        PodlaczZdarzenia(this, k.text_dzielna[i], {.KeyPress = [this, i](int& key) { text_dzielna_KeyPress(i, key); }});
-    PodlaczZdarzenia(this, k.znak_dziel,
-                     {.KeyPress = [this](int& key) { znak_dziel_KeyPress(key); },
-                      .DblClick = [this] { znak_dziel_DblClick(); }});
+        PodlaczPole(k.text_dzielna[i], {.KeyPress = [this, i](int& key) { text_dzielna_KeyPress(i, key); }});
+    PodlaczPole(k.znak_dziel, {.KeyPress = [this](int& key) { znak_dziel_KeyPress(key); },
+                               .DblClick = [this] { znak_dziel_DblClick(); }});
 
     connect(k.komputer, &QCheckBox::toggled, this, &uklady::komputer_Click);
     for (int i = 0; i < 4; ++i)

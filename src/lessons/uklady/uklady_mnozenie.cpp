@@ -19,7 +19,6 @@
 #include "engine/losowe.h"
 #include "engine/tekst.h"
 #include "lessons/uklady/uklady.h"
-#include "lessons/uklady/zdarzenia.h"
 #include "platform/napisy.h"
 #include "platform/siatka.h"
 

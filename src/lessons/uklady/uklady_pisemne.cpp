@@ -20,7 +20,7 @@
 #include "engine/losowe.h"
 #include "engine/tekst.h"
 #include "lessons/uklady/uklady.h"
-#include "lessons/uklady/zdarzenia.h"
+#include "platform/zdarzenia_pola.h"
 #include "platform/napisy.h"
 #include "platform/siatka.h"
 
@@ -49,65 +49,57 @@ void uklady::PodlaczPanelCztery()
     for (int w = 0; w < 2; ++w)
         for (int i = 0; i < 4; ++i) {
             QLineEdit* p = (w == 0 ? c.cyfra1 : c.cyfra2)[i];
-            PodlaczZdarzenia(this, p,
-                             {.KeyPress = [this, w, i](int& key) { cyfra12_KeyPress(w + 1, i, key); },
-                              .GotFocus = [p] { Zaznacz(p); },
-                              .LostFocus = [this] { cyfra12_LostFocus(); },
-                              .Click = [this] { cyfra12_Click(); }});
+            PodlaczPole(p, {.KeyPress = [this, w, i](int& key) { cyfra12_KeyPress(w + 1, i, key); },
+                            .Click = [this] { cyfra12_Click(); },
+                            .GotFocus = [p] { Zaznacz(p); },
+                            .LostFocus = [this] { cyfra12_LostFocus(); }});
         }
     for (int i = 0; i < 5; ++i)
-        PodlaczZdarzenia(this, c.cyfra3[i],
-                         {.KeyPress = [this, i](int& key) { cyfra3_KeyPress(i, key); },
-                          .GotFocus = [this, i] { cyfra3_GotFocus(i); },
-                          .Click = [this, i] { cyfra3_Click(i); }});
+        PodlaczPole(c.cyfra3[i], {.KeyPress = [this, i](int& key) { cyfra3_KeyPress(i, key); },
+                                  .Click = [this, i] { cyfra3_Click(i); },
+                                  .GotFocus = [this, i] { cyfra3_GotFocus(i); }});
     for (int w = 0; w < 4; ++w)
         for (int i = 0; QLineEdit* p = PoleMnozenia(w, i); ++i)
-            PodlaczZdarzenia(this, p,
-                             {.KeyPress = [this, w, i](int& key) { cyfram_KeyPress(w, i, key); },
-                              .GotFocus = [this, w, i] { cyfram_GotFocus(w, i); },
-                              .LostFocus = [this, w, i] { cyfram_LostFocus(w, i); },
-                              .Click = [this, w, i] { cyfram_Click(w, i); }});
+            PodlaczPole(p, {.KeyPress = [this, w, i](int& key) { cyfram_KeyPress(w, i, key); },
+                            .Click = [this, w, i] { cyfram_Click(w, i); },
+                            .GotFocus = [this, w, i] { cyfram_GotFocus(w, i); },
+                            .LostFocus = [this, w, i] { cyfram_LostFocus(w, i); }});
     for (int i = 0; i < 3; ++i) {
         QLineEdit* p = c.Text_ilo[i];
-        PodlaczZdarzenia(this, p,
-                         {.KeyPress = [this, i](int& key) { Text_ilo_KeyPress(i, key); },
-                          .GotFocus =
-                              [this, p] {
-                                  if (TrybSetnych)
-                                      c.Start2[0]->setFocus();
-                                  else
-                                      Zaznacz(p);
-                              },
-                          .LostFocus = [this] { Text_ilo_LostFocus(); }});
+        PodlaczPole(p, {.KeyPress = [this, i](int& key) { Text_ilo_KeyPress(i, key); },
+                        .GotFocus =
+                            [this, p] {
+                                if (TrybSetnych)
+                                    c.Start2[0]->setFocus();
+                                else
+                                    Zaznacz(p);
+                            },
+                        .LostFocus = [this] { Text_ilo_LostFocus(); }});
     }
     for (int i = 0; i < 4; ++i)
-        PodlaczZdarzenia(this, c.cyfrad[0][i],
-                         {.KeyPress = [this, i](int& key) { cyfrad0_KeyPress(i, key); },
-                          .GotFocus = [p = c.cyfrad[0][i]] { Zaznacz(p); },
-                          .Click = [this, i] { cyfrad0_Click(i); }});
+        PodlaczPole(c.cyfrad[0][i], {.KeyPress = [this, i](int& key) { cyfrad0_KeyPress(i, key); },
+                                     .Click = [this, i] { cyfrad0_Click(i); },
+                                     .GotFocus = [p = c.cyfrad[0][i]] { Zaznacz(p); }});
     for (int i = 0; i < 4; ++i) {
         QLineEdit* p = c.Text_dziel[i];
         // The result box is editable only while the rounded quotient is due.
         const auto zablokujWynik = [this] {
             if (WynikPrzyblizony != -1 || Komputer()) c.Text_dziel[2]->setReadOnly(true);
         };
-        PodlaczZdarzenia(this, p,
-                         {.KeyPress = [this, i](int& key) { Text_dziel_KeyPress(i, key); },
-                          .GotFocus =
-                              [p, zablokujWynik] {
-                                  zablokujWynik();
-                                  Zaznacz(p);
-                              },
-                          .LostFocus =
-                              [this, i, zablokujWynik] {
-                                  zablokujWynik();
-                                  Text_dziel_LostFocus(i);
-                              }});
+        PodlaczPole(p, {.KeyPress = [this, i](int& key) { Text_dziel_KeyPress(i, key); },
+                        .GotFocus =
+                            [p, zablokujWynik] {
+                                zablokujWynik();
+                                Zaznacz(p);
+                            },
+                        .LostFocus =
+                            [this, i, zablokujWynik] {
+                                zablokujWynik();
+                                Text_dziel_LostFocus(i);
+                            }});
     }
     for (QLineEdit* p : {c.iloraz_calkowita, c.iloraz_licznik, c.iloraz_mianownik})
-        PodlaczZdarzenia(this, p,
-                         {.KeyPress = [this, p](int& key) { iloraz_KeyPress(p, key); },
-                          .GotFocus = [p] { Zaznacz(p); }});
+        PodlaczPole(p, {.KeyPress = [this, p](int& key) { iloraz_KeyPress(p, key); }, .GotFocus = [p] { Zaznacz(p); }});
 }
 
 int uklady::Dzialanie() const
