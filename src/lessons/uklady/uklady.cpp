@@ -18,6 +18,7 @@
 #include "engine/komunikat.h"
 #include "engine/liczby.h"
 #include "engine/tekst.h"
+#include "lessons/kit/obszar_okna.h"
 #include "lessons/kit/skala.h"
 #include "platform/zdarzenia_pola.h"
 #include "mainwindow/panels/tworzenie.h"
@@ -101,6 +102,8 @@ uklady::uklady() : OknoLekcji("uklady")
     UtworzKontrolki();
     PodlaczHandlery();
     UstawRozmiar(10000, 7000);
+    // A window of its own size, in the middle of the screen.
+    WysrodkujNaEkranie(this);
 }
 
 bool OtworzUklady(QWidget* opener)
