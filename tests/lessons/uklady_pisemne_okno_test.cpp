@@ -313,3 +313,31 @@ TEST_F(SetnePisemneTest, DecimalAdditionShowsItsResultAfterTheSign)
 
 }  // namespace
 }  // namespace narvoA
+
+namespace narvoA {
+namespace {
+
+TEST_F(SetnePisemneTest, RoundedQuotientAtLevelTwoIsTypedAsItsText)
+{
+    p().wybor_cztery[3]->setChecked(true);
+    p().poziom_cztery[1]->setChecked(true);
+    for (int proba = 0; proba < 20 && okno->WynikPrzyblizony != -1; ++proba) {
+        okno->k.komputer->setChecked(true);  // clears the task
+        okno->k.komputer->setChecked(false);
+        QTest::mouseClick(p().Start2[0], Qt::LeftButton);
+    }
+    ASSERT_EQ(okno->WynikPrzyblizony, -1);
+    EXPECT_EQ(p().rowna_dziel[0]->text(), QString(QChar(0x2248)));
+    const std::string cyfry = okno->dzielenie.CyfryIlorazu;
+    for (int i = static_cast<int>(cyfry.size()) - 1; i >= 0; --i)
+        Klawisz(p().cyfrad[0][i], cyfry[cyfry.size() - 1 - i]);
+    EXPECT_EQ(Tekst(p().Text_dziel[2]), "???");
+    Wpisz(p().Text_dziel[2], (okno->IlorazTekst + "1").c_str());
+    EXPECT_EQ(Tekst(okno->k.ocena[0]), "Popraw");
+    Wpisz(p().Text_dziel[2], okno->IlorazTekst.c_str());
+    EXPECT_EQ(Tekst(okno->k.ocena[0]), "Bardzo dobrze");
+    EXPECT_EQ(Tekst(okno->k.ocena[1]), "0") << "a wrong answer took the points";
+}
+
+}  // namespace
+}  // namespace narvoA

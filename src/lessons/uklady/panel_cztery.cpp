@@ -8,6 +8,7 @@
 #include <QRadioButton>
 
 #include "mainwindow/panels/tworzenie.h"
+#include "platform/czcionki.h"
 #include "platform/nazwy.h"
 #include "platform/siatka.h"
 
@@ -202,6 +203,10 @@ void Dzielenie(PanelCztery& p)
     p.znak_ilo[0] = Znak(f, "znak_ilo", 0, 1400, kLinia, ":", 250);
     p.Text_dziel[1] = Nowe::Pole(f, "Text_dziel", 1, 1670, kLinia, 900, 375);
     p.rowna_dziel[0] = Znak(f, "rowna_dziel", 0, 2620, kLinia, "=");
+    // A formula face: it draws the program's code of the approximation sign.
+    QFont znaki = p.rowna_dziel[0]->font();
+    znaki.setFamily(kCzcionkaGothic);
+    p.rowna_dziel[0]->setFont(znaki);
     p.Text_dziel[2] = Nowe::Pole(f, "Text_dziel", 2, 3000, kLinia, 1600, 375);
     p.Text_dziel[2]->setReadOnly(true);
     p.Text_dziel[0]->setMaxLength(4);
