@@ -8,6 +8,7 @@ set(NARVO_WARSTWY
   lessons/kit lessons/ulamki
   lessons/rozklad lessons/modulo lessons/totek
   lessons/liczby1 lessons/labi lessons/frmfrak
+  lessons/uklady
   lessons/rownania lessons/pierwias lessons/frmpi lessons/przybl lessons/tabliczkaM lessons/kolor_dz
   mainwindow)
 

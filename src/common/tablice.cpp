@@ -203,6 +203,16 @@ void UstawFolderProgramu()
 
 }  // namespace
 
+void UstawOceny()
+{
+    OcenaDobrze = PoJezyku("Bardzo dobrze", "Very well");
+    OcenaPopraw = PoJezyku("Popraw", "Correct");
+    OcenaBlad = PoJezyku(
+        "B\xB3\xB9"
+        "d. Popraw.",
+        "Error. Correct.");
+}
+
 void UstawTekstyWspolne()
 {
     SlowoPrawda = "true(1)";
@@ -214,12 +224,7 @@ void UstawTekstyWspolne()
     SlowoNie = "no";
     SlowoDla = "for";
     NapisDalej = "Next > >";
-    OcenaDobrze = PoJezyku("Bardzo dobrze", "Very well");
-    OcenaPopraw = PoJezyku("Popraw", "Correct");
-    OcenaBlad = PoJezyku(
-        "B\xB3\xB9"
-        "d. Popraw.",
-        "Error. Correct.");
+    UstawOceny();
     ZnakDzielenia = PoJezyku(":", "\xF7");
 }
 

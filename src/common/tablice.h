@@ -64,6 +64,9 @@ extern std::string NapisStopnie, NapisRadiany, NapisStopnieKrotki, NapisRadianyK
 // becomes SeparatorDziesietny before any number is turned into text.
 void InicjujTablice(StanOknaGlownego& stan, const std::string& separator);
 
+// The three verdicts of the graded exercises for Jezyk.
+void UstawOceny();
+
 // The language-dependent shared texts: keywords, NapisDalej, verdicts and
 // ZnakDzielenia for Jezyk (1 Polish, any other value English).
 void UstawTekstyWspolne();

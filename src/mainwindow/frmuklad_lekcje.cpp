@@ -28,6 +28,7 @@
 #include "lessons/rozklad/rozklad.h"
 #include "lessons/tabliczkaM/tabliczkaM.h"
 #include "lessons/totek/totek.h"
+#include "lessons/uklady/uklady.h"
 #include "lessons/ulamki/ulamki.h"
 #include "mainwindow/frmuklad.h"
 #include "mainwindow/panels/tworzenie.h"
@@ -90,7 +91,10 @@ void frmuklad::ulameczki_Click()
 {
     PokazLekcje(JednoOkno<ulamki>(), this);
 }
-void frmuklad::uklady_liczenia_Click() {}
+void frmuklad::uklady_liczenia_Click()
+{
+    OtworzUklady(this);
+}
 void frmuklad::wlasnosci_dzialan_Click() {}
 void frmuklad::liczbapi_Click()
 {

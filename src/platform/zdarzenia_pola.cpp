@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 
 #include "platform/klawisze.h"
 #include "platform/strona_kodowa.h"
@@ -28,6 +29,12 @@ public:
         case QEvent::KeyPress: return obj == pole_ && Klawisz(*static_cast<QKeyEvent*>(e));
         case QEvent::FocusIn:
             if (obj == pole_ && z_.GotFocus) z_.GotFocus();
+            return false;
+        case QEvent::FocusOut:
+            if (obj == pole_ && z_.LostFocus) z_.LostFocus();
+            return false;
+        case QEvent::MouseButtonPress:
+            if (z_.MouseDown) z_.MouseDown(PrzyciskiMyszy(static_cast<QMouseEvent*>(e)->button()));
             return false;
         case QEvent::MouseButtonRelease:
             if (z_.MouseUp) z_.MouseUp();
@@ -65,8 +72,17 @@ private:
             if (bajty.empty()) return false;
             kod = static_cast<unsigned char>(bajty[0]);
         }
+        const int wpisany = kod;
+        const QPointer<QWidget> zyje(pole_);
         z_.KeyPress(kod);
-        return kod == 0;
+        // The handler may have closed the window the box is in.
+        if (!zyje) return true;
+        if (kod == 0 || kod == wpisany || kod == 13 || kod == 8) return kod == 0;
+        auto* linia = qobject_cast<QLineEdit*>(pole_);
+        if (!linia) return false;
+        if (!linia->isReadOnly())
+            linia->insert(NaUnicode(std::string(1, static_cast<char>(kod)), KrojCzcionki(pole_->font().family())));
+        return true;
     }
 
     QWidget* pole_;

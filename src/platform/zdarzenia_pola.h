@@ -1,7 +1,8 @@
 #pragma once
 // The events of a text box as the windows' handlers take them: KeyPress
 // with the character code (8 Backspace, 13 Enter, else the byte of the
-// box's face), which the handler sets to 0 to drop the key; KeyDown with the
+// box's face), which the handler sets to 0 to drop the key or to another
+// character to type that one instead (a line box); KeyDown with the
 // key code and the shift set, which says whether the key goes no further;
 // and clicks and the focus. The filter belongs to the box, so it goes with it.
 #include <functional>
@@ -18,6 +19,9 @@ struct ZdarzeniaPola {
     std::function<void()> DblClick{};
     std::function<void()> MouseUp{};
     std::function<void()> GotFocus{};
+    std::function<void()> LostFocus{};
+    // The button set of the press (1 left, 2 right, 4 middle).
+    std::function<void(int Button)> MouseDown{};
 };
 
 // For a QLineEdit or a QPlainTextEdit (and any other widget for the clicks

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -168,6 +169,8 @@ TEST(NapisyLekcji, KazdaKontrolkaDostajeKolumneJezyka)
     auto* etykieta = new QLabel(&okno);
     auto* polecenie = new QPushButton(&okno);
     auto* guzik = new Przycisk(&okno);
+    // A menu is a window too, yet its row sets its caption, not a title.
+    auto* menu = new QMenu(&okno);
     const std::vector<NapisKontrolki> tabela = {
         {&okno,
          "U\xB3"
@@ -176,6 +179,7 @@ TEST(NapisyLekcji, KazdaKontrolkaDostajeKolumneJezyka)
         {etykieta, "Punktacja", "Punctation"},
         {polecenie, "Usu\xF1", "Remove"},
         {guzik, "Oblicz", "Calculate"},
+        {menu, "Info", "About"},
     };
     const int jezyk = Jezyk;
     Jezyk = 1;
@@ -184,12 +188,14 @@ TEST(NapisyLekcji, KazdaKontrolkaDostajeKolumneJezyka)
     EXPECT_EQ(Napis(etykieta), "Punktacja");
     EXPECT_EQ(polecenie->text(), QString::fromUtf8("Usuń"));
     EXPECT_EQ(guzik->Napis(), "Oblicz");
+    EXPECT_EQ(menu->title(), "Info");
     Jezyk = 2;
     UstawNapisy(tabela);
     EXPECT_EQ(okno.windowTitle(), "Fractions");
     EXPECT_EQ(Napis(etykieta), "Punctation");
     EXPECT_EQ(polecenie->text(), "Remove");
     EXPECT_EQ(guzik->Napis(), "Calculate");
+    EXPECT_EQ(menu->title(), "About");
     Jezyk = jezyk;
 }
 

@@ -2,6 +2,7 @@
 // only when every bit is right, inversion, and the numeral-systems window
 // opened beside it.
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTest>
@@ -85,19 +86,15 @@ TEST_F(KolorDzOkno, KeysOfTheGridWriteAndToggleBits)
     EXPECT_EQ(okno->grid()->TextMatrix(1, 5), "0") << "other keys do nothing";
 }
 
-TEST_F(KolorDzOkno, NumeralSystemsOpenThroughTheMainWindowsMenuItem)
+TEST_F(KolorDzOkno, NumeralSystemsOpenBesideIt)
 {
-    QWidget glowne;
-    auto* uklady = new QAction(&glowne);
-    uklady->setObjectName("uklady_liczenia");
-    int otwarte = 0;
-    QObject::connect(uklady, &QAction::triggered, [&] { ++otwarte; });
-    QWidget* poprzednie = OknoGlowne();
-    UstawOknoGlowne(&glowne);
     okno->mnu_uklady_Click();
-    UstawOknoGlowne(poprzednie);
-    EXPECT_EQ(otwarte, 1);
+    QWidget* uklady = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "uklady" && w->isVisible()) uklady = w;
+    ASSERT_NE(uklady, nullptr) << "the numeral-systems window is shown";
     EXPECT_TRUE(okno->isVisible()) << "the colours window stays open";
+    uklady->close();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "lessons/kit/napisy_lekcji.h"
 
+#include <QMenu>
 #include <QWidget>
 
 #include "common/narvoA.h"
@@ -20,7 +21,8 @@ void UstawNapisy(const std::vector<NapisKontrolki>& tabela)
         if (!n.kontrolka) continue;
         const char* tekst = PoJezyku(n.polski, n.angielski);
         auto* w = qobject_cast<QWidget*>(n.kontrolka);
-        if (w && w->isWindow())
+        // A menu is a window of its own too, but its row names its caption.
+        if (w && w->isWindow() && !qobject_cast<QMenu*>(w))
             UstawTytul(w, tekst);
         else if (auto* p = qobject_cast<Przycisk*>(n.kontrolka))
             p->UstawNapis(tekst);

@@ -21,6 +21,7 @@
 #include "platform/przycisk.h"
 #include "platform/siatka.h"
 #include "platform/twipy.h"
+#include "lessons/uklady/uklady.h"
 
 namespace narvoA {
 
@@ -369,10 +370,8 @@ void kolor_dz::teksty_Click()
 
 void kolor_dz::mnu_uklady_Click()
 {
-    // The numeral-systems window opens through the main window's own menu
-    // item; this window stays open beside it.
-    if (QWidget* glowne = OknoGlowne())
-        if (auto* a = glowne->findChild<QAction*>("uklady_liczenia")) a->trigger();
+    // This window stays open beside the numeral-systems window.
+    OtworzUklady();
 }
 
 bool kolor_dz::eventFilter(QObject* o, QEvent* e)
