@@ -20,6 +20,7 @@
 #include "common/kolory.h"
 #include "common/narvoA.h"
 #include "common/tablice.h"
+#include "demos/odwzorowania.h"
 #include "demos/pokazy.h"
 #include "engine/losowe.h"
 #include "engine/tekst.h"
@@ -145,6 +146,11 @@ frmuklad::frmuklad(QWidget* parent)
                                                     [this](int Index) { statystyka_->wykres_statyk_Click(Index); }});
     lekcje_ = std::make_unique<LekcjeTekstowe>(OknoLekcji{stan, menus, oknoTekstu, pasek, panelDefinicji, *plaszczyzna_,
                                                           wykresy_->wykres, PoziomSzkoly});
+    odwzorowania_ = std::make_unique<Odwzorowania>(OknoOdwzorowan{
+        stan, pic1, odwzorowania, menus, kolumnaPrawa, kalk, boczny, tabeleStatystyki, *plaszczyzna_,
+        geometria_->obiekty, [this](int Index) { pasekBoczny_->a_wyw_Click(Index); },
+        [this] { statystyka_->rezerwaclick(); }});
+    odwzorowania_->PolaczZdarzenia();
 }
 
 frmuklad::~frmuklad() = default;
@@ -165,7 +171,7 @@ void frmuklad::Form_Load()
     // The hourglass lasts until the layout has run.
     QApplication::setOverrideCursor(Qt::WaitCursor);
     NapisyStale();
-    pokazy_->gromadka();
+    odwzorowania_->gromadka();
     UstawZiarnoLosowe(static_cast<std::uint32_t>(QTime::currentTime().msecsSinceStartOfDay()));
     UstawLewo(odwzorowania.txt_polecenie, Lewo(odwzorowania.Pictur));
 
