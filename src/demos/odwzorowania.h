@@ -6,13 +6,16 @@
 // the plane. The main window owns one; its logic without a widget is in
 // odwzorowania_zbiory.h and odwzorowania_ocena.h.
 #include <QObject>
+#include <QPointF>
 
 class QLineEdit;
 #include <array>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
+#include "common/kolory.h"
 #include "demos/odwzorowania_ocena.h"
 #include "demos/odwzorowania_zbiory.h"
 
@@ -46,6 +49,9 @@ struct OknoOdwzorowan {
     Obiekty& obiekty;
     std::function<void(int)> a_wyw_Click;
     std::function<void()> rezerwaclick;
+    // The calculator: one line's text (box and saved line), and its compute.
+    std::function<void(int, const std::string&)> linia_kalkulatora;
+    std::function<void()> cmd_oblicz_Click;
 };
 
 // One row of the panel. Wartosc belongs to the value box of the row's
@@ -99,6 +105,27 @@ public:
     // The answer cells over hidden values, compared as texts.
     void ext2_bis_sprawdz();
 
+    // --- arrows and moving the panel (positions in twips on the panel, in
+    // the diagram's units on Pictur) ---------------------------------------------
+    void panel_funkcje_MouseDown(double X, double Y);
+    void panel_funkcje_MouseMove(double X, double Y);
+    void panel_funkcje_MouseUp();
+    void Pictur_MouseDown(int Button, double X, double Y);
+    void Pictur_MouseMove(int Button, double X, double Y);
+    void Pictur_MouseUp(int Button, double X, double Y);
+
+    // --- the inverse mapping and the exercises ------------------------------------------
+    void fun_odwrot_Click();
+    void cwicenia_Click();
+    void cwic_Click();
+    void trud_Click();
+    void star_Click();
+    void cwicenie1();
+    void cwicenie2();
+    void cwicenie3();
+    void Sprawdzenie_Click();
+    void text_fun_bis_Click();
+
     // --- the test and the plot ----------------------------------------------------
     void sprawdz_czy_funkcja();
     void rysowanie_funkcji(long kolor);
@@ -117,6 +144,18 @@ public:
     bool PunktyNarysowane = false;
     std::string WartoscPrzedEdycja, WartoscEdytowana, NazwyDoWymiany;
     bool OdswiezanieZapisane = false;
+    std::string OdwrotnaOczekiwana;
+    // The task bags, one for each exercise kind and level (kind * 10 + level),
+    // and the bag of constant terms of exercise 1, level 2.
+    std::map<int, std::string> PulaZadan;
+    std::string PulaWyrazuWolnego;
+    // The colour of the plotted pairs: the second colour while the inverse is shown.
+    Kolor KolorBiezacy = 0;
+    // Moving the panel and the arrow gesture.
+    bool PanelPrzesuwany = false;
+    int ChwytPaneluX = 0;
+    float ChwytPaneluY = 0;
+    float BiezacyX = 0, BiezacyY = 0;
     // Editing of an argument box.
     std::string ArgumentPrzedEdycja, ArgumentEdytowany, TekstPrzedEdycja;
     bool ArgumentZatwierdzony = false, WartoscZatwierdzona = false, WzorZatwierdzony = false;
@@ -155,7 +194,34 @@ private:
     // The next visible and enabled box of a column after box i.
     void EnterWPolu(const std::array<QLineEdit*, odwzorowania::kWiersze + 1>& pola, int i,
                     void (Odwzorowania::*usun)(int), const std::function<void()>& zakoncz);
+    static void ZaznaczCalosc(QLineEdit* e);
     static int NastepneDostepne(const std::array<QLineEdit*, odwzorowania::kWiersze + 1>& pola, int i);
+
+    // Arrows.
+    QPointF Przyciagnij(double X, double Y) const;
+    void Gumka();
+    void Polacz(QPointF koniec);
+    // The inverse.
+    void UkryjKalkulator();
+    bool PokazPary() const;
+    void PokazOdwrotna();
+    void PrzywrocOdwzorowanie();
+    void OdwrocWiersze();
+    void RysujProstaYX();
+    // Exercises.
+    struct Zadanie {
+        std::string wzor, warunek, odwrotna, warunekOdwrotnej;
+        bool pustaLinia = false;
+    };
+    int Poziom() const;
+    int Rodzaj() const;
+    int LosujZadanie(int rodzaj, const char* uzupelnienie);
+    void ZerujZadanie();
+    void UsunWzory();
+    void PoczatekProcentowego();
+    void PoczatekOdwrotnej();
+    void ZadanieOdwrotnej(const Zadanie& z);
+    bool ZgodnaOdpowiedz(const std::string& wzor, int cyfry);
 
     OknoOdwzorowan okno_;
     QObject kontekst_;

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "common/kolory.h"
 #include "common/tablice.h"
@@ -45,6 +46,13 @@ Wiersze TekstyPol(const std::array<QLineEdit*, kWiersze + 1>& pola, bool tylkoWi
 }
 
 }  // namespace
+
+// The box's own focus handling runs after the focus handler and would drop
+// the selection, so the whole text is selected once it has run.
+void Odwzorowania::ZaznaczCalosc(QLineEdit* e)
+{
+    QTimer::singleShot(0, e, [e] { e->selectAll(); });
+}
 
 int Odwzorowania::NastepneDostepne(const std::array<QLineEdit*, kWiersze + 1>& pola, int i)
 {
@@ -95,7 +103,7 @@ void Odwzorowania::ext1_GotFocus(int i)
     ArgumentEdytowany.clear();
     TekstPrzedEdycja = Napis(e);
     ArgumentPrzedEdycja = "*" + TekstPrzedEdycja + "*";
-    e->selectAll();
+    ZaznaczCalosc(e);
 }
 
 // Enter in a box of a column: an empty box is deleted, a locked one keeps
@@ -329,7 +337,7 @@ void Odwzorowania::ext2_GotFocus(int i)
     QLineEdit* e = okno_.panel.ext2[i];
     WartoscEdytowana.clear();
     WartoscPrzedEdycja = "*" + Napis(e) + "*";
-    e->selectAll();
+    ZaznaczCalosc(e);
 }
 
 void Odwzorowania::ext2_Enter(int i)

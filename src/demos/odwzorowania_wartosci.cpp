@@ -7,7 +7,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTime>
 
 #include "common/kolory.h"
 #include "common/obiekty.h"
@@ -15,7 +14,6 @@
 #include "common/tablice.h"
 #include "demos/odwzorowania.h"
 #include "engine/liczby.h"
-#include "engine/losowe.h"
 #include "engine/tekst.h"
 #include "engine/wzor.h"
 #include "engine/zmienne.h"
@@ -51,7 +49,6 @@ void Odwzorowania::dziedzina_wybor_Click(int Index)
             if (Zaznaczony(c)) Fokus(p.text_fun_bis);
         return;
     }
-    UstawZiarnoLosowe(static_cast<std::uint32_t>(QTime::currentTime().msecsSinceStartOfDay()));
     UkrywanieZablokowane = false;
     for (int i = 1; i <= kWiersze; ++i) {
         p.ext2_bis[i]->clear();
@@ -284,7 +281,8 @@ void Odwzorowania::zbior_wartosci_Click()
     p.Pictur->UstawGruboscPiora(6);
     int ukryte = 0;
     if ((!Komputer() && !WzorOdwzorowania.empty() && !GrafJestFunkcja) || GrafJestFunkcja) {
-        for (int i = 1; i <= kWiersze; ++i)
+        // While the inverse is shown, a row without a value keeps no argument box.
+        for (int i = 1; i <= kWiersze && !OdwrotnaPokazana; ++i)
             Pokaz(p.ext1[i], true);
         for (int j = 1; j <= kWiersze; ++j) {
             bool osiagana = false;

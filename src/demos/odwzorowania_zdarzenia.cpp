@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -15,6 +16,8 @@
 #include "mainwindow/panels/kontrolki.h"
 #include "mainwindow/panels/panele.h"
 #include "platform/napisy.h"
+#include "platform/plotno.h"
+#include "platform/twipy.h"
 
 namespace narvoA {
 
@@ -22,6 +25,32 @@ using namespace kontrolki;
 using namespace odwzorowania;
 
 namespace {
+
+// The mouse on a widget in twips from its top-left corner, as the panel's
+// own surface takes it.
+class FiltrMyszy : public QObject {
+public:
+    using Ruch = std::function<void(QEvent::Type, double, double)>;
+    FiltrMyszy(QObject* wlasciciel, QWidget* w, Ruch f) : QObject(wlasciciel), w_(w), f_(std::move(f))
+    {
+        w->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* e) override
+    {
+        const QEvent::Type t = e->type();
+        if (obj != w_ || (t != QEvent::MouseButtonPress && t != QEvent::MouseMove && t != QEvent::MouseButtonRelease))
+            return false;
+        const QPointF p = static_cast<QMouseEvent*>(e)->position();
+        f_(t, PikseleNaTwipy(p.x()), PikseleNaTwipy(p.y()));
+        return false;
+    }
+
+private:
+    QWidget* w_;
+    Ruch f_;
+};
 
 // A double click on a box, passed on before the box selects a word.
 class FiltrDwukliku : public QObject {
@@ -50,7 +79,7 @@ private:
 void Odwzorowania::text_fun_GotFocus()
 {
     WzorZatwierdzony = false;
-    okno_.panel.text_fun->selectAll();
+    ZaznaczCalosc(okno_.panel.text_fun);
 }
 
 void Odwzorowania::PolaczZdarzenia()
@@ -77,6 +106,42 @@ void Odwzorowania::PolaczZdarzenia()
                          });
     QObject::connect(p.ukrycie, &QCheckBox::toggled, k, [this] { ukrycie_Click(); });
     QObject::connect(p.komputer, &QCheckBox::toggled, k, [this] { komputer_Click(); });
+    QObject::connect(p.cwicenia, &QCheckBox::toggled, k, [this] { cwicenia_Click(); });
+    for (QRadioButton* c : p.cwic)
+        QObject::connect(c, &QRadioButton::toggled, k, [this](bool wybrany) {
+            if (wybrany) cwic_Click();
+        });
+    for (QRadioButton* t : p.trud)
+        QObject::connect(t, &QRadioButton::toggled, k, [this](bool wybrany) {
+            if (wybrany) trud_Click();
+        });
+    QObject::connect(p.star, &QPushButton::clicked, k, [this] { star_Click(); });
+    QObject::connect(p.sprawdzenie, &QPushButton::clicked, k, [this] { Sprawdzenie_Click(); });
+    QObject::connect(p.fun_odwrot, &QPushButton::clicked, k, [this] { fun_odwrot_Click(); });
+    new FiltrMyszy(k, p.panel_funkcje, [this](QEvent::Type t, double x, double y) {
+        if (t == QEvent::MouseButtonPress) panel_funkcje_MouseDown(x, y);
+        if (t == QEvent::MouseMove) panel_funkcje_MouseMove(x, y);
+        if (t == QEvent::MouseButtonRelease) panel_funkcje_MouseUp();
+    });
+    QObject::connect(p.Pictur, &Plotno::MouseDown, k,
+                     [this](int Button, int, double X, double Y) { Pictur_MouseDown(Button, X, Y); });
+    QObject::connect(p.Pictur, &Plotno::MouseMove, k,
+                     [this](int Button, int, double X, double Y) { Pictur_MouseMove(Button, X, Y); });
+    QObject::connect(p.Pictur, &Plotno::MouseUp, k,
+                     [this](int Button, int, double X, double Y) { Pictur_MouseUp(Button, X, Y); });
+    // The pupil's formula keeps its capitals; Enter checks it.
+    new FiltrPolaWzoru(
+        k, p.text_fun_bis,
+        [this](int& kod) {
+            if (kod == 13)
+                Sprawdzenie_Click();
+            else if (kod == '*')
+                kod = KlawiszPola(kod, false);
+        },
+        nullptr, nullptr);
+    new FiltrMyszy(k, p.text_fun_bis, [this](QEvent::Type t, double, double) {
+        if (t == QEvent::MouseButtonPress) text_fun_bis_Click();
+    });
 
     // An argument or a value box: the key map, Enter, focus, changes and the
     // double click go to the handlers of its column.

@@ -149,7 +149,12 @@ frmuklad::frmuklad(QWidget* parent)
     odwzorowania_ = std::make_unique<Odwzorowania>(OknoOdwzorowan{
         stan, pic1, odwzorowania, menus, kolumnaPrawa, kalk, boczny, tabeleStatystyki, *plaszczyzna_,
         geometria_->obiekty, [this](int Index) { pasekBoczny_->a_wyw_Click(Index); },
-        [this] { statystyka_->rezerwaclick(); }});
+        [this] { statystyka_->rezerwaclick(); },
+        [this](int n, const std::string& t) {
+            UstawNapis(kalk.info_tekst2[static_cast<std::size_t>(n)], t);
+            kalkulator_->LinieKalkulatora[static_cast<std::size_t>(n)] = t;
+        },
+        [this] { kalkulator_->cmd_oblicz_Click(); }});
     odwzorowania_->PolaczZdarzenia();
 }
 

@@ -1,6 +1,7 @@
 // The canvas and the panels that lie over it: the calculator, the
 // definitions, the text window, the drawing toolbox, the scroll bars and the
 // function-mapping panel.
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -179,6 +180,13 @@ void frmuklad::UtworzPanelOdwzorowan()
     for (int i = 0; i < 3; ++i) {
         o.cwic[i] = Nowe::Opcja(o.Fram, "cwic", i, 80, 240 + 240 * i, 800, 255, "");
         o.trud[i] = Nowe::Opcja(o.Frame5, "trud", i, 60, 240 + 240 * i, 675, 255, "");
+    }
+    // The levels' frame lies inside the kinds' frame: each array is a group
+    // of its own, or a level would take the check of a kind.
+    for (auto* opcje : {&o.cwic, &o.trud}) {
+        auto* grupa = new QButtonGroup(o.Fram);
+        for (QRadioButton* r : *opcje)
+            grupa->addButton(r);
     }
     o.cwic[0]->setChecked(true);
     o.trud[0]->setChecked(true);
