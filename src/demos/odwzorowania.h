@@ -125,6 +125,10 @@ public:
     void cwicenie3();
     void Sprawdzenie_Click();
     void text_fun_bis_Click();
+    // The calculator's share of exercise 1: a pupil is solving it, and a
+    // computed k=y/x answers it with the formula of the task.
+    bool CwiczenieProcentowe() const;
+    void OdpowiedzZKalkulatora();
 
     // --- the test and the plot ----------------------------------------------------
     void sprawdz_czy_funkcja();

@@ -413,6 +413,17 @@ void Odwzorowania::Sprawdzenie_Click()
     Fokus(p.star);
 }
 
+bool Odwzorowania::CwiczenieProcentowe() const
+{
+    return Widoczny(okno_.panel.Framep) && Cwiczenie(0) && !Komputer();
+}
+
+void Odwzorowania::OdpowiedzZKalkulatora()
+{
+    UstawNapis(okno_.panel.text_fun_bis, Napis(okno_.panel.text_fun));
+    Sprawdzenie_Click();
+}
+
 void Odwzorowania::text_fun_bis_Click()
 {
     if (!Komputer() || !ZadanieProcentowe) return;

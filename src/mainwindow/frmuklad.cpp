@@ -156,6 +156,8 @@ frmuklad::frmuklad(QWidget* parent)
         },
         [this] { kalkulator_->cmd_oblicz_Click(); }});
     odwzorowania_->PolaczZdarzenia();
+    kalkulator_->CwiczenieOdwzorowania = [this] { return odwzorowania_->CwiczenieProcentowe(); };
+    kalkulator_->SprawdzenieOdwzorowania = [this] { odwzorowania_->OdpowiedzZKalkulatora(); };
 }
 
 frmuklad::~frmuklad() = default;

@@ -11,6 +11,7 @@
 #include "common/stan_okna.h"
 #include "common/tablice.h"
 #include "demos/okno_odwzorowan.h"
+#include "mainwindow/kalkulator_panel.h"
 #include "mainwindow/panels/tworzenie.h"
 #include "platform/plotno.h"
 
@@ -175,6 +176,42 @@ TEST_F(CwiczeniaTest, ALinearTaskScoresItsLevelOnceAndEveryFormOfTheAnswerCounts
     Odpowiedz(o().WzorOdwzorowania);
     EXPECT_EQ(Napis(p().ocena[0]), OcenaDobrze);
     EXPECT_EQ(Napis(p().ocena[1]), std::to_string(punkty));
+}
+
+TEST_F(CwiczeniaTest, AnOpenTaskStaysUntilAnsweredAndLeavingTheExercisesClearsThem)
+{
+    Cwiczenie(0, 1);
+    p().star->click();
+    const std::string wzor = o().WzorOdwzorowania, argument = Napis(p().ext1[1]);
+    p().star->click();
+    EXPECT_EQ(o().WzorOdwzorowania, wzor);
+    // The domain keeps its arguments while the task is open.
+    p().dziedzina_wybor[p().dziedzina_wybor[1]->isChecked() ? 0 : 1]->setChecked(true);
+    EXPECT_EQ(Napis(p().ext1[1]), argument);
+    EXPECT_FALSE(p().losow_wybor[0]->isEnabled());
+    Odpowiedz(wzor);
+    p().cwicenia->setChecked(false);
+    EXPECT_EQ(Napis(p().ocena[1]), "0");
+    EXPECT_TRUE(o().WzorOdwzorowania.empty());
+    EXPECT_TRUE(p().text_fun_bis->isHidden());
+    EXPECT_TRUE(p().losow_wybor[0]->isEnabled());
+}
+
+TEST_F(CwiczeniaTest, ThePercentageTaskIsSolvedByComputingKInTheCalculator)
+{
+    Cwiczenie(0, 0);
+    for (int zadanie = 0; zadanie < 3 && !o().ZadanieProcentowe; ++zadanie) {
+        if (zadanie > 0) Odpowiedz(o().WzorOdwzorowania);
+        p().star->click();
+    }
+    ASSERT_TRUE(o().ZadanieProcentowe);
+    EXPECT_EQ(Napis(p().text_fun_bis), "y=kx");
+    EXPECT_EQ(Napis(okno->kalk.info_tekst2[4]), "k=");
+    const std::string punkty = Napis(p().ocena[1]);
+    UstawNapis(okno->kalk.info_tekst2[4], "k = y/x");
+    okno->kalkulator().cmd_oblicz_Click();
+    EXPECT_EQ(Napis(p().ocena[0]), OcenaDobrze);
+    EXPECT_EQ(Napis(p().ocena[1]), std::to_string(std::stoi(punkty) + 1));
 }
 
 TEST_F(CwiczeniaTest, AHomographicTaskExpectsTheInverseWithItsReducedBound)
