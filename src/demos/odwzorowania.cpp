@@ -261,9 +261,10 @@ void Odwzorowania::us_Click()
             if (e.CzyLiczba) e.WartoscArgumentu = Val(argumenty[i]);
         }
     }
-    ListaArgumentow = "*";
+    Wiersze pokazane;
     for (int i = 1; i <= kWiersze; ++i)
-        ListaArgumentow += ElementyPanelu[i].Argument + "*";
+        pokazane[i] = ElementyPanelu[i].Argument;
+    ListaArgumentow = ListaZWierszy(pokazane);
     if (!FunkcjaGromada) Pokaz(p.funkcje_tekst, false);
     ZachowajZbiory = false;
 }
@@ -290,7 +291,6 @@ void Odwzorowania::usun_zbior()
         ElementyPanelu[i].Wartosc.clear();
         ElementyPanelu[i].WartoscArgumentu.reset();
     }
-    ListaArgumentow = "*";
     ListaWartosci = "*";
     FunkcjaRoznowartosciowa = GrafJestFunkcja = OdwrotnaPokazana = false;
     WartoscPrzedEdycja.clear();
@@ -308,8 +308,12 @@ void Odwzorowania::usun_zbior()
             e->setReadOnly(false);
         }
         ElementyPanelu[i].NrWartosci = 0;
-        ListaArgumentow += std::to_string(i - 1) + "*";
     }
+    // The list follows the boxes, which the clearing leaves as they are.
+    Wiersze pokazane;
+    for (int i = 1; i <= kWiersze; ++i)
+        pokazane[i] = Napis(p.ext1[i]);
+    ListaArgumentow = ListaZWierszy(pokazane);
     UstawNapis(p.ext3[1], okno_.stan.NapisPrzeciwdziedzina);
     okno_.plaszczyzna.cmdstart_Click();
 }

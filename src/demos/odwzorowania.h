@@ -132,6 +132,8 @@ public:
 
     // --- the test and the plot ----------------------------------------------------
     void sprawdz_czy_funkcja();
+    // The pairs into the data table and onto the plane in `kolor`; -1 is
+    // the drawing colour that the colour box chooses.
     void rysowanie_funkcji(long kolor);
 
     // --- the panel's state -----------------------------------------------------------

@@ -222,6 +222,29 @@ TEST_F(OdwzorowaniaTest, AValueOnShowIsRefusedButTheBoxsOwnValueTypedAgainIsTake
     EXPECT_EQ(Napis(p().ext2[1]), jeden);
 }
 
+TEST_F(OdwzorowaniaTest, HiddenValuesWorkOnlyWhenHiddenBeforeTheyAreComputedAndCountRightCells)
+{
+    Otworz();
+    OtworzPanel();
+    p().komputer->setChecked(true);
+    Wzor("x+1");
+    ASSERT_FALSE(p().ukrycie->isHidden());
+    p().ukrycie->setChecked(true);
+    EXPECT_FALSE(p().ukrycie->isChecked());
+    p().losow_wybor[0]->click();
+    p().ukrycie->setChecked(true);
+    ASSERT_TRUE(p().ukrycie->isChecked());
+    p().losow_wybor[1]->click();
+    for (int j = 1; j <= 8; ++j)
+        EXPECT_EQ(p().ext2_bis[static_cast<std::size_t>(j)]->isHidden(),
+                  p().ext2[static_cast<std::size_t>(j)]->isHidden());
+    QLineEdit* komorka = p().ext2_bis[static_cast<std::size_t>(o().ElementyPanelu[1].NrWartosci)];
+    komorka->setFocus();
+    QTest::keyClicks(komorka, QString::fromLatin1(Wartosc(1).c_str()));
+    EXPECT_EQ(Napis(p().ocena[1]), "1");
+    EXPECT_EQ(Napis(p().ocena[0]), "");
+}
+
 TEST_F(OdwzorowaniaTest, TypedStarsAreDotsAndCapitalsGoLower)
 {
     Otworz();
