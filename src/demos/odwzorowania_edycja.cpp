@@ -100,6 +100,9 @@ void Odwzorowania::PoZmianie()
 void Odwzorowania::ext1_GotFocus(int i)
 {
     QLineEdit* e = okno_.panel.ext1[i];
+    // A new edit: keys such as Backspace never pass the key map, so the
+    // finished mark of the box left before is cleared here.
+    ArgumentZatwierdzony = false;
     ArgumentEdytowany.clear();
     TekstPrzedEdycja = Napis(e);
     ArgumentPrzedEdycja = "*" + TekstPrzedEdycja + "*";
@@ -335,6 +338,7 @@ void Odwzorowania::ext1_DblClick(int i)
 void Odwzorowania::ext2_GotFocus(int i)
 {
     QLineEdit* e = okno_.panel.ext2[i];
+    WartoscZatwierdzona = false;
     WartoscEdytowana.clear();
     WartoscPrzedEdycja = "*" + Napis(e) + "*";
     ZaznaczCalosc(e);

@@ -205,6 +205,21 @@ TEST_F(OdwzorowaniaTest, AFreeNumberIsKeptWithAPointAndTheBoxsOwnNumberIsNoDupli
     EXPECT_EQ(Napis(p().ext1[1]), "-6/2");
 }
 
+TEST_F(OdwzorowaniaTest, AnEditWithoutTypedLettersIsFinishedWhenTheBoxIsLeft)
+{
+    Otworz();
+    OtworzPanel();
+    Wpisz(p().ext1[1], "9");
+    Enter(p().ext1[1]);
+    ASSERT_TRUE(p().ext1[2]->hasFocus());
+    QTest::keyClick(p().ext1[2], Qt::Key_End);
+    QTest::keyClick(p().ext1[2], Qt::Key_Backspace);
+    p().ext1[3]->setFocus();
+    EXPECT_EQ(Napis(p().ext1[2]), "-");
+    EXPECT_EQ(o().ElementyPanelu[2].Argument, "-");
+    EXPECT_EQ(o().ListaArgumentow, "*9*-*-1*0*1*2*3*4*");
+}
+
 TEST_F(OdwzorowaniaTest, AValueOnShowIsRefusedButTheBoxsOwnValueTypedAgainIsTaken)
 {
     Otworz();
