@@ -13,6 +13,7 @@
 #include "demos/okno_odwzorowan.h"
 #include "mainwindow/kalkulator_panel.h"
 #include "mainwindow/panels/tworzenie.h"
+#include "nazwa_wiersza.h"
 #include "platform/plotno.h"
 
 namespace narvoA {
@@ -197,6 +198,21 @@ TEST_F(CwiczeniaTest, AnOpenTaskStaysUntilAnsweredAndLeavingTheExercisesClearsTh
     EXPECT_TRUE(p().losow_wybor[0]->isEnabled());
 }
 
+TEST_F(CwiczeniaTest, AnAbsoluteValueTaskIsOnRAndHasNoInverse)
+{
+    Cwiczenie(0, 2);
+    for (int zadanie = 0; zadanie < 2 && o().WzorOdwzorowania.find('|') == std::string::npos; ++zadanie) {
+        if (zadanie > 0) Odpowiedz(o().WzorOdwzorowania);
+        p().star->click();
+    }
+    ASSERT_NE(o().WzorOdwzorowania.find('|'), std::string::npos);
+    EXPECT_TRUE(p().dziedzina_wybor[0]->isChecked());
+    EXPECT_TRUE(o().OdwrotnaOczekiwana.empty());
+    Odpowiedz(o().WzorOdwzorowania);
+    EXPECT_EQ(Napis(p().ocena[0]), OcenaDobrze);
+    EXPECT_FALSE(p().fun_odwrot->isEnabled());
+}
+
 TEST_F(CwiczeniaTest, ThePercentageTaskIsSolvedByComputingKInTheCalculator)
 {
     Cwiczenie(0, 0);
@@ -214,23 +230,39 @@ TEST_F(CwiczeniaTest, ThePercentageTaskIsSolvedByComputingKInTheCalculator)
     EXPECT_EQ(Napis(p().ocena[1]), std::to_string(std::stoi(punkty) + 1));
 }
 
-TEST_F(CwiczeniaTest, AHomographicTaskExpectsTheInverseWithItsReducedBound)
+struct WierszOdwrotnej {
+    std::string nazwa;
+    int rodzaj, poziom;
+    bool warunek, pustaLinia;
+};
+class OdwrotnaTest : public CwiczeniaTest, public ::testing::WithParamInterface<WierszOdwrotnej> {};
+
+TEST_P(OdwrotnaTest, TheTaskShowsTheInverseAndItsExpectedFormulaIsRight)
 {
-    Cwiczenie(2, 1);
-    std::cerr << "CWIC " << p().cwic[0]->isChecked() << p().cwic[1]->isChecked() << p().cwic[2]->isChecked() << "\n";
+    const WierszOdwrotnej& w = GetParam();
+    Cwiczenie(w.rodzaj, w.poziom);
     p().star->click();
     EXPECT_TRUE(o().OdwrotnaPokazana);
-    const std::string tekst = Napis(p().funkcje_tekst);
-    EXPECT_NE(tekst.find("Zbuduj wz\xF3r funkcji odwrotnej do funkcji:\r\n" + o().WzorOdwzorowania + "   i   x <> "),
-              std::string::npos)
-        << tekst;
     EXPECT_EQ(o().WzorOdwzorowania.rfind("y=", 0), 0u);
+    const std::string tekst = Napis(p().funkcje_tekst);
+    const std::string glowa = "Zbuduj wz\xF3r funkcji odwrotnej do funkcji:\r\n" + o().WzorOdwzorowania;
+    EXPECT_EQ(tekst.rfind(glowa, 0), 0u) << tekst;
+    EXPECT_EQ(tekst.compare(glowa.size(), 7, "   i   ") == 0, w.warunek) << tekst;
+    EXPECT_EQ(tekst.find("\r\n\r\nAby") != std::string::npos, w.pustaLinia) << tekst;
     Odpowiedz(Oczekiwana());
-    EXPECT_EQ(Napis(p().ocena[0]), OcenaDobrze);
-    EXPECT_EQ(Napis(p().ocena[1]), "2");
+    EXPECT_EQ(Napis(p().ocena[0]), OcenaDobrze) << o().WzorOdwzorowania << " -> " << o().OdwrotnaOczekiwana;
+    EXPECT_EQ(Napis(p().ocena[1]), std::to_string(w.poziom + 1));
     EXPECT_TRUE(o().OdwrotnaPokazana);
     EXPECT_TRUE(o().PokazRozwiazanie);
 }
+
+INSTANTIATE_TEST_SUITE_P(Zadania, OdwrotnaTest,
+                         ::testing::Values(WierszOdwrotnej{"LinearOrItsInverse", 1, 0, false, false},
+                                           WierszOdwrotnej{"QuadraticGivesTheRoot", 1, 1, false, false},
+                                           WierszOdwrotnej{"RootWithItsBoundGivesTheQuadratic", 1, 2, true, true},
+                                           WierszOdwrotnej{"ShiftedHyperbola", 2, 0, true, false},
+                                           WierszOdwrotnej{"Homographic", 2, 1, true, true}),
+                         NazwaWiersza());
 
 TEST_F(CwiczeniaTest, AnEmptyAnswerIsNeverRightInTheInverseTasks)
 {
