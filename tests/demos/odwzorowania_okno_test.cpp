@@ -260,6 +260,29 @@ TEST_F(OdwzorowaniaTest, HiddenValuesWorkOnlyWhenHiddenBeforeTheyAreComputedAndC
     EXPECT_EQ(Napis(p().ocena[0]), "");
 }
 
+TEST_F(OdwzorowaniaTest, TheHelpTextIsShownAndHiddenInPolishLetters)
+{
+    Otworz(2);
+    OtworzPanel();
+    p().info_funkcje->click();
+    ASSERT_FALSE(p().funkcje_tekst->isHidden());
+    const std::string t = Napis(p().funkcje_tekst);
+    EXPECT_EQ(t.rfind("Opr\xF3"
+                      "cz funkcji standartowych",
+                      0),
+              0u);
+    EXPECT_NE(t.find("Je\xBF"
+                     "eli b\xEA"
+                     "dzie zaznaczona"),
+              std::string::npos)
+        << t;
+    EXPECT_NE(t.find("graf funkcji Przy wy\xB3\xB9"
+                     "czonej"),
+              std::string::npos);
+    p().info_funkcje->click();
+    EXPECT_TRUE(p().funkcje_tekst->isHidden());
+}
+
 TEST_F(OdwzorowaniaTest, TypedStarsAreDotsAndCapitalsGoLower)
 {
     Otworz();
