@@ -20,6 +20,7 @@
 #include "common/kolory.h"
 #include "common/narvoA.h"
 #include "common/tablice.h"
+#include "demos/odwzorowania.h"
 #include "demos/pokazy.h"
 #include "engine/losowe.h"
 #include "engine/tekst.h"
@@ -145,6 +146,18 @@ frmuklad::frmuklad(QWidget* parent)
                                                     [this](int Index) { statystyka_->wykres_statyk_Click(Index); }});
     lekcje_ = std::make_unique<LekcjeTekstowe>(OknoLekcji{stan, menus, oknoTekstu, pasek, panelDefinicji, *plaszczyzna_,
                                                           wykresy_->wykres, PoziomSzkoly});
+    odwzorowania_ = std::make_unique<Odwzorowania>(OknoOdwzorowan{
+        stan, pic1, odwzorowania, menus, kolumnaPrawa, kalk, boczny, tabeleStatystyki, *plaszczyzna_,
+        geometria_->obiekty, [this](int Index) { pasekBoczny_->a_wyw_Click(Index); },
+        [this] { statystyka_->rezerwaclick(); },
+        [this](int n, const std::string& t) {
+            UstawNapis(kalk.info_tekst2[static_cast<std::size_t>(n)], t);
+            kalkulator_->LinieKalkulatora[static_cast<std::size_t>(n)] = t;
+        },
+        [this] { kalkulator_->cmd_oblicz_Click(); }});
+    odwzorowania_->PolaczZdarzenia();
+    kalkulator_->CwiczenieOdwzorowania = [this] { return odwzorowania_->CwiczenieProcentowe(); };
+    kalkulator_->SprawdzenieOdwzorowania = [this] { odwzorowania_->OdpowiedzZKalkulatora(); };
 }
 
 frmuklad::~frmuklad() = default;
@@ -165,7 +178,7 @@ void frmuklad::Form_Load()
     // The hourglass lasts until the layout has run.
     QApplication::setOverrideCursor(Qt::WaitCursor);
     NapisyStale();
-    pokazy_->gromadka();
+    odwzorowania_->gromadka();
     UstawZiarnoLosowe(static_cast<std::uint32_t>(QTime::currentTime().msecsSinceStartOfDay()));
     UstawLewo(odwzorowania.txt_polecenie, Lewo(odwzorowania.Pictur));
 

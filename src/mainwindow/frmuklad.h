@@ -37,6 +37,7 @@ class Wykresy;
 class Plotno;
 class KalkulatorPanel;
 class Pokazy;
+class Odwzorowania;
 class Przycisk;
 class Siatka;
 class TrasyKlawiszy;
@@ -78,6 +79,7 @@ public:
     Analiza& analiza() { return *analiza_; }
     Geometria& geometria() { return *geometria_; }
     Pokazy& pokazy() { return *pokazy_; }
+    Odwzorowania& odwzorowania_panel() { return *odwzorowania_; }
     Plaszczyzna& plaszczyzna() { return *plaszczyzna_; }
     KalkulatorPanel& kalkulator() { return *kalkulator_; }
     PasekBoczny& pasekBoczny() { return *pasekBoczny_; }
@@ -209,6 +211,7 @@ private:
     std::unique_ptr<Statystyka> statystyka_;
     std::unique_ptr<PlikiOkna> pliki_;
     std::unique_ptr<LekcjeTekstowe> lekcje_;
+    std::unique_ptr<Odwzorowania> odwzorowania_;
 };
 
 // The program's one main window. The first use creates and loads it, as the

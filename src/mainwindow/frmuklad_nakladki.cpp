@@ -1,6 +1,7 @@
 // The canvas and the panels that lie over it: the calculator, the
 // definitions, the text window, the drawing toolbox, the scroll bars and the
 // function-mapping panel.
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -141,55 +142,78 @@ void frmuklad::UtworzPrzybornik()
 
 void frmuklad::UtworzPanelOdwzorowan()
 {
-    odwzorowania.Framep = Nowe::Ramka(obszar_, "Framep", "", 0, 0, 8040, 3660);
-    odwzorowania.panel_funkcje = Nowe::Panel(odwzorowania.Framep, "panel_funkcje", 0, 0, 4860, 3600);
-    odwzorowania.ext3[0] = Nowe::Etykieta(odwzorowania.panel_funkcje, "ext3", 0, 30, 60, 240, 2760);
-    odwzorowania.Pictur = new Plotno(odwzorowania.panel_funkcje);
-    odwzorowania.Pictur->setObjectName("Pictur");
-    Umiesc(odwzorowania.Pictur, 270, 60, 1500, 2760);
-    odwzorowania.ext3[1] = Nowe::Etykieta(odwzorowania.panel_funkcje, "ext3", 1, 1770, 60, 240, 2760);
-    for (QLabel* e : odwzorowania.ext3)
-        e->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    PanelOdwzorowan& o = odwzorowania;
+    o.Framep = Nowe::Ramka(pic1, "Framep", "", 0, 0, 8694, 3961);
+    o.panel_funkcje = Nowe::Panel(o.Framep, "panel_funkcje", 0, 0, 8700, 3960);
+    o.txt_polecenie = Nowe::Pole(o.panel_funkcje, "txt_polecenie", -1, 50, 50, 8535, 405);
+    o.info_funkcje = Nowe::Polecenie(o.panel_funkcje, "info_funkcje", -1, 160, 120, 705, 240, "info");
+    o.koniecF = Nowe::Polecenie(o.panel_funkcje, "koniecF", -1, 7850, 120, 600, 240, "end");
+    o.przerwa0 = Nowe::Polecenie(o.panel_funkcje, "przerwa0", -1, 6000, 120, 1200, 240, "");
+    o.Pictur = new Plotno(o.panel_funkcje);
+    o.Pictur->setObjectName("Pictur");
+    Umiesc(o.Pictur, 50, 550, 8535, 3280);
+    QWidget* p = o.Pictur;
     for (int i = 1; i <= 8; ++i) {
-        const double gora = 60 + (i - 0.5) * 2760 / 9 - 135;
-        odwzorowania.ext1[i] = Nowe::Pole(odwzorowania.panel_funkcje, "ext1", i, 300, gora, 480, 270);
-        odwzorowania.ext2[i] = Nowe::Pole(odwzorowania.panel_funkcje, "ext2", i, 1260, gora, 480, 270);
-        odwzorowania.ext2_bis[i] = Nowe::Pole(odwzorowania.panel_funkcje, "ext2_bis", i, 1260, gora, 480, 270);
-        odwzorowania.ext2_bis[i]->hide();
+        const double gora = 120 + 360 * (i - 1);
+        o.ext1[i] = Nowe::Pole(p, "ext1", i, 2340, gora, 1020, 360);
+        o.ext2[i] = Nowe::Pole(p, "ext2", i, 5130, gora, i == 1 ? 1020 : 1005, 360);
+        o.ext2_bis[i] = Nowe::Pole(p, "ext2_bis", i, 5130, gora, i == 1 ? 1020 : 1005, 360);
+        o.ext2_bis[i]->hide();
     }
-    odwzorowania.txt_polecenie = Nowe::Pole(odwzorowania.panel_funkcje, "txt_polecenie", -1, 2100, 60, 1980, 540);
-    odwzorowania.Label_fun = Nowe::Etykieta(odwzorowania.panel_funkcje, "Label_fun", -1, 2100, 660, 1300, 255);
-    odwzorowania.text_fun = Nowe::Pole(odwzorowania.panel_funkcje, "text_fun", -1, 2100, 930, 2640, 300);
-    odwzorowania.text_fun_bis = Nowe::Pole(odwzorowania.panel_funkcje, "text_fun_bis", -1, 2100, 930, 2640, 300);
-    odwzorowania.text_fun_bis->hide();
-    odwzorowania.zbior_wartosci = Nowe::Polecenie(odwzorowania.panel_funkcje, "zbior_wartosci", -1, 2100, 1290, 1290,
-                                                  330, "");
-    odwzorowania.fun_odwrot = Nowe::Polecenie(odwzorowania.panel_funkcje, "fun_odwrot", -1, 3450, 1290, 1290, 330, "");
-    odwzorowania.Fram = Nowe::Ramka(odwzorowania.panel_funkcje, "Fram", "", 2100, 1680, 1290, 1020);
-    QWidget* poziomy = new QWidget(odwzorowania.Fram);
-    Umiesc(poziomy, 660, 0, 630, 1020);
-    for (int i = 0; i < 3; ++i) {
-        odwzorowania.cwic[i] = Nowe::Opcja(odwzorowania.Fram, "cwic", i, 60, 240 + i * 255, 600, 255, "");
-        odwzorowania.trud[i] = Nowe::Opcja(poziomy, "trud", i, 0, 240 + i * 255, 600, 255, "");
-    }
-    odwzorowania.cwic[0]->setChecked(true);
-    odwzorowania.trud[0]->setChecked(true);
-    odwzorowania.Frame4 = Nowe::Ramka(odwzorowania.panel_funkcje, "Frame4", "", 3450, 1680, 1290, 1020);
-    odwzorowania.losow_wybor[0] = Nowe::Polecenie(odwzorowania.Frame4, "losow_wybor", 0, 60, 270, 1170, 330, "");
-    odwzorowania.losow_wybor[1] = Nowe::Polecenie(odwzorowania.Frame4, "losow_wybor", 1, 60, 630, 1170, 330, "");
-    odwzorowania.fr_punktacja = Nowe::Ramka(odwzorowania.panel_funkcje, "fr_punktacja", "", 2100, 2760, 1290, 780);
+    o.ext3[0] = Nowe::Etykieta(p, "ext3", 0, 1870, 0, 375, 3180);
+    o.ext3[1] = Nowe::Etykieta(p, "ext3", 1, 6240, 0, 375, 3180);
+    for (QLabel* e : o.ext3)
+        e->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    o.text_fun = Nowe::Pole(p, "text_fun", -1, 6840, 1320, 1455, 375);
+    o.text_fun_bis = Nowe::Pole(p, "text_fun_bis", -1, 6840, 1320, 1455, 375);
+    o.text_fun_bis->hide();
+    o.Label_fun = Nowe::Etykieta(p, "Label_fun", -1, 7080, 1080, 1095, 255);
+    o.zbior_wartosci = Nowe::Polecenie(p, "zbior_wartosci", -1, 6720, 210, 1695, 300, "");
+    o.fun_odwrot = Nowe::Polecenie(p, "fun_odwrot", -1, 6720, 630, 1695, 300, "");
+    o.fr_punktacja = Nowe::Ramka(p, "fr_punktacja", "", 6720, 1860, 1695, 1335);
     for (int i = 0; i < 2; ++i)
-        odwzorowania.ocena[i] = Nowe::Pole(odwzorowania.fr_punktacja, "ocena", i, 60, 240 + i * 255, 1170, 240);
-    odwzorowania.cwicenia = Nowe::Wybor(odwzorowania.panel_funkcje, "cwicenia", -1, 3450, 2760, 700, 255, "");
-    odwzorowania.komputer = Nowe::Wybor(odwzorowania.panel_funkcje, "komputer", -1, 4150, 2760, 700, 255, "");
-    odwzorowania.ukrycie = Nowe::Wybor(odwzorowania.panel_funkcje, "ukrycie", -1, 3450, 3030, 700, 255, "");
-    odwzorowania.us = Nowe::Polecenie(odwzorowania.panel_funkcje, "us", -1, 4150, 3000, 640, 300, "");
-    odwzorowania.sprawdzenie = Nowe::Polecenie(odwzorowania.panel_funkcje, "sprawdzenie", -1, 3450, 3300, 700, 270, "");
-    odwzorowania.przerwa0 = Nowe::Polecenie(odwzorowania.panel_funkcje, "przerwa0", -1, 4150, 3300, 640, 270, "");
-    odwzorowania.koniecF = Nowe::Polecenie(odwzorowania.panel_funkcje, "koniecF", -1, 4360, 3300, 250, 270, "X");
-    odwzorowania.funkcje_tekst = Nowe::Pole(odwzorowania.Framep, "funkcje_tekst", -1, 4860, 60, 3180, 3540);
-    odwzorowania.funkcje_tekst->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    odwzorowania.Framep->hide();
+        o.ocena[i] = Nowe::Pole(o.fr_punktacja, "ocena", i, 120, 360 + 480 * i, 1455, 375);
+    o.ukrycie = Nowe::Wybor(p, "ukrycie", -1, 5175, 3010, 915, 195, "");
+    o.ukrycie->hide();
+    o.Fram = Nowe::Ramka(p, "Fram", "", 120, 0, 1695, 1095);
+    o.Frame5 = Nowe::Ramka(o.Fram, "Frame5", "", 900, 0, 780, 1095);
+    for (int i = 0; i < 3; ++i) {
+        o.cwic[i] = Nowe::Opcja(o.Fram, "cwic", i, 80, 240 + 240 * i, 800, 255, "");
+        o.trud[i] = Nowe::Opcja(o.Frame5, "trud", i, 60, 240 + 240 * i, 675, 255, "");
+    }
+    // The levels' frame lies inside the kinds' frame: each array is a group
+    // of its own, or a level would take the check of a kind.
+    for (auto* opcje : {&o.cwic, &o.trud}) {
+        auto* grupa = new QButtonGroup(o.Fram);
+        for (QRadioButton* r : *opcje)
+            grupa->addButton(r);
+    }
+    o.cwic[0]->setChecked(true);
+    o.trud[0]->setChecked(true);
+    o.cwicenia = Nowe::Wybor(p, "cwicenia", -1, 120, 1200, 800, 255, "");
+    o.komputer = Nowe::Wybor(p, "komputer", -1, 1050, 1200, 760, 255, "");
+    o.Frame4 = Nowe::Ramka(p, "Frame4", "", 120, 1440, 1695, 855);
+    const char* dziedziny[3] = {"R", "N", "T"};
+    const double lewe[3] = {120, 600, 1200};
+    for (int i = 0; i < 3; ++i)
+        o.dziedzina_wybor[i] = Nowe::Opcja(o.Frame4, "dziedzina_wybor", i, lewe[i], 240, 450, 195, dziedziny[i]);
+    o.dziedzina_wybor[0]->setChecked(true);
+    o.losow_wybor[0] = Nowe::Polecenie(o.Frame4, "losow_wybor", 0, 120, 480, 1455, 240, "");
+    o.losow_wybor[1] = Nowe::Polecenie(p, "losow_wybor", 1, 120, 2400, 800, 300, "");
+    o.us = Nowe::Polecenie(p, "us", -1, 1000, 2400, 795, 300, "");
+    o.star = Nowe::Polecenie(p, "star", -1, 105, 2835, 795, 300, "Start");
+    o.sprawdzenie = Nowe::Polecenie(p, "sprawdzenie", -1, 1000, 2835, 795, 300, "");
+    // The option captions keep to their design widths in a smaller face.
+    for (QWidget* w : std::initializer_list<QWidget*>{o.Fram, o.Frame4, o.cwicenia, o.komputer, o.ukrycie}) {
+        QFont f = w->font();
+        f.setPointSizeF(7.5);
+        w->setFont(f);
+    }
+    o.funkcje_tekst = new QPlainTextEdit(pic1);
+    o.funkcje_tekst->setObjectName("funkcje_tekst");
+    Umiesc(o.funkcje_tekst, 3045, 0, 5096, 3975);
+    o.funkcje_tekst->hide();
+    o.Framep->hide();
 }
 
 }  // namespace narvoA

@@ -183,9 +183,12 @@ bool KalkulatorPanel::NarzedzieAktywne() const
 void KalkulatorPanel::ObliczanieDlugosciOdc() {}
 bool KalkulatorPanel::CwiczenieOdwzorowaniaRozwiazywane() const
 {
-    return false;
+    return CwiczenieOdwzorowania && CwiczenieOdwzorowania();
 }
-void KalkulatorPanel::Sprawdzenie_Click() {}
+void KalkulatorPanel::Sprawdzenie_Click()
+{
+    if (SprawdzenieOdwzorowania) SprawdzenieOdwzorowania();
+}
 void KalkulatorPanel::PitagorasPoObliczeniu() {}
 
 }  // namespace narvoA

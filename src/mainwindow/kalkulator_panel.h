@@ -5,6 +5,7 @@
 // handles their events, keeps the shadow copies of the lines and runs the
 // computation of the engine's calculator.
 #include <QObject>
+#include <functional>
 #include <array>
 #include <string>
 
@@ -46,6 +47,11 @@ public:
 
     // Degree mode: the angle key shows the degree caption of the layout.
     bool KatyWStopniach() const;
+
+    // The mapping exercises, filled in by the window: whether a pupil is
+    // solving exercise 1, and the check of a computed line k=y/x.
+    std::function<bool()> CwiczenieOdwzorowania;
+    std::function<void()> SprawdzenieOdwzorowania;
 
 protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;

@@ -9,6 +9,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 
@@ -24,15 +25,17 @@ struct PanelOdwzorowan {
     Plotno* Pictur = nullptr;
     std::array<QLineEdit*, 9> ext1{}, ext2{}, ext2_bis{};  // 1..8
     std::array<QLabel*, 2> ext3{};
-    QLineEdit *txt_polecenie = nullptr, *text_fun = nullptr, *text_fun_bis = nullptr, *funkcje_tekst = nullptr;
+    QLineEdit *txt_polecenie = nullptr, *text_fun = nullptr, *text_fun_bis = nullptr;
+    // Help, the names to exchange and the explanations, over the canvas.
+    QPlainTextEdit* funkcje_tekst = nullptr;
     QLabel* Label_fun = nullptr;
     QPushButton *zbior_wartosci = nullptr, *fun_odwrot = nullptr, *us = nullptr, *sprawdzenie = nullptr,
-                *przerwa0 = nullptr, *koniecF = nullptr;
+                *przerwa0 = nullptr, *koniecF = nullptr, *info_funkcje = nullptr, *star = nullptr;
     std::array<QPushButton*, 2> losow_wybor{};
     QGroupBox* fr_punktacja = nullptr;
     std::array<QLineEdit*, 2> ocena{};
     QCheckBox *ukrycie = nullptr, *cwicenia = nullptr, *komputer = nullptr;
-    QGroupBox* Fram = nullptr;
+    QGroupBox *Fram = nullptr, *Frame5 = nullptr;
     std::array<QRadioButton*, 3> cwic{}, trud{};
     QGroupBox* Frame4 = nullptr;
     std::array<QRadioButton*, 3> dziedzina_wybor{};
