@@ -6,6 +6,8 @@
 // are plain routines of their own (analysis/miejsca_zerowe.h), the arithmetic
 // of the moving point and the tangents too (analysis/ruch_punktu.h).
 #include <QObject>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "analysis/asymptoty.h"
@@ -25,6 +27,27 @@ struct StanOknaGlownego;
 class Plaszczyzna;
 class Plotno;
 class UslugiOkna;
+
+// What the charts read and set of the graph drawn last, which the graphs
+// subsystem owns; its dotted plot that they hand an ordinary function to;
+// and the menu item "W&zor", which a drawing enables as it ends.
+struct WykresPrzebiegu {
+    // A point-by-point plot pass was made; the formula has an integer part;
+    // a sign or monotonicity chart runs; the top relation is "="; a
+    // general-form line with its B; the radius of its end circles; the
+    // samples were copied to the tables; the set as typed.
+    bool& WykresNarysowany;
+    bool& SkokiCalkowite;
+    bool& AnalizaWToku;
+    bool& WykresRownosc;
+    bool& LiniowaOgolna;
+    double& ParB;
+    float& PromienKolek;
+    int& PunktyWTabeli;
+    const std::string& WzorZbioru;
+    std::function<void(const std::string& wzor, double krok)> wykres_punktowy;
+    std::function<void(bool)> WlaczWzor;
+};
 
 // What the analysis draws on and reads: the canvas, the plane with its view,
 // the panels whose boxes and keys the arrow keys and the tangents read and
@@ -51,14 +74,23 @@ public:
     Analiza(const Analiza&) = delete;
     Analiza& operator=(const Analiza&) = delete;
 
-    // Connects the tangent and derivative keys; the window calls it once.
+    // Connects the tangent and derivative keys, the chart keys, the
+    // neighbourhood tool and the integral panel; the window calls it once.
     void PolaczZdarzenia();
+    // The graph the charts read; the window gives it once the graphs exist.
+    void UstawWykres(const WykresPrzebiegu& w) { wykres_.emplace(w); }
 
     // The end-point circles and the vertical, horizontal and oblique
     // asymptotes of a drawn formula, listed in TekstAsymptot.
     void RysujAsymptoty(const std::string& wzor, double krok);
-    // The truth-value plot of a relation or statement: the points where it holds.
+    // The charts of the standard system: where a relation or statement in x
+    // holds, with its verdict in the formula box; the hatched region of a
+    // condition in x and y; the dotted plot of an ordinary function; and,
+    // run by the values and monotonicity keys, the sign and monotonicity
+    // bands of the graph drawn last.
     void AnalizaPrzebiegu(const std::string& wzor);
+    void cmdwart_Click();
+    void cmdmonoton_Click();
     // Forgets the walk of the vector along a translated graph.
     void ZerujPunktNaKrzywej();
     // The menu item "W&zor": the formulas with their points, then the
@@ -87,6 +119,17 @@ public:
     GraniceAsymptot granice;
 
 private:
+    // The steps of AnalizaPrzebiegu; false when the chart ends without the
+    // closing pen and style.
+    bool Przebieg(const std::string& wzor);
+    bool WykresPrawdyOkna(const std::string& tekst, double krok, bool pasmo, double r0);
+    void KreskowanieOkna(const std::string& tekst);
+    void WykresPasmOkna();
+    void WpiszWzorPrzebiegu();
+    void FokusWzoru(bool najpierwW);
+    void WlaczWzor(bool wlacz);
+    void PrzyciskPrzebiegu(bool& flaga);
+
     // The tasks of the arrow keys; false when the task stopped early, so the
     // closing steps of the worker are skipped.
     bool Zadanie(int KeyCode, int Shift, long kolor);
@@ -104,6 +147,11 @@ private:
     void PiszTekstyInfo(const std::string& a, const std::string& b, const std::string& c);
 
     OknoAnalizy okno_;
+    std::optional<WykresPrzebiegu> wykres_;
+    // Set while the values or the monotonicity key runs its chart.
+    bool WykresZnaku = false, WykresMonotonicznosci = false;
+    // The colour of the truth chart (the other graph colour at each relation).
+    long KolorRoboczy = 0;
     Punkt2 ognisko1_, ognisko2_;
     int KierunekRuchu = 1;
     // The polar formula taken at the first step after a redraw.

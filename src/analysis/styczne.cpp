@@ -92,6 +92,10 @@ void Analiza::PolaczZdarzenia()
         QObject::connect(k, &Przycisk::Click, &kontekst_, [this] { stycz_ny_Click(); });
     if (Przycisk* k = okno_.kolumnaPrawa.poch_info)
         QObject::connect(k, &Przycisk::Click, &kontekst_, [this] { poch_info_Click(); });
+    if (Przycisk* k = okno_.kolumnaPrawa.cmdwart)
+        QObject::connect(k, &Przycisk::Click, &kontekst_, [this] { cmdwart_Click(); });
+    if (Przycisk* k = okno_.kolumnaPrawa.cmdmonoton)
+        QObject::connect(k, &Przycisk::Click, &kontekst_, [this] { cmdmonoton_Click(); });
 }
 
 void Analiza::stycz_ny_Click()

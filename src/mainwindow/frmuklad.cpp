@@ -131,6 +131,11 @@ frmuklad::frmuklad(QWidget* parent)
     wykresy_->PolaczZdarzenia();
     geometria_->Polacz(OknoGeometrii{*this, stan, pic1, menus, pasek, kolumnaPrawa, boczny, narzedzia, oknoTekstu, kalk,
                                      tabeleStatystyki, *plaszczyzna_, *polaczenia_});
+    StanWykresu& w = wykresy_->wykres;
+    analiza_->UstawWykres({w.WykresNarysowany, w.SkokiCalkowite, w.AnalizaWToku, w.WykresRownosc, w.LiniowaOgolna,
+                           w.ParB, w.PromienKolek, w.PunktyWTabeli, w.WzorZbioru,
+                           [this](const std::string& t, double krok) { wykresy_->wykres_punktowy(t, krok); },
+                           [this](bool wlacz) { wykresy_->WlaczWzor(wlacz); }});
     oknoWzoru_ = std::make_unique<OknoWzoruGlowne>(pasek.Text3, pasek.Text3_bis);
     trasy_ = std::make_unique<TrasyKlawiszy>(OknoKlawiszy{*this, stan, menus, pic1, *polaczenia_, geometria_->obiekty});
     pasekBoczny_ = std::make_unique<PasekBoczny>(OknoPaskaBocznego{
