@@ -27,6 +27,7 @@ struct StanOknaGlownego;
 class Plaszczyzna;
 class Plotno;
 class UslugiOkna;
+struct Trapezy;
 
 // What the charts read and set of the graph drawn last, which the graphs
 // subsystem owns; its dotted plot that they hand an ordinary function to;
@@ -91,6 +92,17 @@ public:
     void AnalizaPrzebiegu(const std::string& wzor);
     void cmdwart_Click();
     void cmdmonoton_Click();
+
+    // The integral key: its panel with the lesson; the compute (0) and close
+    // (1) keys; the keys typed into the boxes (Enter in the result box
+    // marks a coordinate of a point) and into the sign of the combination;
+    // the point boxes given back when the panel closes.
+    void pole_f_Click();
+    void calka_kl_Click(int Index);
+    void calka_t_KeyPress(int Index, int& KeyAscii);
+    void calka_KeyPress(int& KeyAscii);
+    void calka_t_LostFocus();
+    void UstawOpcjeCalki();
     // Forgets the walk of the vector along a translated graph.
     void ZerujPunktNaKrzywej();
     // The menu item "W&zor": the formulas with their points, then the
@@ -122,6 +134,9 @@ private:
     // The steps of AnalizaPrzebiegu; false when the chart ends without the
     // closing pen and style.
     bool Przebieg(const std::string& wzor);
+    void PolaczCalke();
+    void ObliczCalke();
+    void RysujTrapezy(const Trapezy& t);
     bool WykresPrawdyOkna(const std::string& tekst, double krok, bool pasmo, double r0);
     void KreskowanieOkna(const std::string& tekst);
     void WykresPasmOkna();
@@ -150,6 +165,11 @@ private:
     std::optional<WykresPrzebiegu> wykres_;
     // Set while the values or the monotonicity key runs its chart.
     bool WykresZnaku = false, WykresMonotonicznosci = false;
+    // P1 as written, for the combination with P2, and its decimal places;
+    // which coordinate of the marked point the result box gives next.
+    float CalkaP1 = 0;
+    int FormatP1 = 0;
+    int NumerWspolrzednej = 0;
     // The colour of the truth chart (the other graph colour at each relation).
     long KolorRoboczy = 0;
     Punkt2 ognisko1_, ognisko2_;

@@ -75,15 +75,6 @@ const char* const kLekcja[] = {
     "emy obserowa\xE6 "
     "zmiany ilorazu r\xF3\xBFnicowego."};
 
-template <std::size_t N>
-std::string Wiersze(const char* const (&w)[N])
-{
-    std::string t;
-    for (std::size_t i = 0; i < N; ++i)
-        t += (i ? "\r\n" : "") + std::string(w[i]);
-    return t;
-}
-
 }  // namespace
 
 void Analiza::PolaczZdarzenia()
@@ -96,6 +87,7 @@ void Analiza::PolaczZdarzenia()
         QObject::connect(k, &Przycisk::Click, &kontekst_, [this] { cmdwart_Click(); });
     if (Przycisk* k = okno_.kolumnaPrawa.cmdmonoton)
         QObject::connect(k, &Przycisk::Click, &kontekst_, [this] { cmdmonoton_Click(); });
+    PolaczCalke();
 }
 
 void Analiza::stycz_ny_Click()
