@@ -6,12 +6,15 @@
 // are plain routines of their own (analysis/miejsca_zerowe.h), the arithmetic
 // of the moving point and the tangents too (analysis/ruch_punktu.h).
 #include <QObject>
+#include <vector>
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "analysis/asymptoty.h"
 #include "analysis/ruch_punktu.h"
+
+class QCheckBox;
 
 namespace narvoA {
 
@@ -28,6 +31,7 @@ class Plaszczyzna;
 class Plotno;
 class UslugiOkna;
 struct Trapezy;
+struct GranicaWNieskonczonosci;
 
 // What the charts read and set of the graph drawn last, which the graphs
 // subsystem owns; its dotted plot that they hand an ordinary function to;
@@ -103,6 +107,14 @@ public:
     void calka_KeyPress(int& KeyAscii);
     void calka_t_LostFocus();
     void UstawOpcjeCalki();
+
+    // The neighbourhood tool: its key opens the panel (taking the last
+    // drawing away) and, pressed again, draws the strip over (x0 - r, x0 + r)
+    // and the band about the limit found, and states the limit in symbols;
+    // the close key and the limit options.
+    void Otocz();
+    void otoczenie_koniec_Click();
+    void granica_nieskonczonosc_Click(QCheckBox* c);
     // Forgets the walk of the vector along a translated graph.
     void ZerujPunktNaKrzywej();
     // The menu item "W&zor": the formulas with their points, then the
@@ -135,6 +147,13 @@ private:
     // closing pen and style.
     bool Przebieg(const std::string& wzor);
     void PolaczCalke();
+    void PolaczOtoczenie();
+    void OtoczKroki();
+    void KoniecOtoczenia();
+    void RysujOtoczenie();
+    void ZerujNieskonczonosci();
+    void PokazTekstyGranicy(const std::string& x, const std::string& y);
+    void PokazGraniceNieskonczona(const GranicaWNieskonczonosci& g, bool plus);
     void ObliczCalke();
     void RysujTrapezy(const Trapezy& t);
     bool WykresPrawdyOkna(const std::string& tekst, double krok, bool pasmo, double r0);
@@ -165,6 +184,12 @@ private:
     std::optional<WykresPrzebiegu> wykres_;
     // Set while the values or the monotonicity key runs its chart.
     bool WykresZnaku = false, WykresMonotonicznosci = false;
+    // The shapes the neighbourhood tool drew last (rectangles or dots).
+    struct KsztaltOtoczenia {
+        double x1, y1, x2, y2;
+        bool kropka;
+    };
+    std::vector<KsztaltOtoczenia> ksztaltyOtoczenia_;
     // P1 as written, for the combination with P2, and its decimal places;
     // which coordinate of the marked point the result box gives next.
     float CalkaP1 = 0;

@@ -88,6 +88,7 @@ void Analiza::PolaczZdarzenia()
     if (Przycisk* k = okno_.kolumnaPrawa.cmdmonoton)
         QObject::connect(k, &Przycisk::Click, &kontekst_, [this] { cmdmonoton_Click(); });
     PolaczCalke();
+    PolaczOtoczenie();
 }
 
 void Analiza::stycz_ny_Click()

@@ -236,7 +236,8 @@ void frmuklad::UstawKoloryPol()
 // composition item, the range label and box, the next-task and check buttons.
 void frmuklad::NapisyStale()
 {
-    const std::string granica = {static_cast<char>(180), static_cast<char>(215)};
+    // "tends to +inf" in the symbol face, whose letters are Greek.
+    const std::string granica(1, static_cast<char>(Znak::Rownowaznosc));
     const std::string nieskonczonosc(1, static_cast<char>(Znak::Nieskonczonosc));
     UstawNapis(boczny.granica_minus, granica + "-" + nieskonczonosc);
     UstawNapis(boczny.granica_plus, granica + "+" + nieskonczonosc);

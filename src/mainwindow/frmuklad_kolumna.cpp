@@ -182,6 +182,10 @@ void frmuklad::UtworzPanelBoczny()
     boczny.granica_plus = Nowe::Wybor(boczny.panel_otocz, "granica_plus", -1, 60, 1170, 1400, 300, "");
     boczny.granica_l = Nowe::Opcja(boczny.panel_otocz, "granica_l", -1, 60, 1530, 700, 300, "gl");
     boczny.granica_p = Nowe::Opcja(boczny.panel_otocz, "granica_p", -1, 780, 1530, 700, 300, "");
+    // The right-hand limit until the pupil asks for the other side.
+    boczny.granica_p->setChecked(true);
+    boczny.eps_pokaz->setChecked(true);
+    boczny.otocz_pokaz->setChecked(true);
     for (QWidget* w :
          std::initializer_list<QWidget*>{boczny.statyk_panel, boczny.calka_pan, boczny.Panel_przek, boczny.panel_otocz})
         w->hide();
