@@ -148,17 +148,17 @@ void frmuklad::UtworzPanelBoczny()
     const char* opisyCalki[5] = {"", "", "", "P1=", "P2="};
     const char* poczatkoweCalki[3] = {"0", "1", "5"};
     for (int i = 0; i < 5; ++i) {
-        const double szer = i < 3 ? 900 : 420;
+        const double szer = i < 3 ? 1000 : 540;
         boczny.calka[i] = Nowe::Pole(boczny.calka_pan, "calka", i, 60, 60 + i * 330, szer, 300, opisyCalki[i]);
         boczny.calka_t[i] = Nowe::Pole(boczny.calka_pan, "calka_t", i, 60 + szer, 60 + i * 330, 1440 - szer, 300,
                                        i < 3 ? poczatkoweCalki[i] : "");
     }
     const char* sumaCalek[3] = {"P1", "-", "P2="};
-    const double lewoSumy[4] = {60, 330, 510, 900};
+    const double lewoSumy[4] = {60, 420, 600, 1080};
     for (int i = 5; i < 8; ++i)
         boczny.calka[i] = Nowe::Pole(boczny.calka_pan, "calka", i, lewoSumy[i - 5], 1710,
                                      lewoSumy[i - 4] - lewoSumy[i - 5], 300, sumaCalek[i - 5]);
-    boczny.calka_t[5] = Nowe::Pole(boczny.calka_pan, "calka_t", 5, 900, 1710, 600, 300);
+    boczny.calka_t[5] = Nowe::Pole(boczny.calka_pan, "calka_t", 5, 1080, 1710, 420, 300);
     for (QLineEdit* p : boczny.calka)
         if (p != boczny.calka[6]) p->setReadOnly(true);
     for (int i = 0; i < 2; ++i)
@@ -168,10 +168,10 @@ void frmuklad::UtworzPanelBoczny()
     boczny.rys_przek = Nowe::Wybor(boczny.Panel_przek, "rys_przek", -1, 60, 60, 1400, 255, "");
     boczny.stop_rad = Nowe::Wybor(boczny.Panel_przek, "stop_rad", -1, 60, 360, 1400, 255, "");
 
-    boczny.panel_otocz = Nowe::Panel(boczny.obok2, "panel_otocz", -10, -10, 1580, 2520);
+    boczny.panel_otocz = Nowe::Panel(boczny.obok2, "panel_otocz", -10, -10, 1580, 2640);
     boczny.otocz_name = Nowe::Pole(boczny.panel_otocz, "otocz_name", -1, 60, 1920, 360, 300, "x=");
     boczny.otoczenie_text = Nowe::Pole(boczny.panel_otocz, "otoczenie_text", -1, 420, 1920, 700, 300, "1");
-    boczny.otoczenie_koniec = Nowe::Polecenie(boczny.panel_otocz, "otoczenie_koniec", -1, 1140, 1920, 420, 300, "");
+    boczny.otoczenie_koniec = Nowe::Polecenie(boczny.panel_otocz, "otoczenie_koniec", -1, 60, 2280, 1060, 300, "");
     boczny.eps_name = Nowe::Pole(boczny.panel_otocz, "eps_name", -1, 60, 60, 360, 300, "e=");
     boczny.epsilon = Nowe::Pole(boczny.panel_otocz, "epsilon", -1, 420, 60, 700, 300);
     boczny.eps_pokaz = Nowe::Wybor(boczny.panel_otocz, "eps_pokaz", -1, 1140, 60, 420, 300, "");

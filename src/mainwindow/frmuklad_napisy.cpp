@@ -178,7 +178,7 @@ std::vector<frmuklad::TekstKontrolki> frmuklad::NapisyKontrolek() const
          "n. freq.="},
         {boczny.calka_kl[0], "Oblicz", "Count"},
         {boczny.calka_kl[1], "Zamknij", "Close"},
-        {boczny.otoczenie_koniec, "Zamk.", "Close"},
+        {boczny.otoczenie_koniec, "Zamknij", "Close"},
         {boczny.stop_rad, "k\xB9t(radiany)", "angl(radians)"},
         {kolumnaPrawa.Check[1], "f.od.", "f.op."},
         {kolumnaPrawa.pole_f, "P", "F"},

@@ -96,6 +96,15 @@ TEST_F(OtoczenieOknaTest, TheBandOfTheSquareAtOneAndItsErasure)
     EXPECT_NE(okno->pic1->Obraz(), przed);
 }
 
+TEST_F(OtoczenieOknaTest, OpeningThePanelLeavesTheCanvasAsItWas)
+{
+    Rysuj("1/x");
+    const QImage przed = okno->pic1->Obraz().copy();
+    Nacisnij();
+    EXPECT_EQ(okno->pic1->Obraz(), przed);
+    EXPECT_EQ(okno->pic1->Styl(), StylLinii::Ciagla);
+}
+
 TEST_F(OtoczenieOknaTest, ABadRadiusDrawsNothingAndABadPointIsOne)
 {
     Rysuj("x^2");
