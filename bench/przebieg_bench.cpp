@@ -23,8 +23,8 @@
 #include "engine/znaki.h"
 #include "graphs/wykresy.h"
 #include "mainwindow/frmuklad.h"
+#include "okno_bench.h"
 #include "mainwindow/plane/plaszczyzna.h"
-#include "platform/instancja.h"
 #include "platform/napisy.h"
 #include "platform/plotno.h"
 #include "platform/strona_kodowa.h"
@@ -32,37 +32,6 @@
 namespace {
 
 using namespace narvoA;
-
-struct OknoWykresu {
-    QTemporaryDir folder, blokady;
-    std::unique_ptr<frmuklad> okno;
-
-    OknoWykresu()
-    {
-        QDir(folder.path()).mkdir("img");
-        Sciezka = ZUnicode(folder.path()) + "/";
-        UstawFolderBlokady(blokady.path());
-        UstawPokazywanieKomunikatu([](const std::string&, IkonaKomunikatu, const std::string&) {});
-        Jezyk = 1;
-        okno = std::make_unique<frmuklad>();
-        okno->Zaladuj();
-        okno->setGeometry(0, 0, 983, 737);
-        OknoUstawione = 1;
-        okno->tlumacz();
-        okno->show();
-        QApplication::processEvents();
-        if (okno->oknoTekstu.scrol2) okno->oknoTekstu.scrol2->setValue(0);
-    }
-    ~OknoWykresu() { UstawFolderBlokady({}); }
-};
-
-std::unique_ptr<OknoWykresu> okno;
-
-OknoWykresu& Okno()
-{
-    if (!okno) okno = std::make_unique<OknoWykresu>();
-    return *okno;
-}
 
 struct Nic : RysunekPrzebiegu {
     void Kropka(double, double, int) override { ++kropki; }
@@ -91,29 +60,32 @@ void Rysuj(const char* wzor)
     o.wykresy().cmdrysujf_Click();
 }
 
+// The time per point of all the runs, which evaluated `punkty` points in all.
+void NaPunkt(benchmark::State& state, double punkty)
+{
+    state.counters["per_punkt"] = benchmark::Counter(punkty, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// A draw of the window as the pupil asks for it; `punkty` points a draw.
+void RysujOkno(benchmark::State& state, const char* wzor, int punkty)
+{
+    for (auto _ : state)
+        Rysuj(wzor);
+    state.counters["punkty"] = punkty;
+    NaPunkt(state, static_cast<double>(punkty) * static_cast<double>(state.iterations()));
+}
+
 void BM_WykresPrawdyOkna(benchmark::State& state)
 {
     Rysuj("x^2<4");
-    const int punkty = LiczbaPunktowWykresu;
-    for (auto _ : state)
-        Rysuj("x^2<4");
-    state.counters["punkty"] = punkty;
-    state.counters["per_punkt"] = benchmark::Counter(static_cast<double>(punkty) *
-                                                         static_cast<double>(state.iterations()),
-                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    RysujOkno(state, "x^2<4", LiczbaPunktowWykresu);
 }
 BENCHMARK(BM_WykresPrawdyOkna)->Unit(benchmark::kMillisecond);
 
 void BM_KreskowanieOkna(benchmark::State& state)
 {
     Nic zliczanie;
-    const int punkty = Kreskowanie(kWarunek, WidokOkna(), zliczanie);
-    for (auto _ : state)
-        Rysuj("y>x^2");
-    state.counters["punkty"] = punkty;
-    state.counters["per_punkt"] = benchmark::Counter(static_cast<double>(punkty) *
-                                                         static_cast<double>(state.iterations()),
-                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    RysujOkno(state, "y>x^2", Kreskowanie(kWarunek, WidokOkna(), zliczanie));
 }
 BENCHMARK(BM_KreskowanieOkna)->Unit(benchmark::kMillisecond);
 
@@ -126,8 +98,7 @@ void BM_WykresPrawdy(benchmark::State& state)
         Nic r;
         punkty += WykresPrawdy(wzor, UstawieniaPrawdy{}, r).punkty;
     }
-    state.counters["per_punkt"] = benchmark::Counter(static_cast<double>(punkty),
-                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    NaPunkt(state, static_cast<double>(punkty));
 }
 BENCHMARK(BM_WykresPrawdy)->Unit(benchmark::kMicrosecond);
 
@@ -139,8 +110,7 @@ void BM_Kreskowanie(benchmark::State& state)
         Nic r;
         punkty += Kreskowanie(kWarunek, u, r);
     }
-    state.counters["per_punkt"] = benchmark::Counter(static_cast<double>(punkty),
-                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    NaPunkt(state, static_cast<double>(punkty));
 }
 BENCHMARK(BM_Kreskowanie)->Unit(benchmark::kMicrosecond);
 
@@ -148,11 +118,5 @@ BENCHMARK(BM_Kreskowanie)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    okno.reset();
-    benchmark::Shutdown();
-    return 0;
+    return narvoA::UruchomBenchmarki(argc, argv);
 }

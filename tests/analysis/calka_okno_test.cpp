@@ -6,24 +6,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "graphs/okno_rysowania.h"
+#include "analysis/okno_przecinka.h"
 
 namespace narvoA {
 namespace {
 
-class CalkaOknaTest : public OknoRysowaniaTest {
+class CalkaOknaTest : public OknoPrzecinkaTest {
 protected:
-    void SetUp() override
-    {
-        OknoRysowaniaTest::SetUp();
-        separator_ = SeparatorDziesietny;
-        SeparatorDziesietny = ",";
-    }
-    void TearDown() override
-    {
-        SeparatorDziesietny = separator_;
-        OknoRysowaniaTest::TearDown();
-    }
     QLineEdit* Pole(int i) const { return okno->boczny.calka_t[static_cast<std::size_t>(i)]; }
     void Calka(const char* a, const char* b, const char* n)
     {
@@ -39,7 +28,6 @@ protected:
         QTest::keyClicks(Pole(5), t);
         QTest::keyClick(Pole(5), Qt::Key_Return);
     }
-    std::string separator_;
 };
 
 TEST_F(CalkaOknaTest, TheKeyOpensThePanelWithItsLessonAndClosesIt)

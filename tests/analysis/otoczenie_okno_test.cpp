@@ -6,24 +6,13 @@
 #include <QRadioButton>
 
 #include "engine/znaki.h"
-#include "graphs/okno_rysowania.h"
+#include "analysis/okno_przecinka.h"
 
 namespace narvoA {
 namespace {
 
-class OtoczenieOknaTest : public OknoRysowaniaTest {
+class OtoczenieOknaTest : public OknoPrzecinkaTest {
 protected:
-    void SetUp() override
-    {
-        OknoRysowaniaTest::SetUp();
-        separator_ = SeparatorDziesietny;
-        SeparatorDziesietny = ",";
-    }
-    void TearDown() override
-    {
-        SeparatorDziesietny = separator_;
-        OknoRysowaniaTest::TearDown();
-    }
     void Nacisnij()
     {
         KlawiszObrazkowy* k = okno->pasek.otoczenie;
@@ -52,7 +41,6 @@ protected:
         return n;
     }
     static std::string Z(unsigned char c) { return std::string(1, static_cast<char>(c)); }
-    std::string separator_;
 };
 
 TEST_F(OtoczenieOknaTest, OneOverXTendsToPlusInfinityRightOfZero)

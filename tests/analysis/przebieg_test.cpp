@@ -19,6 +19,7 @@
 #include "engine/zmienne.h"
 #include "engine/znaki.h"
 #include "graphs/dziedzina.h"
+#include "analysis/widok_domyslny.h"
 #include "nazwa_wiersza.h"
 
 namespace narvoA {
@@ -59,21 +60,9 @@ class PrzebiegTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        StanOknaGlownego stan;
-        InicjujTablice(stan, ",");
-        PunktyWykluczone.clear();
-        PunktyWykluczoneStare.clear();
-        WarunekDziedziny.clear();
+        WidokDomyslny();
         TekstWzoru.clear();
         LiczbaPunktowWzoru = 0;
-        DziedzinaRysowania = {-4, 4};
-        XStartu = -4;
-        KrokX = 0.04;
-        KrokiNaJednostke = 25;
-        LiczbaCzesci = 0;
-        JestWykres = false;
-        WzorRelacja = WzorZdanie = TrybZbiorow = false;
-        BladPokazany = false;
         WartoscY = 0;
     }
     // The domain analysis of the draw command, then the chart in dots.
