@@ -32,6 +32,7 @@ class Plotno;
 class UslugiOkna;
 struct Trapezy;
 struct GranicaWNieskonczonosci;
+struct GranicaWPunkcie;
 
 // What the charts read and set of the graph drawn last, which the graphs
 // subsystem owns; its dotted plot that they hand an ordinary function to;
@@ -143,12 +144,18 @@ public:
     GraniceAsymptot granice;
 
 private:
-    // The steps of AnalizaPrzebiegu; false when the chart ends without the
-    // closing pen and style.
-    bool Przebieg(const std::string& wzor);
+    // The steps of AnalizaPrzebiegu on the current formula; false when the
+    // chart ends without the closing pen and style.
+    bool Przebieg();
     void PolaczCalke();
     void PolaczOtoczenie();
+    struct DaneOtoczenia {
+        double x0, eps, lewy, prawy;
+    };
     void OtoczKroki();
+    std::optional<DaneOtoczenia> CzytajOtoczenie();
+    bool GranicaOtoczenia(const DaneOtoczenia& d, std::optional<GranicaWPunkcie>& wPunkcie);
+    void KsztaltyOtoczenia(const DaneOtoczenia& d, const std::optional<GranicaWPunkcie>& wPunkcie);
     void KoniecOtoczenia();
     void RysujOtoczenie();
     void ZerujNieskonczonosci();

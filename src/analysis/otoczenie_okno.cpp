@@ -188,35 +188,13 @@ void Analiza::RysujOtoczenie()
     p.UstawGruboscPiora(static_cast<int>(std::lround(GruboscPiora)));
 }
 
-void Analiza::OtoczKroki()
+// x0, epsilon and the radius from the panel's boxes, the bad ones written
+// back as the tool reads them; none for a bad radius.
+std::optional<Analiza::DaneOtoczenia> Analiza::CzytajOtoczenie()
 {
     OknoAnalizy& o = okno_;
-    Plotno* p = o.pic1;
-    if (!p) return;
     PanelBoczny& b = o.boczny;
     StanPlaszczyzny& r = o.plaszczyzna.rysunek;
-    WzorGotowy = false;
-    RysowanieWykresu = false;
-    const long kolor = KolorWykresu1 == 0 ? kJasnoniebieski : static_cast<long>(KolorWykresu2);
-    p->UstawKolorWypelnienia(kolor);
-    p->UstawKolorPiora(kolor);
-    p->UstawStylWypelnienia(Zaznaczony(o.kolumnaPrawa.styl) ? StylWypelnienia::Pelne : StylWypelnienia::UkosneWDol);
-    Pokaz(b.calka_pan, false);
-    Pokaz(o.pasek.pan_ot, false);
-    p->UstawStylLinii(StylLinii::CiaglaWewnatrz);
-
-    if (!Widoczny(b.panel_otocz)) {
-        Pokaz(b.panel_otocz, true);
-        if (r.OtoczenieAktywne) RysujOtoczenie();
-        r.OtoczenieAktywne = false;
-        ksztaltyOtoczenia_.clear();
-        KoniecOtoczenia();
-        return;
-    }
-    Pokaz(b.panel_otocz, false);
-    r.OtoczenieAktywne = true;
-    ksztaltyOtoczenia_.clear();
-
     double x0 = 1;
     if (const std::optional<double> v = WartoscWyrazenia(b.otoczenie_text))
         x0 = *v;
@@ -239,9 +217,7 @@ void Analiza::OtoczKroki()
         std::optional<double> promien = WartoscWyrazenia(b.promien);
         if (!promien) {
             UstawNapis(b.promien, "#");
-            r.OtoczenieAktywne = false;
-            KoniecOtoczenia();
-            return;
+            return std::nullopt;
         }
         if (*promien < 0) {
             promien = -*promien;
@@ -256,13 +232,22 @@ void Analiza::OtoczKroki()
         eps /= h;
     }
 
+    return DaneOtoczenia{x0, eps, lewy, prawy};
+}
+
+// The band about the limit (PasGora, PasDol), the limit at a point with it;
+// false when no limit is found at the point.
+bool Analiza::GranicaOtoczenia(const DaneOtoczenia& d, std::optional<GranicaWPunkcie>& wPunkcie)
+{
+    OknoAnalizy& o = okno_;
+    PanelBoczny& b = o.boczny;
+    StanPlaszczyzny& r = o.plaszczyzna.rysunek;
     const Plaszczyzna& pl = o.plaszczyzna;
     const double gora = pl.lg.y.Wartosc(), dol = pl.pd.y.Wartosc();
-    const double lewaKrawedz = pl.lg.x.Wartosc(), prawaKrawedz = pl.pd.x.Wartosc();
     const bool plus = Zaznaczony(b.granica_plus), minus = Zaznaczony(b.granica_minus);
     const bool prawa = Zaznaczony(b.granica_p);
     const bool zwykla = JestWykres && wykres_ && !WzorZdanie && !TrybZbiorow && !wykres_->WykresRownosc && !WzorRelacja;
-    const auto pasmo = [&r, eps](double srodek) {
+    const auto pasmo = [&r, eps = d.eps](double srodek) {
         r.PasGora = static_cast<float>(srodek + eps);
         r.PasDol = static_cast<float>(srodek - eps);
     };
@@ -272,7 +257,6 @@ void Analiza::OtoczKroki()
     };
     Wzor f(WzorBiezacy);
     const FunkcjaGranicy funkcja = [&f](double x) { return f.Wartosc(x); };
-    std::optional<GranicaWPunkcie> wPunkcie;
     if (zwykla || (Widoczny(b.statyk_panel) && !WzorBiezacy.empty())) {
         if (plus || minus) {
             const float G = plus ? granice.GranicaPlusNiesk : granice.GranicaMinusNiesk;
@@ -284,7 +268,7 @@ void Analiza::OtoczKroki()
             }
         } else {
             const bool gruba = InStr(WzorBiezacy, "^") > 0 && InStr(WzorBiezacy, "/(") > 0;
-            wPunkcie = Granica(funkcja, x0, prawa, gruba, dol, gora);
+            wPunkcie = Granica(funkcja, d.x0, prawa, gruba, dol, gora);
             if (wPunkcie->nieskonczonosc > 0) r.DazyDoPlusNiesk = true;
             if (wPunkcie->nieskonczonosc < 0) r.DazyDoMinusNiesk = true;
             const bool calkowite = Zaznaczony(o.kolumnaPrawa.Check[4]);
@@ -292,19 +276,29 @@ void Analiza::OtoczKroki()
                 pasmo(*wPunkcie->pas);
             } else {
                 bezPasma();
-                if (calkowite || wPunkcie->nieskonczonosc == 0) {
-                    // No limit found: the panel closes and nothing is drawn.
-                    r.OtoczenieAktywne = false;
-                    Wcisnij(o.pasek.otoczenie, false);
-                    KoniecOtoczenia();
-                    return;
-                }
+                if (calkowite || wPunkcie->nieskonczonosc == 0) return false;
             }
         }
     } else if (Widoczny(b.statyk_panel)) {
         pasmo(granice.GranicaPlusNiesk);
     }
 
+    return true;
+}
+
+// The band, the strip and their dots to draw, the limit point offered to
+// the point tools, and the statement of the limit.
+void Analiza::KsztaltyOtoczenia(const DaneOtoczenia& d, const std::optional<GranicaWPunkcie>& wPunkcie)
+{
+    OknoAnalizy& o = okno_;
+    PanelBoczny& b = o.boczny;
+    StanPlaszczyzny& r = o.plaszczyzna.rysunek;
+    const Plaszczyzna& pl = o.plaszczyzna;
+    const double gora = pl.lg.y.Wartosc(), dol = pl.pd.y.Wartosc();
+    const double lewaKrawedz = pl.lg.x.Wartosc(), prawaKrawedz = pl.pd.x.Wartosc();
+    const bool plus = Zaznaczony(b.granica_plus), minus = Zaznaczony(b.granica_minus);
+    const bool prawa = Zaznaczony(b.granica_p);
+    const double x0 = d.x0;
     // The shapes: the band about the limit, the strip over the neighbourhood.
     Obiekty& ob = o.obiekty;
     ob.KlikX = ob.KlikY = ob.KoniecX = ob.KoniecY = 0;
@@ -352,11 +346,57 @@ void Analiza::OtoczKroki()
         }
     }
     if (Zaznaczony(b.otocz_pokaz)) {
-        ksztaltyOtoczenia_.push_back({prawy, stripGora, lewy, stripDol, false});
+        ksztaltyOtoczenia_.push_back({d.prawy, stripGora, d.lewy, stripDol, false});
         ksztaltyOtoczenia_.push_back({x0, 0, 0, 0, true});
         ob.KlikX = ob.KoniecX = x0;
         ob.ZmianaObiektow = 0;
     }
+}
+
+void Analiza::OtoczKroki()
+{
+    OknoAnalizy& o = okno_;
+    Plotno* p = o.pic1;
+    if (!p) return;
+    PanelBoczny& b = o.boczny;
+    StanPlaszczyzny& r = o.plaszczyzna.rysunek;
+    WzorGotowy = false;
+    RysowanieWykresu = false;
+    const long kolor = KolorWykresu1 == 0 ? kJasnoniebieski : static_cast<long>(KolorWykresu2);
+    p->UstawKolorWypelnienia(kolor);
+    p->UstawKolorPiora(kolor);
+    p->UstawStylWypelnienia(Zaznaczony(o.kolumnaPrawa.styl) ? StylWypelnienia::Pelne : StylWypelnienia::UkosneWDol);
+    Pokaz(b.calka_pan, false);
+    Pokaz(o.pasek.pan_ot, false);
+    p->UstawStylLinii(StylLinii::CiaglaWewnatrz);
+
+    if (!Widoczny(b.panel_otocz)) {
+        Pokaz(b.panel_otocz, true);
+        if (r.OtoczenieAktywne) RysujOtoczenie();
+        r.OtoczenieAktywne = false;
+        ksztaltyOtoczenia_.clear();
+        KoniecOtoczenia();
+        return;
+    }
+    Pokaz(b.panel_otocz, false);
+    r.OtoczenieAktywne = true;
+    ksztaltyOtoczenia_.clear();
+
+    const std::optional<DaneOtoczenia> d = CzytajOtoczenie();
+    if (!d) {
+        r.OtoczenieAktywne = false;
+        KoniecOtoczenia();
+        return;
+    }
+    std::optional<GranicaWPunkcie> wPunkcie;
+    if (!GranicaOtoczenia(*d, wPunkcie)) {
+        // No limit found: the panel closes and nothing is drawn.
+        r.OtoczenieAktywne = false;
+        Wcisnij(o.pasek.otoczenie, false);
+        KoniecOtoczenia();
+        return;
+    }
+    KsztaltyOtoczenia(*d, wPunkcie);
     RysujOtoczenie();
     KoniecOtoczenia();
 }

@@ -126,15 +126,13 @@ void Analiza::AnalizaPrzebiegu(const std::string& wzor)
     p->UstawStylLinii(StylLinii::Ciagla);
     p->UstawStylWypelnienia(StylWypelnienia::Przezroczyste);
     // A vertical line is no function of x: nothing to chart.
-    if (wykres_->LiniowaOgolna && wykres_->ParB == 0) {
-    } else if (!Przebieg(wzor)) {
-        return;
-    }
+    const bool pionowa = wykres_->LiniowaOgolna && wykres_->ParB == 0;
+    if (!pionowa && !Przebieg()) return;
     p->UstawGruboscPiora(static_cast<int>(std::lround(GruboscPiora)));
     p->UstawStylLinii(Zaznaczony(o.kolumnaPrawa.styl) ? StylLinii::Kropkowana : StylLinii::Ciagla);
 }
 
-bool Analiza::Przebieg(const std::string&)
+bool Analiza::Przebieg()
 {
     OknoAnalizy& o = okno_;
     WykresPrzebiegu& w = *wykres_;

@@ -68,7 +68,9 @@ TEST_P(GranicaNieskonczonaTest, TheLimitAtInfinityFromItsProbes)
     };
     const GranicaWNieskonczonosci g = GranicaNieskonczona(f, w.plus);
     EXPECT_EQ(g.rodzaj, w.rodzaj);
-    if (w.rodzaj == RodzajGranicy::Skonczona) EXPECT_EQ(g.L, w.L);
+    if (w.rodzaj == RodzajGranicy::Skonczona) {
+        EXPECT_EQ(g.L, w.L);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
