@@ -194,15 +194,19 @@ bool Analiza::Przebieg()
     return WykresPrawdyOkna(tekst, krok, pasmo, r0);
 }
 
+// The W&zor text of a relation: the set as typed for a set with a
+// condition, else the formula, its y slot written as the y name again.
 void Analiza::WpiszWzorPrzebiegu()
 {
     const bool zbiorLubZdanie = TrybZbiorow || WzorZdanie;
     bool bylo = false;
-    if (zbiorLubZdanie && WzorZWarunkiem) {
+    if (WzorZWarunkiem) {
         TekstWzoru = wykres_->WzorZbioru;
     } else {
-        bylo = InStr(TekstWzoru, WzorBiezacy + "\r\n") > 0;
-        if (!bylo) TekstWzoru += WzorBiezacy + "\r\n";
+        const std::string wiersz = Replace(WzorBiezacy, std::string(1, static_cast<char>(Znak::ZmiennaY)), ZmiennaY) +
+                                   "\r\n";
+        bylo = InStr(TekstWzoru, wiersz) > 0;
+        if (!bylo) TekstWzoru += wiersz;
     }
     WlaczWzor(!((zbiorLubZdanie && !WzorZWarunkiem) || bylo));
 }

@@ -42,11 +42,20 @@ TEST_F(PrzebiegOknaTest, TheFalseVerdictIsAppendedOnce)
 TEST_F(PrzebiegOknaTest, ARelationInXAndYIsHatchedAboveTheParabola)
 {
     Rysuj("y>x^2");
+    EXPECT_EQ(TekstWzoru, "y>x^2\r\n") << "the y name, not the engine's y slot";
     EXPECT_TRUE(Wykresowy(0, 2));
     EXPECT_TRUE(Wykresowy(1, 2));
     EXPECT_FALSE(Wykresowy(2, 1));
     EXPECT_FALSE(Wykresowy(-1.5, 0.5));
     EXPECT_FLOAT_EQ(okno->plaszczyzna().rysunek.PrzesuniecieKreskowania, 0.01f) << "the next hatching is offset";
+}
+
+TEST_F(PrzebiegOknaTest, ASetWithAConditionIsHatchedToo)
+{
+    Rysuj("{(x;y):y>x^2}");
+    EXPECT_TRUE(Wykresowy(0, 2));
+    EXPECT_FALSE(Wykresowy(2, 1));
+    EXPECT_EQ(TekstWzoru, "{(x;y):y>x^2}") << "the set as typed is the W&zor text";
 }
 
 TEST_F(PrzebiegOknaTest, TheMonotonicityKeyBandsBelowThenAboveTheAxis)
