@@ -45,11 +45,12 @@ test-san: setup build-san/build.ninja
 
 bench: setup
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DNARVO_BUILD_TESTS=OFF -DNARVO_BUILD_BENCH=ON
-	cmake --build build-bench -j $(JOBS) --target narvo_bench narvo_bench_rysowanie narvo_bench_plane narvo_bench_przeciaganie
+	cmake --build build-bench -j $(JOBS) --target narvo_bench narvo_bench_rysowanie narvo_bench_plane narvo_bench_przeciaganie narvo_bench_przebieg
 	build-bench/bench/narvo_bench
 	build-bench/bench/narvo_bench_rysowanie
 	build-bench/bench/narvo_bench_plane
 	build-bench/bench/narvo_bench_przeciaganie
+	build-bench/bench/narvo_bench_przebieg
 
 # The formula fuzzer: FUZZ_SECONDS of libFuzzer (ASan + UBSan) on the
 # normaliser and the engine; findings land in build-fuzz/ as crash-*/timeout-*.

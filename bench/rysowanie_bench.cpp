@@ -33,8 +33,8 @@
 #include "geometry/geometria.h"
 #include "graphs/wykresy.h"
 #include "mainwindow/frmuklad.h"
+#include "okno_bench.h"
 #include "mainwindow/plane/plaszczyzna.h"
-#include "platform/instancja.h"
 #include "platform/napisy.h"
 #include "platform/plotno.h"
 #include "platform/strona_kodowa.h"
@@ -42,38 +42,6 @@
 namespace {
 
 using namespace narvoA;
-
-struct OknoRysowania {
-    QTemporaryDir folder, blokady;
-    std::unique_ptr<frmuklad> okno;
-
-    OknoRysowania()
-    {
-        QDir(folder.path()).mkdir("img");
-        Sciezka = ZUnicode(folder.path()) + "/";
-        UstawFolderBlokady(blokady.path());
-        UstawPokazywanieKomunikatu([](const std::string&, IkonaKomunikatu, const std::string&) {});
-        Jezyk = 1;
-        okno = std::make_unique<frmuklad>();
-        okno->Zaladuj();
-        okno->setGeometry(0, 0, 983, 737);
-        OknoUstawione = 1;
-        okno->tlumacz();
-        okno->show();
-        QApplication::processEvents();
-        if (okno->oknoTekstu.scrol2) okno->oknoTekstu.scrol2->setValue(0);
-    }
-    ~OknoRysowania() { UstawFolderBlokady({}); }
-};
-
-// Made on first use, destroyed before the application object goes.
-std::unique_ptr<OknoRysowania> okno;
-
-OknoRysowania& Okno()
-{
-    if (!okno) okno = std::make_unique<OknoRysowania>();
-    return *okno;
-}
 
 const char* const kWzory[] = {"sin(x)*x", "1/x", "x^2 dla x<0 lub y=x dla x>=0"};
 
@@ -231,12 +199,5 @@ void Podsumowanie()
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    Podsumowanie();
-    okno.reset();
-    benchmark::Shutdown();
-    return 0;
+    return narvoA::UruchomBenchmarki(argc, argv, Podsumowanie);
 }

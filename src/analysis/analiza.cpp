@@ -12,9 +12,7 @@ namespace narvoA {
 
 using namespace kontrolki;
 
-// The truth-value plot and the vector walk come with their own work; until
-// then a drawing ends without them and Esc only closes its panel.
-void Analiza::AnalizaPrzebiegu(const std::string&) {}
+// The vector walk comes with its own work; until then Esc only closes its panel.
 void Analiza::ZerujPunktNaKrzywej() {}
 void Analiza::KrokWektoraEscape() {}
 

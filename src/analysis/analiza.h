@@ -6,10 +6,15 @@
 // are plain routines of their own (analysis/miejsca_zerowe.h), the arithmetic
 // of the moving point and the tangents too (analysis/ruch_punktu.h).
 #include <QObject>
+#include <vector>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "analysis/asymptoty.h"
 #include "analysis/ruch_punktu.h"
+
+class QCheckBox;
 
 namespace narvoA {
 
@@ -25,6 +30,30 @@ struct StanOknaGlownego;
 class Plaszczyzna;
 class Plotno;
 class UslugiOkna;
+struct Trapezy;
+struct GranicaWNieskonczonosci;
+struct GranicaWPunkcie;
+
+// What the charts read and set of the graph drawn last, which the graphs
+// subsystem owns; its dotted plot that they hand an ordinary function to;
+// and the menu item "W&zor", which a drawing enables as it ends.
+struct WykresPrzebiegu {
+    // A point-by-point plot pass was made; the formula has an integer part;
+    // a sign or monotonicity chart runs; the top relation is "="; a
+    // general-form line with its B; the radius of its end circles; the
+    // samples were copied to the tables; the set as typed.
+    bool& WykresNarysowany;
+    bool& SkokiCalkowite;
+    bool& AnalizaWToku;
+    bool& WykresRownosc;
+    bool& LiniowaOgolna;
+    double& ParB;
+    float& PromienKolek;
+    int& PunktyWTabeli;
+    const std::string& WzorZbioru;
+    std::function<void(const std::string& wzor, double krok)> wykres_punktowy;
+    std::function<void(bool)> WlaczWzor;
+};
 
 // What the analysis draws on and reads: the canvas, the plane with its view,
 // the panels whose boxes and keys the arrow keys and the tangents read and
@@ -51,14 +80,42 @@ public:
     Analiza(const Analiza&) = delete;
     Analiza& operator=(const Analiza&) = delete;
 
-    // Connects the tangent and derivative keys; the window calls it once.
+    // Connects the tangent and derivative keys, the chart keys, the
+    // neighbourhood tool and the integral panel; the window calls it once.
     void PolaczZdarzenia();
+    // The graph the charts read; the window gives it once the graphs exist.
+    void UstawWykres(const WykresPrzebiegu& w) { wykres_.emplace(w); }
 
     // The end-point circles and the vertical, horizontal and oblique
     // asymptotes of a drawn formula, listed in TekstAsymptot.
     void RysujAsymptoty(const std::string& wzor, double krok);
-    // The truth-value plot of a relation or statement: the points where it holds.
+    // The charts of the standard system: where a relation or statement in x
+    // holds, with its verdict in the formula box; the hatched region of a
+    // condition in x and y; the dotted plot of an ordinary function; and,
+    // run by the values and monotonicity keys, the sign and monotonicity
+    // bands of the graph drawn last.
     void AnalizaPrzebiegu(const std::string& wzor);
+    void cmdwart_Click();
+    void cmdmonoton_Click();
+
+    // The integral key: its panel with the lesson; the compute (0) and close
+    // (1) keys; the keys typed into the boxes (Enter in the result box
+    // marks a coordinate of a point) and into the sign of the combination;
+    // the point boxes given back when the panel closes.
+    void pole_f_Click();
+    void calka_kl_Click(int Index);
+    void calka_t_KeyPress(int Index, int& KeyAscii);
+    void calka_KeyPress(int& KeyAscii);
+    void calka_t_LostFocus();
+    void UstawOpcjeCalki();
+
+    // The neighbourhood tool: its key opens the panel (taking the last
+    // drawing away) and, pressed again, draws the strip over (x0 - r, x0 + r)
+    // and the band about the limit found, and states the limit in symbols;
+    // the close key and the limit options.
+    void Otocz();
+    void otoczenie_koniec_Click();
+    void granica_nieskonczonosc_Click(QCheckBox* c);
     // Forgets the walk of the vector along a translated graph.
     void ZerujPunktNaKrzywej();
     // The menu item "W&zor": the formulas with their points, then the
@@ -87,6 +144,33 @@ public:
     GraniceAsymptot granice;
 
 private:
+    // The steps of AnalizaPrzebiegu on the current formula; false when the
+    // chart ends without the closing pen and style.
+    bool Przebieg();
+    void PolaczCalke();
+    void PolaczOtoczenie();
+    struct DaneOtoczenia {
+        double x0, eps, lewy, prawy;
+    };
+    void OtoczKroki();
+    std::optional<DaneOtoczenia> CzytajOtoczenie();
+    bool GranicaOtoczenia(const DaneOtoczenia& d, std::optional<GranicaWPunkcie>& wPunkcie);
+    void KsztaltyOtoczenia(const DaneOtoczenia& d, const std::optional<GranicaWPunkcie>& wPunkcie);
+    void KoniecOtoczenia();
+    void RysujOtoczenie();
+    void ZerujNieskonczonosci();
+    void PokazTekstyGranicy(const std::string& x, const std::string& y);
+    void PokazGraniceNieskonczona(const GranicaWNieskonczonosci& g, bool plus);
+    void ObliczCalke();
+    void RysujTrapezy(const Trapezy& t);
+    bool WykresPrawdyOkna(const std::string& tekst, double krok, bool pasmo, double r0);
+    void KreskowanieOkna(const std::string& tekst);
+    void WykresPasmOkna();
+    void WpiszWzorPrzebiegu();
+    void FokusWzoru(bool najpierwW);
+    void WlaczWzor(bool wlacz);
+    void PrzyciskPrzebiegu(bool& flaga);
+
     // The tasks of the arrow keys; false when the task stopped early, so the
     // closing steps of the worker are skipped.
     bool Zadanie(int KeyCode, int Shift, long kolor);
@@ -104,6 +188,22 @@ private:
     void PiszTekstyInfo(const std::string& a, const std::string& b, const std::string& c);
 
     OknoAnalizy okno_;
+    std::optional<WykresPrzebiegu> wykres_;
+    // Set while the values or the monotonicity key runs its chart.
+    bool WykresZnaku = false, WykresMonotonicznosci = false;
+    // The shapes the neighbourhood tool drew last (rectangles or dots).
+    struct KsztaltOtoczenia {
+        double x1, y1, x2, y2;
+        bool kropka;
+    };
+    std::vector<KsztaltOtoczenia> ksztaltyOtoczenia_;
+    // P1 as written, for the combination with P2, and its decimal places;
+    // which coordinate of the marked point the result box gives next.
+    float CalkaP1 = 0;
+    int FormatP1 = 0;
+    int NumerWspolrzednej = 0;
+    // The colour of the truth chart (the other graph colour at each relation).
+    long KolorRoboczy = 0;
     Punkt2 ognisko1_, ognisko2_;
     int KierunekRuchu = 1;
     // The polar formula taken at the first step after a redraw.

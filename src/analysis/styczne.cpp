@@ -75,15 +75,6 @@ const char* const kLekcja[] = {
     "emy obserowa\xE6 "
     "zmiany ilorazu r\xF3\xBFnicowego."};
 
-template <std::size_t N>
-std::string Wiersze(const char* const (&w)[N])
-{
-    std::string t;
-    for (std::size_t i = 0; i < N; ++i)
-        t += (i ? "\r\n" : "") + std::string(w[i]);
-    return t;
-}
-
 }  // namespace
 
 void Analiza::PolaczZdarzenia()
@@ -92,6 +83,12 @@ void Analiza::PolaczZdarzenia()
         QObject::connect(k, &Przycisk::Click, &kontekst_, [this] { stycz_ny_Click(); });
     if (Przycisk* k = okno_.kolumnaPrawa.poch_info)
         QObject::connect(k, &Przycisk::Click, &kontekst_, [this] { poch_info_Click(); });
+    if (Przycisk* k = okno_.kolumnaPrawa.cmdwart)
+        QObject::connect(k, &Przycisk::Click, &kontekst_, [this] { cmdwart_Click(); });
+    if (Przycisk* k = okno_.kolumnaPrawa.cmdmonoton)
+        QObject::connect(k, &Przycisk::Click, &kontekst_, [this] { cmdmonoton_Click(); });
+    PolaczCalke();
+    PolaczOtoczenie();
 }
 
 void Analiza::stycz_ny_Click()

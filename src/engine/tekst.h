@@ -2,6 +2,7 @@
 // Text primitives every part of the program uses. Positions are 1-based
 // character positions, as in the rest of the program; texts are single-byte
 // Windows-1250 strings with the program's own symbol codes.
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -41,5 +42,15 @@ unsigned char MalaLitera(unsigned char c);
 unsigned char WielkaLitera(unsigned char c);
 std::string MaleLitery(std::string_view s);
 std::string WielkieLitery(std::string_view s);
+
+// The lines of a built-in text joined by CR LF, as a text box keeps them.
+template <std::size_t N>
+std::string Wiersze(const char* const (&w)[N])
+{
+    std::string t;
+    for (std::size_t i = 0; i < N; ++i)
+        t += (i ? "\r\n" : "") + std::string(w[i]);
+    return t;
+}
 
 }  // namespace narvoA

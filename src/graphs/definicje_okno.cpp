@@ -22,7 +22,7 @@
 #include "engine/znaki.h"
 #include "engine/zmienne.h"
 #include "graphs/definicje.h"
-#include "graphs/filtr_pola.h"
+#include "platform/filtr_pola.h"
 #include "graphs/klawisze_wzoru.h"
 #include "graphs/okno_wykresow.h"
 #include "graphs/stan_wykresu.h"

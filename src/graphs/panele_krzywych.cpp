@@ -18,7 +18,7 @@
 #include "engine/zapis.h"
 #include "engine/znaki.h"
 #include "engine/zmienne.h"
-#include "graphs/filtr_pola.h"
+#include "platform/filtr_pola.h"
 #include "graphs/okno_wykresow.h"
 #include "graphs/parametr.h"
 #include "graphs/prosta_przez_punkt.h"

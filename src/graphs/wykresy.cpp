@@ -19,7 +19,7 @@
 #include "engine/tekst.h"
 #include "engine/znaki.h"
 #include "graphs/dziedzina_pola.h"
-#include "graphs/filtr_pola.h"
+#include "platform/filtr_pola.h"
 #include "graphs/klawiatura.h"
 #include "graphs/klawisze_wzoru.h"
 #include "graphs/panele_krzywych.h"

@@ -132,6 +132,11 @@ frmuklad::frmuklad(QWidget* parent)
     wykresy_->PolaczZdarzenia();
     geometria_->Polacz(OknoGeometrii{*this, stan, pic1, menus, pasek, kolumnaPrawa, boczny, narzedzia, oknoTekstu, kalk,
                                      tabeleStatystyki, *plaszczyzna_, *polaczenia_});
+    StanWykresu& w = wykresy_->wykres;
+    analiza_->UstawWykres({w.WykresNarysowany, w.SkokiCalkowite, w.AnalizaWToku, w.WykresRownosc, w.LiniowaOgolna,
+                           w.ParB, w.PromienKolek, w.PunktyWTabeli, w.WzorZbioru,
+                           [this](const std::string& t, double krok) { wykresy_->wykres_punktowy(t, krok); },
+                           [this](bool wlacz) { wykresy_->WlaczWzor(wlacz); }});
     oknoWzoru_ = std::make_unique<OknoWzoruGlowne>(pasek.Text3, pasek.Text3_bis);
     trasy_ = std::make_unique<TrasyKlawiszy>(OknoKlawiszy{*this, stan, menus, pic1, *polaczenia_, geometria_->obiekty});
     pasekBoczny_ = std::make_unique<PasekBoczny>(OknoPaskaBocznego{
@@ -244,7 +249,8 @@ void frmuklad::UstawKoloryPol()
 // composition item, the range label and box, the next-task and check buttons.
 void frmuklad::NapisyStale()
 {
-    const std::string granica = {static_cast<char>(180), static_cast<char>(215)};
+    // "tends to +inf" in the symbol face, whose letters are Greek.
+    const std::string granica(1, static_cast<char>(Znak::Rownowaznosc));
     const std::string nieskonczonosc(1, static_cast<char>(Znak::Nieskonczonosc));
     UstawNapis(boczny.granica_minus, granica + "-" + nieskonczonosc);
     UstawNapis(boczny.granica_plus, granica + "+" + nieskonczonosc);

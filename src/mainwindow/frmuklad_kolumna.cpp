@@ -142,15 +142,36 @@ void frmuklad::UtworzPanelBoczny()
     for (KlawiszObrazkowy* k : {boczny.Alto, boczny.statyk_demo})
         k->UstawAkcje([](bool) {});
 
-    boczny.calka_pan = Nowe::Panel(boczny.obok2, "calka_pan", -10, 900, 1580, 1200);
-    for (int i = 0; i < 3; ++i)
-        boczny.calka[i] = Nowe::Pole(boczny.calka_pan, "calka", i, 60, 60 + i * 345, 1440, 300);
+    boczny.calka_pan = Nowe::Panel(boczny.obok2, "calka_pan", -10, 900, 1580, 2400);
+    // Rows of a label and its box: a, b, n, P1, P2; then P1 -/+ P2; then the keys.
+    // The captions of the first three follow the language.
+    const char* opisyCalki[5] = {"", "", "", "P1=", "P2="};
+    const char* poczatkoweCalki[3] = {"0", "1", "5"};
+    for (int i = 0; i < 5; ++i) {
+        const double szer = i < 3 ? 1000 : 540;
+        boczny.calka[i] = Nowe::Pole(boczny.calka_pan, "calka", i, 60, 60 + i * 330, szer, 300, opisyCalki[i]);
+        boczny.calka_t[i] = Nowe::Pole(boczny.calka_pan, "calka_t", i, 60 + szer, 60 + i * 330, 1440 - szer, 300,
+                                       i < 3 ? poczatkoweCalki[i] : "");
+    }
+    const char* sumaCalek[3] = {"P1", "-", "P2="};
+    const double lewoSumy[4] = {60, 420, 600, 1080};
+    for (int i = 5; i < 8; ++i)
+        boczny.calka[i] = Nowe::Pole(boczny.calka_pan, "calka", i, lewoSumy[i - 5], 1710,
+                                     lewoSumy[i - 4] - lewoSumy[i - 5], 300, sumaCalek[i - 5]);
+    boczny.calka_t[5] = Nowe::Pole(boczny.calka_pan, "calka_t", 5, 1080, 1710, 420, 300);
+    for (QLineEdit* p : boczny.calka)
+        if (p != boczny.calka[6]) p->setReadOnly(true);
+    for (int i = 0; i < 2; ++i)
+        boczny.calka_kl[i] = Nowe::Polecenie(boczny.calka_pan, "calka_kl", i, 60 + i * 735, 2040, 705, 300, "");
 
     boczny.Panel_przek = Nowe::Panel(boczny.obok2, "Panel_przek", -10, 900, 1580, 900);
     boczny.rys_przek = Nowe::Wybor(boczny.Panel_przek, "rys_przek", -1, 60, 60, 1400, 255, "");
     boczny.stop_rad = Nowe::Wybor(boczny.Panel_przek, "stop_rad", -1, 60, 360, 1400, 255, "");
 
-    boczny.panel_otocz = Nowe::Panel(boczny.obok2, "panel_otocz", -10, -10, 1580, 2100);
+    boczny.panel_otocz = Nowe::Panel(boczny.obok2, "panel_otocz", -10, -10, 1580, 2640);
+    boczny.otocz_name = Nowe::Pole(boczny.panel_otocz, "otocz_name", -1, 60, 1920, 360, 300, "x=");
+    boczny.otoczenie_text = Nowe::Pole(boczny.panel_otocz, "otoczenie_text", -1, 420, 1920, 700, 300, "1");
+    boczny.otoczenie_koniec = Nowe::Polecenie(boczny.panel_otocz, "otoczenie_koniec", -1, 60, 2280, 1060, 300, "");
     boczny.eps_name = Nowe::Pole(boczny.panel_otocz, "eps_name", -1, 60, 60, 360, 300, "e=");
     boczny.epsilon = Nowe::Pole(boczny.panel_otocz, "epsilon", -1, 420, 60, 700, 300);
     boczny.eps_pokaz = Nowe::Wybor(boczny.panel_otocz, "eps_pokaz", -1, 1140, 60, 420, 300, "");
@@ -161,6 +182,10 @@ void frmuklad::UtworzPanelBoczny()
     boczny.granica_plus = Nowe::Wybor(boczny.panel_otocz, "granica_plus", -1, 60, 1170, 1400, 300, "");
     boczny.granica_l = Nowe::Opcja(boczny.panel_otocz, "granica_l", -1, 60, 1530, 700, 300, "gl");
     boczny.granica_p = Nowe::Opcja(boczny.panel_otocz, "granica_p", -1, 780, 1530, 700, 300, "");
+    // The right-hand limit until the pupil asks for the other side.
+    boczny.granica_p->setChecked(true);
+    boczny.eps_pokaz->setChecked(true);
+    boczny.otocz_pokaz->setChecked(true);
     for (QWidget* w :
          std::initializer_list<QWidget*>{boczny.statyk_panel, boczny.calka_pan, boczny.Panel_przek, boczny.panel_otocz})
         w->hide();

@@ -176,6 +176,9 @@ std::vector<frmuklad::TekstKontrolki> frmuklad::NapisyKontrolek() const
          "l. cz\xEA\x9C"
          "ci=",
          "n. freq.="},
+        {boczny.calka_kl[0], "Oblicz", "Count"},
+        {boczny.calka_kl[1], "Zamknij", "Close"},
+        {boczny.otoczenie_koniec, "Zamknij", "Close"},
         {boczny.stop_rad, "k\xB9t(radiany)", "angl(radians)"},
         {kolumnaPrawa.Check[1], "f.od.", "f.op."},
         {kolumnaPrawa.pole_f, "P", "F"},

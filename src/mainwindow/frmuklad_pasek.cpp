@@ -64,9 +64,13 @@ void frmuklad::UtworzPasekWzorow()
     pasek.pan_ot->setObjectName("pan_ot");
     Umiesc(pasek.pan_ot, 3255, 45, 1800, 360);
     pasek.pan_ot->setAutoFillBackground(true);
-    const double szerokosciOt[4] = {600, 300, 600, 300};
-    for (int i = 0; i < 4; ++i)
-        pasek.t_ot[i] = Nowe::Pole(pasek.pan_ot, "t_ot", i, 0, 0, szerokosciOt[i], 360);
+    // The limit in symbols: "x", where x tends, "y", where y tends.
+    const double szerokosciOt[4] = {240, 660, 240, 660};
+    const char* napisyOt[4] = {"x", "", "y", ""};
+    for (int i = 0; i < 4; ++i) {
+        pasek.t_ot[i] = Nowe::Pole(pasek.pan_ot, "t_ot", i, 0, 0, szerokosciOt[i], 360, napisyOt[i]);
+        pasek.t_ot[i]->setReadOnly(true);
+    }
 
     const char* etykiety[5] = {"", "a=", "p=", "q=", "r="};
     for (int i = 1; i <= 4; ++i)

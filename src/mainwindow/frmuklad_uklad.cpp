@@ -40,13 +40,16 @@ namespace {
 constexpr double kSzerokoscProjektu = 9600;
 constexpr double kWysokoscProjektu = 6630;
 
+// The text keeps its program bytes, which the new face draws as its own signs.
 void UstawKroj(QWidget* w, const QString& nazwa, double rozmiar = 0, int pogrubiony = -1)
 {
+    const std::string tekst = Napis(w);
     QFont f = w->font();
     f.setFamily(nazwa);
     if (rozmiar > 0) f.setPointSizeF(rozmiar);
     if (pogrubiony >= 0) f.setBold(pogrubiony != 0);
     w->setFont(f);
+    if (!tekst.empty()) UstawNapis(w, tekst);
 }
 
 void UstawRozmiar(QWidget* w, double rozmiar)

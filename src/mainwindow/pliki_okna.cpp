@@ -1,5 +1,7 @@
 #include "mainwindow/pliki_okna.h"
 
+#include "analysis/analiza.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
@@ -269,7 +271,7 @@ void PlikiOkna::Demo1()
     Zaznacz(okno_.kolumnaPrawa.Check[4], true);
     okno_.boczny.epsilon->setText(NaUnicode("0" + SeparatorDziesietny + "6"));
     okno_.uslugi.cmdrysujf_Click();
-    Wcisnij(okno_.pasek.otoczenie, true);
+    NacisnijOtoczenie();
     DemoTabeli = true;
     Zaznacz(okno_.kolumnaPrawa.styl, false);
     okno_.wykresy.wykres.ParA = 5.6;
@@ -304,8 +306,16 @@ void PlikiOkna::Demo2()
     okno_.boczny.epsilon->setText(NaUnicode("0" + SeparatorDziesietny + "2"));
     okno_.plaszczyzna.cmdstart_Click();
     okno_.uslugi.cmdrysujf_Click();
-    Wcisnij(okno_.pasek.otoczenie, true);
-    Wcisnij(okno_.pasek.otoczenie, false);
+    // Opened, then drawn: the band about the chart's level.
+    NacisnijOtoczenie();
+    NacisnijOtoczenie();
+}
+
+// The neighbourhood key as a press swaps it: the tool opens or draws.
+void PlikiOkna::NacisnijOtoczenie()
+{
+    Wcisnij(okno_.pasek.otoczenie, !Wcisniety(okno_.pasek.otoczenie));
+    okno_.wykresy.okno().analiza.Otocz();
 }
 
 }  // namespace narvoA

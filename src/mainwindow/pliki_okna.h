@@ -73,6 +73,7 @@ private:
     void OtworzTabele();
     void Demo1();
     void Demo2();
+    void NacisnijOtoczenie();
     // The file's path from a dialog over the folder `folder` under Sciezka,
     // with `rozszerzenie` appended unless it ends so already; empty when
     // cancelled.

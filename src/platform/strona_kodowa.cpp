@@ -71,6 +71,8 @@ constexpr Glif kZnakiZbiorow[] = {
     {Znak::Negacja, 0x00AC},
     {Znak::Suma, 0x222A},
     {Znak::Nieskonczonosc, 0x221E},
+    // The limit statement, written in this face: x tends to x0, closed by a dot.
+    {Znak::Rownowaznosc, 0x2192},
     {Znak::DomknietyPrawy, 0x27E9},
     {Znak::ZbiorPusty, 0x2205},
     {Znak::Rzeczywiste, 0x211D},
@@ -91,7 +93,7 @@ constexpr Glif kZnakiZbiorow[] = {
     {203, 0x2284},
     {206, 0x2208},
     {207, 0x2209},
-    {215, 0x22C5},
+    {Znak::KoniecGranicy, 0x22C5},
     {219, 0x21D4},
     {220, 0x21D0},
     {221, 0x21D1},

@@ -17,6 +17,7 @@
 #include "engine/zmienne.h"
 #include "analysis/analiza_dziedziny.h"
 #include "graphs/dziedzina.h"
+#include "analysis/widok_domyslny.h"
 #include "nazwa_wiersza.h"
 
 namespace narvoA {
@@ -58,23 +59,10 @@ class AsymptotyTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        StanOknaGlownego stan;
-        InicjujTablice(stan, ",");
+        WidokDomyslny();
         poprzedni_ = UstawPokazywanieKomunikatu([this](const std::string& t, IkonaKomunikatu, const std::string&) {
             komunikaty.push_back(t);
         });
-        TekstAsymptot.clear();
-        PunktyWykluczone.clear();
-        PunktyWykluczoneStare.clear();
-        WarunekDziedziny.clear();
-        DziedzinaRysowania = {-4, 4};
-        XStartu = -4;
-        KrokX = 0.04;
-        KrokiNaJednostke = 25;
-        LiczbaCzesci = 0;
-        JestWykres = false;
-        WzorRelacja = WzorZdanie = TrybZbiorow = false;
-        BladPokazany = false;
     }
     void TearDown() override { UstawPokazywanieKomunikatu(poprzedni_); }
 

@@ -150,8 +150,8 @@ TEST_F(DefinicjeOknoTest, IloczynZbiorowWPoluWDajeWarunek)
     QTest::keyClicks(okno->pasek.Text3_bis, "A*B");
     QTest::keyClick(okno->pasek.Text3_bis, Qt::Key_Return);
     EXPECT_EQ(Napis(Linia(0)), "A={x:x>-1}");
-    // The picture of the set is the truth-value plot's; the formula it gets:
-    EXPECT_EQ(WzorBiezacy, "(x>-1)" + std::string(1, static_cast<char>(Znak::Iloczyn)) + "((-3;1))");
+    // The truth chart compiles the set: the formula is its condition in x.
+    EXPECT_EQ(WzorBiezacy, "(x>-1)and((x>-3andx<1))");
 }
 
 TEST_F(DefinicjeOknoTest, ZnakiCzcionkiGothic)

@@ -114,7 +114,7 @@ TEST_F(NapisyTest, StaleNapisyZTablic)
 {
     Otworz();
     // The limit boxes and the range label are drawn in the symbol face.
-    EXPECT_EQ(Napis(Znajdz<QCheckBox>("granica_plus")), "\xB4\xD7+\xA8");
+    EXPECT_EQ(Napis(Znajdz<QCheckBox>("granica_plus")), "\xAE+\xA8");
     EXPECT_EQ(Napis(Znajdz<QAction>("funkcje_wybor2(11)")), "f(x) \xA4 g(x)");
     EXPECT_EQ(Napis(Znajdz<QLineEdit>("td_rowd(1)")), "2p");
     EXPECT_EQ(Napis(Znajdz<QLineEdit>("info_tekst(1)")), "b = 0");

@@ -26,12 +26,19 @@ struct PanelBoczny {
     std::array<QLineEdit*, 4> statyk_text{};
     QPushButton *statyk_srednia = nullptr, *statyk_koniec = nullptr;
     KlawiszObrazkowy *Alto = nullptr, *statyk_demo = nullptr;
+    // The integral: the labels (calka(6) is the sign of the combination,
+    // which the pupil types), the boxes a, b, n, P1, P2 and P1 -/+ P2, the
+    // compute and close keys.
     QFrame* calka_pan = nullptr;
-    std::array<QLineEdit*, 3> calka{};
+    std::array<QLineEdit*, 8> calka{};
+    std::array<QLineEdit*, 6> calka_t{};
+    std::array<QPushButton*, 2> calka_kl{};
     QFrame* Panel_przek = nullptr;
     QCheckBox *rys_przek = nullptr, *stop_rad = nullptr;
     QFrame* panel_otocz = nullptr;
+    QLineEdit *otoczenie_text = nullptr, *otocz_name = nullptr;
     QLineEdit *epsilon = nullptr, *promien = nullptr, *eps_name = nullptr, *otocz_prom = nullptr;
+    QPushButton* otoczenie_koniec = nullptr;
     QCheckBox *granica_minus = nullptr, *granica_plus = nullptr, *otocz_pokaz = nullptr, *eps_pokaz = nullptr;
     QRadioButton *granica_p = nullptr, *granica_l = nullptr;
 };

@@ -1,4 +1,4 @@
-#include "graphs/filtr_pola.h"
+#include "platform/filtr_pola.h"
 
 #include <QEvent>
 #include <QKeyEvent>
