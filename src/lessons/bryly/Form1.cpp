@@ -21,6 +21,7 @@
 #include "common/narvoA.h"
 #include "engine/komunikat.h"
 #include "lessons/kit/kod_znaku.h"
+#include "lessons/kit/kontrolki.h"
 #include "lessons/kit/napisy_lekcji.h"
 #include "lessons/kit/skala.h"
 #include "mainwindow/panels/tworzenie.h"
@@ -40,17 +41,6 @@ constexpr double kWysokoscPaska = 540, kWysokoscKalkulatora = 2500;
 constexpr double kSzerokoscKlawisza = 330, kGoraNaPasku = 90, kWysokoscNaPasku = 360;
 constexpr double kSzerokoscLiterki = 195, kWysokoscLiterki = 350;
 const QColor kTloOkna(255, 192, 128);
-
-void Kolory(QWidget* w, const QColor& tlo, const QColor& tekst)
-{
-    QPalette p = w->palette();
-    for (QPalette::ColorRole r : {QPalette::Window, QPalette::Base, QPalette::Button})
-        p.setColor(r, tlo);
-    for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        p.setColor(r, tekst);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
 
 // --- the pictures of the keys and the pointer ------------------------------
 
@@ -134,19 +124,11 @@ QCursor KursorRysowania()
     return QCursor(obraz, 10, 10);
 }
 
-template <std::size_t N, class T>
-int Indeks(const std::array<T*, N>& tablica, const QObject* o)
-{
-    for (std::size_t i = 0; i < N; ++i)
-        if (tablica[i] == o) return static_cast<int>(i);
-    return -1;
-}
-
 }  // namespace
 
 Form1::Form1() : OknoLekcji("Form1")
 {
-    Kolory(this, kTloOkna, Qt::black);
+    UstawKolory(this, kTloOkna, Qt::black);
     setFont(CzcionkaLekcji(kCzcionkaSansSerif, 8.25));
     UstawTytul(this, " ");
     UtworzKontrolki();
@@ -238,7 +220,7 @@ void Form1::UtworzLiterki()
         frame_literki[i] = Nowe::Panel(obszar, "frame_literki", 0, 0, kSzerokoscLiterki, kWysokoscLiterki);
         frame_literki[i]->setObjectName(QString("frame_literki(%1)").arg(i));
         frame_literki[i]->setFrameShape(QFrame::NoFrame);
-        Kolory(frame_literki[i], Qt::white, Qt::black);
+        UstawKolory(frame_literki[i], Qt::white, Qt::black);
         frame_literki[i]->setCursor(Qt::SizeAllCursor);
         literki[i] = Nowe::Pole(frame_literki[i], "literki", i, 0, 0, kSzerokoscLiterki, 240,
                                 std::string(1, kLitery[i]));
@@ -247,7 +229,7 @@ void Form1::UtworzLiterki()
         literki[i]->setFrame(false);
         literki[i]->setTextMargins(0, 0, 0, 0);
         literki[i]->setCursor(Qt::IBeamCursor);
-        Kolory(literki[i], Qt::white, QColor(0, 0, 0xC0));
+        UstawKolory(literki[i], Qt::white, QColor(0, 0, 0xC0));
         frame_literki[i]->installEventFilter(this);
         literki[i]->installEventFilter(this);
     }
@@ -269,19 +251,19 @@ void Form1::UtworzKontrolki()
         Picture1[i]->setCursor(kursor);
     }
     info_panel2 = Nowe::Panel(obszar, "info_panel2", 4800, 0, 4800, kWysokoscKalkulatora);
-    Kolory(info_panel2, QColor(255, 224, 192), Qt::black);
+    UstawKolory(info_panel2, QColor(255, 224, 192), Qt::black);
     UtworzPasek();
     Frame1 = Nowe::Panel(obszar, "Frame1", 0, 0, 4800, 2000);
     Frame1->setFrameShape(QFrame::NoFrame);
-    Kolory(Frame1, Qt::white, Qt::black);
+    UstawKolory(Frame1, Qt::white, Qt::black);
     dane = new QPlainTextEdit(Frame1);
     dane->setObjectName("dane");
     dane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     dane->setFont(CzcionkaLekcji("Calibri", 12));
-    Kolory(dane, Qt::white, QColor(0, 0, 0x80));
+    UstawKolory(dane, Qt::white, QColor(0, 0, 0x80));
     Frame1->hide();
     info1 = Nowe::Panel(obszar, "info1", 120, 60, 3000, 300);
-    Kolory(info1, QColor(255, 255, 192), Qt::black);
+    UstawKolory(info1, QColor(255, 255, 192), Qt::black);
     info0 = Nowe::Etykieta(info1, "info0", -1, 60, 30, 2900, 240);
     UtworzLiterki();
 }
@@ -350,8 +332,8 @@ void Form1::Form_Load()
         p->UstawKolorPiora(KolorRysowania);
     }
     KolorPisaka = KolorRysowania;
-    Kolory(Text2, KolorZWin(KolorTlaPol), KolorZWin(KolorTekstuPol));
-    Kolory(Text1, kTloOkna, KolorZWin(KolorTekstuPol));
+    UstawKolory(Text2, KolorZWin(KolorTlaPol), KolorZWin(KolorTekstuPol));
+    UstawKolory(Text1, kTloOkna, KolorZWin(KolorTekstuPol));
     OdstepKresek = 10;
     GruboscPisaka = 1;
     napisy = NapisyNaRysunku{};
