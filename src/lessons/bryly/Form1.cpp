@@ -22,6 +22,7 @@
 #include "engine/komunikat.h"
 #include "lessons/kit/kod_znaku.h"
 #include "lessons/kit/kontrolki.h"
+#include "lessons/kit/menu_lekcji.h"
 #include "lessons/kit/napisy_lekcji.h"
 #include "lessons/kit/skala.h"
 #include "mainwindow/panels/tworzenie.h"
@@ -139,8 +140,7 @@ Form1::~Form1() = default;
 
 void Form1::UtworzMenu()
 {
-    menu = new QMenuBar(this);
-    menu->setObjectName("menu");
+    menu = MenuLekcji(this);
     zbiory = menu->addMenu("");
     zbiory->setObjectName("zbiory");
     for (int i = 0; i < 5; ++i) {
@@ -155,7 +155,7 @@ void Form1::UtworzMenu()
     edycja = menu->addMenu("");
     edycja->setObjectName("edycja");
     const auto pozycja = [this](QMenu* m, const char* nazwa, void (Form1::*h)()) {
-        QAction* a = m ? m->addAction("") : menu->addAction("");
+        QAction* a = m ? m->addAction("") : PozycjaMenu(menu, nazwa, "");
         a->setObjectName(nazwa);
         connect(a, &QAction::triggered, this, h);
         return a;
@@ -168,8 +168,7 @@ void Form1::UtworzMenu()
     odswiezanie->setText("autoredraw");
     Text = pozycja(nullptr, "Text", &Form1::text_Click);
     katyw = pozycja(nullptr, "katyw", &Form1::katyw_Click);
-    Wyjscie = menu->addAction("");
-    Wyjscie->setObjectName("Wyjscie");
+    Wyjscie = PozycjaMenu(menu, "Wyjscie", "");
     connect(Wyjscie, &QAction::triggered, this, &QWidget::close);
 }
 
