@@ -15,6 +15,7 @@
 #include "engine/liczby.h"
 #include "geometry/geometria.h"
 #include "graphs/wykresy.h"
+#include "lessons/bryly/Form1.h"
 #include "lessons/frmfrak/frmfrak.h"
 #include "lessons/frmpi/frmpi.h"
 #include "lessons/kit/okno_lekcji.h"
@@ -113,7 +114,10 @@ void frmuklad::dzial_na_zbiorach_Click()
 {
     PokazLekcje(JednoOkno<kolor_dz>(), this);
 }
-void frmuklad::bryly_Click() {}
+void frmuklad::bryly_Click()
+{
+    PokazLekcje(JednoOkno<Form1>(), this);
+}
 // The window is sized from the canvas (0.9 of its width, half its height)
 // and takes the main window's place before it is shown.
 void frmuklad::pierwiastki_Click()
