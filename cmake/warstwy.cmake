@@ -9,6 +9,7 @@ set(NARVO_WARSTWY
   lessons/rozklad lessons/modulo lessons/totek
   lessons/liczby1 lessons/labi lessons/frmfrak
   lessons/rownania lessons/pierwias lessons/frmpi lessons/przybl lessons/tabliczkaM lessons/kolor_dz
+  lessons/wlasnosci
   mainwindow)
 
 # narvo_warstwa(<folder> <Qt>): the library of one folder, from its own .cpp

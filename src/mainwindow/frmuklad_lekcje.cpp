@@ -29,6 +29,7 @@
 #include "lessons/tabliczkaM/tabliczkaM.h"
 #include "lessons/totek/totek.h"
 #include "lessons/ulamki/ulamki.h"
+#include "lessons/wlasnosci/wlasnosci.h"
 #include "mainwindow/frmuklad.h"
 #include "mainwindow/panels/tworzenie.h"
 #include "platform/dokumenty.h"
@@ -91,7 +92,10 @@ void frmuklad::ulameczki_Click()
     PokazLekcje(JednoOkno<ulamki>(), this);
 }
 void frmuklad::uklady_liczenia_Click() {}
-void frmuklad::wlasnosci_dzialan_Click() {}
+void frmuklad::wlasnosci_dzialan_Click()
+{
+    PokazLekcje(JednoOkno<wlasnosci>(), this);
+}
 void frmuklad::liczbapi_Click()
 {
     PokazLekcje(JednoOkno<frmpi>(), this);
