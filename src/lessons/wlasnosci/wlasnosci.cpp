@@ -133,7 +133,9 @@ wlasnosci::wlasnosci() : OknoLekcji("wlasnosci")
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* okno) {
         if (!okno) return;
         QWindow* nasze = windowHandle();
-        if (okno == nasze && poprzednieOkno_ && poprzednieOkno_ != nasze) Form_Activate();
+        // A message box of this window's own is no other window.
+        if (okno == nasze && poprzednieOkno_ && poprzednieOkno_ != nasze && poprzednieOkno_->transientParent() != nasze)
+            Form_Activate();
         poprzednieOkno_ = okno;
     });
 }
@@ -297,62 +299,71 @@ void wlasnosci::UtworzRamkiPraw(QWidget* o)
 
 void wlasnosci::UtworzPokazy()
 {
-    QWidget* f0 = frame1[0];
-    Shape1[1] = Pasek(f0, "Shape1", 1, 3465, 1575, 1995, 165, 0xC00000, 0x800000);
-    Shape1[0] = Pasek(f0, "Shape1", 0, 630, 1575, 2880, 165, 0x00FFFF, 0x0000FF);
-    Shape1[2] = Pasek(f0, "Shape1", 2, 2625, 2310, 2880, 165, 0x00FFFF, 0x0040C0);
-    Shape1[3] = Pasek(f0, "Shape1", 3, 630, 2310, 1995, 165, 0xC00000, 0x800000);
-    znak[3] = Litera(f0, 3, 1890, 1785, 210, 285, "a", 0x00FFFF);
-    znak[4] = Litera(f0, 4, 4200, 1785, 210, 285, "b", 0xC00000);
-    znak[5] = Litera(f0, 5, 1470, 2520, 210, 285, "b", 0xC00000);
-    znak[6] = Litera(f0, 6, 3885, 2520, 210, 285, "a", 0x00FFFF);
-    scrol = Suwak(f0, "scrol", 630, 3150, 4845, 0, 9100, 100, 2880);
-
-    QWidget* f1 = frame1[1];
-    Shape2[0] = Pasek(f1, "Shape2", 0, 630, 1995, 1200, 1200, 0x00FFFF, 0xC00000);
-    Shape2[1] = Pasek(f1, "Shape2", 1, 4620, 1995, 1200, 1200, 0xFF8080, 0xC00000);
-    znak[21] = Litera(f1, 21, 1155, 1680, 315, 300, "a", 0x0080FF);
-    znak[22] = Litera(f1, 22, 315, 2415, 315, 300, "b", 0x0080FF);
-    znak[23] = Litera(f1, 23, 5040, 1680, 315, 300, "b", 0xFF0000);
-    znak[24] = Litera(f1, 24, 4305, 2415, 315, 300, "a", 0xFF0000);
-    scrol3 = Suwak(f1, "scrol3", 210, 1365, 5685, 600, 2400, 100, 1200);
-
-    QWidget* f2 = frame1[2];
-    const double lewe[3] = {200, 1600, 2800}, szer[3] = {1100, 900, 2200};
-    const long wyp[3] = {0x0080FF, 0xC00000, 0x00FFFF}, obr[3] = {0x0040C0, 0x800000, 0x800000};
-    const char* litery[3] = {"a", "b", "c"};
-    for (int w = 0; w < 2; ++w)
-        for (int k = 0; k < 3; ++k) {
-            const int i = 4 + 3 * w + k;
-            Shape1[i] = Pasek(f2, "Shape1", i, lewe[k], w == 0 ? 1575 : 2310, szer[k], 165, wyp[k], obr[k]);
-            znak[i + 6] = Litera(f2, i + 6, lewe[k], w == 0 ? 1785 : 2520, 210, 285, litery[k], wyp[k]);
-        }
-    scrol2 = Suwak(f2, "scrol2", 210, 3045, 4845, 0, 900, 25, 600);
-
-    QWidget* f4 = frame1[4];
-    Shape2[3] = Pasek(f4, "Shape2", 3, 735, 1680, 1200, 1200, 0x0080FF, 0x0080FF);
-    Shape2[2] = Pasek(f4, "Shape2", 2, 1935, 1680, 1830, 1200, 0x0080FF, 0x0080FF);
-    znak[30] = Litera(f4, 30, 420, 2100, 315, 300, "c", 0x0080FF);
-    znak[28] = Litera(f4, 28, 3780, 2100, 315, 300, "c", 0x0080FF);
-    znak[31] = Litera(f4, 31, 1155, 2940, 315, 300, "a", 0x0080FF);
-    znak[32] = Litera(f4, 32, 1995, 2940, 315, 300, "+", 0x0080FF);
-    znak[29] = Litera(f4, 29, 2730, 2940, 315, 300, "b", 0x0080FF);
-    znak_n = Nowe::Etykieta(f4, "znak_n", -1, 2100, 2100, 315, 300, "+");
+    // The bars (Shape1) and rectangles (Shape2) of the pictures of laws 0,
+    // 1, 2, 4 and 9: law, array, index, place, fill and border.
+    struct ProjektKsztaltu {
+        int prawo;
+        bool prostokat;
+        int i;
+        double l, t, w, h;
+        long wypelnienie, obramowanie;
+    };
+    const ProjektKsztaltu ksztalty[] = {
+        {0, false, 1, 3465, 1575, 1995, 165, 0xC00000, 0x800000},
+        {0, false, 0, 630, 1575, 2880, 165, 0x00FFFF, 0x0000FF},
+        {0, false, 2, 2625, 2310, 2880, 165, 0x00FFFF, 0x0040C0},
+        {0, false, 3, 630, 2310, 1995, 165, 0xC00000, 0x800000},
+        {1, true, 0, 630, 1995, 1200, 1200, 0x00FFFF, 0xC00000},
+        {1, true, 1, 4620, 1995, 1200, 1200, 0xFF8080, 0xC00000},
+        {2, false, 4, 200, 1575, 1100, 165, 0x0080FF, 0x0040C0},
+        {2, false, 5, 1600, 1575, 900, 165, 0xC00000, 0x800000},
+        {2, false, 6, 2800, 1575, 2200, 165, 0x00FFFF, 0x800000},
+        {2, false, 7, 200, 2310, 1100, 165, 0x0080FF, 0x0040C0},
+        {2, false, 8, 1600, 2310, 900, 165, 0xC00000, 0x800000},
+        {2, false, 9, 2800, 2310, 2200, 165, 0x00FFFF, 0x800000},
+        {4, true, 3, 735, 1680, 1200, 1200, 0x0080FF, 0x0080FF},
+        {4, true, 2, 1935, 1680, 1830, 1200, 0x0080FF, 0x0080FF},
+        {9, false, 10, 210, 1470, 2880, 165, 0x00FFFF, 0x0000FF},
+        {9, false, 12, 3045, 1470, 1995, 165, 0xFF0000, 0x800000},
+        {9, false, 11, 210, 2205, 1995, 165, 0x0000FF, 0x800000},
+        {9, false, 13, 2205, 2205, 1995, 165, 0xFF0000, 0x0040C0},
+    };
+    for (const ProjektKsztaltu& k : ksztalty)
+        (k.prostokat ? Shape2[k.i] : Shape1[k.i]) = Pasek(frame1[k.prawo], k.prostokat ? "Shape2" : "Shape1", k.i, k.l,
+                                                          k.t, k.w, k.h, k.wypelnienie, k.obramowanie);
+    // The letters of the pictures: law, index, place, letter and colour.
+    struct ProjektLitery {
+        int prawo, i;
+        double l, t, w, h;
+        const char* litera;
+        long kolor;
+    };
+    const ProjektLitery litery[] = {
+        {0, 3, 1890, 1785, 210, 285, "a", 0x00FFFF},  {0, 4, 4200, 1785, 210, 285, "b", 0xC00000},
+        {0, 5, 1470, 2520, 210, 285, "b", 0xC00000},  {0, 6, 3885, 2520, 210, 285, "a", 0x00FFFF},
+        {1, 21, 1155, 1680, 315, 300, "a", 0x0080FF}, {1, 22, 315, 2415, 315, 300, "b", 0x0080FF},
+        {1, 23, 5040, 1680, 315, 300, "b", 0xFF0000}, {1, 24, 4305, 2415, 315, 300, "a", 0xFF0000},
+        {2, 10, 200, 1785, 210, 285, "a", 0x0080FF},  {2, 11, 1600, 1785, 210, 285, "b", 0xC00000},
+        {2, 12, 2800, 1785, 210, 285, "c", 0x00FFFF}, {2, 13, 200, 2520, 210, 285, "a", 0x0080FF},
+        {2, 14, 1600, 2520, 210, 285, "b", 0xC00000}, {2, 15, 2800, 2520, 210, 285, "c", 0x00FFFF},
+        {4, 30, 420, 2100, 315, 300, "c", 0x0080FF},  {4, 28, 3780, 2100, 315, 300, "c", 0x0080FF},
+        {4, 31, 1155, 2940, 315, 300, "a", 0x0080FF}, {4, 32, 1995, 2940, 315, 300, "+", 0x0080FF},
+        {4, 29, 2730, 2940, 315, 300, "b", 0x0080FF}, {9, 49, 1470, 1680, 210, 285, "a", 0x00FFFF},
+        {9, 50, 3885, 1680, 210, 285, "c", 0xC00000}, {9, 51, 1155, 2415, 210, 285, "b", 0x0000FF},
+        {9, 52, 3150, 2415, 210, 285, "c", 0xC00000},
+    };
+    for (const ProjektLitery& l : litery)
+        znak[l.i] = Litera(frame1[l.prawo], l.i, l.l, l.t, l.w, l.h, l.litera, l.kolor);
+    scrol = Suwak(frame1[0], "scrol", 630, 3150, 4845, 0, 9100, 100, 2880);
+    scrol3 = Suwak(frame1[1], "scrol3", 210, 1365, 5685, 600, 2400, 100, 1200);
+    scrol2 = Suwak(frame1[2], "scrol2", 210, 3045, 4845, 0, 900, 25, 600);
+    scrol5 = Suwak(frame1[4], "scrol5", 315, 3465, 5685, 0, 2000, 100, 0);
+    scrol6 = Suwak(frame1[9], "scrol6", 210, 2835, 4845, 0, 9100, 100, 2880);
+    znak_n = Nowe::Etykieta(frame1[4], "znak_n", -1, 2100, 2100, 315, 300, "+");
     znak_n->setFont(CzcionkaLekcji("Arial", 12, true));
     znak_n->setStyleSheet("color:#FF8000;background:transparent");
     znak_n->hide();
-    scrol5 = Suwak(f4, "scrol5", 315, 3465, 5685, 0, 2000, 100, 0);
-
-    QWidget* f9 = frame1[9];
-    Shape1[10] = Pasek(f9, "Shape1", 10, 210, 1470, 2880, 165, 0x00FFFF, 0x0000FF);
-    Shape1[12] = Pasek(f9, "Shape1", 12, 3045, 1470, 1995, 165, 0xFF0000, 0x800000);
-    Shape1[11] = Pasek(f9, "Shape1", 11, 210, 2205, 1995, 165, 0x0000FF, 0x800000);
-    Shape1[13] = Pasek(f9, "Shape1", 13, 2205, 2205, 1995, 165, 0xFF0000, 0x0040C0);
-    znak[49] = Litera(f9, 49, 1470, 1680, 210, 285, "a", 0x00FFFF);
-    znak[50] = Litera(f9, 50, 3885, 1680, 210, 285, "c", 0xC00000);
-    znak[51] = Litera(f9, 51, 1155, 2415, 210, 285, "b", 0x0000FF);
-    znak[52] = Litera(f9, 52, 3150, 2415, 210, 285, "c", 0xC00000);
-    scrol6 = Suwak(f9, "scrol6", 210, 2835, 4845, 0, 9100, 100, 2880);
+    // Law 9's picture is on show from the start.
     for (int i = 10; i <= 13; ++i)
         Shape1[i]->show();
     for (int i = 49; i <= 52; ++i)
