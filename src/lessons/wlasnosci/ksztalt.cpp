@@ -99,19 +99,29 @@ void RysujStrzalki(QPainter& p, const QRect& r)
 
 void RysujMonotonicznosc(QPainter& p, const QRect& r)
 {
-    // Three pairs of bars a and b, each pair scaled by c: c > 0 keeps the
-    // order, c < 0 turns it, a = b stays equal.
+    // Three pairs of bars a•c and b•c under their condition: c > 0 keeps
+    // the order of a > b, c < 0 turns it, a = b stays equal.
     const double w = r.width(), h = r.height();
-    const QColor a(255, 255, 0), b(255, 0, 0);
-    p.setPen(QColor(0, 0, 128));
-    const double wiersz = h / 3;
-    const double dlugosci[3][2] = {{0.8, 0.5}, {0.4, 0.7}, {0.6, 0.6}};
+    const QColor a(255, 255, 0), b(255, 0, 0), tekst(0, 0, 128);
+    QFont f = p.font();
+    f.setPixelSize(std::max(8, int(h / 22)));
+    f.setBold(true);
+    p.setFont(f);
+    const double wiersz = h / 3, etykieta = w * 0.34;
+    const char* warunki[3] = {"c>0", "c<0", "a=b"};
+    const double dlugosci[3][2] = {{0.9, 0.55}, {0.45, 0.8}, {0.7, 0.7}};
     for (int i = 0; i < 3; ++i) {
-        const double y = i * wiersz + wiersz * 0.2;
-        p.setBrush(a);
-        p.drawRect(QRectF(w * 0.1, y, w * 0.8 * dlugosci[i][0], wiersz * 0.22));
-        p.setBrush(b);
-        p.drawRect(QRectF(w * 0.1, y + wiersz * 0.35, w * 0.8 * dlugosci[i][1], wiersz * 0.22));
+        const double y = i * wiersz;
+        p.setPen(tekst);
+        p.drawText(QRectF(0, y, w, wiersz * 0.3), Qt::AlignCenter, QString::fromLatin1(warunki[i]));
+        const QString iloczyny[2] = {QStringLiteral("a\u00B7c"), QStringLiteral("b\u00B7c")};
+        for (int k = 0; k < 2; ++k) {
+            const double g = y + wiersz * (0.35 + 0.3 * k);
+            p.setPen(tekst);
+            p.drawText(QRectF(0, g, etykieta, wiersz * 0.25), Qt::AlignVCenter | Qt::AlignRight, iloczyny[k]);
+            p.setBrush(k == 0 ? a : b);
+            p.drawRect(QRectF(etykieta + 3, g, (w - etykieta - 6) * dlugosci[i][k], wiersz * 0.22));
+        }
     }
 }
 
