@@ -114,6 +114,10 @@ TEST_F(Wlasnosci, Prawo6IloczynNieJestObciety)
     Enter(okno->Text1[5]);
     EXPECT_EQ(Napis(okno->Text1[7]), "99");
     EXPECT_EQ(Napis(okno->Text1[6]), "9899901") << "a computed box takes the whole product";
+    okno->Text2_Click(2);
+    EXPECT_EQ(Napis(okno->Text1[4]), "9899901") << "the product moves to the left box whole";
+    EXPECT_EQ(Napis(okno->Text1[6]), "99999");
+    EXPECT_TRUE(okno->Text1[4]->isReadOnly()) << "the upper arrow divides now";
 }
 
 TEST_F(Wlasnosci, PytanieZeraZDwomaZerami)

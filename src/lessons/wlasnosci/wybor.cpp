@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <algorithm>
 #include <cctype>
 
 #include "common/tablice.h"
@@ -512,8 +513,13 @@ void wlasnosci::PiszStrzalki(int prawo, const Strzalki& s)
 {
     const int p = prawo == 5 ? 0 : 4, o = prawo == 5 ? 0 : 2;
     const std::string* teksty[6] = {&s.a, &s.bGora, &s.c, &s.bDol, &s.opGora, &s.opDol};
-    for (int i = 0; i < 4; ++i)
-        if (Napis(Text1[p + i]) != *teksty[i]) UstawNapis(Text1[p + i], *teksty[i]);
+    for (int i = 0; i < 4; ++i) {
+        QLineEdit* pole = Text1[p + i];
+        if (Napis(pole) == *teksty[i]) continue;
+        // A computed text is written whole: the box's limit is for typing.
+        pole->setMaxLength(std::max(pole->maxLength(), static_cast<int>(teksty[i]->size())));
+        UstawNapis(pole, *teksty[i]);
+    }
     UstawNapis(Text2[o], s.opGora);
     UstawNapis(Text2[o + 1], s.opDol);
 }
