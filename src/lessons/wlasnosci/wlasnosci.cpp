@@ -124,7 +124,9 @@ QPointF NaLuku(const Luk& l, double t)
 wlasnosci::wlasnosci() : OknoLekcji("wlasnosci")
 {
     Kolory(this, kTlo, kTekst);
-    setFont(CzcionkaLekcji(kCzcionkaSansSerif, 8.25));
+    // The free face that stands in for the design's bitmap face is wider:
+    // at 7.5 points the law captions keep within their design width.
+    setFont(CzcionkaLekcji(kCzcionkaSansSerif, 7.5));
     UtworzKontrolki();
     PolaczZdarzenia();
     // A lesson window has an activation of its own only when the pupil comes
