@@ -19,6 +19,7 @@
 
 #include "common/narvoA.h"
 #include "common/tablice.h"
+#include "lessons/kit/menu_lekcji.h"
 #include "lessons/kit/napisy_lekcji.h"
 #include "lessons/kit/skala.h"
 #include "lessons/wlasnosci/ksztalt.h"
@@ -144,9 +145,10 @@ wlasnosci::wlasnosci() : OknoLekcji("wlasnosci")
 
 void wlasnosci::UtworzKontrolki()
 {
-    menu = Nazwij(new QMenuBar(this), "menu");
-    wyjscie = menu->addAction(QString());
-    wyjscie->setObjectName("wyjscie");
+    menu = MenuLekcji(this);
+    wyjscie = PozycjaMenu(menu, "wyjscie",
+                          "Wyj\x9C"
+                          "cie");
     tlo = Nazwij(new QWidget(this), "tlo");
     Kolory(tlo, kTlo, kTekst);
     UtworzLewaKolumne(tlo);
