@@ -11,6 +11,7 @@ set(NARVO_WARSTWY
   lessons/uklady
   lessons/rownania lessons/pierwias lessons/frmpi lessons/przybl lessons/tabliczkaM lessons/kolor_dz
   lessons/bryly
+  lessons/wlasnosci
   mainwindow)
 
 # narvo_warstwa(<folder> <Qt>): the library of one folder, from its own .cpp

@@ -31,6 +31,7 @@
 #include "lessons/totek/totek.h"
 #include "lessons/uklady/uklady.h"
 #include "lessons/ulamki/ulamki.h"
+#include "lessons/wlasnosci/wlasnosci.h"
 #include "mainwindow/frmuklad.h"
 #include "mainwindow/panels/tworzenie.h"
 #include "platform/dokumenty.h"
@@ -96,7 +97,10 @@ void frmuklad::uklady_liczenia_Click()
 {
     OtworzUklady(this);
 }
-void frmuklad::wlasnosci_dzialan_Click() {}
+void frmuklad::wlasnosci_dzialan_Click()
+{
+    PokazLekcje(JednoOkno<wlasnosci>(), this);
+}
 void frmuklad::liczbapi_Click()
 {
     PokazLekcje(JednoOkno<frmpi>(), this);
