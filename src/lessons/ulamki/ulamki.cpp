@@ -18,6 +18,7 @@
 
 #include "common/kolory.h"
 #include "common/narvoA.h"
+#include "lessons/kit/klawisze_lekcji.h"
 #include "lessons/kit/miejsce_okna.h"
 #include "lessons/kit/skala.h"
 #include "mainwindow/panels/tworzenie.h"
@@ -268,18 +269,7 @@ void ulamki::PolaczZdarzenia()
         p->installEventFilter(this);
 }
 
-// The key a text box is about to get, as the program's single-byte code.
 namespace {
-int KodZnaku(const QKeyEvent& e)
-{
-    if (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter) return 13;
-    if (e.key() == Qt::Key_Backspace) return 8;
-    const QString t = e.text();
-    if (t.size() != 1 || !t[0].isPrint()) return -1;
-    const std::string b = ZUnicode(t);
-    return b.size() == 1 ? static_cast<unsigned char>(b[0]) : -1;
-}
-
 template <std::size_t N>
 int Indeks(const std::array<QLineEdit*, N>& tablica, QObject* o)
 {
