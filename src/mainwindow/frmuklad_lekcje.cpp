@@ -28,6 +28,7 @@
 #include "lessons/rozklad/rozklad.h"
 #include "lessons/tabliczkaM/tabliczkaM.h"
 #include "lessons/totek/totek.h"
+#include "lessons/ujemne/ujemne.h"
 #include "lessons/ulamki/ulamki.h"
 #include "mainwindow/frmuklad.h"
 #include "mainwindow/panels/tworzenie.h"
@@ -100,7 +101,10 @@ void frmuklad::Rozklady_Click()
 {
     PokazLekcje(JednoOkno<rozklad>(), this);
 }
-void frmuklad::calkowite_Click() {}
+void frmuklad::calkowite_Click()
+{
+    PokazLekcje(JednoOkno<ujemne>(), this);
+}
 void frmuklad::labirynt_Click()
 {
     PokazLekcje(JednoOkno<labi>(), this);
