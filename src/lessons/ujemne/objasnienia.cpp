@@ -129,9 +129,7 @@ dlaczego1::dlaczego1() : OknoLekcji("dlaczego1")
     pokazGlownePrzyZamknieciu = false;
     TloOkna(this);
     UstawTytul(this, ujemne_teksty::kTytulDlaczego);
-    // The window may be resized; its border has no minimise or maximise box.
     UstawMiejsce(1965, 1980);
-    resize(TwipyNaPiksele(8235), TwipyNaPiksele(3825));
     menu = new QMenuBar(this);
     wyjscie =
         menu->addAction(NaUnicode("&Wyj\x9C"
@@ -139,7 +137,9 @@ dlaczego1::dlaczego1() : OknoLekcji("dlaczego1")
     wyjscie->setObjectName("wyjscie");
     auto* o = new QWidget(this);
     o->setObjectName("obszar");
+    TloOkna(o);
     o->setGeometry(0, menu->sizeHint().height(), TwipyNaPiksele(8235), TwipyNaPiksele(3825));
+    UstawRozmiar(8235, 3825 + PikseleNaTwipy(menu->sizeHint().height()));
 
     Label2[0] = Etykieta(o, "Label2", 0, 0, 120, 8175, 375, "");
     Label2[1] = Etykieta(o, "Label2", 1, 0, 2160, 8175, 375, "");

@@ -143,6 +143,10 @@ void ujemne::UtworzKontrolki()
     }
     liczba[0] = Pole(o, "liczba", 0, 4800, 0, 540, 420, "0");
     liczba[1] = Pole(o, "liczba", 1, 4800, 1200, 660, 300, "0 = 0", true, 8.25);
+    // The chain's widths are those of the design's narrow face: the box
+    // gives its text all of its width.
+    liczba[1]->setTextMargins(-2, 0, -2, 0);
+    liczba[1]->setFont(CzcionkaLekcji("Arial", 7.5));
     liczba[2] = Pole(o, "liczba", 2, 1920, 2640, 1125, 420, "|0| = 0", true);
     liczba[3] = Pole(o, "liczba", 3, 2760, 0, 540, 420, "0", true);
     KolorTekstu(liczba[3], 0x00FF0000);
