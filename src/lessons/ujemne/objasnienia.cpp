@@ -14,6 +14,7 @@
 #include "common/narvoA.h"
 #include "engine/tekst.h"
 #include "lessons/kit/klawisze_lekcji.h"
+#include "lessons/kit/menu_lekcji.h"
 #include "lessons/kit/napisy_lekcji.h"
 #include "lessons/kit/skala.h"
 #include "lessons/ujemne/odejmowanie.h"
@@ -130,11 +131,10 @@ dlaczego1::dlaczego1() : OknoLekcji("dlaczego1")
     TloOkna(this);
     UstawTytul(this, ujemne_teksty::kTytulDlaczego);
     UstawMiejsce(1965, 1980);
-    menu = new QMenuBar(this);
-    wyjscie =
-        menu->addAction(NaUnicode("&Wyj\x9C"
-                                  "cie"));
-    wyjscie->setObjectName("wyjscie");
+    menu = MenuLekcji(this);
+    wyjscie = PozycjaMenu(menu, "wyjscie",
+                          "&Wyj\x9C"
+                          "cie");
     auto* o = new QWidget(this);
     o->setObjectName("obszar");
     TloOkna(o);

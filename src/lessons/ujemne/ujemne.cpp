@@ -21,6 +21,7 @@
 #include "common/ustawienia.h"
 #include "engine/losowe.h"
 #include "lessons/kit/klawisze_lekcji.h"
+#include "lessons/kit/menu_lekcji.h"
 #include "lessons/kit/napisy_lekcji.h"
 #include "lessons/kit/skala.h"
 #include "lessons/ujemne/szybkosc.h"
@@ -105,13 +106,8 @@ ujemne::ujemne() : OknoLekcji("ujemne"), s_(StanOknaUjemnych())
 
 void ujemne::UtworzKontrolki()
 {
-    menu = new QMenuBar(this);
-    menu->setObjectName("menu");
-    const auto Pozycja = [this](const char* nazwa, const char* napis) {
-        QAction* a = menu->addAction(NaUnicode(napis));
-        a->setObjectName(nazwa);
-        return a;
-    };
+    menu = MenuLekcji(this);
+    const auto Pozycja = [this](const char* nazwa, const char* napis) { return PozycjaMenu(menu, nazwa, napis); };
     teksty = Pozycja("teksty", "&tekst");
     // The entry has no caption of its own: it asks why a subtraction is an
     // addition.
