@@ -21,6 +21,7 @@
 #include "common/ustawienia.h"
 #include "engine/losowe.h"
 #include "lessons/kit/klawisze_lekcji.h"
+#include "lessons/kit/kolory_lekcji.h"
 #include "lessons/kit/menu_lekcji.h"
 #include "lessons/kit/napisy_lekcji.h"
 #include "lessons/kit/skala.h"
@@ -40,13 +41,7 @@ constexpr Kolor kTloOkna = 0x0080C0FF, kTekstOkna = 0x00C00000, kTloPrzycisku = 
 
 void Kolory(QWidget* w, Kolor tlo, Kolor tekst)
 {
-    QPalette p = w->palette();
-    for (auto rola : {QPalette::Window, QPalette::Base, QPalette::Button})
-        p.setColor(rola, KolorZWin(static_cast<long>(tlo)));
-    for (auto rola : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        p.setColor(rola, KolorZWin(static_cast<long>(tekst)));
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
+    UstawKolory(w, KolorZWin(static_cast<long>(tlo)), KolorZWin(static_cast<long>(tekst)));
 }
 
 void KolorTekstu(QWidget* w, Kolor tekst)

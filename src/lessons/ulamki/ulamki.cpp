@@ -19,6 +19,7 @@
 #include "common/kolory.h"
 #include "common/narvoA.h"
 #include "lessons/kit/klawisze_lekcji.h"
+#include "lessons/kit/kolory_lekcji.h"
 #include "lessons/kit/miejsce_okna.h"
 #include "lessons/kit/skala.h"
 #include "mainwindow/panels/tworzenie.h"
@@ -38,26 +39,13 @@ constexpr double kSzerokoscOkna = 14400, kWysokoscOkna = 9200;
 
 const QColor kTloOkna(255, 192, 128), kTekstOkna(128, 0, 128), kNiebieskiPola(0, 0, 192), kCyjan(0, 255, 255);
 
-void Kolory(QWidget* w, const QColor& tlo, const QColor& tekst)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, tlo);
-    p.setColor(QPalette::Base, tlo);
-    p.setColor(QPalette::Button, tlo);
-    p.setColor(QPalette::WindowText, tekst);
-    p.setColor(QPalette::Text, tekst);
-    p.setColor(QPalette::ButtonText, tekst);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
 QLineEdit* PoleUlamka(QWidget* rodzic, const char* nazwa, int i, double l, double t, double w, double h,
                       bool doWpisania, const char* tekst = "")
 {
     QLineEdit* p = Nowe::Pole(rodzic, nazwa, i, l, t, w, h, tekst);
     p->setAlignment(Qt::AlignCenter);
     p->setFont(CzcionkaLekcji("Arial", 14.25));
-    Kolory(p, doWpisania ? kCyjan : Qt::white, kNiebieskiPola);
+    UstawKolory(p, doWpisania ? kCyjan : Qt::white, kNiebieskiPola);
     p->setReadOnly(!doWpisania);
     // The pupil moves from box to box with the Tab key.
     if (std::string_view(nazwa) != "calkowita") p->setToolTip("TAB");
@@ -82,7 +70,7 @@ std::string ulamki::PlikOknaUlamkow()
 
 ulamki::ulamki() : OknoLekcji("ulamki")
 {
-    Kolory(this, kTloOkna, kTekstOkna);
+    UstawKolory(this, kTloOkna, kTekstOkna);
     // The design's 12 point bitmap face is as wide as this one at 10.
     setFont(CzcionkaLekcji(kCzcionkaSansSerif, 10));
     UtworzKontrolki();
@@ -185,7 +173,7 @@ void ulamki::UtworzKontrolki()
     for (int i : {0, 2}) {
         klawisz[i] = Nowe::Polecenie(o, "klawisz", i, i == 0 ? 105 : 1260, 5670, 960, 330, nazwyKlawiszy[i]);
         klawisz[i]->setFont(CzcionkaLekcji(kCzcionkaSansSerif, 9.75));
-        Kolory(klawisz[i], QColor(255, 192, 192), Qt::black);
+        UstawKolory(klawisz[i], QColor(255, 192, 192), Qt::black);
     }
     grafika = Nowe::Wybor(o, "grafika", -1, 240, 6120, 1300, 285, "Grafika");
     grafika->setFont(CzcionkaLekcji("Calibri", 12));
