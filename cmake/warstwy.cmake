@@ -5,7 +5,7 @@
 set(NARVO_WARSTWY
   engine common platform
   mainwindow/panels mainwindow/plane geometry analysis graphs demos
-  lessons/kit lessons/ulamki
+  lessons/kit lessons/ulamki lessons/ujemne
   lessons/rozklad lessons/modulo lessons/totek
   lessons/liczby1 lessons/labi lessons/frmfrak
   lessons/uklady

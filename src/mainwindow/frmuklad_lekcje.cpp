@@ -29,6 +29,7 @@
 #include "lessons/rozklad/rozklad.h"
 #include "lessons/tabliczkaM/tabliczkaM.h"
 #include "lessons/totek/totek.h"
+#include "lessons/ujemne/ujemne.h"
 #include "lessons/uklady/uklady.h"
 #include "lessons/ulamki/ulamki.h"
 #include "lessons/wlasnosci/wlasnosci.h"
@@ -109,7 +110,10 @@ void frmuklad::Rozklady_Click()
 {
     PokazLekcje(JednoOkno<rozklad>(), this);
 }
-void frmuklad::calkowite_Click() {}
+void frmuklad::calkowite_Click()
+{
+    PokazLekcje(JednoOkno<ujemne>(), this);
+}
 void frmuklad::labirynt_Click()
 {
     PokazLekcje(JednoOkno<labi>(), this);

@@ -1,0 +1,16 @@
+#pragma once
+// The animation speed of the rational-numbers lesson in the settings file
+// (common/ustawienia.h). Reading never creates the file; a write into a
+// missing or short file gives it the whole format with the start window's
+// defaults for the fields it lacked, so the language stays Polish.
+#include <optional>
+#include <string>
+
+namespace narvoA::ujemne_liczby {
+
+// The stored speed when the file holds one within 0..20; nothing otherwise.
+std::optional<int> CzytajSzybkosc(const std::string& plik);
+// False when the file could not be written (it is then as it was).
+bool ZapiszSzybkosc(const std::string& plik, int szybkosc);
+
+}  // namespace narvoA::ujemne_liczby
