@@ -251,7 +251,7 @@ void Odwzorowania::us_Click()
         }
         if (FunkcjaGromada) PokazNazwyDoWymiany();
     } else {
-        const Wiersze argumenty = ArgumentyDomyslne(d, FunkcjaDwuArg && d == Dziedzina::N);
+        const WierszePanelu argumenty = ArgumentyDomyslne(d, FunkcjaDwuArg && d == Dziedzina::N);
         for (int i = 1; i <= kWiersze; ++i) {
             ElementPanelu& e = ElementyPanelu[i];
             UstawNapis(p.ext1[i], argumenty[i]);
@@ -261,7 +261,7 @@ void Odwzorowania::us_Click()
             if (e.CzyLiczba) e.WartoscArgumentu = Val(argumenty[i]);
         }
     }
-    Wiersze pokazane;
+    WierszePanelu pokazane;
     for (int i = 1; i <= kWiersze; ++i)
         pokazane[i] = ElementyPanelu[i].Argument;
     ListaArgumentow = ListaZWierszy(pokazane);
@@ -310,7 +310,7 @@ void Odwzorowania::usun_zbior()
         ElementyPanelu[i].NrWartosci = 0;
     }
     // The list follows the boxes, which the clearing leaves as they are.
-    Wiersze pokazane;
+    WierszePanelu pokazane;
     for (int i = 1; i <= kWiersze; ++i)
         pokazane[i] = Napis(p.ext1[i]);
     ListaArgumentow = ListaZWierszy(pokazane);

@@ -37,9 +37,9 @@ std::string BezGwiazdek(const std::string& t)
     return t.size() >= 2 ? t.substr(1, t.size() - 2) : std::string();
 }
 
-Wiersze TekstyPol(const std::array<QLineEdit*, kWiersze + 1>& pola, bool tylkoWidoczne)
+WierszePanelu TekstyPol(const std::array<QLineEdit*, kWiersze + 1>& pola, bool tylkoWidoczne)
 {
-    Wiersze w;
+    WierszePanelu w;
     for (int i = 1; i <= kWiersze; ++i)
         if (!tylkoWidoczne || Widoczny(pola[i])) w[i] = Trim(Napis(pola[i]));
     return w;
@@ -239,7 +239,7 @@ void Odwzorowania::zakoncz_ext12(int i)
             e->clear();
             PokazKomunikatOdmowy("Brak takiego argumentu w dziedzinie.", "No such argument.");
         } else {
-            Wiersze postaci = TekstyPol(p.ext1, false);
+            WierszePanelu postaci = TekstyPol(p.ext1, false);
             for (std::string& t : postaci)
                 t = PostacArgumentu(t);
             if (Powtorzony(postaci, i, PostacArgumentu(Trim(Napis(e))))) {

@@ -72,7 +72,7 @@ void Odwzorowania::dziedzina_wybor_Click(int Index)
     if (d == Dziedzina::R && !pl.UkladR()) pl.uklady_wspolrzedne_Click();
     if (d == Dziedzina::N && !WCwiczeniach() && pl.UkladR()) pl.uklady_wspolrzedne_Click();
 
-    Wiersze argumenty;
+    WierszePanelu argumenty;
     std::array<int, kWiersze + 1> rzedy{};
     const bool zwierzeta_ = d == Dziedzina::T && (FunkcjaDlugosc || FunkcjaGromada);
     if (zwierzeta_) {
@@ -174,7 +174,7 @@ void Odwzorowania::losow_wybor_Click(int Index)
 void Odwzorowania::WartosciBezWzoru()
 {
     us_Click();
-    const Wiersze w = WartosciLosowe(WybranaDziedzina());
+    const WierszePanelu w = WartosciLosowe(WybranaDziedzina());
     for (int i = 1; i <= kWiersze; ++i) {
         UstawNapis(okno_.panel.ext2[i], w[i]);
         DodajDoListy(ListaWartosci, w[i]);
@@ -208,7 +208,7 @@ void Odwzorowania::WartosciZeWzoru()
         WybierzDziedzine(Dziedzina::N);
     }
     const DwuArg dwa = RodzajDwuArg(WzorOdwzorowania);
-    Wiersze teksty;
+    WierszePanelu teksty;
     for (int i = 1; i <= kWiersze; ++i)
         teksty[i] = Trim(Napis(p.ext1[i]));
     if (dwa != DwuArg::Brak) {

@@ -164,7 +164,7 @@ void DodajDoListy(std::string& lista, const std::string& x)
     if (lista[0] != '*') lista.insert(0, "*");
 }
 
-std::string ListaZWierszy(const Wiersze& teksty)
+std::string ListaZWierszy(const WierszePanelu& teksty)
 {
     std::string lista = "*";
     for (int i = 1; i <= kWiersze; ++i)
@@ -172,9 +172,9 @@ std::string ListaZWierszy(const Wiersze& teksty)
     return lista;
 }
 
-Wiersze ArgumentyDomyslne(Dziedzina d, bool dwuArg)
+WierszePanelu ArgumentyDomyslne(Dziedzina d, bool dwuArg)
 {
-    Wiersze w;
+    WierszePanelu w;
     for (int i = 1; i <= kWiersze; ++i) {
         switch (d) {
         case Dziedzina::R: w[i] = std::to_string(i - 4); break;
@@ -189,9 +189,9 @@ Wiersze ArgumentyDomyslne(Dziedzina d, bool dwuArg)
     return w;
 }
 
-Wiersze ArgumentyLosowe(Dziedzina d, bool dwuArg, bool bezPi)
+WierszePanelu ArgumentyLosowe(Dziedzina d, bool dwuArg, bool bezPi)
 {
-    Wiersze w;
+    WierszePanelu w;
     std::string worek = "0123456789";
     if (d == Dziedzina::T) {
         // Row 5 comes last, from the letters e..n that no other row shows.
@@ -219,9 +219,9 @@ Wiersze ArgumentyLosowe(Dziedzina d, bool dwuArg, bool bezPi)
     return w;
 }
 
-Wiersze WartosciLosowe(Dziedzina d)
+WierszePanelu WartosciLosowe(Dziedzina d)
 {
-    Wiersze w;
+    WierszePanelu w;
     if (d == Dziedzina::T) {
         std::string worek = "0123456789";
         for (int i = 1; i <= kWiersze; ++i)
@@ -272,7 +272,7 @@ std::string WyrazenieDwuArg(DwuArg r, std::string& pole)
     return "(" + Replace(pole, ";", kDzialanie[k]) + ")";
 }
 
-bool Powtorzony(const Wiersze& pokazane, int i, const std::string& x)
+bool Powtorzony(const WierszePanelu& pokazane, int i, const std::string& x)
 {
     for (int k = 1; k <= kWiersze; ++k)
         if (k != i && !x.empty() && pokazane[k] == x) return true;

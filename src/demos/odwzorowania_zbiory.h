@@ -11,7 +11,7 @@ namespace narvoA::odwzorowania {
 
 constexpr int kWiersze = 8;
 constexpr int kLiczbaZwierzat = 30;
-using Wiersze = std::array<std::string, kWiersze + 1>;
+using WierszePanelu = std::array<std::string, kWiersze + 1>;
 
 enum class Dziedzina { R = 0, N = 1, T = 2 };
 
@@ -50,20 +50,20 @@ bool NaLiscie(const std::string& lista, const std::string& x);
 void UsunZListy(std::string& lista, const std::string& gwiazdkowany);
 void DodajDoListy(std::string& lista, const std::string& x);
 // "*" followed by each text and "*", in row order (empty rows skipped).
-std::string ListaZWierszy(const Wiersze& teksty);
+std::string ListaZWierszy(const WierszePanelu& teksty);
 
 // --- arguments and values -----------------------------------------------------------
 // The default arguments that the reset fills in: R -3..4, N 0..7 (pairs 0;7
 // .. 7;0 for two-argument formulas), T the letters of the rows.
-Wiersze ArgumentyDomyslne(Dziedzina d, bool dwuArg);
+WierszePanelu ArgumentyDomyslne(Dziedzina d, bool dwuArg);
 // Eight arguments drawn at random: R distinct integers -5..4 with one row
 // 1..7 made "pi" (unless bezPi), N distinct digits, T distinct letters a..j
 // with row 5 from e..n; two-argument formulas get a second number each
 // and one row "d;pi" (R).
-Wiersze ArgumentyLosowe(Dziedzina d, bool dwuArg, bool bezPi);
+WierszePanelu ArgumentyLosowe(Dziedzina d, bool dwuArg, bool bezPi);
 // Eight values without a formula: R and N the digits 0..6 (R with random
 // signs) and "pi" in a random box 1..7; T distinct letters a..j.
-Wiersze WartosciLosowe(Dziedzina d);
+WierszePanelu WartosciLosowe(Dziedzina d);
 
 // The two-argument formulas, by the beginning of the mapping formula.
 enum class DwuArg { Brak, Suma, Roznica, Iloczyn, Iloraz };
@@ -80,7 +80,7 @@ std::string WyrazenieDwuArg(DwuArg r, std::string& pole);
 int KlawiszPola(int KeyAscii, bool maleLitery);
 // Another row than `i` already shows x: the duplicate test of an edited
 // box, which so never refuses the box's own old text typed again.
-bool Powtorzony(const Wiersze& pokazane, int i, const std::string& x);
+bool Powtorzony(const WierszePanelu& pokazane, int i, const std::string& x);
 // The next box after `i` (8 wraps to 1) for which `dostepny` holds; `i`
 // itself when no other does.
 template <class F>

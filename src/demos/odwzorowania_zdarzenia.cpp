@@ -12,7 +12,7 @@
 #include <QRadioButton>
 
 #include "demos/odwzorowania.h"
-#include "graphs/filtr_pola.h"
+#include "platform/filtr_pola.h"
 #include "mainwindow/panels/kontrolki.h"
 #include "mainwindow/panels/panele.h"
 #include "platform/napisy.h"

@@ -85,7 +85,7 @@ TEST(Listy, AddRemoveAndFindKeepTheStarredForm)
 
 TEST(Listy, TheDuplicateTestLeavesOutTheBoxItself)
 {
-    const Wiersze w = {"", "1", "2", "3"};
+    const WierszePanelu w = {"", "1", "2", "3"};
     EXPECT_FALSE(Powtorzony(w, 2, "2"));
     EXPECT_TRUE(Powtorzony(w, 1, "2"));
     EXPECT_FALSE(Powtorzony(w, 4, ""));
@@ -95,7 +95,7 @@ struct WierszDomyslnych {
     std::string nazwa;
     Dziedzina d;
     bool dwuArg;
-    Wiersze oczekiwane;
+    WierszePanelu oczekiwane;
 };
 class ArgumentyDomyslneTest : public ::testing::TestWithParam<WierszDomyslnych> {};
 
@@ -118,7 +118,7 @@ TEST(ArgumentyLosowe, EachDomainDrawsEightDistinctArgumentsOfItsRange)
 {
     for (std::uint32_t ziarno = 1; ziarno <= 40; ++ziarno) {
         UstawZiarnoLosowe(ziarno);
-        const Wiersze r = ArgumentyLosowe(Dziedzina::R, false, false);
+        const WierszePanelu r = ArgumentyLosowe(Dziedzina::R, false, false);
         int pi = 0;
         for (int i = 1; i <= 8; ++i) {
             if (r[i] == "pi") {
@@ -130,13 +130,13 @@ TEST(ArgumentyLosowe, EachDomainDrawsEightDistinctArgumentsOfItsRange)
             EXPECT_LE(std::stoi(r[i]), 4);
         }
         EXPECT_EQ(pi, 1);
-        for (const Wiersze& w :
+        for (const WierszePanelu& w :
              {r, ArgumentyLosowe(Dziedzina::N, false, false), ArgumentyLosowe(Dziedzina::T, false, false)})
             EXPECT_EQ(std::set<std::string>(w.begin() + 1, w.end()).size(), 8u) << ziarno;
-        const Wiersze t = ArgumentyLosowe(Dziedzina::T, false, false);
+        const WierszePanelu t = ArgumentyLosowe(Dziedzina::T, false, false);
         EXPECT_GE(t[5], "e");
         EXPECT_LE(t[5], "n");
-        const Wiersze bez = ArgumentyLosowe(Dziedzina::R, false, true);
+        const WierszePanelu bez = ArgumentyLosowe(Dziedzina::R, false, true);
         EXPECT_EQ(std::count(bez.begin(), bez.end(), "pi"), 0);
     }
 }
@@ -144,10 +144,10 @@ TEST(ArgumentyLosowe, EachDomainDrawsEightDistinctArgumentsOfItsRange)
 TEST(ArgumentyLosowe, PairsGetASecondNumberAndOneRowOfR_IsNumberAndPi)
 {
     UstawZiarnoLosowe(3);
-    const Wiersze n = ArgumentyLosowe(Dziedzina::N, true, false);
+    const WierszePanelu n = ArgumentyLosowe(Dziedzina::N, true, false);
     for (int i = 1; i <= 8; ++i)
         EXPECT_EQ(n[i].size(), 3u) << n[i];
-    const Wiersze r = ArgumentyLosowe(Dziedzina::R, true, false);
+    const WierszePanelu r = ArgumentyLosowe(Dziedzina::R, true, false);
     int zPi = 0;
     for (int i = 1; i <= 8; ++i)
         if (r[i] == std::to_string(i) + ";pi") ++zPi;
@@ -158,7 +158,7 @@ TEST(WartosciLosowe, SevenDigitsAndPiOutsideBoxEight)
 {
     for (std::uint32_t ziarno = 1; ziarno <= 40; ++ziarno) {
         UstawZiarnoLosowe(ziarno);
-        const Wiersze r = WartosciLosowe(Dziedzina::R);
+        const WierszePanelu r = WartosciLosowe(Dziedzina::R);
         std::set<std::string> bezZnaku;
         for (int i = 1; i <= 8; ++i) {
             const std::string v = r[i][0] == '-' ? r[i].substr(1) : r[i];
@@ -168,10 +168,10 @@ TEST(WartosciLosowe, SevenDigitsAndPiOutsideBoxEight)
         EXPECT_EQ(bezZnaku, std::set<std::string>({"0", "1", "2", "3", "4", "5", "6", "pi"}));
         EXPECT_NE(r[8], "pi");
         EXPECT_NE(r[8], "-pi");
-        const Wiersze n = WartosciLosowe(Dziedzina::N);
+        const WierszePanelu n = WartosciLosowe(Dziedzina::N);
         EXPECT_EQ(std::set<std::string>(n.begin() + 1, n.end()),
                   std::set<std::string>({"0", "1", "2", "3", "4", "5", "6", "pi"}));
-        const Wiersze t = WartosciLosowe(Dziedzina::T);
+        const WierszePanelu t = WartosciLosowe(Dziedzina::T);
         EXPECT_EQ(std::set<std::string>(t.begin() + 1, t.end()).size(), 8u);
     }
 }
