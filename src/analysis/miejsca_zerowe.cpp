@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "common/obiekty.h"
 #include "common/stan_rysunku.h"
 #include "common/tablice.h"
 #include "engine/silnik.h"
@@ -19,7 +20,6 @@ float PunktyWzoruX[kMaksPunktowWzoru + 1];
 float PunktyWzoruY[kMaksPunktowWzoru + 1];
 Waluta XStartu;
 float PoprzednieX = 0, PoprzednieY = 0;
-float OkragX = 0, OkragR = 0;
 int PionowaDruga = 0;
 bool ArgumentyCalkowite = false;
 
@@ -233,15 +233,15 @@ bool MiejsceZerowe(double& a, double& b, double& x, Odczyt odczyt)
     return true;
 }
 
-int SzukajMiejscZerowych(std::string& wzorRoznicy, const std::string& wzor, double krok)
+int SzukajMiejscZerowych(std::string& wzorRoznicy, const std::string& wzor, double krok, const Obiekty& obiekty)
 {
     if (WzorPoprzedni.empty()) DrugiWykres = false;
     const double h = 2 * krok;
     double koniec = DziedzinaRysowania.Prawy;
     WartoscX = XStartu;
     if (LiczbaWzorowPrzeciec >= 2) {
-        WartoscX = ZaokraglijParzyscie(std::max<double>(OkragX - OkragR, DziedzinaRysowania.Lewy) - h);
-        koniec = static_cast<float>(std::min<double>(OkragX + OkragR, DziedzinaRysowania.Prawy) + h);
+        WartoscX = ZaokraglijParzyscie(std::max<double>(obiekty.OkragX - obiekty.OkragR, DziedzinaRysowania.Lewy) - h);
+        koniec = static_cast<float>(std::min<double>(obiekty.OkragX + obiekty.OkragR, DziedzinaRysowania.Prawy) + h);
     }
     WzorGotowy = false;
     WartoscFunkcji(wzorRoznicy, WartoscX);

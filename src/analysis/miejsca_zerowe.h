@@ -9,6 +9,10 @@
 #include "engine/liczby.h"
 
 namespace narvoA {
+class Obiekty;
+}
+
+namespace narvoA {
 
 // The intersection points listed last (index 1..NrPunktuWzoru; 0 unused).
 constexpr int kMaksPunktowWzoru = 50;
@@ -18,8 +22,6 @@ extern float PunktyWzoruY[kMaksPunktowWzoru + 1];
 extern Waluta XStartu;
 // The previous plotted point (the intersection scan overwrites its y).
 extern float PoprzednieX, PoprzednieY;
-// Centre x and radius of the last circle drawn.
-extern float OkragX, OkragR;
 // The general-form line drawn second is vertical.
 extern int PionowaDruga;
 // The option "C" (whole-number arguments): the scan then lists nothing.
@@ -43,8 +45,9 @@ bool MiejsceZerowe(double& a, double& b, double& x, Odczyt odczyt = Odczyt::Posr
 
 // Lists the zeros of wzorRoznicy from XStartu to the end of the plotting
 // interval, in steps of 2 * krok: as common points (x and the value of wzor)
-// when two graphs are drawn, else as zeros. Returns how many it listed.
-int SzukajMiejscZerowych(std::string& wzorRoznicy, const std::string& wzor, double krok);
+// when two graphs are drawn, else as zeros; with more than one formula to
+// cross, only across the last circle. Returns how many it listed.
+int SzukajMiejscZerowych(std::string& wzorRoznicy, const std::string& wzor, double krok, const Obiekty& obiekty);
 // Lists the point of wzor at x (a vertical line crossing a graph); false
 // when nothing was listed.
 bool DopiszPunktWzoru(const std::string& wzor, double x);

@@ -174,8 +174,8 @@ public:
     double KlikX = 0, KlikY = 0;
     float PunktNaciskuX = 0, PunktNaciskuY = 0;
     float PunktBazowyX = 0, PunktBazowyY = 0;
-    // The centre y of the last circle (its x and radius are kept with the zeros).
-    float OkragY = 0;
+    // The last circle created, moved, resized or picked: its centre and radius.
+    float OkragX = 0, OkragY = 0, OkragR = 0;
     // The marked point, the end of the last stroke, and the parameters of the
     // current transformation (a line a·x + b·y + c = 0 or a vector (a, b)).
     double ZaznaczonyX = 0, ZaznaczonyY = 0, KoniecX = 0, KoniecY = 0;

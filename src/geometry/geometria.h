@@ -65,13 +65,21 @@ public:
     void PktWspolneOkregow();
     void pic1_DblClick();
 
+    // The arrow head of the vector from (x1, y1) to (x2, y2) in the pen
+    // colour (the caller draws the shaft); a dot at the tail when it has no
+    // direction.
+    void RysujWektor(double x1, double y1, double x2, double y2);
+    // The vectors of the current series added head to tail, the sum drawn in
+    // the other graph colour.
+    void suma_wek_Click();
+    // The vector texts (and boxes) made the normal of the current line.
+    void WzorProstejRownPros();
     // The figure of the transformations panel; the function-key worker of the
-    // key rule (polygons, triples, grid, panels); a vector with its arrow
-    // head; the perpendicular tool released at (X, Y); the stored polygons
-    // and the Pythagoras figure drawn again. Later work fills them in.
+    // key rule (polygons, triples, grid, panels); the perpendicular tool
+    // released at (X, Y); the stored polygons and the Pythagoras figure drawn
+    // again. Later work fills them in.
     void RysujFigurePrzek();
     void KlawiszFunkcyjny(int nr, int Shift);
-    void RysujWektor(double x1, double y1, double x2, double y2);
     void prostopadle_MouseUp(int Button, int Shift, double X, double Y);
     void PrzerysujWielokaty();
     void RysujPitagoras(int wariant);
@@ -140,6 +148,14 @@ private:
     void PioroObiektu(int styl, Kolor kolor);
     void PioroKreski();
     void RysujOkrag(const Okrag& c, double sx, double sy, double r, double aspekt);
+    // The circle family of the conic keypad: its key pressed; box i showing
+    // v while it is (pokaz: made visible too); the last circle passed on as
+    // its parameters and coefficient texts (the radius alone, or the centre
+    // too); a circle made the last circle.
+    bool KlawiszOkregu() const;
+    void DanieOkregu(int i, double v, bool pokaz = false);
+    void OkragDlaRodziny(bool zeSrodkiem);
+    void OstatniOkrag(const Okrag& c);
     // A segment end grabbed (koniec 0 first, 1 second), moved, released.
     void MouseDownOdc(int odc, int koniec);
     void MouseMoveOdc(int j, double x, double y);

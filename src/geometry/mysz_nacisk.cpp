@@ -177,6 +177,11 @@ bool Geometria::ChwytOkregow(int Shift, double X, double Y)
                 gest.BiezacyY = c.sy;
                 wyjmij(c);
                 UstawNapis(o.narzedzia.OdcinkiPunkty, c.nazwa);
+                if (KlawiszOkregu()) {
+                    OstatniOkrag(c);
+                    OkragDlaRodziny(true);
+                    DanieOkregu(4, c.r);
+                }
             }
         } else if (std::fabs(X - c.sx) < kChwyt * s && std::fabs((Y - c.sy) - r.ry) < kChwyt * s) {
             gorny = i;
@@ -193,6 +198,7 @@ bool Geometria::ChwytOkregow(int Shift, double X, double Y)
             p.UstawTrybRysowania(TrybRysowania::Odwroc);
             RysujOkrag(c, c.sx, c.sy, c.r, c.aspekt);
             RysujOkrag(c, c.sx, c.sy, std::hypot(gest.BiezacyX - c.sx, gest.BiezacyY - c.sy), c.aspekt);
+            DanieOkregu(4, c.r);
         }
     }
     if (gorny >= 0) {
@@ -323,6 +329,12 @@ void Geometria::PoczatekKreski(int, double X, double Y)
             const auto jedno = [](double v) { return FormatOgolny(ZaokraglijParzyscie(v, 1)); };
             o.okno.setWindowTitle(NaUnicode(Zmienna + "1=" + jedno(X) + "   " + ZmiennaY + "1=" + jedno(Y) + "    "));
         }
+        if (obiekty.LiczbaZmienianychOkr == 0) {
+            DanieOkregu(0, obiekty.PoczatekX);
+            DanieOkregu(1, obiekty.PoczatekY);
+        }
+        TekstyWspolczynnikow[11][0] = FormatOgolny(ZaokraglijParzyscie(obiekty.PoczatekX, 6));
+        TekstyWspolczynnikow[11][1] = FormatOgolny(ZaokraglijParzyscie(obiekty.PoczatekY, 6));
         obiekty.KlikX = X;
         obiekty.KlikY = Y;
     }

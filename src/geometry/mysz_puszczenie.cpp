@@ -101,8 +101,7 @@ bool Geometria::KoniecOkregow(double X, double Y)
         const int c = obiekty.OkragAspekt;
         Okrag& k = obiekty.Okregi[static_cast<std::size_t>(c)];
         if (k.r != 0) k.aspekt = static_cast<float>(std::hypot(bx - k.sx, by - k.sy) / k.r);
-        obiekty.OkragY = k.sy;
-        obiekty.PromienWielokata = k.r;
+        OstatniOkrag(k);
         obiekty.OkregiZmieniane[1] = c;
         obiekty.LiczbaZmienianychOkr = 1;
         RysOdcPrzywiazOkregow(obiekty, c);
@@ -110,10 +109,12 @@ bool Geometria::KoniecOkregow(double X, double Y)
     } else if (obiekty.LiczbaZmienianychOkr > 0) {
         for (int k = 1; k <= obiekty.LiczbaZmienianychOkr; ++k) {
             const int c = obiekty.OkregiZmieniane[static_cast<std::size_t>(k)];
-            obiekty.PromienWielokata = obiekty.Okregi[static_cast<std::size_t>(c)].r;
+            // The resized circle is the last circle, its centre with it.
+            OstatniOkrag(obiekty.Okregi[static_cast<std::size_t>(c)]);
             RysOdcPrzywiazOkregow(obiekty, c);
         }
         if (obiekty.LiczbaZmienianychOkr == 2) PktWspolneOkregow();
+        OkragDlaRodziny(false);
         obiekty.ZaznaczonyX = obiekty.PoczatekX;
         obiekty.ZaznaczonyY = obiekty.PoczatekY;
         obiekty.ZmianaObiektow = -1;
@@ -125,11 +126,10 @@ bool Geometria::KoniecOkregow(double X, double Y)
             okr.sx = bx;
             okr.sy = by;
             RysOdcPrzywiazOkregow(obiekty, c);
-            obiekty.PromienWielokata = okr.r;
+            OstatniOkrag(okr);
             obiekty.OkregiZmieniane[static_cast<std::size_t>(k)] = c;
         }
         obiekty.LiczbaZmienianychOkr = obiekty.LiczbaPrzesuwanychOkr;
-        obiekty.OkragY = by;
         obiekty.ZmianaObiektow = -1;
         return true;
     }
@@ -152,8 +152,8 @@ bool Geometria::KoniecOkregow(double X, double Y)
                static_cast<int>(o.pic1->Styl()),
                KolorRysowania,
                "O" + std::to_string(n + 1)};
-    obiekty.OkragY = by;
-    obiekty.PromienWielokata = c->r;
+    OstatniOkrag(*c);
+    OkragDlaRodziny(true);
     obiekty.SpisOkregow += std::string("r") + static_cast<char>(n + 1);
     obiekty.ZmianaObiektow = -1;
     return true;
@@ -241,6 +241,7 @@ bool Geometria::Kreska(int Shift, double X, double Y)
     const bool dluga = FormatOgolny(ZaokraglijParzyscie(dlugosc, 1)) != "0";
     const std::string L3 = FormatOgolny(ZaokraglijParzyscie(dlugosc, 3));
     if (dluga) {
+        TekstyWspolczynnikow[11][4] = L3;
         o.stan.WektorVx = static_cast<float>(bx - px);
         o.stan.WektorVy = static_cast<float>(by - py);
     }
@@ -379,6 +380,7 @@ void Geometria::BokFigury(int Shift)
         f.LiczbaBokow = 1;
     }
     PiszLiczbeBokow();
+    okno_->plaszczyzna.rysunek.PunktNaKrzywej = 0;
     if (f.LiczbaBokow != 2 && f.LiczbaBokow != 3) return;
     const Odcinek& b1 = f.BokiFigury[1];
     Odcinek& b2 = f.BokiFigury[2];

@@ -89,10 +89,15 @@ void Geometria::pic1_MouseMove(int Button, int, double X, double Y)
         }
         gest.BiezacyX = static_cast<float>(X);
         gest.BiezacyY = static_cast<float>(Y);
+        const Okrag& ostatni = obiekty.Okregi[static_cast<std::size_t>(
+            obiekty.OkregiZmieniane[static_cast<std::size_t>(obiekty.LiczbaZmienianychOkr)])];
+        DanieOkregu(4, std::hypot(gest.BiezacyX - ostatni.sx, gest.BiezacyY - ostatni.sy));
         przeciagniete = true;
     }
     if (obiekty.LiczbaPrzesuwanychOkr > 0) {
         PrzeciagnijSrodki(px, py, X, Y);
+        DanieOkregu(0, X);
+        DanieOkregu(1, Y);
         przeciagniete = true;
     }
     if (obiekty.LiczbaChwyconychOdc > 0) {
@@ -208,7 +213,9 @@ void Geometria::Gumka(double X, double Y)
         p.Okrag(cx, cy, std::hypot(obiekty.PoczatekX - cx, obiekty.PoczatekY - cy));
         obiekty.PoczatekX = static_cast<float>(X);
         obiekty.PoczatekY = static_cast<float>(Y);
-        p.Okrag(cx, cy, std::hypot(obiekty.PoczatekX - cx, obiekty.PoczatekY - cy));
+        const double r = std::hypot(obiekty.PoczatekX - cx, obiekty.PoczatekY - cy);
+        p.Okrag(cx, cy, r);
+        if (r > 0.01) DanieOkregu(4, r, true);
         return;
     }
     p.Linia(obiekty.PoczatekX, obiekty.PoczatekY, cx, cy);
@@ -217,6 +224,7 @@ void Geometria::Gumka(double X, double Y)
     // The band is drawn from the same stored values that will erase it.
     p.Linia(obiekty.PoczatekX, obiekty.PoczatekY, gest.BiezacyX, gest.BiezacyY);
     const double d = std::hypot(obiekty.PoczatekX - X, obiekty.PoczatekY - Y);
+    if (d >= 0.1) DanieOkregu(4, d, true);
     if (!Widoczny(o.pasek.t_row[0]) || !o.pasek.row_param || o.pasek.row_param->Podniesiony()->isHidden()) return;
     const auto odstep = [](int szerokosc, const std::string& t) {
         return std::string(static_cast<std::size_t>(std::max(0.0, ZaokraglijParzyscie(szerokosc - t.size() / 2.0))),

@@ -227,12 +227,14 @@ void PrzecieciaRodziny(OknoWykresow& o, double krok)
             std::string roznica = (k > 2 ? "-" : "") + WzorPoprzedni + "-(" + WzorBiezacy + ")";
             std::string wzor = WzorBiezacy;
             o.wykres->TekstRownania = WzorPoprzedni + "=" + WzorBiezacy;
-            if (SzukajMiejscZerowych(roznica, wzor, krok) > 0) o.wykresy->WlaczWzor(true);
+            if (SzukajMiejscZerowych(roznica, wzor, krok, o.obiekty) > 0) o.wykresy->WlaczWzor(true);
             continue;
         }
         const bool zPoprzedniego = poprzedniaPionowa && (!biezacaPionowa || PionowaPierwsza == -1);
         const double x0 = XPionowej(zPoprzedniego ? WzorPoprzedni : WzorBiezacy);
-        if (LiczbaWzorowPrzeciec > 1 && (x0 < OkragX - OkragR || x0 > OkragX + OkragR)) break;
+        if (LiczbaWzorowPrzeciec > 1 &&
+            (x0 < o.obiekty.OkragX - o.obiekty.OkragR || x0 > o.obiekty.OkragX + o.obiekty.OkragR))
+            break;
         if (DopiszPunktWzoru(zPoprzedniego ? WzorBiezacy : WzorPoprzedni, x0)) o.wykresy->WlaczWzor(true);
     }
     if (!zapamietana.empty()) WzorPoprzedni = zapamietana;

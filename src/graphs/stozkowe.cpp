@@ -223,9 +223,9 @@ void PunktyStozkowej(OknoWykresow& o, Plotno& c, int rodzaj, double a, double b,
             y1 = b * std::sin(t);
             y2 = -y1;
         } else if (rodzaj == wykres::Okrag) {
-            x = OkragX + OkragR * std::cos(t);
-            y1 = o.obiekty.OkragY + OkragR * std::sin(t);
-            y2 = o.obiekty.OkragY - OkragR * std::sin(t);
+            x = o.obiekty.OkragX + o.obiekty.OkragR * std::cos(t);
+            y1 = o.obiekty.OkragY + o.obiekty.OkragR * std::sin(t);
+            y2 = o.obiekty.OkragY - o.obiekty.OkragR * std::sin(t);
         } else {
             // Past t = pi/2 the other branch begins: the pen is lifted there.
             const double cosinus = std::cos(t);
@@ -298,7 +298,8 @@ bool RysujOkragRownania(OknoWykresow& o, double& a, double& b, double& c)
                        IkonaKomunikatu::Informacja);
         return false;
     }
-    if (!(o.wykres->WykresPrzesuniety && (JestWykres || o.wykres->OkragPierwszy == -1))) OkragR = static_cast<float>(c);
+    if (!(o.wykres->WykresPrzesuniety && (JestWykres || o.wykres->OkragPierwszy == -1)))
+        o.obiekty.OkragR = static_cast<float>(c);
     const bool kreskowana = Zaznaczony(o.kolumnaPrawa.styl);
     const bool poziomy = Wcisniety(o.pasek.wypel[0]), pionowy = Wcisniety(o.pasek.wypel[1]);
     int wypelnienie = 1;
@@ -317,19 +318,20 @@ bool RysujOkragRownania(OknoWykresow& o, double& a, double& b, double& c)
     } else if (rodzaj == wykres::Okrag) {
         if (o.obiekty.RuchMyszy == 1 && !Zaznaczony(o.narzedzia.check_wektor) && !Zaznaczony(o.menus.funkcje_rysowania))
             ZetrzyjPromien(o.obiekty, p, a, b, kolor, bazowa);
-        OkragX = static_cast<float>(a);
+        o.obiekty.OkragX = static_cast<float>(a);
         o.obiekty.OkragY = static_cast<float>(b);
         if (Zaznaczony(o.kolumnaPrawa.Check[3])) p.PunktRysuj(a, b, kolor);
-        DodajOkragRownania(o.obiekty, OkragX, o.obiekty.OkragY, OkragR, wypelnienie, styl, static_cast<Kolor>(kolor));
+        DodajOkragRownania(o.obiekty, o.obiekty.OkragX, o.obiekty.OkragY, o.obiekty.OkragR, wypelnienie, styl,
+                           static_cast<Kolor>(kolor));
         p.UstawStylLinii(static_cast<StylLinii>(styl));
         p.UstawGruboscPiora(szerokosc);
         p.UstawKolorWypelnienia(kolor);
-        p.Okrag(OkragX, o.obiekty.OkragY, OkragR, kolor);
-        o.obiekty.PromienWielokata = OkragR;
+        p.Okrag(o.obiekty.OkragX, o.obiekty.OkragY, o.obiekty.OkragR, kolor);
+        o.obiekty.PromienWielokata = o.obiekty.OkragR;
         if (o.obiekty.NarzedzieOkrag && Zaznaczony(o.menus.funkcje_rysowania)) o.uslugi.ZaznaczOkregi();
         if (o.obiekty.NarzedziePunkt || o.obiekty.NarzedzieOdcinek) {
             p.UstawGruboscPiora(o.stan.RozmiarKropkiNorm);
-            p.PunktRysuj(OkragX, o.obiekty.OkragY, static_cast<long>(KolorRysowania));
+            p.PunktRysuj(o.obiekty.OkragX, o.obiekty.OkragY, static_cast<long>(KolorRysowania));
         }
     }
     if (rodzaj == wykres::Elipsa) {

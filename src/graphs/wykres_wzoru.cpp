@@ -278,7 +278,7 @@ void Wykresy::PrzecieciaWzoru(double krok)
                 std::string roznica = WzorPoprzedni + "-(" + WzorBiezacy + ")";
                 std::string wzor = WzorBiezacy;
                 wykres.TekstRownania = WzorPoprzedni + "=" + WzorBiezacy;
-                if (SzukajMiejscZerowych(roznica, wzor, s) > 0) WlaczWzor(true);
+                if (SzukajMiejscZerowych(roznica, wzor, s, o.obiekty) > 0) WlaczWzor(true);
             }
         }
     }

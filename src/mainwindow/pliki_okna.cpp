@@ -284,7 +284,7 @@ void PlikiOkna::Demo1()
     TekstyWspolczynnikow[11][0] = FormatOgolny(ZaokraglijParzyscie(5.6, 2));
     TekstyWspolczynnikow[11][1] = "-2";
     TekstyWspolczynnikow[11][4] = "1";
-    OkragX = 5.6F;
+    okno_.obiekty.OkragX = 5.6F;
     okno_.obiekty.OkragY = -2;
     const Kolor kolor = KolorRysowania;
     double a = 5.6, b = -2, c = 1;

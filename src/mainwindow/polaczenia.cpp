@@ -100,6 +100,26 @@ void PolaczeniaOkna::CzyscWykresy()
     okno_.wykresy().wykres.ZerujCzyszczeniem();
 }
 
+void PolaczeniaOkna::ParametryOkregu(double a, double b, double c)
+{
+    StanWykresu& w = okno_.wykresy().wykres;
+    w.ParA = a;
+    w.ParB = b;
+    w.ParC = c;
+}
+
+std::string PolaczeniaOkna::WzorFunkcji()
+{
+    return okno_.wykresy().wykres.WzorFunkcji;
+}
+bool PolaczeniaOkna::ZakonczPrzesuniecie()
+{
+    StanWykresu& w = okno_.wykresy().wykres;
+    if (!w.WykresPrzesuniety || !(JestWykres || w.OkragPierwszy == -1)) return false;
+    w.WykresPrzesuniety = false;
+    return true;
+}
+
 void PolaczeniaOkna::RysujFigurePrzek()
 {
     okno_.geometria().RysujFigurePrzek();

@@ -22,6 +22,9 @@ public:
     std::optional<double> WartoscRodziny() override;
     void funDow() override;
     void klawiszeZamknij() override;
+    void ParametryOkregu(double a, double b, double c) override;
+    std::string WzorFunkcji() override;
+    bool ZakonczPrzesuniecie() override;
     void rezerwaclick() override;
     void RuchStrzalkami(int KeyCode, int Shift) override;
     void ZerujWykresy() override;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "analysis/miejsca_zerowe.h"
+#include "common/obiekty.h"
 #include "common/stan_okna.h"
 #include "common/stan_rysunku.h"
 #include "common/tablice.h"
@@ -17,6 +18,7 @@ const std::string kSep = "------------------------------\r\n";
 
 class MiejscaZeroweTest : public ::testing::Test {
 protected:
+    Obiekty obiekty;
     void SetUp() override
     {
         StanOknaGlownego stan;
@@ -170,7 +172,7 @@ TEST_F(MiejscaZeroweTest, DwaWykresyDajaPunktWspolny)
     WzorBiezacy = "2-x";
     DrugiWykres = true;
     std::string roznica = "x-(2-x)", wzor = "2-x";
-    EXPECT_EQ(SzukajMiejscZerowych(roznica, wzor, 0.04), 1);
+    EXPECT_EQ(SzukajMiejscZerowych(roznica, wzor, 0.04, obiekty), 1);
     EXPECT_EQ(TekstWzoru, kSep + "x1=1      y1=1\r\n" + kSep);
     EXPECT_EQ(NrPunktuWzoru, 1);
     EXPECT_FLOAT_EQ(PunktyWzoruX[1], 1);
@@ -183,7 +185,7 @@ TEST_F(MiejscaZeroweTest, BiegunNieJestPunktemWspolnym)
     WzorBiezacy = "1/x";
     DrugiWykres = true;
     std::string roznica = "0-(1/x)", wzor = "1/x";
-    EXPECT_EQ(SzukajMiejscZerowych(roznica, wzor, 0.04), 0);
+    EXPECT_EQ(SzukajMiejscZerowych(roznica, wzor, 0.04, obiekty), 0);
     EXPECT_EQ(TekstWzoru, "");
 }
 
@@ -210,7 +212,7 @@ TEST_F(MiejscaZeroweTest, PunktyWspolneObokBiegunowIPrzeciecPlaskich)
         DrugiWykres = true;
         PunktyWykluczone = p.wykluczone;
         std::string roznica = WzorPoprzedni + "-(" + WzorBiezacy + ")", wzor = WzorBiezacy;
-        SzukajMiejscZerowych(roznica, wzor, 0.04);
+        SzukajMiejscZerowych(roznica, wzor, 0.04, obiekty);
         EXPECT_EQ(TekstWzoru, p.lista) << p.nazwa;
     }
 }
@@ -222,12 +224,12 @@ TEST_F(MiejscaZeroweTest, JedenWykresNumerujeWlasneZera)
     DrugiWykres = true;  // cleared: there is no previous formula
     IndeksWykresu = 0;
     std::string roznica = "x*x-1", wzor = "x*x-1";
-    EXPECT_EQ(SzukajMiejscZerowych(roznica, wzor, 0.04), 2);
+    EXPECT_EQ(SzukajMiejscZerowych(roznica, wzor, 0.04, obiekty), 2);
     EXPECT_EQ(TekstWzoru, kSep + "x1=-1\r\n" + kSep + "x2=1\r\n");
     EXPECT_EQ(IndeksWykresu, -1);
     TekstWzoru.clear();
     ArgumentyCalkowite = true;
-    EXPECT_EQ(SzukajMiejscZerowych(roznica, wzor, 0.04), 0);
+    EXPECT_EQ(SzukajMiejscZerowych(roznica, wzor, 0.04, obiekty), 0);
 }
 
 TEST_F(MiejscaZeroweTest, PunktNaProstejPionowej)

@@ -10,7 +10,11 @@
 #include <QTest>
 #include <cmath>
 
+#include "common/tablice.h"
+#include "engine/liczby.h"
 #include "graphs/okno_rysowania.h"
+#include "graphs/stan_wykresu.h"
+#include "graphs/wykresy.h"
 #include "platform/napisy.h"
 
 namespace narvoA {
@@ -215,6 +219,77 @@ TEST_F(GestyTest, ConcentricCirclesGrowInProportionWithTheOneDragged)
     Kreska(1, 0, 1.5, 0);
     EXPECT_NEAR(obiekty().Okregi[0].r, 1.5, 0.02);
     EXPECT_NEAR(obiekty().Okregi[1].r, 3, 0.04);
+}
+
+// The circle family of the conic keypad follows the canvas: the circle drawn
+// or resized last is its current curve, and its boxes show the radius while
+// its key is pressed.
+class OkragRodzinyTest : public GestyTest {
+protected:
+    void SetUp() override
+    {
+        GestyTest::SetUp();
+        Narzedzie(okno->narzedzia.PrzybornikOkregi);
+        okno->pasek.row_klawisz[0]->UstawWcisniety(true);
+    }
+    void OczekujRodziny(double a, double b, double c) const
+    {
+        const StanWykresu& w = okno->wykresy().wykres;
+        EXPECT_NEAR(w.ParA, a, 0.03);
+        EXPECT_NEAR(w.ParB, b, 0.03);
+        EXPECT_NEAR(w.ParC, c, 0.03);
+        EXPECT_NEAR(obiekty().OkragX, a, 0.03);
+        EXPECT_NEAR(obiekty().OkragY, b, 0.03);
+        EXPECT_NEAR(obiekty().OkragR, c, 0.03);
+        EXPECT_NEAR(Val(TekstyWspolczynnikow[11][4]), c, 0.03);
+    }
+};
+
+TEST_F(OkragRodzinyTest, ANewCircleIsTheFamilysCurveAndItsRadiusFollowsTheHand)
+{
+    Nacisnij(1, -1);
+    Przesun(2.5, -1);
+    EXPECT_EQ(Napis(okno->pasek.danie[4]), "1.5");
+    Przesun(3, -1);
+    Pusc(3, -1);
+    OczekujRodziny(1, -1, 2);
+    EXPECT_NEAR(Val(TekstyWspolczynnikow[11][0]), 1, 0.03);
+    EXPECT_NEAR(Val(TekstyWspolczynnikow[11][1]), -1, 0.03);
+    EXPECT_NEAR(obiekty().PromienWielokata, 2, 0.03);
+}
+
+TEST_F(OkragRodzinyTest, AResizedCircleTakesTheFamilyWithItsOwnCentre)
+{
+    Kreska(-3, 2, -2, 2);
+    Okrag* c = obiekty().NowyOkrag();
+    *c = Okrag{1, 0, 1, 1, 1, 0, KolorRysowania, "O2"};
+    // The rim dragged from (2, 0) out to (3, 0): the last circle is this one,
+    // not the one drawn before it.
+    Kreska(2, 0, 3, 0);
+    OczekujRodziny(1, 0, 2);
+    EXPECT_EQ(Napis(okno->pasek.danie[4]), "2");
+}
+
+TEST_F(OkragRodzinyTest, AMovedCircleIsTheLastCircleAndItsCentreBoxesFollow)
+{
+    Okrag* c = obiekty().NowyOkrag();
+    *c = Okrag{0, 0, 1.5, 1, 1, 0, KolorRysowania, "O1"};
+    Nacisnij(0, 0);
+    Przesun(2, 1);
+    EXPECT_EQ(Napis(okno->pasek.danie[0]), "2");
+    EXPECT_EQ(Napis(okno->pasek.danie[1]), "1");
+    Pusc(2, 1);
+    EXPECT_NEAR(obiekty().OkragX, 2, 0.03);
+    EXPECT_NEAR(obiekty().OkragY, 1, 0.03);
+    EXPECT_NEAR(obiekty().OkragR, 1.5, 0.001);
+}
+
+TEST_F(GestyTest, AStrokeEndsTheTracingOfAPointAlongAGraph)
+{
+    okno->plaszczyzna().rysunek.PunktNaKrzywej = 1;
+    Kreska(0, 0, 2, 1);
+    EXPECT_EQ(okno->plaszczyzna().rysunek.PunktNaKrzywej, 0);
+    EXPECT_NEAR(Val(TekstyWspolczynnikow[11][4]), std::hypot(2, 1), 0.03);
 }
 
 TEST_F(GestyTest, TheTopPointDraggedToHalfTheRadiusHalvesTheAspect)

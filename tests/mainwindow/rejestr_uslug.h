@@ -41,6 +41,9 @@ public:
     std::optional<double> WartoscRodziny() override { return std::nullopt; }
     void funDow() override {}
     void klawiszeZamknij() override {}
+    void ParametryOkregu(double, double, double) override {}
+    std::string WzorFunkcji() override { return {}; }
+    bool ZakonczPrzesuniecie() override { return false; }
     void rezerwaclick() override {}
 
 private:

@@ -4,6 +4,7 @@
 // redraws its objects, the text window trims the W&zor text. The main window
 // fills it in with the subsystems it owns.
 #include <optional>
+#include <string>
 
 #include "common/rodzina.h"
 
@@ -35,6 +36,14 @@ public:
     // released: the drawing toolbox takes over the formula bar.
     virtual void funDow() = 0;
     virtual void klawiszeZamknij() = 0;
+    // The circle family's parameters of the current curve kind (centre x,
+    // centre y, radius): the circle last made or changed on the canvas.
+    virtual void ParametryOkregu(double a, double b, double c) = 0;
+    // The right-hand side of the equation drawn last; true once after the
+    // current graph was translated by a vector and drawn (the translation is
+    // then forgotten).
+    virtual std::string WzorFunkcji() = 0;
+    virtual bool ZakonczPrzesuniecie() = 0;
     // Statistics: the tables beside the canvas shown as the table key says.
     virtual void rezerwaclick() = 0;
 
