@@ -19,6 +19,7 @@ int IndeksWykresu = -1, NrWierszaWykresu = -1, LiczbaWzorowPrzeciec = 1;
 bool JestWykres = false, DrugiWykres = false, WzorZWarunkiem = false, ZawieraInt = false,
      ParametrycznaNarysowana = false;
 int ProstaPionowa = 0, PionowaPierwsza = 0, CzescCalkowita = 0;
+int TrybProstej = 0;
 std::string WzorPoprzedni;
 std::string TekstWzoru, TekstAsymptot;
 bool TrybZbiorow = false;

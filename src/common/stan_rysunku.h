@@ -45,6 +45,9 @@ extern int LiczbaPunktowWykresu;
 extern int IndeksWykresu, NrWierszaWykresu, LiczbaWzorowPrzeciec;
 extern bool JestWykres, DrugiWykres, WzorZWarunkiem, ZawieraInt, ParametrycznaNarysowana;
 extern int ProstaPionowa, PionowaPierwsza, CzescCalkowita;
+// The form in which the keypad's line was entered: 1 explicit, 2 general, 0
+// another key (the parallel and perpendicular tools read it).
+extern int TrybProstej;
 extern std::string WzorPoprzedni;
 // The samples of the last parametric or polar curve (slot 0 of the graphs'
 // samples, x in PunktyWykresuY and y in PunktyWykresuX, 0..n-1), and the r

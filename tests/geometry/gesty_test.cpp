@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QRadioButton>
 #include <QTest>
 #include <cmath>
 
@@ -16,6 +17,7 @@
 #include "graphs/stan_wykresu.h"
 #include "graphs/wykresy.h"
 #include "platform/napisy.h"
+#include "platform/przycisk.h"
 
 namespace narvoA {
 namespace {
@@ -290,6 +292,27 @@ TEST_F(GestyTest, AStrokeEndsTheTracingOfAPointAlongAGraph)
     Kreska(0, 0, 2, 1);
     EXPECT_EQ(okno->plaszczyzna().rysunek.PunktNaKrzywej, 0);
     EXPECT_NEAR(Val(TekstyWspolczynnikow[11][4]), std::hypot(2, 1), 0.03);
+}
+
+TEST_F(GestyTest, TwoVectorStrokesAreSummedFromTheFirstTailInTheOtherColour)
+{
+    WyjdzZEdycji();
+    okno->narzedzia.check_wektor->setChecked(true);
+    Kreska(0, 0, 2, 0);
+    Kreska(2, 0, 2, 2);
+    ASSERT_EQ(obiekty().LiczbaWektorow, 2);
+    emit okno->narzedzia.suma_wek->Click();
+    ASSERT_EQ(obiekty().LiczbaWektorow, 4);
+    const Wektor& suma = obiekty().Wektory[3];
+    EXPECT_NEAR(suma.x1, 0, 0.03);
+    EXPECT_NEAR(suma.x2, 2, 0.03);
+    EXPECT_NEAR(suma.y2, 2, 0.03);
+    const long kolorSumy = static_cast<long>(okno->kolumnaPrawa.param[3]->isChecked() ? KolorWykresu2 : KolorWykresu1);
+    EXPECT_EQ(static_cast<long>(suma.kolor), kolorSumy);
+    EXPECT_TRUE(Blisko(1, 1, kolorSumy));
+    EXPECT_NEAR(Val(TekstyXY[1][0]), 2, 0.03);
+    EXPECT_NEAR(Val(TekstyXY[1][1]), 2, 0.03);
+    EXPECT_EQ(obiekty().LiczbaBokow, 0);
 }
 
 TEST_F(GestyTest, TheTopPointDraggedToHalfTheRadiusHalvesTheAspect)
