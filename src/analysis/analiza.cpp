@@ -12,10 +12,6 @@ namespace narvoA {
 
 using namespace kontrolki;
 
-// The vector walk comes with its own work; until then Esc only closes its panel.
-void Analiza::ZerujPunktNaKrzywej() {}
-void Analiza::KrokWektoraEscape() {}
-
 void Analiza::mnu_parametry_wzor_Click()
 {
     if (TekstWzoru.empty()) return;

@@ -116,7 +116,8 @@ public:
     void Otocz();
     void otoczenie_koniec_Click();
     void granica_nieskonczonosc_Click(QCheckBox* c);
-    // Forgets the walk of the vector along a translated graph.
+    // After a graph was translated by a vector: the row of copies of the
+    // vector standing on the untranslated graph across the view, once.
     void ZerujPunktNaKrzywej();
     // The menu item "W&zor": the formulas with their points, then the
     // asymptotes, in one box.
