@@ -1,10 +1,12 @@
 #include "geometry/geometria.h"
 
 #include <QAction>
+#include <QFrame>
 #include <QRadioButton>
 
 #include "mainwindow/panels/kontrolki.h"
 #include "mainwindow/panels/panele.h"
+#include "platform/filtr_zdarzen.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/plotno.h"
 #include "platform/przycisk.h"
@@ -41,6 +43,11 @@ void Geometria::Polacz(const OknoGeometrii& okno)
     }
     for (Przycisk* b : {p.PrzybornikTrojkat, p.PrzybornikWystawProstop})
         if (b) QObject::connect(b, &Przycisk::MouseUp, &kontekst_, [this](int, int, double, double) { Fokus(); });
+    if (p.przybornik)
+        PoZdarzeniu(&kontekst_, p.przybornik, QEvent::MouseButtonRelease, [this](QEvent*) {
+            Fokus();
+            return false;
+        });
     if (p.check_odcinek)
         QObject::connect(p.check_odcinek, &QRadioButton::clicked, &kontekst_, [this] { check_odcinek_Click(); });
     if (p.InfoEdycja) QObject::connect(p.InfoEdycja, &Przycisk::Click, &kontekst_, [this] { InfoEdycja_Click(); });

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
+#include "common/stan_okna.h"
 #include "common/stan_rysunku.h"
 #include "geometry/geometria.h"
 #include "mainwindow/panels/kontrolki.h"
@@ -74,6 +75,9 @@ void Geometria::WlaczPrzybornik()
     Wlacz(o.kolumnaPrawa.pole_f, false);
     obiekty.OdcinekWybrany = -1;
     Pokaz(o.kalk.Frame2, true);
+    // The fill keys are the pupil's while the toolbox is on: the plotter
+    // leaves them alone.
+    o.stan.PierwszyWypel = false;
     Pokaz(o.narzedzia.przybornik, true);
     Wcisnij(o.pasek.wypel[0], !ZapamietanyWypel0);
     Wcisnij(o.pasek.wypel[1], !ZapamietanyWypel1);
@@ -115,6 +119,7 @@ void Geometria::WylaczPrzybornik()
     Wlacz(o.pasek.row_pow, true);
     Wlacz(o.kolumnaPrawa.pan, true);
     Wlacz(o.kolumnaPrawa.pole_f, true);
+    o.stan.PierwszyWypel = true;
 
     ZapamietanyKlawiszOdc = !Wcisniety(o.narzedzia.PrzybornikOdc);
     ZapamietanyWypel0 = !Wcisniety(o.pasek.wypel[0]);

@@ -36,13 +36,26 @@ TEST_F(PrzybornikTest, TheMenuItemSwitchesItOnWithTheSegmentToolAndOffWithNoTool
     EXPECT_TRUE(obiekty().NarzedzieOdcinek);
     EXPECT_TRUE(okno->narzedzia.PrzybornikOdc->JestWcisniety());
     EXPECT_TRUE(okno->plaszczyzna().AutoredrawWlaczony());
+    EXPECT_FALSE(okno->stan.PierwszyWypel) << "the plotter leaves the fill keys alone";
     Przelacz();
     EXPECT_FALSE(Wlaczony());
     EXPECT_FALSE(obiekty().NarzedzieOdcinek);
+    EXPECT_TRUE(okno->stan.PierwszyWypel);
     // Autoredraw was off when the toolbox came on: it goes off again.
     EXPECT_FALSE(okno->plaszczyzna().AutoredrawWlaczony());
     Przelacz();
     EXPECT_TRUE(obiekty().NarzedzieOdcinek);
+}
+
+TEST_F(PrzybornikTest, AReleaseOnThePanelGivesTheKeysBackToTheCanvas)
+{
+    okno->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    Przelacz();
+    okno->pasek.Text3->setFocus();
+    ASSERT_TRUE(okno->pasek.Text3->hasFocus());
+    QTest::mouseRelease(okno->narzedzia.przybornik, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_TRUE(okno->pic1->hasFocus());
 }
 
 TEST_F(PrzybornikTest, ClickedPointsTakeThePoolsLettersAndStayThroughAZoomAndTheToggle)

@@ -67,6 +67,12 @@ protected:
     ZadawaniePytania stare_;
 };
 
+TEST_F(TabliczkaMOkno, TheWindowHasItsBackgroundPictureAndItsIcon)
+{
+    EXPECT_FALSE(okno->palette().brush(QPalette::Window).texture().isNull());
+    EXPECT_FALSE(okno->windowIcon().isNull());
+}
+
 TEST_F(TabliczkaMOkno, ClickPaintsTheRectangleAndEnterItsTranspose)
 {
     okno->tablica_Click(3, 4);

@@ -6,6 +6,8 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QFrame>
+#include <QIcon>
+#include <QPixmap>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
@@ -81,6 +83,32 @@ public:
     }
 };
 
+// The window's background picture, drawn by us: the design's light blue
+// with faint multiplication signs, one tile repeated.
+QPixmap TloOkna()
+{
+    QPixmap tlo(64, 64);
+    tlo.fill(KolorZWin(0x80C0FF));
+    QPainter p(&tlo);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(255, 255, 255, 90), 3, Qt::SolidLine, Qt::RoundCap));
+    for (const QPointF c : {QPointF(16, 16), QPointF(48, 48)}) {
+        p.drawLine(c + QPointF(-6, -6), c + QPointF(6, 6));
+        p.drawLine(c + QPointF(-6, 6), c + QPointF(6, -6));
+    }
+    return tlo;
+}
+
+// The window's icon: the ball of the cells.
+QIcon IkonaOkna()
+{
+    QPixmap ikona(32, 32);
+    ikona.fill(Qt::transparent);
+    QPainter p(&ikona);
+    RysujKulke(p, QRectF(0, 0, 32, 32));
+    return QIcon(ikona);
+}
+
 // The built-in reward picture, drawn by us: a gold star.
 QImage ObrazStartowy()
 {
@@ -136,9 +164,10 @@ void tabliczkaM::Form_Load()
 {
     setAutoFillBackground(true);
     QPalette p = palette();
-    p.setColor(QPalette::Window, KolorZWin(0x80C0FF));
+    p.setBrush(QPalette::Window, TloOkna());
     p.setColor(QPalette::WindowText, KolorZWin(0x800080));
     setPalette(p);
+    setWindowIcon(IkonaOkna());
     UtworzKontrolki();
     UstawRozmiar(kSiatka + 50, kSiatka + 900);
     szerBazowa_ = Szerokosc();
