@@ -5,7 +5,9 @@
 #include <QTimer>
 #include <QDesktopServices>
 #include <QFile>
+#include <QLineEdit>
 #include <QTextBrowser>
+#include <QTest>
 #include <QUrl>
 
 #include "common/rodzaje.h"
@@ -13,6 +15,8 @@
 #include "common/tablice.h"
 #include "engine/zmienne.h"
 #include "glowne_okno.h"
+#include "lessons/rownania/rownania.h"
+#include "platform/napisy.h"
 #include "nazwa_wiersza.h"
 
 namespace narvoA {
@@ -53,7 +57,7 @@ TEST_P(MiejscaZerowe, OdmowyIPrzekazanyPrzedzial)
     // The equation window is modal: note it and the main window behind it, and close it.
     QString modalne;
     bool glowneWidoczne = false;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, okno.get(), [&] {
         if (QWidget* m = QApplication::activeModalWidget()) {
             modalne = m->objectName();
             glowneWidoczne = okno->isVisible();
@@ -85,6 +89,30 @@ INSTANTIATE_TEST_SUITE_P(
                       WierszRownan{"rodzaj_16_nigdy", 0, 16, "x", kNieDlaTej},
                       WierszRownan{"rodzaj_21_nigdy", 0, 21, "x", kNieDlaTej}),
     NazwaWiersza{});
+
+TEST_F(GlowneOknoTest, MiejscaZeroweZWykresemPoPrzelaczeniuPrzybornika)
+{
+    // Drawn, the toolbox switched on (its Autoredraw redraw resets the
+    // function's text), an interval marked: the window shows the formula.
+    Otworz();
+    okno->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    okno->pasek.Text3->setFocus();
+    QTest::keyClicks(okno->pasek.Text3, "x^2-3");
+    QTest::keyClick(okno->pasek.Text3, Qt::Key_Return);
+    okno->menus.funkcje_rysowania->trigger();
+    obiekty().OdcinekX1 = 1;
+    obiekty().OdcinekX2 = 2;
+    std::string funkcja;
+    QTimer::singleShot(0, okno.get(), [&] {
+        if (auto* m = qobject_cast<rownania*>(QApplication::activeModalWidget())) {
+            funkcja = Napis(m->tek(7));
+            m->close();
+        }
+    });
+    okno->menus.rozw_rownan->trigger();
+    EXPECT_EQ(funkcja, "x^2-3");
+}
 
 TEST_F(GlowneOknoTest, MiejscaZeroweMowiaPoAngielsku)
 {
