@@ -229,7 +229,10 @@ void ulamki::cwicz1()
                 }
             }
             PamiecRysunku = fn;
-            const auto [kolumny, wiersze] = Siatka(D1, D2, r.Mianownik);
+            // Named copies: a lambda cannot capture a structured binding
+            // under every compiler the project builds with.
+            const std::pair<double, double> siatka = Siatka(D1, D2, r.Mianownik);
+            const double kolumny = siatka.first, wiersze = siatka.second;
             if (fn == 0) fn = kolumny;
             if (!CaloscPokazana) j = 2;
             if (p1 > 0 && p2 > 0) {
@@ -285,7 +288,10 @@ void ulamki::cwicz1()
         tlo->UstawGruboscPiora(2);
         tlo->UstawKolorPiora(kCzerwony);
         if (p1 > 0 && p2 > 0) {
-            const auto [kolumny, wiersze] = Siatka(D1, D2, r.Mianownik);
+            // Named copies: a lambda cannot capture a structured binding
+            // under every compiler the project builds with.
+            const std::pair<double, double> siatka = Siatka(D1, D2, r.Mianownik);
+            const double kolumny = siatka.first, wiersze = siatka.second;
             if (fn == 0) fn = kolumny;
             double a = kolumny, b = wiersze - 1;
             const double h = nwd(WartoscPola(mianownik[IndeksPola - 1]), fn);
