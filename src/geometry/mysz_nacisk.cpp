@@ -23,6 +23,7 @@
 #include "mainwindow/panels/panele.h"
 #include "mainwindow/plane/plaszczyzna.h"
 #include "mainwindow/plane/uslugi.h"
+#include "platform/kursory.h"
 #include "platform/napisy.h"
 #include "platform/plotno.h"
 #include "platform/strona_kodowa.h"
@@ -304,6 +305,7 @@ void Geometria::PoczatekKreski(int, double X, double Y)
     obiekty.SrodekZKlikniecia = 0;
     PioroKreski();
     obiekty.ZrodloPunktu = -1;
+    p.setCursor(KursorRysowania());
     const bool rysowanie = Zaznaczony(o.kolumnaPrawa.Check[3]);
     obiekty.ZmianaObiektow = rysowanie ? 0 : -1;
     gest.GruboscKropki = Widoczny(o.boczny.Panel_przek) ? 1 : 2;

@@ -69,6 +69,7 @@ TEST_F(GestyTest, AStrokeIsSegmentABAndAStrokeFromBIsNamedFromB)
     EXPECT_EQ(Napis(okno->narzedzia.OdcinkiPunkty), "BD");
     EXPECT_EQ(obiekty().Odcinki[1].x1, obiekty().Odcinki[0].x2);
     EXPECT_EQ(obiekty().LiczbaBokow, 2);
+    EXPECT_EQ(okno->pic1->cursor().shape(), Qt::BitmapCursor) << "the canvas's own pointer picture";
 }
 
 TEST_F(GestyTest, ASlipOfTheHandMakesNoSegmentAndNoCircle)

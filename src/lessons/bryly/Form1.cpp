@@ -26,6 +26,7 @@
 #include "lessons/kit/napisy_lekcji.h"
 #include "lessons/kit/skala.h"
 #include "mainwindow/panels/tworzenie.h"
+#include "platform/kursory.h"
 #include "platform/czcionki.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/klawisze.h"
@@ -107,22 +108,6 @@ Rysunek Litera(QString litera)
         p.setPen(Qt::darkBlue);
         p.drawText(r, Qt::AlignCenter, litera);
     };
-}
-
-// The pointer of the drawing boxes: a thin cross with a gap at its centre,
-// so the point drawn on stays in view.
-QCursor KursorRysowania()
-{
-    QPixmap obraz(21, 21);
-    obraz.fill(Qt::transparent);
-    QPainter p(&obraz);
-    p.setPen(QPen(Qt::black, 1));
-    p.drawLine(10, 0, 10, 7);
-    p.drawLine(10, 13, 10, 20);
-    p.drawLine(0, 10, 7, 10);
-    p.drawLine(13, 10, 20, 10);
-    p.drawPoint(10, 10);
-    return QCursor(obraz, 10, 10);
 }
 
 }  // namespace
