@@ -14,10 +14,13 @@ namespace narvoA {
 
 namespace {
 
+constexpr const char* kNazwaFiltra = "narvoFiltrPola";
+
 class FiltrPola : public QObject {
 public:
     FiltrPola(QWidget* pole, ZdarzeniaPola z) : QObject(pole), pole_(pole), z_(std::move(z))
     {
+        setObjectName(kNazwaFiltra);
         pole->installEventFilter(this);
         // A multi-line box takes its mouse on its viewport.
         if (auto* p = qobject_cast<QPlainTextEdit*>(pole)) p->viewport()->installEventFilter(this);
@@ -94,6 +97,12 @@ private:
 void PodlaczPole(QWidget* pole, ZdarzeniaPola zdarzenia)
 {
     new FiltrPola(pole, std::move(zdarzenia));
+}
+
+void OdlaczPola(QWidget* okno)
+{
+    for (QObject* f : okno->findChildren<QObject*>(QLatin1String(kNazwaFiltra)))
+        delete f;
 }
 
 }  // namespace narvoA

@@ -27,5 +27,9 @@ struct ZdarzeniaPola {
 // For a QLineEdit or a QPlainTextEdit (and any other widget for the clicks
 // and the focus).
 void PodlaczPole(QWidget* pole, ZdarzeniaPola zdarzenia);
+// Drops the handlers of every box inside `okno`: a window whose handlers
+// are members calls it in its destructor, since the closing that follows
+// still moves the focus out of its boxes.
+void OdlaczPola(QWidget* okno);
 
 }  // namespace narvoA

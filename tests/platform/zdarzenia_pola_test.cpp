@@ -13,11 +13,12 @@ namespace {
 
 TEST(ZdarzeniaPola, ReplacedKeyIsTypedAndTheRestReachTheirHandlers)
 {
+    // The flags outlive the window, whose closing takes the focus away too.
+    bool opuszczone = false;
+    int przycisk = 0;
     QWidget okno;
     auto* pole = new QLineEdit(&okno);
     auto* drugie = new QLineEdit(&okno);
-    bool opuszczone = false;
-    int przycisk = 0;
     PodlaczPole(pole, {.KeyPress =
                            [](int& kod) {
                                if (kod == 'x') kod = 0;

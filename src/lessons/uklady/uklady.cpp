@@ -111,7 +111,10 @@ bool OtworzUklady(QWidget* opener)
     return PokazLekcje(JednoOkno<uklady>(), opener);
 }
 
-uklady::~uklady() = default;
+uklady::~uklady()
+{
+    OdlaczPola(this);
+}
 
 void uklady::UtworzKontrolki()
 {
