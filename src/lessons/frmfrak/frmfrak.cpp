@@ -82,6 +82,11 @@ frmfrak::frmfrak() : OknoLekcji("frmfrak")
     UtworzKontrolki();
 }
 
+frmfrak::~frmfrak()
+{
+    OdlaczPola(this);
+}
+
 void frmfrak::UtworzKontrolki()
 {
     plotno = Nazwij(new Plotno(this), "plotno");

@@ -21,6 +21,7 @@ class frmfrak : public OknoLekcji, private fraktale::Rysowanie {
 
 public:
     frmfrak();
+    ~frmfrak() override;
 
     Plotno* plotno;  // the window's own surface, behind its controls
     Przycisk *command3d1, *command3d4, *command3d6, *command3d3, *command3d2, *Command3d5;

@@ -140,6 +140,11 @@ labi::labi() : OknoLekcji("labi")
     UtworzKontrolki();
 }
 
+labi::~labi()
+{
+    OdlaczPola(this);
+}
+
 void labi::UtworzKontrolki()
 {
     plotno = Nazwij(new Plotno(this), "plotno");

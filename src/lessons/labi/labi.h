@@ -28,6 +28,7 @@ class labi : public OknoLekcji {
 
 public:
     labi();
+    ~labi() override;
 
     Plotno* plotno;  // the window's surface, user units (5, 5) … (340, 245)
     QLineEdit *Text1, *Text2;

@@ -100,6 +100,11 @@ liczby1::liczby1() : OknoLekcji("liczby1")
     UtworzKontrolki();
 }
 
+liczby1::~liczby1()
+{
+    OdlaczPola(this);
+}
+
 void liczby1::UtworzKontrolki()
 {
     QPalette paleta = palette();

@@ -24,6 +24,7 @@ class liczby1 : public OknoLekcji {
 
 public:
     liczby1();
+    ~liczby1() override;
 
     QMenuBar* menu;
     QAction *nacisk, *info, *wyjscie;

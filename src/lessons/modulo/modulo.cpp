@@ -62,6 +62,11 @@ modulo::modulo() : OknoLekcji("modulo")
     PodlaczZdarzenia();
 }
 
+modulo::~modulo()
+{
+    OdlaczPola(this);
+}
+
 void modulo::UtworzKontrolki()
 {
     QPalette paleta = palette();

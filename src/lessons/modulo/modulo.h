@@ -23,6 +23,7 @@ class modulo : public OknoLekcji {
 
 public:
     modulo();
+    ~modulo() override;
 
     // The window its closing shows again (the lotto window).
     QPointer<QWidget> otwierajacy;

@@ -114,6 +114,11 @@ rozklad::rozklad() : OknoLekcji("rozklad")
     PodlaczZdarzenia();
 }
 
+rozklad::~rozklad()
+{
+    OdlaczPola(this);
+}
+
 void rozklad::UtworzKontrolki()
 {
     UstawTlo(this, kTloOkna);

@@ -31,6 +31,7 @@ class rozklad : public OknoLekcji {
 
 public:
     rozklad();
+    ~rozklad() override;
 
     QMenuBar* menu;
     QAction *info, *wyjscie;

@@ -140,6 +140,11 @@ totek::totek() : OknoLekcji("totek")
     PodlaczPole(Text3, {.MouseUp = [this] { Text3_MouseUp(); }});
 }
 
+totek::~totek()
+{
+    OdlaczPola(this);
+}
+
 void totek::UtworzKontrolki()
 {
     const ObszarOkna obszar(this, 7800, 5400);

@@ -20,6 +20,7 @@ class totek : public OknoLekcji {
 
 public:
     totek();
+    ~totek() override;
 
     QMenuBar* menu;
     QAction *tekst, *pseudo, *info, *koniec;
