@@ -3,26 +3,17 @@
 // band erased and drawn again, the attached ends moved, and the whole plane
 // redrawn, as a drag that redraws at every move costs. It must stay well
 // under one frame (16 ms).
-#include <QApplication>
 #include <QCheckBox>
-#include <QDir>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cmath>
-#include <memory>
 
-#include "common/narvoA.h"
 #include "common/obiekty.h"
-#include "engine/komunikat.h"
-#include "engine/zmienne.h"
 #include "geometry/geometria.h"
 #include "geometry/przywiazania.h"
 #include "geometry/tolerancja.h"
-#include "mainwindow/frmuklad.h"
 #include "mainwindow/plane/plaszczyzna.h"
-#include "platform/instancja.h"
+#include "okno_bench.h"
 #include "platform/plotno.h"
-#include "platform/strona_kodowa.h"
 
 namespace {
 
@@ -30,23 +21,13 @@ using namespace narvoA;
 
 void BM_RuchPrzeciagania(benchmark::State& state)
 {
-    QTemporaryDir folder, blokady;
-    QDir(folder.path()).mkdir("img");
-    Sciezka = ZUnicode(folder.path()) + "/";
-    UstawFolderBlokady(blokady.path());
-    UstawPokazywanieKomunikatu([](const std::string&, IkonaKomunikatu, const std::string&) {});
-    Jezyk = 1;
-    auto okno = std::make_unique<frmuklad>();
-    okno->Zaladuj();
-    okno->setGeometry(0, 0, 983, 737);
-    OknoUstawione = 1;
-    okno->tlumacz();
-    okno->show();
-    QApplication::processEvents();
+    // Every run starts from an empty plane: the runs share one window.
+    frmuklad* okno = Okno().okno.get();
+    okno->plaszczyzna().cmdstart_Click();
     okno->kolumnaPrawa.Check[3]->setChecked(true);
     Geometria& g = okno->geometria();
     Obiekty& o = g.obiekty;
-    g.funkcje_rysowania_Click();
+    if (!okno->menus.funkcje_rysowania->isChecked()) g.funkcje_rysowania_Click();
     for (int c = 0; c < 20; ++c) {
         Okrag* k = o.NowyOkrag();
         *k = Okrag{static_cast<float>(-3 + 0.3 * c), 0, 0.5f, 1, 1, 0, KolorRysowania, "O"};
@@ -71,8 +52,6 @@ void BM_RuchPrzeciagania(benchmark::State& state)
         okno->plaszczyzna().odswiez();
         benchmark::DoNotOptimize(okno->pic1->Obraz().constBits());
     }
-    okno.reset();
-    UstawFolderBlokady({});
 }
 BENCHMARK(BM_RuchPrzeciagania)->Unit(benchmark::kMillisecond);
 
@@ -80,11 +59,5 @@ BENCHMARK(BM_RuchPrzeciagania)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return narvoA::UruchomBenchmarki(argc, argv);
 }
