@@ -143,10 +143,7 @@ void frmuklad::rozw_rownan_Click()
     if (!wykres::BezMiejscZerowych(rodzaj) && !WzorBiezacy.empty()) {
         const Obiekty& ob = geometria().obiekty;
         PrzedzialRownania = Przedzial{ZaokraglijParzyscie(ob.OdcinekX1, 2), ZaokraglijParzyscie(ob.OdcinekX2, 2)};
-        // A redraw of the plane (the Autoredraw switch, the toolbox) resets
-        // the function's text and replays only the formula: show that one.
-        const std::string& funkcja = wykresy().wykres.WzorFunkcji;
-        rownania okno(DaneRownania{WzorBiezacy, funkcja.empty() ? WzorBiezacy : funkcja, PrzedzialRownania}, this);
+        rownania okno(DaneRownania{WzorBiezacy, wykresy().wykres.WzorFunkcji, PrzedzialRownania}, this);
         okno.exec();
         return;
     }
