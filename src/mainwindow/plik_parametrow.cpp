@@ -64,14 +64,4 @@ bool ZapiszPoziomSzkoly(int poziom)
     return false;
 }
 
-std::optional<int> CzytajSzybkosc()
-{
-    return Czytaj(kSzybkosc);
-}
-
-bool ZapiszSzybkosc(int szybkosc)
-{
-    return Zapisz(kSzybkosc, szybkosc);
-}
-
 }  // namespace narvoA::PlikParametrow

@@ -30,8 +30,4 @@ std::optional<int> CzytajPoziomSzkoly();
 // The level menu's write: a failure shows "Błąd zapisu." / "Mistake of record.".
 bool ZapiszPoziomSzkoly(int poziom);
 
-// The speed slider of the rational-numbers lesson, 0..20; failures are silent.
-std::optional<int> CzytajSzybkosc();
-bool ZapiszSzybkosc(int szybkosc);
-
 }  // namespace narvoA::PlikParametrow

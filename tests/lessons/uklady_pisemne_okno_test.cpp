@@ -304,7 +304,9 @@ TEST_F(SetnePisemneTest, DecimalAdditionShowsItsResultAfterTheSign)
     QTest::mouseClick(p().Start2[0], Qt::LeftButton);
     const std::string kolumny = okno->WynikKolumny;
     ASSERT_EQ(kolumny.size(), 5u);
-    if (okno->DrugaLiczba < 100) EXPECT_EQ(Tekst(p().cyfra2[1]), "0") << "values below one show their units 0";
+    if (okno->DrugaLiczba < 100) {
+        EXPECT_EQ(Tekst(p().cyfra2[1]), "0") << "values below one show their units 0";
+    }
     for (int i = 0; i < 5 && kolumny[4 - i] != ' '; ++i)
         Klawisz(p().cyfra3[i], kolumny[4 - i]);
     EXPECT_TRUE(Widac(p().ulamek_cztery));

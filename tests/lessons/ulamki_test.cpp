@@ -194,7 +194,9 @@ TEST_F(CwiczeniaDodawania, PierwszeZadaniaCwiczenia1MajaRowneMianownikiIUlamkiWl
     for (int i = 0; i < 12; ++i) {
         EXPECT_EQ(Napis(okno->mianownik[0]), Napis(okno->mianownik[1]));
         for (int f = 0; f < 2; ++f) {
-            if (i < 4) EXPECT_NE(Napis(okno->licznik[f]), "0") << "the first four tasks";
+            if (i < 4) {
+                EXPECT_NE(Napis(okno->licznik[f]), "0") << "the first four tasks";
+            }
             EXPECT_LT(WartoscPola(okno->licznik[f]), WartoscPola(okno->mianownik[f])) << "proper";
         }
         OdpowiedzWzorowa();

@@ -75,7 +75,9 @@ TEST_P(MiejscaZerowe, OdmowyIPrzekazanyPrzedzial)
     EXPECT_EQ(PrzedzialRownania.Lewy, przekazany ? 0.12 : -4);
     EXPECT_EQ(PrzedzialRownania.Prawy, przekazany ? 1.99 : 4);
     EXPECT_EQ(modalne, przekazany ? "rownania" : "");
-    if (przekazany) EXPECT_TRUE(glowneWidoczne) << "the equation window opens over the visible main window";
+    if (przekazany) {
+        EXPECT_TRUE(glowneWidoczne) << "the equation window opens over the visible main window";
+    }
     EXPECT_TRUE(okno->isVisible());
 }
 

@@ -166,7 +166,9 @@ TEST_F(PlaszczyznaTest, ResetBringsTheYVariableAndTheAnalysisBack)
     EXPECT_EQ(PunktyWykresuX[5][1], 0);
     EXPECT_EQ(LiczbaWzorowPrzeciec, 1);
     EXPECT_EQ(okno.geometria().obiekty.TrybRownoleglosci, 1);
-    if (okno.pasek.Text2) EXPECT_EQ(Napis(okno.pasek.Text2), "y=");
+    if (okno.pasek.Text2) {
+        EXPECT_EQ(Napis(okno.pasek.Text2), "y=");
+    }
 }
 
 TEST_F(PlaszczyznaTest, UniversalSystemZoomsOnlyXAndLocksTheRegionKeys)

@@ -17,7 +17,6 @@ TEST_F(PlikParametrowTest, ANewFileHoldsPolishAndTheNormalHeightIn92Bytes)
     EXPECT_EQ(PlikParametrow::CzytajJezyk(), 1);
     EXPECT_EQ(PlikParametrow::CzytajWysokoscOkna(), 0);
     EXPECT_EQ(PlikParametrow::CzytajPoziomSzkoly(), 0);
-    EXPECT_EQ(PlikParametrow::CzytajSzybkosc(), 0);
 }
 
 TEST_F(PlikParametrowTest, EachWriterChangesOnlyItsOwnField)
@@ -25,14 +24,12 @@ TEST_F(PlikParametrowTest, EachWriterChangesOnlyItsOwnField)
     QByteArray tresc(92, '\x33');
     ZapiszParametry(tresc);
     ASSERT_TRUE(PlikParametrow::ZapiszPoziomSzkoly(2));
-    ASSERT_TRUE(PlikParametrow::ZapiszSzybkosc(20));
     ASSERT_TRUE(PlikParametrow::ZapiszJezyk(0));
     tresc.replace(60, 2, QByteArray("\x02\x00", 2));
-    tresc.replace(70, 2, QByteArray("\x14\x00", 2));
     tresc.replace(90, 2, QByteArray("\x00\x00", 2));
     EXPECT_EQ(Parametry(), tresc);
     EXPECT_EQ(PlikParametrow::CzytajPoziomSzkoly(), 2);
-    EXPECT_EQ(PlikParametrow::CzytajSzybkosc(), 20);
+    EXPECT_EQ(PlikParametrow::CzytajJezyk(), 0);
     EXPECT_TRUE(komunikaty.empty());
 }
 
@@ -40,7 +37,6 @@ TEST_F(PlikParametrowTest, AShortFileReadsItsMissingPositionsAsZero)
 {
     ZapiszParametry(QByteArray(62, '\x01'));
     EXPECT_EQ(PlikParametrow::CzytajPoziomSzkoly(), 0x0101);
-    EXPECT_EQ(PlikParametrow::CzytajSzybkosc(), 0);
     EXPECT_EQ(PlikParametrow::CzytajJezyk(), 0);
 }
 
@@ -51,14 +47,13 @@ TEST_F(PlikParametrowTest, AMissingFileReadsNothing)
     EXPECT_FALSE(PlikParametrow::CzytajPoziomSzkoly());
 }
 
-TEST_F(PlikParametrowTest, AFailedLevelWriteSaysSoInTheLanguageButTheSpeedFailsSilently)
+TEST_F(PlikParametrowTest, AFailedLevelWriteSaysSoInTheLanguageButTheLanguageFailsSilently)
 {
     ASSERT_TRUE(QDir(Img()).removeRecursively());
     Jezyk = 1;
     EXPECT_FALSE(PlikParametrow::ZapiszPoziomSzkoly(1));
     Jezyk = 0;
     EXPECT_FALSE(PlikParametrow::ZapiszPoziomSzkoly(1));
-    EXPECT_FALSE(PlikParametrow::ZapiszSzybkosc(3));
     EXPECT_FALSE(PlikParametrow::ZapiszJezyk(1));
     EXPECT_EQ(komunikaty, (std::vector<std::string>{"B\xB3\xB9"
                                                     "d zapisu.",

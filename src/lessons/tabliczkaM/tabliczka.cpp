@@ -12,7 +12,7 @@ namespace {
 
 std::string Pozycja(int a, int b)
 {
-    char t[8];
+    char t[32];
     std::snprintf(t, sizeof t, "%02d%02dx", a, b);
     return t;
 }

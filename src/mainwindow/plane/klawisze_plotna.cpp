@@ -39,6 +39,17 @@ namespace {
 
 constexpr int kLekcjaWektorow = 56;
 
+// The record of a dot set with the pen's colour.
+Punkt ZapisKropki(double x, double y, int grubosc)
+{
+    Punkt kropka;
+    kropka.x = static_cast<float>(x);
+    kropka.y = static_cast<float>(y);
+    kropka.kolor = KolorRysowania;
+    kropka.grubosc = grubosc;
+    return kropka;
+}
+
 // The canvas losing the focus, and Alt+X / Alt+Z kept from the menu bar's
 // mnemonics so that they reach the key-down handler as on every control.
 class FiltrPlotna : public QObject {
@@ -305,8 +316,7 @@ void Plaszczyzna::AkcjaEnter()
             punkt[0] = punkt[1] = 0;
         p.UstawGruboscPiora(rozmiarKropki);
         Dopisz(okno_.obiekty.Kropki, okno_.obiekty.LiczbaKropek, kMaksPunktow,
-               Punkt{static_cast<float>(okno_.obiekty.KlikX), static_cast<float>(okno_.obiekty.KlikY), KolorRysowania,
-                     rozmiarKropki});
+               ZapisKropki(okno_.obiekty.KlikX, okno_.obiekty.KlikY, rozmiarKropki));
     } else if (wektory) {
         p.UstawGruboscPiora(static_cast<int>(o.stan.GruboscLinii));
     }
@@ -338,8 +348,7 @@ void Plaszczyzna::AkcjaEnter()
             Kropka(p, okno_.obiekty.KoniecX, okno_.obiekty.KoniecY, rozmiarKropki, KolorRysowania);
             if (!PanelPrzekWidoczny())
                 Dopisz(okno_.obiekty.Kropki, okno_.obiekty.LiczbaKropek, kMaksPunktow,
-                       Punkt{static_cast<float>(okno_.obiekty.KoniecX), static_cast<float>(okno_.obiekty.KoniecY),
-                             KolorRysowania, rozmiarKropki});
+                       ZapisKropki(okno_.obiekty.KoniecX, okno_.obiekty.KoniecY, rozmiarKropki));
         }
     } else if (Zaznaczony(o.kolumnaPrawa.Check[4]) && wektory && (o.pasek.row_param && !Wcisniety(o.pasek.row_param)) &&
                Widoczny(o.pasek.t_row[0])) {
