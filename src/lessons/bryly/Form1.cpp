@@ -113,7 +113,7 @@ Rysunek Litera(QString litera)
 
 }  // namespace
 
-Form1::Form1() : OknoLekcji("Form1")
+Form1::Form1() : OknoLekcji("Form1"), Dialog(DialogiPlikow(this))
 {
     UstawKolory(this, kTloOkna, Qt::black);
     setFont(CzcionkaLekcji(kCzcionkaSansSerif, 8.25));

@@ -4,15 +4,18 @@
 // dotted; segments drawn on it stay fastened to its edges; a section
 // outline is completed and hatched; texts and letter tags label the two
 // drawing boxes; a ten-line calculator computes the solid's measures in
-// named lines (its grammar is the engine's, Form1_kalkulator.cpp).
+// named lines (its grammar is the engine's, Form1_kalkulator.cpp); the
+// menu keeps the panel's text and the drawings in files (Form1_pliki.cpp).
 #include <array>
 #include <string>
 #include <vector>
 
 #include "engine/kalkulator.h"
 #include "lessons/bryly/bryla.h"
+#include "lessons/bryly/plik_rysunku.h"
 #include "lessons/bryly/przekroj.h"
 #include "lessons/kit/okno_lekcji.h"
+#include "platform/dialogi.h"
 
 class QAction;
 class QCheckBox;
@@ -139,8 +142,12 @@ public:
     bool info_tekst2_KeyDown(int KeyCode);
     // Degree mode: the angle item shows a degree caption.
     bool KatyWStopniach() const;
-    // The files of the window.
-    void odczytzapis_Click(int /*Index*/) {}
+    // The files of the window: the path of the last dialog, and the dialogs
+    // (tests put their own in).
+    std::string SciezkaPliku;
+    DialogPliku Dialog;
+    void odczytzapis_Click(int Index);
+    void ZapiszOdczytaj(int Tryb);
 
     // The colour of marked segments and sections: the drawing colour that
     // the pen is not.
@@ -158,6 +165,9 @@ private:
     void UtworzPasek();
     void UtworzLiterki();
     void UtworzKalkulator();
+    bryly::DaneRysunku DaneDoZapisu() const;
+    bool ZapiszRysunek();
+    void OdczytajRysunek();
     void UlozKalkulator(double P);
     void CzcionkaKalkulatora();
     void PolaczZdarzenia();
