@@ -129,6 +129,9 @@ TEST_F(KalkulatorBrylTest, StrzalkaWLiniiObracaNarysowanaBryle)
 {
     QLineEdit* pole = okno->info_tekst2[0];
     pole->setFocus();
+    QTest::keyClicks(pole, "'(&%");
+    EXPECT_EQ(okno->bryla.KatBryly, 0) << "the pi key and brackets are no arrows";
+    EXPECT_EQ(okno->bryla.Skrocenie, 0);
     QTest::keyClick(pole, Qt::Key_Right);
     EXPECT_GT(okno->bryla.KatBryly, 0);
     okno->cmdczysc_Click(0);
