@@ -14,7 +14,7 @@ std::string Kod(unsigned char c)
 
 }  // namespace
 
-int ZnakKlawiszaKalkulatora(int KeyAscii, bool czcionkaGotycka)
+int ZnakKlawiszaKalkulatora(int KeyAscii, bool czcionkaGotycka, bool maleLitery)
 {
     if (KeyAscii == '*') KeyAscii = Znak::Kropka;
     if (czcionkaGotycka) {
@@ -29,7 +29,7 @@ int ZnakKlawiszaKalkulatora(int KeyAscii, bool czcionkaGotycka)
     }
     // The signs <= and >= become their second codes here; the computation's
     // upper-casing turns them back.
-    if (KeyAscii > 0 && KeyAscii < 256) KeyAscii = MalaLitera(static_cast<unsigned char>(KeyAscii));
+    if (maleLitery && KeyAscii > 0 && KeyAscii < 256) KeyAscii = MalaLitera(static_cast<unsigned char>(KeyAscii));
     return KeyAscii;
 }
 
@@ -54,6 +54,12 @@ void OdstepPrzedKoncowymZnakiem(LinieKalkulatoraTablica& pola, LinieKalkulatoraT
         linia.insert(linia.size() - 1, " ");
         pola[static_cast<size_t>(Index)] = linia;
     }
+}
+
+void EnterWLinii(LinieKalkulatoraTablica& pola, LinieKalkulatoraTablica& linie, int Index, bool czcionkaGotycka)
+{
+    UporzadkujLinieKalkulatora(pola, linie, czcionkaGotycka);
+    OdstepPrzedKoncowymZnakiem(pola, linie, Index);
 }
 
 }  // namespace narvoA

@@ -9,8 +9,9 @@ namespace narvoA {
 
 // The code a typed key puts into a line: "*" the multiplication dot; with the
 // formula font "#" "$" "'" "&" the signs <= >= pi <>, and a space nothing (0);
-// letters always in lower case. 13 (Enter) stays 13.
-int ZnakKlawiszaKalkulatora(int KeyAscii, bool czcionkaGotycka);
+// letters in lower case unless `maleLitery` is false (the solids window keeps
+// the case typed). 13 (Enter) stays 13.
+int ZnakKlawiszaKalkulatora(int KeyAscii, bool czcionkaGotycka, bool maleLitery = true);
 
 // Every box trimmed and copied into its shadow copy; with the formula font the
 // box then shows the words as signs.
@@ -19,5 +20,9 @@ void UporzadkujLinieKalkulatora(LinieKalkulatoraTablica& pola, LinieKalkulatoraT
 // A line typed as 2+3= gets the space of 2+3 = before it is computed; the box
 // then shows the shadow copy.
 void OdstepPrzedKoncowymZnakiem(LinieKalkulatoraTablica& pola, LinieKalkulatoraTablica& linie, int Index);
+
+// Enter in line Index, before the computation runs: the lines tidied, then
+// the space before that line's closing "=".
+void EnterWLinii(LinieKalkulatoraTablica& pola, LinieKalkulatoraTablica& linie, int Index, bool czcionkaGotycka);
 
 }  // namespace narvoA

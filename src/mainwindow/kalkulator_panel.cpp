@@ -11,6 +11,7 @@
 #include "engine/kalkulator_edycja.h"
 #include "engine/tekst.h"
 #include "platform/napisy.h"
+#include "platform/napisy_tablic.h"
 #include "platform/przycisk.h"
 #include "platform/strona_kodowa.h"
 
@@ -67,13 +68,13 @@ void KalkulatorPanel::cmd_oblicz_Click()
     u.NarzedzieAktywne = NarzedzieAktywne();
     if (u.NarzedzieAktywne) ObliczanieDlugosciOdc();
 
-    LinieKalkulatoraTablica pola = TekstyPol();
+    LinieKalkulatoraTablica pola = NapisyKontrolek(k_.info_tekst2);
     const bool wszystkie = ObliczLinieKalkulatora(pola, LinieKalkulatora, u);
-    UstawTekstyPol(pola);
+    UstawNapisyKontrolek(k_.info_tekst2, pola);
     if (!wszystkie) return;
     if (CwiczenieOdwzorowaniaRozwiazywane()) {
         const bool gotowa = LiniaOdpowiedziGotowa(pola, LinieKalkulatora, Zmienna, ZmiennaY);
-        UstawTekstyPol(pola);
+        UstawNapisyKontrolek(k_.info_tekst2, pola);
         if (gotowa) Sprawdzenie_Click();
     }
     PitagorasPoObliczeniu();
@@ -81,7 +82,7 @@ void KalkulatorPanel::cmd_oblicz_Click()
 
 void KalkulatorPanel::info_usun_Click()
 {
-    UstawTekstyPol({});
+    UstawNapisyKontrolek(k_.info_tekst2, LinieKalkulatoraTablica{});
     LinieKalkulatora = {};
 }
 
@@ -112,10 +113,9 @@ void KalkulatorPanel::info_tekst2_KeyPress(int Index, int& KeyAscii)
     KeyAscii = ZnakKlawiszaKalkulatora(KeyAscii, CzcionkaGotycka());
     if (KeyAscii != 13) return;
     KeyAscii = 0;
-    UporzadkujLinie();
-    LinieKalkulatoraTablica pola = TekstyPol();
-    OdstepPrzedKoncowymZnakiem(pola, LinieKalkulatora, Index);
-    UstawTekstyPol(pola);
+    LinieKalkulatoraTablica pola = NapisyKontrolek(k_.info_tekst2);
+    EnterWLinii(pola, LinieKalkulatora, Index, CzcionkaGotycka());
+    UstawNapisyKontrolek(k_.info_tekst2, pola);
     cmd_oblicz_Click();
 }
 
@@ -126,9 +126,9 @@ void KalkulatorPanel::info_tekst2_LostFocus(int /*Index*/)
 
 void KalkulatorPanel::UporzadkujLinie()
 {
-    LinieKalkulatoraTablica pola = TekstyPol();
+    LinieKalkulatoraTablica pola = NapisyKontrolek(k_.info_tekst2);
     UporzadkujLinieKalkulatora(pola, LinieKalkulatora, CzcionkaGotycka());
-    UstawTekstyPol(pola);
+    UstawNapisyKontrolek(k_.info_tekst2, pola);
 }
 
 bool KalkulatorPanel::eventFilter(QObject* obiekt, QEvent* zdarzenie)
@@ -150,20 +150,6 @@ bool KalkulatorPanel::eventFilter(QObject* obiekt, QEvent* zdarzenie)
     default: break;
     }
     return false;
-}
-
-LinieKalkulatoraTablica KalkulatorPanel::TekstyPol() const
-{
-    LinieKalkulatoraTablica pola;
-    for (size_t i = 0; i < pola.size(); ++i)
-        pola[i] = Napis(k_.info_tekst2[i]);
-    return pola;
-}
-
-void KalkulatorPanel::UstawTekstyPol(const LinieKalkulatoraTablica& pola)
-{
-    for (size_t i = 0; i < pola.size(); ++i)
-        if (Napis(k_.info_tekst2[i]) != pola[i]) UstawNapis(k_.info_tekst2[i], pola[i]);
 }
 
 int KalkulatorPanel::NumerLinii(const QObject* obiekt) const

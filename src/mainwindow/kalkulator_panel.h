@@ -57,8 +57,6 @@ protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
 private:
-    LinieKalkulatoraTablica TekstyPol() const;
-    void UstawTekstyPol(const LinieKalkulatoraTablica& pola);
     void UporzadkujLinie();
     int NumerLinii(const QObject* obiekt) const;
 

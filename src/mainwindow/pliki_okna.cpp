@@ -72,13 +72,7 @@ public:
 
 }  // namespace
 
-PlikiOkna::PlikiOkna(OknoPlikow okno)
-    : okno_(std::move(okno)),
-      dialog_([this](bool zapis, std::string& filtr, const std::string& tytul, const std::string& folder,
-                     const std::string& plik) {
-          return zapis ? DialogZapisz(&okno_.okno, filtr, tytul, folder, plik)
-                       : DialogOtworz(&okno_.okno, filtr, tytul, folder, plik);
-      })
+PlikiOkna::PlikiOkna(OknoPlikow okno) : okno_(std::move(okno)), dialog_(DialogiPlikow(&okno_.okno))
 {
     MenuGlowne& m = okno_.menus;
     const auto polacz = [this](QAction* pozycja, auto akcja) {

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/dialogi.h"
+
 class QWidget;
 
 namespace narvoA {
@@ -41,10 +43,6 @@ struct OknoPlikow {
     // Statistics mode entered with a line chart (1) or a histogram (2).
     std::function<void(int)> wykres_statyk_Click;
 };
-
-// The shared file dialogs as the menus call them; tests put their own in.
-using DialogPliku = std::function<std::string(bool zapis, std::string& filtr, const std::string& tytul,
-                                              const std::string& folder, const std::string& plik)>;
 
 class PlikiOkna {
 public:

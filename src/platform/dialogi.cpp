@@ -51,8 +51,8 @@ std::string OczyscNazwePliku(std::string tekst)
 
 namespace {
 
-std::string DialogPliku(bool zapis, QWidget* okno, std::string& filtr, const std::string& tytul,
-                        const std::string& folder, const std::string& plik)
+std::string PokazDialogPliku(bool zapis, QWidget* okno, std::string& filtr, const std::string& tytul,
+                             const std::string& folder, const std::string& plik)
 {
     PrzygotujFiltr(filtr);
     const QString filtrQt = NaUnicode(FiltrQt(filtr));
@@ -73,13 +73,19 @@ std::string DialogPliku(bool zapis, QWidget* okno, std::string& filtr, const std
 std::string DialogOtworz(QWidget* okno, std::string& filtr, const std::string& tytul, const std::string& folder,
                          const std::string& plik)
 {
-    return DialogPliku(false, okno, filtr, tytul, folder, plik);
+    return PokazDialogPliku(false, okno, filtr, tytul, folder, plik);
 }
 
 std::string DialogZapisz(QWidget* okno, std::string& filtr, const std::string& tytul, const std::string& folder,
                          const std::string& plik)
 {
-    return DialogPliku(true, okno, filtr, tytul, folder, plik);
+    return PokazDialogPliku(true, okno, filtr, tytul, folder, plik);
+}
+
+DialogPliku DialogiPlikow(QWidget* okno)
+{
+    return [okno](bool zapis, std::string& filtr, const std::string& tytul, const std::string& folder,
+                  const std::string& plik) { return PokazDialogPliku(zapis, okno, filtr, tytul, folder, plik); };
 }
 
 long WybierzKolor(QWidget* okno)

@@ -1,6 +1,7 @@
 #pragma once
 // The open-file, save-file and colour dialogs that the windows share. Texts
 // are the program's single-byte strings.
+#include <functional>
 #include <string>
 
 class QWidget;
@@ -16,6 +17,13 @@ std::string DialogOtworz(QWidget* okno, std::string& filtr, const std::string& t
                          const std::string& plik);
 std::string DialogZapisz(QWidget* okno, std::string& filtr, const std::string& tytul, const std::string& folder,
                          const std::string& plik);
+
+// The file dialogs as a window's menus call them (save or open); tests put
+// their own in.
+using DialogPliku = std::function<std::string(bool zapis, std::string& filtr, const std::string& tytul,
+                                              const std::string& folder, const std::string& plik)>;
+// The platform's dialogs, owned by `okno`.
+DialogPliku DialogiPlikow(QWidget* okno);
 
 // The filter rewrite of the dialogs, and the same filter as Qt lists it
 // ("description (patterns)" joined by ";;").

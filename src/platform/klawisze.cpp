@@ -6,6 +6,49 @@
 
 namespace narvoA {
 
+namespace {
+
+// A punctuation key by the code the desktop gives it on a US layout (the
+// digit under it, or its own key). Qt numbers these keys by their
+// characters, which would make "(" the Down arrow, "'" the Right arrow,
+// "." Delete and "{" F12.
+int KodZnakuInterpunkcji(int k)
+{
+    switch (k) {
+    case '!': return 49;
+    case '@': return 50;
+    case '#': return 51;
+    case '$': return 52;
+    case '%': return 53;
+    case '^': return 54;
+    case '&': return 55;
+    case '(': return 57;
+    case ')': return 48;
+    case ':':
+    case ';': return 186;
+    case '=': return 187;
+    case ',':
+    case '<': return 188;
+    case '_': return 189;
+    case '.':
+    case '>': return 190;
+    case '?': return 191;
+    case '`':
+    case '~': return 192;
+    case '[':
+    case '{': return 219;
+    case '\\':
+    case '|': return 220;
+    case ']':
+    case '}': return 221;
+    case '\'':
+    case '"': return 222;
+    default: return k;
+    }
+}
+
+}  // namespace
+
 int KodKlawisza(const QKeyEvent& e)
 {
     const int k = e.key();
@@ -36,7 +79,7 @@ int KodKlawisza(const QKeyEvent& e)
     case Qt::Key_Asterisk: return 106;
     case Qt::Key_Plus: return 107;
     case Qt::Key_Minus: return (e.modifiers() & Qt::KeypadModifier) ? 109 : 189;
-    default: return k < 128 ? k : 0;
+    default: return k < 128 ? KodZnakuInterpunkcji(k) : 0;
     }
 }
 

@@ -34,6 +34,7 @@
 #include "platform/plotno.h"
 #include "platform/strona_kodowa.h"
 #include "platform/twipy.h"
+#include "platform/zdarzenia_pola.h"
 
 namespace narvoA {
 
@@ -112,7 +113,7 @@ Rysunek Litera(QString litera)
 
 }  // namespace
 
-Form1::Form1() : OknoLekcji("Form1")
+Form1::Form1() : OknoLekcji("Form1"), Dialog(DialogiPlikow(this))
 {
     UstawKolory(this, kTloOkna, Qt::black);
     setFont(CzcionkaLekcji(kCzcionkaSansSerif, 8.25));
@@ -121,7 +122,10 @@ Form1::Form1() : OknoLekcji("Form1")
     PolaczZdarzenia();
 }
 
-Form1::~Form1() = default;
+Form1::~Form1()
+{
+    OdlaczPola(this);
+}
 
 void Form1::UtworzMenu()
 {
@@ -176,7 +180,7 @@ void Form1::UtworzPasek()
     pusz2 = Nowe::Klawisz(o, "pusz2", "pusz2N", -1, 3875, t, k, h, RysunekOstroslupa);
     for (int i = 0; i < 2; ++i)
         cmdczysc[i] = Nowe::Polecenie(o, "cmdczysc", i, 4200 + 600 * i, t, 600, h, "Czy\x9C\xE6");
-    Oblicz = Nowe::Polecenie(o, "Oblicz", -1, 5500, t, 600, h, "=");
+    Oblicz = Nowe::Polecenie(o, "Oblicz", -1, 5500, t, 600, h, "Oblicz");
     linia[0] = Nowe::Opcja(o, "linia", 0, 6150, t, 450, h, "-----");
     linia[1] = Nowe::Opcja(o, "linia", 1, 6600, t, 400, h, "==");
     linia[0]->setChecked(true);
@@ -236,6 +240,7 @@ void Form1::UtworzKontrolki()
     }
     info_panel2 = Nowe::Panel(obszar, "info_panel2", 4800, 0, 4800, kWysokoscKalkulatora);
     UstawKolory(info_panel2, QColor(255, 224, 192), Qt::black);
+    UtworzKalkulator();
     UtworzPasek();
     Frame1 = Nowe::Panel(obszar, "Frame1", 0, 0, 4800, 2000);
     Frame1->setFrameShape(QFrame::NoFrame);
@@ -362,6 +367,7 @@ void Form1::Form_Resize()
         const double prawy = Lewo(cmdczysc[1]) + Szer(cmdczysc[1]);
         UstawLewo(Oblicz, (prawy + Lewo(linia[0]) - Szer(Oblicz)) / 2);
         Umiesc(info_panel2, polowa, 0, W - polowa, kWysokoscKalkulatora);
+        UlozKalkulator(W - polowa);
         Umiesc(Picture1[1], polowa, kWysokoscKalkulatora, W - polowa, wysokosc - kWysokoscKalkulatora);
         for (int i = 0; i < 28; ++i)
             LiterkiNaPasek(i);
@@ -373,6 +379,7 @@ void Form1::Form_Resize()
         p->UstawCzcionke(CzcionkaLiter);
         p->UstawRozmiarCzcionki(RozmiarSredni);
     }
+    CzcionkaKalkulatora();
     klawisz_kol->setChecked(true);
     KolorPisaka = KolorRysowania;
     pusz1->Wcisnij();

@@ -3,15 +3,19 @@
 // base) turned, tilted, raised and shifted by the keys, its hidden edges
 // dotted; segments drawn on it stay fastened to its edges; a section
 // outline is completed and hatched; texts and letter tags label the two
-// drawing boxes. The calculator panel and the files of the window have
-// their handlers here and their work elsewhere.
+// drawing boxes; a ten-line calculator computes the solid's measures in
+// named lines (its grammar is the engine's, Form1_kalkulator.cpp); the
+// menu keeps the panel's text and the drawings in files (Form1_pliki.cpp).
 #include <array>
 #include <string>
 #include <vector>
 
+#include "engine/kalkulator.h"
 #include "lessons/bryly/bryla.h"
+#include "lessons/bryly/plik_rysunku.h"
 #include "lessons/bryly/przekroj.h"
 #include "lessons/kit/okno_lekcji.h"
+#include "platform/dialogi.h"
 
 class QAction;
 class QCheckBox;
@@ -73,6 +77,8 @@ public:
     QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr;
     std::array<QRadioButton*, 2> linia{};
     QCheckBox *klawisz_kol = nullptr, *styl = nullptr;
+    QLabel* Label1 = nullptr;
+    std::array<QLineEdit*, kLiczbaLiniiKalkulatora> info_tekst2{};
 
     // --- the state of the solid ------------------------------------------
     bryly::StanBryly bryla;
@@ -127,10 +133,21 @@ public:
     void odswiezanie_Click();
     void klawisz_kol_Click();
     void linia_Click(int Index);
-    // The calculator and the files of the window.
-    void Oblicz_Click() {}
-    void odczytzapis_Click(int /*Index*/) {}
-    void katyw_Click() {}
+    // The calculator: the lines as it keeps them, with full-precision results.
+    LinieKalkulatoraTablica LinieKalkulatora;
+    void Oblicz_Click();
+    void katyw_Click();
+    void info_tekst2_KeyPress(int Index, int& KeyAscii);
+    void info_tekst2_LostFocus();
+    bool info_tekst2_KeyDown(int KeyCode);
+    // Degree mode: the angle item shows a degree caption.
+    bool KatyWStopniach() const;
+    // The files of the window: the path of the last dialog, and the dialogs
+    // (tests put their own in).
+    std::string SciezkaPliku;
+    DialogPliku Dialog;
+    void odczytzapis_Click(int Index);
+    void ZapiszOdczytaj(int Tryb);
 
     // The colour of marked segments and sections: the drawing colour that
     // the pen is not.
@@ -147,6 +164,12 @@ private:
     void UtworzMenu();
     void UtworzPasek();
     void UtworzLiterki();
+    void UtworzKalkulator();
+    bryly::DaneRysunku DaneDoZapisu() const;
+    bool ZapiszRysunek();
+    void OdczytajRysunek();
+    void UlozKalkulator(double P);
+    void CzcionkaKalkulatora();
     void PolaczZdarzenia();
     void teksty();
     void LiterkiNaPasek(int Index);
