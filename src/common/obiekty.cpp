@@ -79,12 +79,10 @@ void Obiekty::ZerujKonstrukcje()
     TrybRownoleglosci = 1;
     ZmianaObiektow = -1;
     JestObraz = false;
-    WielokatyRownania.clear();
-    WielokatyDane.clear();
-    WielokatyBoki.clear();
+    Wielokaty.fill({});
     for (auto& punkt : PunktyTrojkata)
         punkt[0] = punkt[1] = 0;
-    BokiPitagorasa.clear();
+    BokiPitagorasa.fill({});
     Odcinki.fill({});
     OdcinkiObrazu.fill({});
     OdcinekX1 = OdcinekX2;

@@ -7,7 +7,6 @@
 // deletion are the geometry's (src/geometry/).
 #include <array>
 #include <string>
-#include <vector>
 
 #include "common/kolory.h"
 
@@ -76,6 +75,23 @@ struct PunktPomocniczy {
     float x = 0, y = 0;
 };
 
+// A filled polygon as the area key stored it, to hatch it again: its sides
+// from 1 in hatch order, the fill keys raised when it was stored, the dotted
+// option and the colour, and whether it was completed from two sides or is
+// the rectangle of two axis-parallel sides.
+constexpr int kMaksWielokatow = 30;
+constexpr int kMaksBokowWielokata = 50;
+struct BokWielokata {
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+struct Wielokat {
+    bool wypel0Podniesiony = true, wypel1Podniesiony = true;
+    int liczbaBokow = 0, styl = 0;
+    Kolor kolor = 0;
+    bool czworokat = false, prostokat = false;
+    std::array<BokWielokata, kMaksBokowWielokata + 1> boki{};
+};
+
 // Capacities: the highest index of each list.
 constexpr int kMaksOdcinkow = 100;
 constexpr int kMaksBokow = 100;
@@ -131,9 +147,10 @@ public:
     float GornyBokX1 = 0, GornyBokY1 = 0, GornyBokX2 = 0, GornyBokY2 = 0;
     float LewyBokX1 = 0, LewyBokY1 = 0, LewyBokX2 = 0, LewyBokY2 = 0;
     float DrugiBok[5] = {};
-    // Polygons, their data and sides, and the sides of the Pythagoras figure.
-    std::vector<std::string> WielokatyRownania;
-    std::vector<double> WielokatyDane, WielokatyBoki, BokiPitagorasa;
+    // The filled polygons, from 1; the sides of the Pythagoras figure (0 the
+    // hypotenuse A-B, 1 A-C, 2 B-C).
+    std::array<Wielokat, kMaksWielokatow + 1> Wielokaty{};
+    std::array<Odcinek, 6> BokiPitagorasa{};
 
     // The lookups of the lettered objects and the free letters.
     std::string SpisOdcinkow, SpisOkregow, SpisPunktow;
@@ -163,6 +180,13 @@ public:
         SrodekZKlikniecia = 0, LicznikPrzesuniec = 0, ZrodloPunktu = 0, KatDwaBoki = 0, WykonanePrzek = -1,
         WybranePrzek = -1, TrybRownoleglosci = 1, ZmianaObiektow = 0;
     float PromienWielokata = 0, PoczatekX = 0, PoczatekY = 0;
+    // The right triangles of Ctrl strokes take their angles in turn; the
+    // Pythagoras figure was just set up from its built-in triangle.
+    int LicznikKataProstego = 0, PitagorasNowy = 0;
+    // The four sides were completed from two strokes; the side that a
+    // triangle of a side and a point was closed on.
+    bool CzworokatDomkniety = false;
+    float TrojkatOdc[4] = {};
     // The midpoint of the last stroke.
     float SrodekX = 0, SrodekY = 0;
     double KatObrotu = 0;

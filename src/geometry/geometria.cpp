@@ -69,6 +69,5 @@ void Geometria::KlawiszFunkcyjny(int, int) {}
 void Geometria::prostopadle_MouseUp(int, int, double, double) {}
 void Geometria::PrzerysujWielokaty() {}
 void Geometria::RysujPitagoras(int) {}
-void Geometria::FiguraZKlawiszem(int, double&, double&, double&, double&) {}
 
 }  // namespace narvoA

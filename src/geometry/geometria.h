@@ -11,6 +11,7 @@
 #include <string>
 
 #include "common/obiekty.h"
+#include "geometry/figury.h"
 #include "geometry/okno_geometrii.h"
 #include "geometry/teksty_przybornika.h"
 
@@ -112,6 +113,8 @@ public:
         bool RuchOkregowWstrzymany = false;
         // The circle on whose rim the grabbed ends lie, -1 none.
         int OkragKonca = -1;
+        // The segments that the last two strokes made (-1 none), older first.
+        int OdcinkiKresek[2] = {-1, -1};
     } gest;
 
 private:
@@ -169,6 +172,15 @@ private:
     void Szewc();
     void PunktyNaMiejsca();
     void PrzerysujPoPuszczeniu(int Button, double X, double Y);
+    // The figures of a stroke with a modifier key, and what they share:
+    // whether strokes store segments, the circle texts (centre to 5
+    // decimals), side i of the figure.
+    void RombKreski(double& px, double& py, double& rx, double& ry);
+    void RownoleglobokKreski(double& px, double& py, double& rx, double& ry);
+    void TrojkatProstokatny(double& px, double& py, double& rx, double& ry);
+    bool OdcinkiRysowane() const;
+    void TekstyOkregu(double x, double y, double r, int cyfryPromienia);
+    void UstawBok(int i, Pkt a, Pkt b);
 
     // The draw command, which the redraw runs again for the curves the graph
     // table does not keep, redraws the objects itself: that inner redraw

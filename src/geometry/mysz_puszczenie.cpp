@@ -266,9 +266,14 @@ bool Geometria::Kreska(int Shift, double X, double Y)
     const bool rysowanie = Zaznaczony(o.kolumnaPrawa.Check[3]);
     const bool trybRysowania = (panel && obiekty.WybranePrzek == -1 && Zaznaczony(o.boczny.rys_przek)) ||
                                (!panel && rysowanie);
+    int odcinek = -1;
     if (dluga && trybRysowania && Zaznaczony(o.narzedzia.check_odcinek) &&
         std::hypot(rx - px, ry - py) >= Tolerancja(kNajkrotszy))
-        NowyOdcinek(px, py, rx, ry);
+        odcinek = NowyOdcinek(px, py, rx, ry);
+    if (!wMiejscu) {
+        gest.OdcinkiKresek[0] = gest.OdcinkiKresek[1];
+        gest.OdcinkiKresek[1] = odcinek;
+    }
 
     const bool jedenKlawisz = Shift == 0 || Shift == kShift || Shift == kCtrl || Shift == kAlt;
     if (rysowanie && jedenKlawisz) {
