@@ -52,6 +52,10 @@ void Geometria::Polacz(const OknoGeometrii& okno)
         QObject::connect(p.check_odcinek, &QRadioButton::clicked, &kontekst_, [this] { check_odcinek_Click(); });
     if (p.InfoEdycja) QObject::connect(p.InfoEdycja, &Przycisk::Click, &kontekst_, [this] { InfoEdycja_Click(); });
     if (p.suma_wek) QObject::connect(p.suma_wek, &Przycisk::Click, &kontekst_, [this] { suma_wek_Click(); });
+    if (Przycisk* b = okno_->pasek.row_pow) {
+        QObject::connect(b, &Przycisk::MouseDown, &kontekst_, [this](int, int, double, double) { Fokus(); });
+        QObject::connect(b, &Przycisk::Click, &kontekst_, [this] { row_pow_Click(); });
+    }
     if (Plotno* c = okno_->pic1) {
         QObject::connect(c, &Plotno::MouseDown, &kontekst_,
                          [this](int b, int s, double x, double y) { pic1_MouseDown(b, s, x, y); });
@@ -67,7 +71,6 @@ void Geometria::Polacz(const OknoGeometrii& okno)
 void Geometria::RysujFigurePrzek() {}
 void Geometria::KlawiszFunkcyjny(int, int) {}
 void Geometria::prostopadle_MouseUp(int, int, double, double) {}
-void Geometria::PrzerysujWielokaty() {}
 void Geometria::RysujPitagoras(int) {}
 
 }  // namespace narvoA

@@ -83,6 +83,10 @@ public:
     void KlawiszFunkcyjny(int nr, int Shift);
     void prostopadle_MouseUp(int Button, int Shift, double X, double Y);
     void PrzerysujWielokaty();
+    // The area key: the figure closed, hatched and stored; the rectangle of
+    // two axis-parallel sides hatched.
+    void row_pow_Click();
+    void RysujRownoleglobok();
     void RysujPitagoras(int wariant);
     // The figures of a stroke with Alt, Shift or Ctrl (rhombus,
     // parallelogram, right triangle); they may move the stroke's ends.
@@ -181,6 +185,16 @@ private:
     bool OdcinkiRysowane() const;
     void TekstyOkregu(double x, double y, double r, int cyfryPromienia);
     void UstawBok(int i, Pkt a, Pkt b);
+    // The area key, step by step: the figure closed (its new sides stored as
+    // segments) and hatched, or the region of a graph; a polygon hatched in
+    // its own pen and stored.
+    void ZamknijIWypelnij();
+    void Zamknij();
+    void WypelnijWykres();
+    void BokJakoOdcinek(const Odcinek& b, Kolor kolor);
+    double OdstepKresek() const;
+    void RysujKreskowanie(const Wielokat& w);
+    bool ZapiszWielokat(const Wielokat& w);
 
     // The draw command, which the redraw runs again for the curves the graph
     // table does not keep, redraws the objects itself: that inner redraw
