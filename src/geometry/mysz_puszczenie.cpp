@@ -269,6 +269,9 @@ bool Geometria::Kreska(int Shift, double X, double Y)
     if (dluga && trybRysowania && Zaznaczony(o.narzedzia.check_odcinek) &&
         std::hypot(rx - px, ry - py) >= Tolerancja(kNajkrotszy))
         NowyOdcinek(px, py, rx, ry);
+    // A stroke with the translation or the axial symmetry key pressed marks
+    // the vector or the axis.
+    if (dluga && przek_) przek_->ParametrZKreski(px, py, rx, ry);
 
     const bool jedenKlawisz = Shift == 0 || Shift == kShift || Shift == kCtrl || Shift == kAlt;
     if (rysowanie && jedenKlawisz) {
