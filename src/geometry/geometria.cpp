@@ -16,6 +16,7 @@ namespace narvoA {
 void Geometria::Polacz(const OknoGeometrii& okno)
 {
     okno_ = std::make_unique<OknoGeometrii>(okno);
+    przek_ = std::make_unique<PanelPrzeksztalcen>(*this, *okno_);
     Przybornik& p = okno_->narzedzia;
     if (QAction* a = okno_->menus.funkcje_rysowania)
         // The handler sets the check mark itself.
@@ -68,7 +69,11 @@ void Geometria::Polacz(const OknoGeometrii& okno)
     }
 }
 
-void Geometria::RysujFigurePrzek() {}
+void Geometria::RysujFigurePrzek()
+{
+    if (przek_) przek_->RysujFigurePrzek();
+}
+
 void Geometria::KlawiszFunkcyjny(int, int) {}
 void Geometria::prostopadle_MouseUp(int, int, double, double) {}
 void Geometria::RysujPitagoras(int) {}

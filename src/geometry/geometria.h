@@ -13,6 +13,7 @@
 #include "common/obiekty.h"
 #include "geometry/figury.h"
 #include "geometry/okno_geometrii.h"
+#include "geometry/panel_przek.h"
 #include "geometry/teksty_przybornika.h"
 
 namespace narvoA {
@@ -75,11 +76,13 @@ public:
     void suma_wek_Click();
     // The vector texts (and boxes) made the normal of the current line.
     void WzorProstejRownPros();
-    // The figure of the transformations panel; the function-key worker of the
-    // key rule (polygons, triples, grid, panels); the perpendicular tool
-    // released at (X, Y); the stored polygons and the Pythagoras figure drawn
-    // again. Later work fills them in.
+    // The figure of the transformations panel and its image.
     void RysujFigurePrzek();
+    // The transformations panel, once the window has handed its controls.
+    PanelPrzeksztalcen* przeksztalcenia() const { return przek_.get(); }
+    // The function-key worker of the key rule (polygons, triples, grid,
+    // panels); the perpendicular tool released at (X, Y); the stored polygons
+    // and the Pythagoras figure drawn again. Later work fills them in.
     void KlawiszFunkcyjny(int nr, int Shift);
     void prostopadle_MouseUp(int Button, int Shift, double X, double Y);
     void PrzerysujWielokaty();
@@ -201,6 +204,7 @@ private:
     // must not run the command once more.
     bool powtorkaRysowania_ = false;
     std::unique_ptr<OknoGeometrii> okno_;
+    std::unique_ptr<PanelPrzeksztalcen> przek_;
     // Owns the connections of the toolbox's controls.
     QObject kontekst_;
 };

@@ -96,6 +96,8 @@ void Geometria::pic1_MouseDown(int Button, int Shift, double X, double Y)
         obiekty.PoczatekY = gest.BiezacyY = static_cast<float>(Y);
         obiekty.KlikX = X;
         obiekty.KlikY = Y;
+        // A click with a centred transformation's key pressed marks its centre.
+        if (przek_) przek_->ParametrZKlikniecia(X, Y);
     }
 
     const bool odcinek = obiekty.NarzedzieOdcinek;

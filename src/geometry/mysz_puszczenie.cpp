@@ -274,6 +274,9 @@ bool Geometria::Kreska(int Shift, double X, double Y)
         gest.OdcinkiKresek[0] = gest.OdcinkiKresek[1];
         gest.OdcinkiKresek[1] = odcinek;
     }
+    // A stroke with the translation or the axial symmetry key pressed marks
+    // the vector or the axis.
+    if (dluga && przek_) przek_->ParametrZKreski(px, py, rx, ry);
 
     const bool jedenKlawisz = Shift == 0 || Shift == kShift || Shift == kCtrl || Shift == kAlt;
     if (rysowanie && jedenKlawisz) {

@@ -164,9 +164,28 @@ void frmuklad::UtworzPanelBoczny()
     for (int i = 0; i < 2; ++i)
         boczny.calka_kl[i] = Nowe::Polecenie(boczny.calka_pan, "calka_kl", i, 60 + i * 735, 2040, 705, 300, "");
 
-    boczny.Panel_przek = Nowe::Panel(boczny.obok2, "Panel_przek", -10, 900, 1580, 900);
-    boczny.rys_przek = Nowe::Wybor(boczny.Panel_przek, "rys_przek", -1, 60, 60, 1400, 255, "");
-    boczny.stop_rad = Nowe::Wybor(boczny.Panel_przek, "stop_rad", -1, 60, 360, 1400, 255, "");
+    // The transformations panel covers the side bar: two rows of three keys,
+    // the three parameter rows, the switches, the table key and the exit.
+    boczny.Panel_przek = Nowe::Panel(boczny.obok2, "Panel_przek", -10, -10, 1580, 2640);
+    for (int i = 0; i < 6; ++i)
+        boczny.przeksztalcenie[static_cast<std::size_t>(i)] = Nowe::Klawisz(boczny.Panel_przek, "przeksztalcenie",
+                                                                            "przeksztalcenieN", i, 150 + (i % 3) * 450,
+                                                                            60 + (i / 3) * 390, 400, 360,
+                                                                            Obrazki::PrzeksztalcenieNr(i));
+    for (int i = 1; i <= 3; ++i) {
+        const double gora = 850 + (i - 1) * 310;
+        boczny.text_prz[static_cast<std::size_t>(i)] = Nowe::Etykieta(boczny.Panel_przek, "text_prz", i, 60, gora, 560,
+                                                                      300, i == 1 ? "Vx = " : (i == 2 ? "Vy = " : ""));
+        boczny.text_przek[static_cast<std::size_t>(i)] = Nowe::Pole(boczny.Panel_przek, "text_przek", i, 620, gora, 880,
+                                                                    300, "0");
+    }
+    boczny.stop_rad = Nowe::Wybor(boczny.Panel_przek, "stop_rad", -1, 60, 1800, 1440, 255, "");
+    boczny.stop_rad->setChecked(true);
+    boczny.rys_przek = Nowe::Wybor(boczny.Panel_przek, "rys_przek", -1, 60, 2090, 1000, 255, "");
+    boczny.rys_przek->setChecked(true);
+    boczny.rezerwa2 = Nowe::Klawisz(boczny.Panel_przek, "rezerwa2", "rezerwa2N", -1, 1140, 2120, kKlawisz, kKlawisz,
+                                    Obrazki::Napis(QStringLiteral("x|y"), 0.4));
+    boczny.przek_wyjscie = Nowe::Polecenie(boczny.Panel_przek, "przek_wyjscie", -1, 60, 2360, 1000, 270, "");
 
     boczny.panel_otocz = Nowe::Panel(boczny.obok2, "panel_otocz", -10, -10, 1580, 2640);
     boczny.otocz_name = Nowe::Pole(boczny.panel_otocz, "otocz_name", -1, 60, 1920, 360, 300, "x=");

@@ -180,6 +180,7 @@ std::vector<frmuklad::TekstKontrolki> frmuklad::NapisyKontrolek() const
         {boczny.calka_kl[1], "Zamknij", "Close"},
         {boczny.otoczenie_koniec, "Zamknij", "Close"},
         {boczny.stop_rad, "k\xB9t(radiany)", "angl(radians)"},
+        {boczny.przek_wyjscie, "Zamknij", "Close"},
         {kolumnaPrawa.Check[1], "f.od.", "f.op."},
         {kolumnaPrawa.pole_f, "P", "F"},
         {kolumnaPrawa.Check[4], "C", "T"},

@@ -479,9 +479,9 @@ void frmuklad::UkladKoncowy()
     boczny.obok2->update();
     UstawLewo(boczny.statyk_panel, -10);
     UstawGore(boczny.statyk_panel, Gora(boczny.a_wyw[5]) + Wys(boczny.a_wyw[5]) + 30);
-    for (QWidget* w : std::initializer_list<QWidget*>{boczny.calka_pan, boczny.Panel_przek})
-        w->move(boczny.statyk_panel->pos());
-    boczny.panel_otocz->move(TwipyNaPiksele(-10), TwipyNaPiksele(-10));
+    boczny.calka_pan->move(boczny.statyk_panel->pos());
+    for (QWidget* w : std::initializer_list<QWidget*>{boczny.panel_otocz, boczny.Panel_przek})
+        w->move(TwipyNaPiksele(-10), TwipyNaPiksele(-10));
     UstawGore(odwzorowania.przerwa0, 10);
     UstawLewo(odwzorowania.koniecF, Szer(odwzorowania.panel_funkcje) - Szer(odwzorowania.koniecF) - 250);
 }

@@ -1,6 +1,7 @@
 #include "mainwindow/obrazki.h"
 
 #include <QPainterPath>
+#include <QTransform>
 #include <cmath>
 #include <functional>
 
@@ -395,6 +396,46 @@ Rysunek Przeksztalcenie()
         p.setPen(QPen(kDruga, 1.3, Qt::DashLine));
         p.setBrush(Qt::NoBrush);
         p.drawPolygon(t.translated(k.width() * 0.5, -k.height() * 0.5));
+    };
+}
+
+Rysunek PrzeksztalcenieNr(int nr)
+{
+    return [nr](QPainter& p, const QRectF& r) {
+        const QRectF k = Kwadrat(r).adjusted(2, 2, -2, -2);
+        const QPointF c = k.center();
+        const double s = k.width();
+        QPolygonF t;
+        t << c + QPointF(-0.42 * s, 0.3 * s) << c + QPointF(-0.12 * s, 0.3 * s) << c + QPointF(-0.42 * s, -0.05 * s);
+        QTransform m;
+        p.setPen(QPen(QColor(120, 120, 120), 1, Qt::DashLine));
+        switch (nr) {
+        case 0:
+            m.translate(0.5 * s, -0.42 * s);
+            p.drawLine(t[0], m.map(t[0]));
+            break;
+        case 1:
+            m.translate(c.x(), 0).scale(-1, 1).translate(-c.x(), 0);
+            p.drawLine(QPointF(c.x(), k.top()), QPointF(c.x(), k.bottom()));
+            break;
+        case 4: m.translate(c.x(), c.y()).scale(-0.8, -0.8).translate(-c.x(), -c.y()); break;
+        case 5:
+            t = QPolygonF(QRectF(c.x() - 0.45 * s, c.y() - 0.05 * s, 0.35 * s, 0.35 * s));
+            m.translate(0.5 * s, c.y() + 0.3 * s).scale(1, -1.4).translate(0, -c.y() - 0.3 * s);
+            p.drawLine(QPointF(k.left(), c.y() + 0.3 * s), QPointF(k.right(), c.y() + 0.3 * s));
+            break;
+        default: m.translate(c.x(), c.y()).rotate(nr == 2 ? 180 : -90).translate(-c.x(), -c.y()); break;
+        }
+        if (nr >= 2 && nr <= 4) {
+            p.setBrush(Qt::black);
+            p.drawEllipse(c, 1.5, 1.5);
+        }
+        p.setBrush(QColor(200, 220, 255));
+        p.setPen(QPen(kKrzywa, 1.2));
+        p.drawPolygon(t);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(kDruga, 1.2));
+        p.drawPolygon(m.map(t));
     };
 }
 

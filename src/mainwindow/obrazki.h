@@ -27,6 +27,9 @@ Rysunek Lupa(bool powieksz);
 Rysunek Pole();        // the region under a graph
 Rysunek Statystyka();  // bars of a chart
 Rysunek Przeksztalcenie();
+// The six keys of the transformations panel (0..5): a triangle, its image
+// and the vector, axis or centre that relates them.
+Rysunek PrzeksztalcenieNr(int nr);
 Rysunek Otoczenie();
 Rysunek Kolory();
 Rysunek Styczna();

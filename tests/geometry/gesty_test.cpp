@@ -13,39 +13,22 @@
 
 #include "common/tablice.h"
 #include "engine/liczby.h"
-#include "graphs/okno_rysowania.h"
 #include "graphs/stan_wykresu.h"
 #include "graphs/wykresy.h"
+#include "geometry/mysz_plotna.h"
 #include "platform/napisy.h"
 #include "platform/przycisk.h"
 
 namespace narvoA {
 namespace {
 
-class GestyTest : public OknoRysowaniaTest {
+class GestyTest : public OknoMyszyTest {
 protected:
     void SetUp() override
     {
-        OknoRysowaniaTest::SetUp();
+        OknoMyszyTest::SetUp();
         okno->kolumnaPrawa.Check[3]->setChecked(true);
         okno->menus.funkcje_rysowania->trigger();
-    }
-    QPoint Piksel(double x, double y) const { return okno->pic1->NaPiksele(x, y).toPoint(); }
-    void Nacisnij(double x, double y) { QTest::mousePress(okno->pic1, Qt::LeftButton, {}, Piksel(x, y)); }
-    void Przesun(double x, double y)
-    {
-        const QPointF p = Piksel(x, y);
-        QMouseEvent e(QEvent::MouseMove, p, okno->pic1->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(okno->pic1, &e);
-    }
-    void Pusc(double x, double y) { QTest::mouseRelease(okno->pic1, Qt::LeftButton, {}, Piksel(x, y)); }
-    // A stroke as the hand draws it: press, a few moves, release.
-    void Kreska(double x1, double y1, double x2, double y2)
-    {
-        Nacisnij(x1, y1);
-        for (int k = 1; k <= 4; ++k)
-            Przesun(x1 + (x2 - x1) * k / 4, y1 + (y2 - y1) * k / 4);
-        Pusc(x2, y2);
     }
     void WyjdzZEdycji() { QTest::mouseClick(okno->pic1, Qt::RightButton, {}, Piksel(-3, -2)); }
     void Narzedzie(KlawiszObrazkowy* k) { QTest::mouseClick(k->Podniesiony(), Qt::LeftButton); }

@@ -6,6 +6,7 @@
 
 class QCheckBox;
 class QFrame;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -33,8 +34,15 @@ struct PanelBoczny {
     std::array<QLineEdit*, 8> calka{};
     std::array<QLineEdit*, 6> calka_t{};
     std::array<QPushButton*, 2> calka_kl{};
+    // The transformations: the six keys, the parameter boxes 1..3 with
+    // their labels, the exit button and the vertex-table key.
     QFrame* Panel_przek = nullptr;
     QCheckBox *rys_przek = nullptr, *stop_rad = nullptr;
+    std::array<KlawiszObrazkowy*, 6> przeksztalcenie{};
+    std::array<QLineEdit*, 4> text_przek{};
+    std::array<QLabel*, 4> text_prz{};
+    QPushButton* przek_wyjscie = nullptr;
+    KlawiszObrazkowy* rezerwa2 = nullptr;
     QFrame* panel_otocz = nullptr;
     QLineEdit *otoczenie_text = nullptr, *otocz_name = nullptr;
     QLineEdit *epsilon = nullptr, *promien = nullptr, *eps_name = nullptr, *otocz_prom = nullptr;

@@ -1,0 +1,302 @@
+// The transformations panel driven as a pupil drives it: the panel opened
+// with its tool-bar key, a figure stroked on the canvas, a transformation
+// key pressed, its parameters typed or marked, the key released; the image,
+// the refusal after an affinity, the vertex table and the closing of the
+// panel.
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <cmath>
+
+#include "common/kolory.h"
+#include "common/stan_okna.h"
+#include "common/stan_rysunku.h"
+#include "common/tablice.h"
+#include "engine/liczby.h"
+#include "engine/tekst.h"
+#include "geometry/mysz_plotna.h"
+#include "geometry/panel_przek.h"
+#include "platform/napisy.h"
+#include "platform/siatka.h"
+#include "platform/strona_kodowa.h"
+
+namespace narvoA {
+namespace {
+
+class PanelPrzekTest : public OknoMyszyTest {
+protected:
+    void SetUp() override
+    {
+        OknoMyszyTest::SetUp();
+        SeparatorDziesietny = ",";
+        QTest::mouseClick(okno->kolumnaPrawa.push_przek->Podniesiony(), Qt::LeftButton);
+        // Strokes land on halves, as the pupil's do with the option C.
+        okno->kolumnaPrawa.Check[4]->setChecked(true);
+    }
+    KlawiszObrazkowy* Klawisz(int t) const { return okno->boczny.przeksztalcenie[static_cast<std::size_t>(t)]; }
+    // A press of the raised key (entry), then of the pressed one (execution).
+    void Nacisnij(int t) { QTest::mouseClick(Klawisz(t)->Podniesiony(), Qt::LeftButton); }
+    void Zwolnij(int t) { QTest::mouseClick(Klawisz(t)->Wcisniety(), Qt::LeftButton); }
+    QLineEdit* Pole(int i) const { return okno->boczny.text_przek[static_cast<std::size_t>(i)]; }
+    // Types into box i as the pupil does: the old text selected and replaced.
+    void Wpisz(int i, const QString& tekst)
+    {
+        Pole(i)->setFocus();
+        Pole(i)->selectAll();
+        QTest::keyClicks(Pole(i), tekst);
+    }
+    // A transformation with its parameter rows typed.
+    void Przeksztalc(int t, std::initializer_list<QString> parametry)
+    {
+        Nacisnij(t);
+        int i = 1;
+        for (const QString& p : parametry)
+            Wpisz(i++, p);
+        Zwolnij(t);
+    }
+    void Trojkat()
+    {
+        Kreska(1, 1, 3, 1);
+        Kreska(3, 1, 1, 2);
+        Kreska(1, 2, 1, 1);
+    }
+    const Odcinek& Obraz(int i) const { return obiekty().OdcinkiObrazu[static_cast<std::size_t>(i)]; }
+    PanelPrzeksztalcen& panel() const { return *okno->geometria().przeksztalcenia(); }
+};
+
+TEST_F(PanelPrzekTest, OpeningShowsTheIdleHintAndStrokesBuildTheFigure)
+{
+    EXPECT_TRUE(okno->boczny.Panel_przek->isVisible());
+    EXPECT_TRUE(okno->boczny.rys_przek->isChecked());
+    EXPECT_TRUE(okno->kolumnaPrawa.Check[3]->isChecked());
+    EXPECT_EQ(Napis(okno->pasek.PanelTekst), kPodpowiedzFigury[0]);
+    EXPECT_FALSE(Pole(1)->isVisible());
+    Trojkat();
+    EXPECT_EQ(obiekty().LiczbaOdcinkow, 3);
+    EXPECT_EQ(obiekty().WybranePrzek, -1);
+}
+
+TEST_F(PanelPrzekTest, AxialSymmetryAboutTheYAxisMirrorsTheTriangleWithDottedConnectors)
+{
+    Trojkat();
+    Przeksztalc(przek::SymetriaOsiowa, {"1", "0", "0"});
+    ASSERT_TRUE(obiekty().JestObraz);
+    EXPECT_FLOAT_EQ(Obraz(0).x1, -1);
+    EXPECT_FLOAT_EQ(Obraz(0).x2, -3);
+    EXPECT_FLOAT_EQ(Obraz(1).y2, 2);
+    EXPECT_EQ(obiekty().WybranePrzek, -1);
+    EXPECT_FALSE(Klawisz(przek::SymetriaOsiowa)->JestWcisniety());
+    EXPECT_TRUE(okno->boczny.przek_wyjscie->isEnabled());
+    // The image in the second colour, and a dotted connector from (1, 1) to (-1, 1).
+    EXPECT_TRUE(Blisko(-2, 1, static_cast<long>(KolorDrugi)));
+    const Plotno& c = *okno->pic1;
+    const QPointF od = c.NaPiksele(-0.9, 1), doX = c.NaPiksele(-0.1, 1);
+    int kropki = 0, piksele = 0;
+    for (double px = od.x(); px <= doX.x(); px += 1, ++piksele)
+        kropki += c.Punkt(c.NaJednostki({px, od.y()}).x(), 1) == static_cast<long>(KolorDrugi) ? 1 : 0;
+    EXPECT_GT(kropki, 0);
+    EXPECT_LT(kropki, piksele) << "a dotted connector has gaps";
+}
+
+TEST_F(PanelPrzekTest, PressingLoadsTheLessonAndTheStoredParameters)
+{
+    ASSERT_TRUE(QDir(QString::fromStdString(Sciezka)).mkpath("teksty"));
+    QFile f(QString::fromStdString(Sciezka + "teksty/" + okno->stan.PoziomSzkoly + "74.txt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Obr\xF3t");
+    f.close();
+    Nacisnij(przek::Obrot);
+    EXPECT_EQ(NrLekcji, 74);
+    EXPECT_EQ(ZUnicode(okno->oknoTekstu.Text1->toPlainText()), "Obr\xF3t");
+    EXPECT_EQ(Napis(Pole(1)), "pi/4");
+    EXPECT_EQ(Napis(okno->boczny.text_prz[1]), "alfa=");
+    EXPECT_TRUE(okno->boczny.stop_rad->isVisible());
+    EXPECT_FALSE(okno->boczny.przek_wyjscie->isEnabled());
+    EXPECT_EQ(obiekty().WybranePrzek, przek::Obrot);
+    // Another key while one is pressed switches the entry.
+    Nacisnij(przek::Przesuniecie);
+    EXPECT_FALSE(Klawisz(przek::Obrot)->JestWcisniety());
+    EXPECT_EQ(Napis(okno->boczny.text_prz[1]), "Vx=");
+    EXPECT_EQ(Napis(Pole(1)), "1");
+    EXPECT_FALSE(okno->boczny.stop_rad->isVisible());
+}
+
+TEST_F(PanelPrzekTest, AStarBecomesTheDotAndATypedXIsEvaluatedAtTen)
+{
+    Kreska(1, 1, 2, 1);
+    Przeksztalc(przek::Jednokladnosc, {"x*0,1"});
+    EXPECT_EQ(ParametryPrzek[4][1],
+              "x\x95"
+              "0,1");
+    EXPECT_FLOAT_EQ(panel().SkalaK, 1);
+    EXPECT_FLOAT_EQ(Obraz(0).x2, 2);
+}
+
+struct PrzypadekObrazu {
+    const char* nazwa;
+    int t;
+    std::vector<QString> parametry;
+    bool radiany;
+    float x1, y1;  // the image of (1, 1)
+};
+
+class ObrazPunktuTest : public PanelPrzekTest, public testing::WithParamInterface<PrzypadekObrazu> {};
+
+TEST_P(ObrazPunktuTest, TheImageOfOneOneIsWhereTheTransformationTakesIt)
+{
+    const PrzypadekObrazu& c = GetParam();
+    okno->boczny.stop_rad->setChecked(c.radiany);
+    Kreska(1, 1, 2, 1);
+    Nacisnij(c.t);
+    for (std::size_t i = 0; i < c.parametry.size(); ++i)
+        Wpisz(static_cast<int>(i) + 1, c.parametry[i]);
+    Zwolnij(c.t);
+    EXPECT_NEAR(Obraz(0).x1, c.x1, 1e-5);
+    EXPECT_NEAR(Obraz(0).y1, c.y1, 1e-5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Panel, ObrazPunktuTest,
+    testing::Values(PrzypadekObrazu{"DefaultTranslation", przek::Przesuniecie, {}, true, 2, 1},
+                    PrzypadekObrazu{"DefaultAxialSymmetry", przek::SymetriaOsiowa, {}, true, -1, 1},
+                    PrzypadekObrazu{"AxisXEqualsTwoFromZeroZero", przek::SymetriaOsiowa, {"0", "0", "2"}, true, 3, 1},
+                    PrzypadekObrazu{"DefaultCentralSymmetry", przek::SymetriaSrodkowa, {}, true, -1, -1},
+                    PrzypadekObrazu{"DefaultRotationByAQuarterPi", przek::Obrot, {}, true, 0, std::sqrt(2.0f)},
+                    PrzypadekObrazu{"RotationBy450Degrees", przek::Obrot, {"450"}, false, -1, 1},
+                    PrzypadekObrazu{"HomothetyMinusTwo", przek::Jednokladnosc, {"-2", "0", "0"}, true, -2, -2},
+                    PrzypadekObrazu{"DefaultAffinity", przek::Powinowactwo, {}, true, 1, -2}),
+    [](const auto& i) { return std::string(i.param.nazwa); });
+
+TEST_F(PanelPrzekTest, AZeroAxisOrScaleIsMendedInTheBoxAndTheStoredText)
+{
+    Kreska(1, 1, 2, 1);
+    Przeksztalc(przek::SymetriaOsiowa, {"0", "0", "2"});
+    EXPECT_EQ(Napis(Pole(1)), "1");
+    Przeksztalc(przek::Jednokladnosc, {"0"});
+    EXPECT_EQ(ParametryPrzek[4][1], "1");
+    EXPECT_FLOAT_EQ(Obraz(0).x1, 3) << "k = 0 acts as k = 1 on the image of x = 2";
+}
+
+TEST_F(PanelPrzekTest, EachTransformationMapsThePreviousImage)
+{
+    Kreska(1, 1, 2, 1);
+    Przeksztalc(przek::Przesuniecie, {"1", "0"});
+    Przeksztalc(przek::Przesuniecie, {"1", "0"});
+    EXPECT_FLOAT_EQ(Obraz(0).x1, 3);
+    EXPECT_FLOAT_EQ(obiekty().Odcinki[0].x1, 2) << "the figure lists hold the figure moved once";
+}
+
+TEST_F(PanelPrzekTest, DegreesAndRadiansSwitchTheAngleText)
+{
+    Nacisnij(przek::Obrot);
+    okno->boczny.stop_rad->setChecked(false);
+    Wpisz(1, "90");
+    QTest::keyClick(Pole(1), Qt::Key_Return);
+    okno->boczny.stop_rad->setChecked(true);
+    EXPECT_EQ(Napis(Pole(1)), "pi/2");
+    EXPECT_EQ(ParametryPrzek[3][1], "pi/2");
+    okno->boczny.stop_rad->setChecked(false);
+    EXPECT_EQ(Napis(Pole(1)), "90");
+    EXPECT_EQ(Napis(okno->boczny.stop_rad), "k\xB9t (stopnie)");
+}
+
+TEST_F(PanelPrzekTest, AfterTheAffinityOfACircleOnlyAxisParallelMovesAreDone)
+{
+    Obiekty& b = obiekty();
+    Okrag* c = b.NowyOkrag();
+    ASSERT_NE(c, nullptr);
+    *c = Okrag{};
+    c->r = 1;
+    Przeksztalc(przek::Powinowactwo, {"2"});
+    EXPECT_FLOAT_EQ(b.OkregiObrazu[0].aspekt, 2);
+    EXPECT_FLOAT_EQ(b.OkregiObrazu[0].r, 2);
+    EXPECT_EQ(b.PoPowinowactwie, -1);
+
+    Przeksztalc(przek::Obrot, {"pi/3"});
+    ASSERT_EQ(komunikaty.size(), 1u);
+    EXPECT_EQ(komunikaty[0], "Tego nie potrafi\xEA.");
+    EXPECT_FLOAT_EQ(b.OkregiObrazu[0].aspekt, 2) << "the image stays";
+    EXPECT_EQ(b.WybranePrzek, -1);
+
+    Przeksztalc(przek::Obrot, {"pi"});
+    EXPECT_EQ(komunikaty.size(), 1u);
+    Przeksztalc(przek::SymetriaOsiowa, {"1", "-1", "0"});
+    EXPECT_EQ(komunikaty.size(), 2u);
+    Przeksztalc(przek::SymetriaOsiowa, {"0", "1", "1"});
+    EXPECT_EQ(komunikaty.size(), 2u);
+}
+
+TEST_F(PanelPrzekTest, StrokesAndClicksMarkTheVectorTheAxisAndTheCentre)
+{
+    Kreska(1, 1, 2, 1);
+    Nacisnij(przek::Przesuniecie);
+    Kreska(0, 0, 1.5, -0.5);
+    EXPECT_EQ(Napis(Pole(1)), "1,5");
+    EXPECT_EQ(ParametryPrzek[0][2], "-0,5");
+    EXPECT_EQ(obiekty().LiczbaOdcinkow, 1) << "a marking stroke adds no segment";
+    Zwolnij(przek::Przesuniecie);
+    EXPECT_FLOAT_EQ(Obraz(0).x1, 2.5f);
+
+    Nacisnij(przek::SymetriaOsiowa);
+    Kreska(0, -1, 0, 1);
+    EXPECT_EQ(ParametryPrzek[1][1], "-2");
+    EXPECT_EQ(ParametryPrzek[1][2], "0");
+
+    Nacisnij(przek::Jednokladnosc);
+    QTest::mouseClick(okno->pic1, Qt::LeftButton, {}, Piksel(1, 2));
+    EXPECT_NEAR(Val(Replace(ParametryPrzek[4][3], ",", ".")), 2, 0.05);
+    Zwolnij(przek::Jednokladnosc);
+    EXPECT_EQ(ParametryPrzek[2][2], ParametryPrzek[4][3]) << "the centre is shared by the check";
+}
+
+TEST_F(PanelPrzekTest, TheVertexTableListsASquareOnceEachVertexWithItsImage)
+{
+    Kreska(0, 0, 1, 0);
+    Kreska(1, 0, 1, 1);
+    Kreska(1, 1, 0, 1);
+    Kreska(0, 1, 0, 0);
+    Przeksztalc(przek::Przesuniecie, {"1", "0"});
+    QTest::mouseClick(okno->boczny.rezerwa2->Podniesiony(), Qt::LeftButton);
+    Siatka& g = *okno->tabeleStatystyki.Grid1;
+    ASSERT_TRUE(g.isVisible());
+    EXPECT_EQ(g.TextMatrix(0, 0), Zmienna);
+    const char* oczekiwane[] = {"0", "1", "", "1", "2", "", "1", "2", "", "0", "1", "", ""};
+    for (int k = 0; k < 13; ++k)
+        EXPECT_EQ(g.TextMatrix(0, k + 1), oczekiwane[k]) << "column " << k + 1;
+    QTest::mouseClick(okno->boczny.rezerwa2->Wcisniety(), Qt::LeftButton);
+    EXPECT_FALSE(g.isVisible());
+}
+
+TEST_F(PanelPrzekTest, ClosingKeepsTheImageForTheRedraw)
+{
+    Kreska(1, 1, 2, 1);
+    Przeksztalc(przek::Przesuniecie, {"1", "0"});
+    QTest::mouseClick(okno->boczny.przek_wyjscie, Qt::LeftButton);
+    EXPECT_FALSE(okno->boczny.Panel_przek->isVisible());
+    EXPECT_FALSE(okno->boczny.rys_przek->isChecked());
+    EXPECT_FALSE(okno->kolumnaPrawa.push_przek->JestWcisniety());
+    EXPECT_EQ(obiekty().LiczbaOdcinkow, 1);
+    okno->pic1->Czysc();
+    okno->geometria().PrzerysujWszystko();
+    EXPECT_TRUE(Blisko(2.5, 1, static_cast<long>(KolorDrugi))) << "the image";
+}
+
+TEST_F(PanelPrzekTest, ClosingWithAutoredrawOnEmptiesTheCanvasAndTheLists)
+{
+    QTest::mouseClick(okno->kolumnaPrawa.push_przek->Wcisniety(), Qt::LeftButton);
+    if (!okno->plaszczyzna().AutoredrawWlaczony()) okno->plaszczyzna().odswiezanie_Click();
+    ASSERT_TRUE(okno->plaszczyzna().AutoredrawWlaczony());
+    QTest::mouseClick(okno->kolumnaPrawa.push_przek->Podniesiony(), Qt::LeftButton);
+    Kreska(1, 1, 2, 1);
+    Przeksztalc(przek::Przesuniecie, {"1", "0"});
+    QTest::mouseClick(okno->kolumnaPrawa.push_przek->Wcisniety(), Qt::LeftButton);
+    EXPECT_EQ(obiekty().LiczbaOdcinkow, 0);
+    EXPECT_FALSE(Blisko(2.5, 1, static_cast<long>(KolorDrugi)));
+}
+
+}  // namespace
+}  // namespace narvoA
