@@ -1,7 +1,7 @@
 // The tasks of the rational-numbers window driven as a pupil drives them:
 // own numbers typed into the boxes, the check and its points, the marker
-// runs of a demonstration and the equations. The timers' ticks are run by
-// hand.
+// runs of a demonstration, the equations, and the hand-over from the
+// properties lesson. The timers' ticks are run by hand.
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -13,6 +13,8 @@
 #include "komunikaty_lekcji.h"
 #include "lessons/ujemne/os_liczbowa.h"
 #include "lessons/ujemne/rownania.h"
+#include "lessons/ujemne/z_wlasnosci.h"
+#include "lessons/wlasnosci/wlasnosci.h"
 #include "mainwindow/panels/tworzenie.h"
 #include "platform/przycisk.h"
 #include "ujemne_okno.h"
@@ -266,6 +268,91 @@ TEST_F(ZadaniaUjemnychTest, RownanieCwiczenieObieKolejnosciIWielkieLitery)
     Enter(okno->text_war_bez[1]);
     EXPECT_EQ(Tekst(okno->ocena[0]), "Bardzo dobrze") << odpowiedz;
     EXPECT_EQ(Tekst(okno->ocena[1]), "0");
+}
+
+TEST_F(ZadaniaUjemnychTest, PrawoDziesiateArytmetycznie)
+{
+    PokazUjemneDlaPrawa(10, true);
+    okno = &JednoOkno<ujemne>();
+    EXPECT_TRUE(okno->isVisible());
+    EXPECT_TRUE(okno->cwicz[0]->isChecked());
+    EXPECT_TRUE(okno->trud[2]->isChecked());
+    EXPECT_TRUE(okno->Opt[1]->isChecked());
+    for (QWidget* w : {static_cast<QWidget*>(okno->Frame1), static_cast<QWidget*>(okno->Frame2),
+                       static_cast<QWidget*>(okno->Frame4)})
+        EXPECT_TRUE(w->isHidden());
+    EXPECT_FALSE(okno->licz_ba[1]->isHidden());
+    EXPECT_EQ(okno->Tryb(), TrybUruchomienia::InnePrawo);  // no properties lesson open
+}
+
+// The properties lesson's law choice reaches the letter tasks; with the law
+// 9 of a plain letter and an inequality, Start and three Next presses.
+TEST_F(ZadaniaUjemnychTest, LiteroweZadanieDodawaniaZLekcjiWlasnosci)
+{
+    QPointer<wlasnosci> w = new wlasnosci();
+    w->wybor[9]->setChecked(true);
+    w->zastosowanie[1]->setChecked(true);
+    w->cwicz9();
+    okno = &JednoOkno<ujemne>();
+    EXPECT_EQ(okno->Tryb(), TrybUruchomienia::MonotonicznoscDodawania);
+    EXPECT_TRUE(okno->cwicz[5]->isChecked());
+    EXPECT_TRUE(okno->trud[0]->isChecked());
+    EXPECT_DOUBLE_EQ(Szer(okno->licz_ba[0]), 2 * Szer(okno->text_liczba[0]));
+    EXPECT_NEAR(Lewo(okno->licz_ba[0]) + Szer(okno->licz_ba[0]), Lewo(okno->znak), 1);
+    EXPECT_FALSE(okno->text_war_bez[2]->isHidden());
+
+    std::uint32_t ziarno = 1;
+    for (;; ++ziarno) {
+        UstawZiarnoLosowe(ziarno);
+        const ujemne_liczby::ZadanieLiterowe z = ujemne_liczby::LosujZadanieDodawania();
+        if (z.Litera[0] != '-' && z.ZnakZadania != "=") break;
+    }
+    UstawZiarnoLosowe(ziarno);
+    okno->klawisz_Click();
+    Tik(1);
+    const double c = ujemne_liczby::Wartosc(s.OdpowiedzDruga);
+    EXPECT_EQ(okno->suwak[0]->value(), ujemne_liczby::Pozycja(c, 1));
+    EXPECT_EQ(Tekst(okno->suw_text[0]), s.WyrazenieZadania);
+    EXPECT_EQ(Tekst(okno->klawisz), NapisDalej);
+
+    okno->klawisz_Click();
+    EXPECT_NE(Tekst(okno->text_war_bez[1]).find(s.OdpowiedzDruga), std::string::npos);
+    EXPECT_FALSE(okno->przesuw_text[0]->isHidden());
+    okno->klawisz_Click();
+    Tik(7);
+    const int granica = ujemne_liczby::Pozycja(c - s.Przesuniecie, 1);
+    EXPECT_EQ(okno->suwak[1]->value(), granica);
+    okno->klawisz_Click();
+    EXPECT_EQ(Tekst(okno->klawisz), "Start");
+    Tik(8);
+    EXPECT_EQ(okno->suwak[1]->value(), granica);
+    EXPECT_EQ(std::abs(okno->suwak[0]->value()), 200);
+
+    // The law no longer chosen: Next presses do nothing.
+    w->wybor[3]->setChecked(true);
+    EXPECT_EQ(okno->Tryb(), TrybUruchomienia::InnePrawo);
+    delete w.data();
+    EXPECT_EQ(WybranePrawoWlasnosci(), -1);
+}
+
+TEST_F(ZadaniaUjemnychTest, LiteroweZadanieOcenianeWObuFormach)
+{
+    WybranePrawoWlasnosci = [] { return 10; };
+    PokazUjemneDlaPrawa(10, false);
+    okno = &JednoOkno<ujemne>();
+    okno->CWICZENIA->setChecked(true);
+    okno->klawisz_Click();
+    ASSERT_FALSE(s.FormaOdwrocona.empty());
+    QLineEdit* pole = okno->text_war_bez[s.ZadanieWprost.empty() ? 2 : 3];
+    EXPECT_EQ(okno->text_war_bez[3]->isHidden(), s.ZadanieWprost.empty());
+    UstawNapis(pole, "a>12345");
+    okno->Sprawdzenie_Click();
+    EXPECT_EQ(Tekst(okno->ocena[0]), "Popraw");
+    std::string zOdstepami = s.FormaOdwrocona;
+    zOdstepami.insert(1, " ");
+    UstawNapis(pole, zOdstepami);
+    okno->Sprawdzenie_Click();
+    EXPECT_EQ(Tekst(okno->ocena[0]), "Bardzo dobrze");
 }
 
 }  // namespace
