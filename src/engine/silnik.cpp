@@ -24,6 +24,11 @@ bool ObliczanieKrokowe = false;
 void BladWyrazenia()
 {
     WzorBiezacy = "!";
+    KomunikatBleduWyrazenia();
+}
+
+void KomunikatBleduWyrazenia()
+{
     PokazKomunikat(Jezyk == 1 ? "Przekroczony zakres lub z\xB3y zapis wyra\xBF"
                                 "enia. Popraw."
                               : "Range exceeded or bad record. Correct.",

@@ -67,5 +67,7 @@ size_t WartosciFunkcjiN(std::string& wzor, const Probki& probki);
 // Sets WzorBiezacy to "!" and shows the formula error box. The callers test
 // and set BladPokazany, so that a request shows it once.
 void BladWyrazenia();
+// The box alone, for a window that keeps its own formulas.
+void KomunikatBleduWyrazenia();
 
 }  // namespace narvoA

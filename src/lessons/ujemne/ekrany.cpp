@@ -14,25 +14,17 @@
 #include "common/tablice.h"
 #include "lessons/kit/skala.h"
 #include "lessons/ujemne/ujemne.h"
+#include "lessons/ujemne/widocznosc.h"
 #include "mainwindow/panels/tworzenie.h"
 #include "platform/napisy.h"
 #include "platform/przycisk.h"
 
 namespace narvoA {
 
-namespace {
-enum Typ { Porownanie, Dodawanie, Odejmowanie, Mnozenie, Dzielenie, Rownania };
+using namespace ujemne_kontrolki;
 
-void Ukryj(std::initializer_list<QWidget*> w)
-{
-    for (QWidget* k : w)
-        k->hide();
-}
-void Pokaz(std::initializer_list<QWidget*> w)
-{
-    for (QWidget* k : w)
-        k->show();
-}
+namespace {
+
 double Srodek(const QWidget* w)
 {
     return (SzerokoscOkna - Szer(w)) / 2;

@@ -294,10 +294,6 @@ void ujemne::PolaczZdarzenia()
         connect(trud[i], &QRadioButton::toggled, this, [this, i](bool wlaczony) {
             if (wlaczony) trud_Click(i);
         });
-    for (int i = 0; i < 2; ++i)
-        connect(Opt[i], &QRadioButton::toggled, this, [this, i](bool wlaczony) {
-            if (wlaczony) Opt_Click(i);
-        });
     connect(CWICZENIA, &QCheckBox::toggled, this, &ujemne::CWICZENIA_Click);
     connect(przeciwny, &Przycisk::Click, this, &ujemne::przeciwny_Click);
     connect(klawisz, &Przycisk::Click, this, &ujemne::klawisz_Click);
@@ -308,6 +304,7 @@ void ujemne::PolaczZdarzenia()
         s->installEventFilter(this);
     for (QLineEdit* l : liczba)
         l->installEventFilter(this);
+    PodlaczPola();
 }
 
 bool ujemne::eventFilter(QObject* o, QEvent* e)

@@ -4,6 +4,9 @@
 // the opposite number; six task types shown on the line in demonstration and
 // exercise modes; and the explanations of its menus.
 #include <array>
+#include <functional>
+#include <optional>
+#include <string>
 
 #include "lessons/kit/okno_lekcji.h"
 #include "lessons/ujemne/stan.h"
@@ -29,6 +32,7 @@ class ujemne : public OknoLekcji {
 
 public:
     ujemne();
+    ~ujemne() override;
 
     // --- the controls, named as the handlers name them ---------------------
     QMenuBar* menu = nullptr;
@@ -82,13 +86,41 @@ public:
     void dlaczego_plus_Click();
     void warto_wiedziec_Click();
 
-    // The task flow: the Start / Next button, the levels, the check, the
-    // comparison kind and the animations' timers.
+    // The task flow: the Start / Next button, the levels, the check and the
+    // animations' timers.
     void klawisz_Click();
     void trud_Click(int Index);
-    void Opt_Click(int Index);
     void Sprawdzenie_Click();
     void zegar_Timer(int numer);
+
+    // The answer boxes. KeyAscii is the key's single-byte code; 0 drops it.
+    void znak_KeyPress(int& KeyAscii);
+    void znak_GotFocus();
+    void znak_LostFocus();
+    void znak_Click();
+    void znak_DblClick();
+    void licz_ba_KeyPress(int Index, int& KeyAscii);
+    void licz_ba_GotFocus(int Index);
+    void licz_ba_Click(int Index);
+    void licz_ba_LostFocus(int Index);
+    void text_liczba_KeyPress(int Index, int& KeyAscii);
+    void text_liczba_GotFocus(int Index);
+    void liczba_ujemna_KeyPress(int Index, int& KeyAscii);
+    void liczba_ujemna_GotFocus(int Index);
+    void text_war_bez_KeyPress(int Index, int& KeyAscii);
+    void text_war_bez_GotFocus(int Index);
+
+    // The generators, the reading of own numbers and the animations' start.
+    void porownaj();
+    void liczba_lost();
+    void dodawanie();
+    void suma_wlasna();
+    void mnozenie();
+    void dzielenie();
+    void cw5();
+    void suwanie();
+    void suwanie9();
+    void suwanie10();
 
     // The task type chosen (0..5), -1 while none is.
     int WybranyTyp() const;
@@ -105,6 +137,10 @@ protected:
 private:
     void UtworzKontrolki();
     void PolaczZdarzenia();
+    void PodlaczPola();
+    void WierszOd0();
+    void PokazWiersz();
+    void UkryjWynikDemonstracji();
     void ZapiszSzybkoscGdyZmieniona();
     void UstawZnakNaMiejscu(double lewo);
     void UlozRownanie();
@@ -118,6 +154,58 @@ private:
     bool TrybOdkrywania() const;
     void CofnijZnaczniki();
     void PokazTekst(const char* tresc);
+
+    // The task flow.
+    int Poziom() const;
+    bool Dalej() const { return s_.Faza == FazaZadania::Dalej; }
+    // The mode box and the levels; the type buttons.
+    void WlaczPoziomy(bool wlacz);
+    void WlaczTypy(bool wlacz);
+    void UstawDalej();
+    void UstawStart();
+    void ZerujOs();
+    void UstawOdpowiedzRownania();
+    void ZaznaczWszystko(QLineEdit* pole);
+    void NowaSuma();
+    void NoweDzialanie();
+    void KrokiLiterowe();
+    void KoniecLiterowego();
+    bool PrawoWlasnosci(int prawo) const;
+    void WlasneDzialanie();
+    void CzytajPare(bool zRuchem);
+    void UlozWiersz(double lewo);
+    void WynikBezPosredniego();
+    // False when an own number was rejected: no task is open then.
+    bool IloczynLubIloraz(bool iloczyn);
+    void ZadanieZLitera();
+    // Evaluates a typed number; none (with the formula box shown once per
+    // request) when the engine rejects it.
+    std::optional<double> WartoscWpisana(QLineEdit* pole, bool& zgloszono);
+    void RownanieZKomunikatem();
+
+    // The animations: a step loop with its pause until `naMiejscu`; its bound
+    // or the window's closing may end it first, and after a closing the
+    // caller must not touch the window.
+    enum class Ruch { Dotarl, Limit, Zamkniete };
+    Ruch Petla(const std::function<bool()>& naMiejscu, const std::function<void()>& krok);
+    void Pauza();
+    static void Krok(QScrollBar* m, int cel);
+    void Podpisz(int i, const std::string& tekst);
+    // Shift label i with n beside value label `obok`: a left arrow on its
+    // left, or a right arrow on its right.
+    void Strzalka(int i, double n, bool zeZnakiem, bool lewa, int obok);
+    void StrzalkiObu(double n, bool zeZnakiem);
+    void RegulaTypow(bool wariant);
+    void ZaznaczCwiczenia();
+    void AnimacjaGlowna();
+    void PierwszyObrazLiterowy();
+    void DrugiSkladnik();
+    void KolejnyLicznik();
+    void DrugiSkladnikCwiczenia();
+    void ZbiorRozwiazan();
+    void PrzesuniecieNaRozwiazania();
+    void OdjecieLiterowe();
+    void PromienRozwiazania();
 
     StanUjemnych& s_;
 };

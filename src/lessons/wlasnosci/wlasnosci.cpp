@@ -22,6 +22,7 @@
 #include "lessons/kit/menu_lekcji.h"
 #include "lessons/kit/napisy_lekcji.h"
 #include "lessons/kit/skala.h"
+#include "lessons/ujemne/stan.h"
 #include "lessons/wlasnosci/ksztalt.h"
 #include "mainwindow/panels/tworzenie.h"
 #include "platform/czcionki.h"
@@ -130,6 +131,13 @@ wlasnosci::wlasnosci() : OknoLekcji("wlasnosci")
     setFont(CzcionkaLekcji(kCzcionkaSansSerif, 7.5));
     UtworzKontrolki();
     PolaczZdarzenia();
+    // The rational-numbers lesson asks which monotonicity law is chosen; the
+    // law's option going with this window answers "neither" from then on.
+    WybranePrawoWlasnosci = [p9 = QPointer<QRadioButton>(wybor[9]), p10 = QPointer<QRadioButton>(wybor[10])] {
+        if (p9 && p9->isChecked()) return 9;
+        if (p10 && p10->isChecked()) return 10;
+        return -1;
+    };
     // A lesson window has an activation of its own only when the pupil comes
     // back to it from another window of the program: a switch to another
     // program and back leaves an open task alone.

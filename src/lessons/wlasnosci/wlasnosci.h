@@ -98,6 +98,10 @@ public:
     void trud_Click(int Index);
     void klawisz_Click();
     void Sprawdzenie_Click();
+    // The generators of the monotonicity laws: they hand the exercises over
+    // to the rational-numbers lesson.
+    void cwicz9();
+    void cwicz10();
 
     // --- window-level values -------------------------------------------
     std::optional<int> WybranaWlasnosc;

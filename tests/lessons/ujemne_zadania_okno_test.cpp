@@ -1,0 +1,359 @@
+// The tasks of the rational-numbers window driven as a pupil drives them:
+// own numbers typed into the boxes, the check and its points, the marker
+// runs of a demonstration, the equations, and the hand-over from the
+// properties lesson. The timers' ticks are run by hand.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
+
+#include "engine/liczby.h"
+#include "engine/losowe.h"
+#include "komunikaty_lekcji.h"
+#include "lessons/ujemne/os_liczbowa.h"
+#include "lessons/ujemne/rownania.h"
+#include "lessons/ujemne/z_wlasnosci.h"
+#include "lessons/wlasnosci/wlasnosci.h"
+#include "mainwindow/panels/tworzenie.h"
+#include "platform/przycisk.h"
+#include "ujemne_okno.h"
+
+namespace narvoA {
+namespace {
+
+class ZadaniaUjemnychTest : public UjemneTest {
+protected:
+    void TearDown() override
+    {
+        WybranePrawoWlasnosci = nullptr;
+        UjemneTest::TearDown();
+    }
+    void Otworz()
+    {
+        UjemneTest::Otworz();
+        // The boxes' focus events come only to the active window.
+        okno->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(okno));
+    }
+    void Pisz(QLineEdit* pole, const char* tekst)
+    {
+        pole->setFocus();
+        QTest::keyClicks(pole, tekst);
+    }
+    void Enter(QLineEdit* pole) { QTest::keyClick(pole, Qt::Key_Return); }
+    // A timer the handlers started ticks once.
+    void Tik(int numer)
+    {
+        ASSERT_TRUE(okno->zegary[numer - 1]->isActive()) << "zegar" << numer;
+        okno->zegar_Timer(numer);
+    }
+    void Cwiczenia(int typ)
+    {
+        okno->CWICZENIA->setChecked(true);
+        okno->cwicz[typ]->setChecked(true);
+    }
+    StanUjemnych& s = StanOknaUjemnych();
+};
+
+TEST_F(ZadaniaUjemnychTest, WlasnaParaPorownaniaOcenionaIPunktowana)
+{
+    Otworz();
+    Cwiczenia(0);
+    Pisz(okno->licz_ba[0], "4");
+    Pisz(okno->licz_ba[1], "-6");
+    Pisz(okno->znak, "<");
+    Enter(okno->znak);
+    EXPECT_EQ(Tekst(okno->ocena[0]), "Popraw");
+    Tik(1);
+    EXPECT_EQ(okno->suwak[1]->value(), 40);
+    EXPECT_EQ(okno->suwak[0]->value(), -60);
+    Pisz(okno->znak, ">");
+    okno->Sprawdzenie_Click();
+    EXPECT_EQ(Tekst(okno->ocena[0]), "Bardzo dobrze");
+    EXPECT_EQ(Tekst(okno->ocena[1]), "0");  // a wrong try came first
+    Tik(1);
+    EXPECT_TRUE(okno->CWICZENIA->isChecked());
+
+    // A new own pair answered right at once scores 1 at any level.
+    okno->trud[1]->setChecked(true);
+    Pisz(okno->licz_ba[0], "|-5|");
+    Pisz(okno->licz_ba[1], "5");
+    Pisz(okno->znak, "=");
+    okno->Sprawdzenie_Click();
+    EXPECT_EQ(Tekst(okno->ocena[1]), "1");
+    okno->Sprawdzenie_Click();  // no task open any more
+    EXPECT_EQ(Tekst(okno->ocena[1]), "1");
+}
+
+TEST_F(ZadaniaUjemnychTest, PorownaniePoziomu2DalejDopieroPoDobrejOdpowiedzi)
+{
+    Otworz();
+    okno->trud[1]->setChecked(true);
+    Cwiczenia(0);
+    okno->klawisz_Click();
+    EXPECT_FALSE(okno->cwicz[3]->isEnabled());
+    Tik(1);
+    EXPECT_EQ(Tekst(okno->klawisz), NapisDalej);
+    const double gorna = s.LiczbaGorna;
+    okno->klawisz_Click();  // Next before the answer only shows the labels
+    EXPECT_FALSE(okno->zegary[0]->isActive());
+    UstawNapis(okno->znak, s.ZnakPoprawny == "<" ? ">" : "<");
+    okno->Sprawdzenie_Click();
+    EXPECT_EQ(Tekst(okno->ocena[0]), "Popraw");
+    UstawNapis(okno->znak, s.ZnakPoprawny);
+    okno->Sprawdzenie_Click();
+    EXPECT_FALSE(okno->cwicz[3]->isEnabled());  // the second run is still due
+    okno->klawisz_Click();
+    EXPECT_EQ(s.LiczbaGorna, std::abs(gorna));
+    Tik(1);
+    EXPECT_EQ(Tekst(okno->klawisz), "Start");
+    EXPECT_TRUE(okno->cwicz[3]->isEnabled());
+    EXPECT_EQ(Tekst(okno->suw_text[1]), "|" + ujemne_liczby::Tekst(gorna) + "|");
+    EXPECT_EQ(Tekst(okno->ocena[1]), "0");
+}
+
+TEST_F(ZadaniaUjemnychTest, DemonstracjaDodawaniaKrokPoKroku)
+{
+    Otworz();
+    okno->cwicz[1]->setChecked(true);
+    Pisz(okno->text_liczba[0], "-5");
+    EXPECT_TRUE(okno->klawisz->isHidden());
+    Pisz(okno->text_liczba[1], "2");
+    Enter(okno->text_liczba[1]);
+    EXPECT_FALSE(okno->klawisz->isHidden());
+    Tik(1);
+    EXPECT_EQ(okno->suwak[0]->value(), -50);
+    EXPECT_EQ(okno->suwak[1]->value(), -50);
+    EXPECT_EQ(Tekst(okno->klawisz), NapisDalej);
+    EXPECT_FALSE(okno->przesuw_text[0]->isHidden());
+    EXPECT_TRUE(okno->przesuw_text[0]->text().startsWith("2"));
+    EXPECT_FALSE(okno->trud[0]->isEnabled());
+
+    okno->klawisz_Click();
+    Tik(2);
+    EXPECT_EQ(okno->suwak[1]->value(), -30);
+    EXPECT_EQ(Ciemne(), 5);
+    EXPECT_EQ(Tekst(okno->text_liczba[2]), "-(5-2)");
+    EXPECT_EQ(Tekst(okno->suw_text[1]), "-3");
+
+    okno->klawisz_Click();
+    Tik(3);
+    EXPECT_EQ(Ciemne(), 4);
+    Tik(3);
+    EXPECT_EQ(Ciemne(), 3);
+    EXPECT_EQ(Tekst(okno->klawisz), NapisDalej);
+    Tik(3);
+    EXPECT_FALSE(okno->zegary[2]->isActive());
+    EXPECT_EQ(Tekst(okno->text_liczba[3]), "-3");
+    EXPECT_EQ(Tekst(okno->klawisz), "Start");
+    EXPECT_TRUE(okno->trud[0]->isEnabled());
+    EXPECT_TRUE(okno->cwicz[2]->isEnabled());
+}
+
+TEST_F(ZadaniaUjemnychTest, LicznikiDochodzaDoDwudziestu)
+{
+    Otworz();
+    okno->cwicz[1]->setChecked(true);
+    Pisz(okno->text_liczba[0], "15");
+    Pisz(okno->text_liczba[1], "5");
+    Enter(okno->text_liczba[1]);
+    Tik(1);
+    okno->klawisz_Click();
+    Tik(2);
+    okno->klawisz_Click();
+    for (int i = 0; i < 8 && okno->zegary[2]->isActive(); ++i)
+        okno->zegar_Timer(3);
+    EXPECT_EQ(Jasne(), 20);
+    EXPECT_FALSE(okno->zegary[2]->isActive());
+    EXPECT_EQ(Tekst(okno->text_liczba[3]), "20");
+}
+
+TEST_F(ZadaniaUjemnychTest, MnozenieBezZadaniaNieDajeOceny)
+{
+    Otworz();
+    Cwiczenia(3);
+    UstawNapis(okno->text_liczba[3], "0");
+    okno->Sprawdzenie_Click();
+    EXPECT_EQ(Tekst(okno->ocena[0]), "");
+    EXPECT_EQ(Tekst(okno->ocena[1]), "0");
+}
+
+TEST_F(ZadaniaUjemnychTest, WlasneIlorazyIIloczynyDokladnie)
+{
+    SeparatorDziesietny = ",";
+    Otworz();
+    Cwiczenia(4);
+    Pisz(okno->text_liczba[0], "1");
+    Pisz(okno->text_liczba[1], "8");
+    Pisz(okno->text_liczba[3], "0,125");
+    Enter(okno->text_liczba[3]);
+    EXPECT_EQ(Tekst(okno->ocena[0]), "Bardzo dobrze");
+    EXPECT_EQ(Tekst(okno->ocena[1]), "1");
+
+    okno->cwicz[3]->setChecked(true);
+    Pisz(okno->text_liczba[0], "0,1");
+    Pisz(okno->text_liczba[1], "0,2");
+    Pisz(okno->text_liczba[3], "0,02");
+    Enter(okno->text_liczba[3]);
+    EXPECT_EQ(Tekst(okno->ocena[0]), "Bardzo dobrze");
+}
+
+TEST_F(ZadaniaUjemnychTest, DzieleniePrzezZeroIZleWyrazenie)
+{
+    ZapisKomunikatow komunikaty;
+    Otworz();
+    Cwiczenia(4);
+    Pisz(okno->text_liczba[0], "5");
+    Pisz(okno->text_liczba[1], "0");
+    Pisz(okno->text_liczba[3], "1");
+    Enter(okno->text_liczba[3]);
+    ASSERT_EQ(komunikaty.teksty.size(), 1u);
+    EXPECT_EQ(komunikaty.teksty[0], "Dzielnik musi by\xE6 r\xF3\xBFny od zera. Popraw.");
+    EXPECT_EQ(Tekst(okno->ocena[0]), "");
+
+    // Level 2: an empty divisor is a bad expression, reported once.
+    okno->trud[1]->setChecked(true);
+    okno->klawisz_Click();
+    Pisz(okno->text_liczba[0], "6");
+    Enter(okno->text_liczba[0]);
+    Enter(okno->text_liczba[0]);
+    EXPECT_EQ(komunikaty.teksty.size(), 3u);
+
+    EXPECT_EQ(Tekst(okno->ocena[0]), "Popraw");
+}
+
+TEST_F(ZadaniaUjemnychTest, WlasneRownanieWDemonstracji)
+{
+    Otworz();
+    okno->cwicz[5]->setChecked(true);
+    Pisz(okno->licz_ba[1], "4");
+    Enter(okno->znak);
+    Tik(1);
+    EXPECT_EQ(okno->suwak[1]->value(), -40);
+    EXPECT_EQ(okno->suwak[0]->value(), 40);
+    EXPECT_EQ(Tekst(okno->text_war_bez[1]), "x = -4  or  x = 4");
+    EXPECT_EQ(Tekst(okno->klawisz), "Start");
+
+    // |x| < 0 has no solution: the message, no run, every choice back.
+    UstawNapis(okno->licz_ba[1], "");
+    Pisz(okno->licz_ba[1], "0");
+    Pisz(okno->znak, "<");
+    EXPECT_EQ(Tekst(okno->znak), "<");
+    Enter(okno->znak);
+    EXPECT_EQ(Tekst(okno->text_war_bez[1]),
+              "Warto\x9C\xE6 bezwzgl\xEA"
+              "dna liczby jest zawsze nieujemna.");
+    EXPECT_FALSE(okno->zegary[0]->isActive());
+    EXPECT_FALSE(s.AnimacjaTrwa);
+    EXPECT_TRUE(okno->CWICZENIA->isEnabled());
+    EXPECT_TRUE(okno->trud[2]->isEnabled());
+    EXPECT_TRUE(okno->cwicz[0]->isEnabled());
+}
+
+TEST_F(ZadaniaUjemnychTest, RownanieCwiczenieObieKolejnosciIWielkieLitery)
+{
+    Otworz();
+    Cwiczenia(5);
+    okno->klawisz_Click();
+    const std::string c = ujemne_liczby::Tekst(ujemne_liczby::Wartosc(s.OdpowiedzDruga));
+    const std::string z = s.ZnakZadania;
+    const std::string odpowiedz = z == "="   ? "X = " + c + " LUB x = -" + c
+                                  : z == ">" ? "x > " + c + " lub X < -" + c
+                                             : "x < " + c + " I x > -" + c;
+    UstawNapis(okno->text_war_bez[1], "x = 1");
+    Enter(okno->text_war_bez[1]);
+    EXPECT_EQ(Tekst(okno->ocena[0]), "Popraw");
+    UstawNapis(okno->text_war_bez[1], odpowiedz);
+    Enter(okno->text_war_bez[1]);
+    EXPECT_EQ(Tekst(okno->ocena[0]), "Bardzo dobrze") << odpowiedz;
+    EXPECT_EQ(Tekst(okno->ocena[1]), "0");
+}
+
+TEST_F(ZadaniaUjemnychTest, PrawoDziesiateArytmetycznie)
+{
+    PokazUjemneDlaPrawa(10, true);
+    okno = &JednoOkno<ujemne>();
+    EXPECT_TRUE(okno->isVisible());
+    EXPECT_TRUE(okno->cwicz[0]->isChecked());
+    EXPECT_TRUE(okno->trud[2]->isChecked());
+    EXPECT_TRUE(okno->Opt[1]->isChecked());
+    for (QWidget* w : {static_cast<QWidget*>(okno->Frame1), static_cast<QWidget*>(okno->Frame2),
+                       static_cast<QWidget*>(okno->Frame4)})
+        EXPECT_TRUE(w->isHidden());
+    EXPECT_FALSE(okno->licz_ba[1]->isHidden());
+    EXPECT_EQ(okno->Tryb(), TrybUruchomienia::InnePrawo);  // no properties lesson open
+}
+
+// The properties lesson's law choice reaches the letter tasks; with the law
+// 9 of a plain letter and an inequality, Start and three Next presses.
+TEST_F(ZadaniaUjemnychTest, LiteroweZadanieDodawaniaZLekcjiWlasnosci)
+{
+    QPointer<wlasnosci> w = new wlasnosci();
+    w->wybor[9]->setChecked(true);
+    w->zastosowanie[1]->setChecked(true);
+    w->cwicz9();
+    okno = &JednoOkno<ujemne>();
+    EXPECT_EQ(okno->Tryb(), TrybUruchomienia::MonotonicznoscDodawania);
+    EXPECT_TRUE(okno->cwicz[5]->isChecked());
+    EXPECT_TRUE(okno->trud[0]->isChecked());
+    EXPECT_DOUBLE_EQ(Szer(okno->licz_ba[0]), 2 * Szer(okno->text_liczba[0]));
+    EXPECT_NEAR(Lewo(okno->licz_ba[0]) + Szer(okno->licz_ba[0]), Lewo(okno->znak), 1);
+    EXPECT_FALSE(okno->text_war_bez[2]->isHidden());
+
+    std::uint32_t ziarno = 1;
+    for (;; ++ziarno) {
+        UstawZiarnoLosowe(ziarno);
+        const ujemne_liczby::ZadanieLiterowe z = ujemne_liczby::LosujZadanieDodawania();
+        if (z.Litera[0] != '-' && z.ZnakZadania != "=") break;
+    }
+    UstawZiarnoLosowe(ziarno);
+    okno->klawisz_Click();
+    Tik(1);
+    const double c = ujemne_liczby::Wartosc(s.OdpowiedzDruga);
+    EXPECT_EQ(okno->suwak[0]->value(), ujemne_liczby::Pozycja(c, 1));
+    EXPECT_EQ(Tekst(okno->suw_text[0]), s.WyrazenieZadania);
+    EXPECT_EQ(Tekst(okno->klawisz), NapisDalej);
+
+    okno->klawisz_Click();
+    EXPECT_NE(Tekst(okno->text_war_bez[1]).find(s.OdpowiedzDruga), std::string::npos);
+    EXPECT_FALSE(okno->przesuw_text[0]->isHidden());
+    okno->klawisz_Click();
+    Tik(7);
+    const int granica = ujemne_liczby::Pozycja(c - s.Przesuniecie, 1);
+    EXPECT_EQ(okno->suwak[1]->value(), granica);
+    okno->klawisz_Click();
+    EXPECT_EQ(Tekst(okno->klawisz), "Start");
+    Tik(8);
+    EXPECT_EQ(okno->suwak[1]->value(), granica);
+    EXPECT_EQ(std::abs(okno->suwak[0]->value()), 200);
+
+    // The law no longer chosen: Next presses do nothing.
+    w->wybor[3]->setChecked(true);
+    EXPECT_EQ(okno->Tryb(), TrybUruchomienia::InnePrawo);
+    delete w.data();
+    EXPECT_EQ(WybranePrawoWlasnosci(), -1);
+}
+
+TEST_F(ZadaniaUjemnychTest, LiteroweZadanieOcenianeWObuFormach)
+{
+    WybranePrawoWlasnosci = [] { return 10; };
+    PokazUjemneDlaPrawa(10, false);
+    okno = &JednoOkno<ujemne>();
+    okno->CWICZENIA->setChecked(true);
+    okno->klawisz_Click();
+    ASSERT_FALSE(s.FormaOdwrocona.empty());
+    QLineEdit* pole = okno->text_war_bez[s.ZadanieWprost.empty() ? 2 : 3];
+    EXPECT_EQ(okno->text_war_bez[3]->isHidden(), s.ZadanieWprost.empty());
+    UstawNapis(pole, "a>12345");
+    okno->Sprawdzenie_Click();
+    EXPECT_EQ(Tekst(okno->ocena[0]), "Popraw");
+    std::string zOdstepami = s.FormaOdwrocona;
+    zOdstepami.insert(1, " ");
+    UstawNapis(pole, zOdstepami);
+    okno->Sprawdzenie_Click();
+    EXPECT_EQ(Tekst(okno->ocena[0]), "Bardzo dobrze");
+}
+
+}  // namespace
+}  // namespace narvoA
