@@ -489,6 +489,9 @@ void wlasnosci::UtworzCwiczenia()
     for (int c = 0; c < 4; ++c)
         for (int k = 0; k < 5 && kolumny[c][k] >= 0; ++k)
             pole(kolumny[c][k], 5 + c, 120, 300 + 560 * k, c == 0 ? 5600 : 3200);
+    // The task boxes are the generator's; the pupil writes in the others.
+    for (int i : {0, 7, 11, 15, 19, 20, 27, 28, 33})
+        Text3[i]->setReadOnly(true);
 }
 
 void wlasnosci::Form_Load()
