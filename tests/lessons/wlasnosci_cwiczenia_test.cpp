@@ -12,6 +12,7 @@
 #include "engine/liczby.h"
 #include "lessons/wlasnosci/ksztalt.h"
 #include "lessons/wlasnosci/wlasnosci.h"
+#include "mainwindow/panels/tworzenie.h"
 #include "okno_lekcji.h"
 #include "platform/napisy.h"
 
@@ -138,6 +139,15 @@ TEST_F(Cwiczenia, WyborPrawaKonczyCwiczeniaDlaNowegoPrawa)
     okno->wybor[3]->setChecked(true);
     okno->wybor[1]->setChecked(true);
     EXPECT_FALSE(okno->scrol3->isVisible()) << "an unanswered law keeps its picture hidden";
+}
+
+TEST_F(Cwiczenia, RamkiCwiczenNieZaslaniajaStrzalek)
+{
+    for (int i = 20; i <= 22; ++i)
+        EXPECT_LE(Gora(okno->Text3[i]) + Wys(okno->Text3[i]), Wys(okno->obliczenia[5]))
+            << "law 7's box " << i << " inside its one-row frame";
+    EXPECT_GE(Gora(okno->obliczenia[7]), Gora(okno->Text1[3]) + Wys(okno->Text1[3])) << "below law 5's lower b";
+    EXPECT_GE(Gora(okno->obliczenia[8]), Gora(okno->Text4) + Wys(okno->Text4)) << "below law 6's zero question";
 }
 
 }  // namespace

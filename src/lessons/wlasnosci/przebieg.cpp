@@ -223,7 +223,12 @@ void wlasnosci::Cwiczenie(int prawo)
     const Warunki w{zastosowanie[0]->isChecked(), Poziom(), Jezyk == 1, ZnakDzielenia};
     BiezaceZadanie = ZadaniePrawa(prawo, w, pule_, los_);
     const Zadanie& z = BiezaceZadanie;
-    UstawNapis(Text3[pola.zadanie], z.tresc);
+    // A long line shows its beginning.
+    auto pisz = [](QLineEdit* pole, const std::string& tekst) {
+        UstawNapis(pole, tekst);
+        pole->setCursorPosition(0);
+    };
+    pisz(Text3[pola.zadanie], z.tresc);
     if (z.napis) UstawNapis(obliczenia[pola.ramka], *z.napis);
     if (z.linie > 0) {
         Text3[pola.odpowiedzi[2]]->setVisible(z.linie >= 3);
@@ -241,7 +246,7 @@ void wlasnosci::Cwiczenie(int prawo)
         ZadanieZakonczone = true;
         BlednaProba = 0;
         for (std::size_t i = 0; i < z.rozwiazanie.size() && static_cast<int>(i) < pola.ile; ++i)
-            UstawNapis(Text3[pola.odpowiedzi[i]], z.rozwiazanie[i]);
+            pisz(Text3[pola.odpowiedzi[i]], z.rozwiazanie[i]);
         klawisz->setFocus();
     } else if (QLineEdit* oceniane = PoleOceniane(prawo)) {
         oceniane->setFocus();
