@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 #include "common/narvoA.h"
 #include "common/tablice.h"
@@ -492,11 +493,17 @@ void wlasnosci::UtworzCwiczenia()
                 znaczek[z]->setAlignment(Qt::AlignCenter);
             }
         }
-    // The columns of laws 7, 8, 5 and 6: the task, then the lines of the solution.
-    const int kolumny[4][5] = {{20, 21, 22, -1, -1}, {27, 26, 25, -1, -1}, {28, 29, 30, 31, 32}, {33, 34, 35, 36, 37}};
-    for (int c = 0; c < 4; ++c)
+    // Law 7's frame is one row high: the task, the step and the answer in a row.
+    for (int k = 0; k < 3; ++k)
+        pole(20 + k, 5, 120 + 1900 * k, 360, 1850);
+    // The columns of laws 8, 5 and 6: the task, then the lines of the solution.
+    const int kolumny[3][5] = {{27, 26, 25, -1, -1}, {28, 29, 30, 31, 32}, {33, 34, 35, 36, 37}};
+    for (int c = 0; c < 3; ++c)
         for (int k = 0; k < 5 && kolumny[c][k] >= 0; ++k)
-            pole(kolumny[c][k], 5 + c, 120, 300 + 560 * k, c == 0 ? 5600 : 3200);
+            pole(kolumny[c][k], 6 + c, 120, 300 + 520 * k, 3200);
+    // The task boxes are the generator's; the pupil writes in the others.
+    for (int i : {0, 7, 11, 15, 19, 20, 27, 28, 33})
+        Text3[i]->setReadOnly(true);
 }
 
 void wlasnosci::Form_Load()
@@ -601,6 +608,10 @@ void wlasnosci::Form_Resize()
         UstawLewo(obliczenia[i], (Szer(frame1[i]) - Szer(obliczenia[i])) / 2);
         UstawGore(obliczenia[i], i == 8 ? 2 * Wys(frame1[8]) / 3.5 : Wys(frame1[i]) / 2);
     }
+    // The columns of laws 5 and 6 take their tops from other law frames;
+    // they stay below the arrows they would cover.
+    UstawGore(obliczenia[7], std::max(Gora(obliczenia[7]), 5355.0));
+    UstawGore(obliczenia[8], std::max(Gora(obliczenia[8]), 5600.0));
     UstawLewo(Image10, (Szer(frame1[10]) - Szer(Image10)) / 2);
     UstawGore(Image10, (Wys(frame1[10]) - Wys(Image10)) / 2);
     ZadanieZakonczone = true;

@@ -10,6 +10,7 @@
 
 #include "lessons/kit/okno_lekcji.h"
 #include "lessons/wlasnosci/reguly.h"
+#include "lessons/wlasnosci/zadania.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -91,15 +92,25 @@ public:
     void Form_Activate();
     void teksty();
 
-    // The exercise flow and the generators of every law, built on this
-    // window next.
+    // The exercise flow: the exercise switch, the worked solutions, the
+    // level, Start, the answer boxes and the check.
     void CWICZENIA_Click();
     void komputer_Click();
     void trud_Click(int Index);
     void klawisz_Click();
     void Sprawdzenie_Click();
-    // The generators of the monotonicity laws: they hand the exercises over
-    // to the rational-numbers lesson.
+    void Text3_KeyPress(int Index, int& KeyAscii);
+    // The generators of the laws; Start calls the chosen law's one.
+    void cwicz0();
+    void cwicz1();
+    void cwicz2();
+    void cwicz3();
+    void cwicz4();
+    void cwicz5();
+    void cwicz6();
+    void cwicz7();
+    void cwicz8();
+    // Laws 9 and 10 hand their exercises to the rational-numbers lesson.
     void cwicz9();
     void cwicz10();
 
@@ -111,6 +122,9 @@ public:
     int BlednaProba = 0;
     int PunktyPoziomu = 1;
     int KrokKropkiDodawania = 0, KrokKropkiMnozenia = 0;
+    // The open task: its accepted answers (`OdpowiedzLiczbowa`,
+    // `Odpowiedz`) and its worked solution.
+    wlasnosci_zadania::Zadanie BiezaceZadanie;
 
 protected:
     void Form_Load() override;
@@ -156,6 +170,16 @@ private:
     void PiszStrzalki(int prawo, const wlasnosci_reguly::Strzalki& s);
     void EnterStrzalki(int Index);
     void PytanieZera(int Index);
+
+    // The exercises.
+    int WybranePrawo() const;
+    int Poziom() const;
+    QLineEdit* PoleOceniane(int prawo) const;
+    void Cwiczenie(int prawo);
+    void PokazCwiczenia(int prawo);
+    void PokazPokaz(int prawo);
+    wlasnosci_zadania::Pule pule_;
+    wlasnosci_zadania::LosProgramu los_;
 
     // Another window of the program was in front last, not another program.
     QPointer<QWindow> poprzednieOkno_;

@@ -130,6 +130,8 @@ void wlasnosci::PolaczZdarzenia()
         p->installEventFilter(this);
     for (QLineEdit* p : Text2)
         p->installEventFilter(this);
+    for (QLineEdit* p : Text3)
+        if (p) p->installEventFilter(this);
 }
 
 bool wlasnosci::eventFilter(QObject* o, QEvent* e)
@@ -140,7 +142,7 @@ bool wlasnosci::eventFilter(QObject* o, QEvent* e)
     if (o == scrol6 && typ == QEvent::FocusOut) scrol6_LostFocus();
     auto* pole = qobject_cast<QLineEdit*>(o);
     if (!pole) return OknoLekcji::eventFilter(o, e);
-    const int z = Indeks(znak, o), t1 = Indeks(Text1, o), t2 = Indeks(Text2, o);
+    const int z = Indeks(znak, o), t1 = Indeks(Text1, o), t2 = Indeks(Text2, o), t3 = Indeks(Text3, o);
     if (typ == QEvent::FocusIn) {
         if (z >= 0) znak_GotFocus(z);
         if (t1 >= 0) Text1_GotFocus(t1);
@@ -158,6 +160,7 @@ bool wlasnosci::eventFilter(QObject* o, QEvent* e)
         if (z >= 0) znak_KeyPress(z, KeyAscii);
         if (t1 >= 0) Text1_KeyPress(t1, KeyAscii);
         if (t2 >= 0) Text2_KeyPress(t2, KeyAscii);
+        if (t3 >= 0) Text3_KeyPress(t3, KeyAscii);
         if (KeyAscii == 0 || KeyAscii == 13) return true;
         if (KeyAscii != przed) {
             if (KeyAscii == 8)
