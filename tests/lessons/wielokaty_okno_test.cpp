@@ -7,6 +7,7 @@
 #include "common/kolory.h"
 #include "lessons/wielokaty/wielokaty.h"
 #include "okno_lekcji.h"
+#include "piksele.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/plotno.h"
 #include "platform/przycisk.h"
@@ -16,15 +17,7 @@ namespace {
 
 class Wielokaty : public OknoLekcjiTest<wielokaty> {
 protected:
-    int Piksele(long kolor) const
-    {
-        const QImage obraz = okno->pik->ObrazTrwaly().convertToFormat(QImage::Format_RGB32);
-        int n = 0;
-        for (int y = 0; y < obraz.height(); ++y)
-            for (int x = 0; x < obraz.width(); ++x)
-                n += obraz.pixelColor(x, y) == KolorZWin(kolor);
-        return n;
-    }
+    int Piksele(long kolor) const { return PikseleKoloru(*okno->pik, kolor); }
     void Dalej(int razy)
     {
         for (int i = 0; i < razy; ++i)
