@@ -10,7 +10,7 @@ set(NARVO_WARSTWY
   lessons/liczby1 lessons/labi lessons/frmfrak
   lessons/uklady
   lessons/rownania lessons/pierwias lessons/frmpi lessons/przybl lessons/tabliczkaM lessons/kolor_dz
-  lessons/bryly
+  lessons/bryly lessons/wielokaty
   lessons/wlasnosci
   mainwindow)
 

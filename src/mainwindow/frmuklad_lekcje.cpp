@@ -31,6 +31,7 @@
 #include "lessons/totek/totek.h"
 #include "lessons/ujemne/ujemne.h"
 #include "lessons/uklady/uklady.h"
+#include "lessons/wielokaty/wielokaty.h"
 #include "lessons/ulamki/ulamki.h"
 #include "lessons/wlasnosci/wlasnosci.h"
 #include "mainwindow/frmuklad.h"
@@ -85,7 +86,10 @@ void frmuklad::liczby_pierwsze_Click()
 {
     PokazLekcje(JednoOkno<liczby1>(), this);
 }
-void frmuklad::gauss_Click() {}
+void frmuklad::gauss_Click()
+{
+    PokazLekcje(JednoOkno<wielokaty>(), this);
+}
 void frmuklad::rekurencja_Click()
 {
     PokazLekcje(JednoOkno<frmfrak>(), this);

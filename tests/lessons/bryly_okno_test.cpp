@@ -149,6 +149,8 @@ TEST_F(BrylyTest, PisanieZeZnakamiICofaniem)
 
 TEST_F(BrylyTest, LiterkiIPanelTekstu)
 {
+    EXPECT_EQ(okno->literki[22]->text(), QString(QChar(0x03B1))) << "the symbol face draws its letter a as alpha";
+    EXPECT_EQ(Napis(okno->literki[22]), "a");
     okno->literki[15]->setFocus();
     okno->literki[15]->clear();
     okno->Text2->setFocus();

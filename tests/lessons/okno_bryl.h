@@ -10,6 +10,7 @@
 #include "common/narvoA.h"
 #include "lessons/bryly/Form1.h"
 #include "mainwindow/folder_programu.h"
+#include "piksele.h"
 #include "platform/klawisze.h"
 #include "platform/plotno.h"
 #include "platform/strona_kodowa.h"
@@ -55,16 +56,7 @@ protected:
         const bryly::Odcinek& o = okno->Krawedzie[krawedz];
         return {(o.x1 + o.x2) / 2, (o.y1 + o.y2) / 2 + okno->bryla.Przesuniecie};
     }
-    int Piksele(long kolor) const
-    {
-        const QImage obraz = Bryla()->ObrazTrwaly().convertToFormat(QImage::Format_RGB32);
-        const QRgb szukany = KolorZWin(kolor).rgb();
-        int ile = 0;
-        for (int y = 0; y < obraz.height(); ++y)
-            for (int x = 0; x < obraz.width(); ++x)
-                ile += obraz.pixel(x, y) == szukany;
-        return ile;
-    }
+    int Piksele(long kolor) const { return PikseleKoloru(*Bryla(), kolor); }
 
     QPointer<Form1> okno;
 };

@@ -1,5 +1,6 @@
-// The exercises menu opens the number lessons and the labyrinth in place of
-// the main window, and their closing brings the main window back where it was.
+// The exercises menu opens the number lessons, the labyrinth and the polygon
+// diagonals in place of the main window, and their closing brings the main
+// window back where it was.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -42,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(Menu, LekcjeLiczb,
                                            WierszLekcji{"lotto", &MenuGlowne::losowanie, "totek"},
                                            WierszLekcji{"liczby_pierwsze", &MenuGlowne::liczby_pierwsze, "liczby1"},
                                            WierszLekcji{"rekurencja", &MenuGlowne::rekurencja, "frmfrak"},
-                                           WierszLekcji{"labirynt", &MenuGlowne::labirynt, "labi"}),
+                                           WierszLekcji{"labirynt", &MenuGlowne::labirynt, "labi"},
+                                           WierszLekcji{"gauss", &MenuGlowne::gauss, "wielokaty"}),
                          NazwaWiersza{});
 
 }  // namespace

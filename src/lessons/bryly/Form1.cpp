@@ -372,8 +372,12 @@ void Form1::Form_Resize()
         for (int i = 0; i < 28; ++i)
             LiterkiNaPasek(i);
     }
-    for (int i = 0; i < 28; ++i)
+    for (int i = 0; i < 28; ++i) {
+        // The tag keeps its letter's byte, which the new face draws.
+        const std::string litera = Napis(literki[i]);
         UstawCzcionke(literki[i], i < 22 ? kCzcionkaGothic : kCzcionkaSymbolb, RozmiarSredni, true);
+        UstawNapis(literki[i], litera);
+    }
     CzcionkaLiter = kCzcionkaGothic;
     for (Plotno* p : Picture1) {
         p->UstawCzcionke(CzcionkaLiter);
