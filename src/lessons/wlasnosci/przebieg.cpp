@@ -209,11 +209,6 @@ void wlasnosci::cwicz8()
 {
     Cwiczenie(8);
 }
-// The rational-numbers lesson sets and judges these laws' tasks; its preset
-// comes with that lesson's monotonicity exercises.
-void wlasnosci::cwicz9() {}
-void wlasnosci::cwicz10() {}
-
 void wlasnosci::Cwiczenie(int prawo)
 {
     const PolaCwiczenia& pola = kPola[prawo];
