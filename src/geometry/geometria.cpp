@@ -51,12 +51,19 @@ void Geometria::Polacz(const OknoGeometrii& okno)
         });
     if (p.check_odcinek)
         QObject::connect(p.check_odcinek, &QRadioButton::clicked, &kontekst_, [this] { check_odcinek_Click(); });
+    // Chosen by the pupil or by a routine alike (a routine selects it when
+    // the free-formula key goes up after a plot).
+    if (p.check_wektor)
+        QObject::connect(p.check_wektor, &QRadioButton::toggled, &kontekst_, [this](bool wybrana) {
+            if (wybrana) check_wektor_Click();
+        });
     if (p.InfoEdycja) QObject::connect(p.InfoEdycja, &Przycisk::Click, &kontekst_, [this] { InfoEdycja_Click(); });
     if (p.suma_wek) QObject::connect(p.suma_wek, &Przycisk::Click, &kontekst_, [this] { suma_wek_Click(); });
     if (Przycisk* b = okno_->pasek.row_pow) {
         QObject::connect(b, &Przycisk::MouseDown, &kontekst_, [this](int, int, double, double) { Fokus(); });
         QObject::connect(b, &Przycisk::Click, &kontekst_, [this] { row_pow_Click(); });
     }
+    PolaczKierunki();
     if (Plotno* c = okno_->pic1) {
         QObject::connect(c, &Plotno::MouseDown, &kontekst_,
                          [this](int b, int s, double x, double y) { pic1_MouseDown(b, s, x, y); });
@@ -69,13 +76,36 @@ void Geometria::Polacz(const OknoGeometrii& okno)
     }
 }
 
+// Either vector button of a pair does what its tool-bar button does with
+// vectors.
+void Geometria::PolaczKierunki()
+{
+    KolumnaPrawa& k = okno_->kolumnaPrawa;
+    Przybornik& p = okno_->narzedzia;
+    const auto polacz = [this](Przycisk* b, void (Geometria::*nacisk)(),
+                               void (Geometria::*puszczenie)(int, int, double, double)) {
+        if (!b) return;
+        QObject::connect(b, &Przycisk::MouseDown, &kontekst_,
+                         [this, nacisk](int, int, double, double) { (this->*nacisk)(); });
+        QObject::connect(b, &Przycisk::MouseUp, &kontekst_,
+                         [this, puszczenie](int Button, int Shift, double X, double Y) {
+                             (this->*puszczenie)(Button, Shift, X, Y);
+                         });
+    };
+    polacz(k.rownolegle, &Geometria::rownolegle_MouseDown, &Geometria::rownolegle_MouseUp);
+    polacz(k.prostopadle, &Geometria::rownolegle_MouseDown, &Geometria::prostopadle_MouseUp);
+    for (Przycisk* b : p.wektory_row)
+        polacz(b, &Geometria::wektory_MouseDown, &Geometria::rownolegle_MouseUp);
+    for (Przycisk* b : p.wektory_pros)
+        polacz(b, &Geometria::wektory_MouseDown, &Geometria::prostopadle_MouseUp);
+}
+
 void Geometria::RysujFigurePrzek()
 {
     if (przek_) przek_->RysujFigurePrzek();
 }
 
 void Geometria::KlawiszFunkcyjny(int, int) {}
-void Geometria::prostopadle_MouseUp(int, int, double, double) {}
 void Geometria::RysujPitagoras(int) {}
 
 }  // namespace narvoA

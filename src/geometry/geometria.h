@@ -76,15 +76,33 @@ public:
     void suma_wek_Click();
     // The vector texts (and boxes) made the normal of the current line.
     void WzorProstejRownPros();
+    // The vector option chosen: the entry boxes take a vector's components.
+    void check_wektor_Click();
+    // In vector mode, the entry boxes read into the current vector; a box
+    // that cannot be read takes the focus.
+    void CzytajPunktWektora();
     // The figure of the transformations panel and its image.
     void RysujFigurePrzek();
     // The transformations panel, once the window has handed its controls.
     PanelPrzeksztalcen* przeksztalcenia() const { return przek_.get(); }
     // The function-key worker of the key rule (polygons, triples, grid,
-    // panels); the perpendicular tool released at (X, Y); the stored polygons
-    // and the Pythagoras figure drawn again. Later work fills them in.
+    // panels); the Pythagoras figure drawn again. Later work fills them in.
     void KlawiszFunkcyjny(int nr, int Shift);
+
+    // --- parallel and perpendicular ------------------------------------------
+    // The press of a tool-bar button (lines) or a vector button (vectors);
+    // the release draws from the current direction: the parallel line
+    // through the last head, the equal vector at the current point, the
+    // bisector of the last triangle (Shift) or the second side of a figure
+    // (Ctrl); the perpendicular line through the base point or the turned
+    // vector. With the transformations panel open they also hand the
+    // direction to the translation or the axial symmetry.
+    void rownolegle_MouseDown();
+    void wektory_MouseDown();
+    void rownolegle_MouseUp(int Button, int Shift, double X, double Y);
     void prostopadle_MouseUp(int Button, int Shift, double X, double Y);
+
+    // The stored polygons drawn again.
     void PrzerysujWielokaty();
     // The area key: the figure closed, hatched and stored; the rectangle of
     // two axis-parallel sides hatched.
@@ -138,6 +156,23 @@ private:
     void PowtorzRysowanie();
     // A dot of the normal size at (x, y) in the pen colour.
     void Kropka(double x, double y);
+    // A vector's shaft in the pen colour and its head.
+    void Strzalka(double x1, double y1, double x2, double y2);
+    // The stages the two release handlers share.
+    void PoczatekKierunku();
+    void KoniecKierunku();
+    void PioroKierunku();
+    bool KierunekZPol() const;
+    void WektorDoSeriiNaPlotnie(double x1, double y1, double x2, double y2);
+    void Dwusieczna();
+    void DrugiBokFigury();
+    void WektorRowny();
+    void ProstaDoProste(double x1, double y1, double x2, double y2, double a);
+    // The axis a·x + b·y = c handed to the axial symmetry while its key is
+    // pressed, else the current direction to the translation while its is.
+    void KierunekDoPrzeksztalcenia(double a, double b, double c);
+    bool KlawiszPrzekWcisniety(int i) const;
+    void PolaczKierunki();
     void NowyPunktNarzedzia();
 
     // The press, step by step.
@@ -199,6 +234,9 @@ private:
     void RysujKreskowanie(const Wielokat& w);
     bool ZapiszWielokat(const Wielokat& w);
 
+    // The left end of the line the parallel tool drew last, for the axis of
+    // the axial symmetry; none drawn yet: (0, 0).
+    double LewyKoniecX_ = 0, LewyKoniecY_ = 0;
     // The draw command, which the redraw runs again for the curves the graph
     // table does not keep, redraws the objects itself: that inner redraw
     // must not run the command once more.

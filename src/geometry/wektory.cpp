@@ -14,6 +14,7 @@
 #include "common/stan_rysunku.h"
 #include "common/tablice.h"
 #include "engine/liczby.h"
+#include "engine/tekst.h"
 #include "geometry/geometria.h"
 #include "geometry/okno_geometrii.h"
 #include "mainwindow/panels/kontrolki.h"
@@ -67,6 +68,38 @@ TekstyWektora WektorNormalny(const LiniaBiezaca& l, const TekstyWektora& biezace
     else if (l.trybProstej == 2)
         return {l.A, l.B};
     return {NegujZnaki(kierunek.y), kierunek.x == "-0" ? "0" : kierunek.x};
+}
+
+bool WektorDoSerii(Obiekty& o, const Wektor& w)
+{
+    if (o.LiczbaBokow >= kMaksBokow) return false;
+    Wektor* v = o.NowyWektor();
+    if (!v) return false;
+    *v = w;
+    const int bok = ++o.LiczbaBokow;
+    if (bok == 1) o.PierwszyWektorSerii = o.LiczbaWektorow - 1;
+    Odcinek& b = o.BokiFigury[static_cast<std::size_t>(bok)];
+    b.x1 = w.x1;
+    b.y1 = w.y1;
+    b.x2 = w.x2;
+    b.y2 = w.y2;
+    return true;
+}
+
+std::string OpisWektora(double x1, double y1, double x2, double y2, int miejscaOgona, int miejscaX2, int miejscaY2)
+{
+    const auto n = [](double v, int miejsca) { return FormatOgolny(ZaokraglijParzyscie(v, miejsca)); };
+    const std::string odstep = "   ";
+    return Zmienna + "1=" + n(x1, miejscaOgona) + odstep + ZmiennaY + "1=" + n(y1, miejscaOgona) + odstep + Zmienna +
+           "2=" + n(x2, miejscaX2) + odstep + ZmiennaY + "2=" + n(y2, miejscaY2) + odstep + "V=(" + n(x2 - x1, 2) +
+           " ; " + n(y2 - y1, 2) + ")" + "  |V|=" + n(std::hypot(x2 - x1, y2 - y1), 2);
+}
+
+std::string TekstSkladowej(std::string t)
+{
+    t = MaleLitery(t);
+    if (const auto i = t.find("v" + Zmienna); i != std::string::npos) t.erase(i, 1);
+    return t;
 }
 
 std::optional<SumaSerii> SumujSerie(Obiekty& o, Kolor kolor, int styl, Kolor kolorSumy, int kropka)
@@ -150,6 +183,9 @@ void Geometria::WzorProstejRownPros()
     l.A = TekstyWspOgolnych[1][0];
     l.B = TekstyWspOgolnych[1][1];
     l.odwrotna = Zaznaczony(o.kolumnaPrawa.Check[1]);
+    // Without a current line there is no normal: the texts, which the line
+    // commands read next, keep the direction they hold.
+    if (!l.liniowa && l.trybProstej != 1 && l.trybProstej != 2) return;
     const TekstyWektora n = WektorNormalny(l, {TekstyXY[1][0], TekstyXY[1][1]});
     TekstyXY[1][0] = n.x;
     TekstyXY[1][1] = n.y;

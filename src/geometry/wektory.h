@@ -9,6 +9,7 @@
 namespace narvoA {
 
 class Obiekty;
+struct Wektor;
 
 struct Grot {
     double lewyX, lewyY, prawyX, prawyY;
@@ -54,5 +55,19 @@ struct TekstyWektora {
     std::string x, y;
 };
 TekstyWektora WektorNormalny(const LiniaBiezaca& l, const TekstyWektora& biezace);
+
+// The vector appended to Wektory and, as the next side, to the current
+// series (the first side records where the series begins in Wektory); false,
+// and nothing changed, when either list is full.
+bool WektorDoSerii(Obiekty& o, const Wektor& w);
+
+// The window caption that describes a vector: its tail, its head, its
+// components and its length, the tail's coordinates and the head's rounded
+// to the places given, the components and the length to 2.
+std::string OpisWektora(double x1, double y1, double x2, double y2, int miejscaOgona, int miejscaX2, int miejscaY2);
+
+// An entry box's text as a formula: lower case, without the "v" that a
+// component label such as "vx" leaves in front of the variable's name.
+std::string TekstSkladowej(std::string t);
 
 }  // namespace narvoA

@@ -403,8 +403,9 @@ void DefinicjeOkna::LiczWektor(int Index, bool ctrl)
         o.obiekty.TrybRownoleglosci = 1;
         o.uslugi.prostopadle_MouseUp(1, 0, o.obiekty.PoczatekX, o.obiekty.PoczatekY);
     }
-    // The line through the origin at right angles to (X, Y), in both forms.
-    const std::string nachylenie = s.WektorVx == 0 ? "#" : Zaokraglona(s.WektorVy / s.WektorVx, 3);
+    // The line through the origin at right angles to (X, Y), in both forms;
+    // from (X, Y) itself, since drawing the vector turned the direction.
+    const std::string nachylenie = w.Y == 0 ? "#" : Zaokraglona(-w.X / w.Y, 3);
     TekstyWspolczynnikow[1][0] = nachylenie;
     TekstyWspolczynnikow[1][1] = "0";
     if (okno_.wykres->NrWzorca == 1 && Widoczny(o.pasek.danie[0])) {
@@ -419,7 +420,9 @@ void DefinicjeOkna::LiczWektor(int Index, bool ctrl)
             UstawNapis(o.pasek.danie_rp[static_cast<std::size_t>(i)], ogolne[i]);
     Zaznacz(o.kolumnaPrawa.param[3], kolorK);
     Fokus(o.pasek.t_row[1]);
-    if (o.wykresy) o.wykresy->cmdrysujf_Click();
+    // With the entry boxes shown the draw command would only enter their
+    // vector, the turned one they hold, a second time.
+    if (o.wykresy && !Widoczny(o.pasek.t_row[0])) o.wykresy->cmdrysujf_Click();
     Fokus(biezaca);
 }
 

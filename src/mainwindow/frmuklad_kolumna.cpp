@@ -70,6 +70,11 @@ void frmuklad::UtworzPrawaKolumne()
                                          kKlawisz, kKlawisz, Obrazki::Statystyka());
     kolumnaPrawa.push_przek = Nowe::Klawisz(kolumnaPrawa.Panel3D4, "push_przek", "push_przekN", -1, Kolumna(2),
                                             Wiersz(3), kKlawisz, kKlawisz, Obrazki::Przeksztalcenie());
+    kolumnaPrawa.rownolegle = Nowe::Guzik(kolumnaPrawa.Panel3D4, "rownolegle", -1, Kolumna(3), Wiersz(3), kKlawisz / 2,
+                                          kKlawisz, "", Obrazki::Napis(QStringLiteral("\u2225"), 0.6));
+    kolumnaPrawa.prostopadle = Nowe::Guzik(kolumnaPrawa.Panel3D4, "prostopadle", -1, Kolumna(3) + kKlawisz / 2,
+                                           Wiersz(3), kKlawisz / 2, kKlawisz, "",
+                                           Obrazki::Napis(QStringLiteral("\u22A5"), 0.6));
     kolumnaPrawa.cmdwart = Nowe::Guzik(kolumnaPrawa.Panel3D4, "cmdwart", -1, Kolumna(0), Wiersz(4), kKlawisz, kKlawisz,
                                        "", Obrazki::Napis(QStringLiteral("f(a)"), 0.38));
     kolumnaPrawa.cmdmonoton = Nowe::Guzik(kolumnaPrawa.Panel3D4, "cmdmonoton", -1, Kolumna(1), Wiersz(4), kKlawisz,

@@ -107,15 +107,8 @@ protected:
     static constexpr Kolor kWektory = 3, kSuma = 5;
     void Seria(std::vector<Wektor> seria)
     {
-        o.PierwszyWektorSerii = o.LiczbaWektorow;
-        for (const Wektor& w : seria) {
-            *o.NowyWektor() = w;
-            Odcinek& b = o.BokiFigury[static_cast<std::size_t>(++o.LiczbaBokow)];
-            b.x1 = w.x1;
-            b.y1 = w.y1;
-            b.x2 = w.x2;
-            b.y2 = w.y2;
-        }
+        for (const Wektor& w : seria)
+            ASSERT_TRUE(WektorDoSerii(o, w));
     }
     void OczekujWektora(int i, float x1, float y1, float x2, float y2, Kolor kolor) const
     {
@@ -174,6 +167,18 @@ TEST_F(SumaTest, WithoutASeriesNothingIsSummed)
     *o.NowyWektor() = Wektor{0, 0, 1, 1, kWektory, 0};
     EXPECT_FALSE(SumujSerie(o, kWektory, 0, kSuma, 4).has_value());
     EXPECT_EQ(o.LiczbaWektorow, 1);
+}
+
+TEST_F(SumaTest, ASeriesStartsWhereItsFirstSideIsStoredAndRefusesAFullList)
+{
+    *o.NowyWektor() = Wektor{5, 5, 6, 6, kWektory, 0};
+    Seria({{0, 0, 1, 0, kWektory, 0}, {0, 0, 0, 1, kWektory, 0}});
+    EXPECT_EQ(o.PierwszyWektorSerii, 1);
+    EXPECT_EQ(o.LiczbaBokow, 2);
+    EXPECT_FLOAT_EQ(o.BokiFigury[2].y2, 1);
+    o.LiczbaWektorow = kMaksWektorow + 1;
+    EXPECT_FALSE(WektorDoSerii(o, Wektor{}));
+    EXPECT_EQ(o.LiczbaBokow, 2);
 }
 
 }  // namespace

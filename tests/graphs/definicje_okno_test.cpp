@@ -13,6 +13,7 @@
 #include "engine/liczby.h"
 #include "engine/znaki.h"
 #include "engine/zmienne.h"
+#include "geometry/geometria.h"
 #include "graphs/definicje_okno.h"
 #include "graphs/stan_wykresu.h"
 #include "graphs/wykresy.h"
@@ -118,6 +119,11 @@ TEST_F(DefinicjeOknoTest, WektoryISumaWektorow)
     EXPECT_EQ(TekstyXY[1][0], "2");
     EXPECT_EQ(TekstyXY[1][1], "-3");
     EXPECT_EQ(TekstyWspOgolnych[1][0], "3");
+    // The sum alone is drawn and kept, from the current point.
+    const Obiekty& ob = okno->geometria().obiekty;
+    ASSERT_EQ(ob.LiczbaWektorow, 1);
+    EXPECT_FLOAT_EQ(ob.Wektory[0].x2 - ob.Wektory[0].x1, 3);
+    EXPECT_FLOAT_EQ(ob.Wektory[0].y2 - ob.Wektory[0].y1, 2);
     Wpisz(1, "v=[2;-1");
     Enter(2);
     EXPECT_TRUE(Linia(1)->hasFocus());

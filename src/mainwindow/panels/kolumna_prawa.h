@@ -20,6 +20,8 @@ struct KolumnaPrawa {
     KlawiszObrazkowy *pan = nullptr, *litery = nullptr, *rezerwa = nullptr, *push_przek = nullptr;
     std::array<KlawiszObrazkowy*, 7> rib_pole{};
     Przycisk *cmdwart = nullptr, *cmdmonoton = nullptr, *stycz_ny = nullptr, *poch_info = nullptr;
+    // The parallel and perpendicular tools, sharing the last cell of the bar.
+    Przycisk *rownolegle = nullptr, *prostopadle = nullptr;
     QFrame* pnlFunkcjeSpecjalne = nullptr;
     std::array<QCheckBox*, 5> Check{};
     Przycisk* pole_f = nullptr;
