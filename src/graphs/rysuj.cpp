@@ -168,7 +168,7 @@ void Wykresy::cmdrysujf_Click()
                            (r == wykres::Biegunowy && !Wcisniety(o.pasek.row_biegun)));
         if (!wpis) break;
         if (Napis(o.pasek.t_row[0]).empty() || Napis(o.pasek.t_row[1]).empty()) return;
-        const std::string wynik = WpisWektora(1, Napis(o.pasek.t_row[0]));
+        const std::string wynik = WpisWektora(1);
         Fokus(o.pic1);
         if (wynik.empty()) return;
         if (wykres.RysujPonownie) {

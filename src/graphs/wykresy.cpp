@@ -121,6 +121,7 @@ void Wykresy::PolaczZdarzenia()
     PolaczPaneleKrzywych(o);
     definicje_.PolaczZdarzenia();
     PolaczTabelePunktow(o);
+    PolaczPolaWpisu();
 }
 
 void Wykresy::DziedzinaZWidoku()

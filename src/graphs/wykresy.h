@@ -99,6 +99,16 @@ public:
     // Shows or hides the definitions panel (which later work fills in).
     void PrzelaczPanelInfo();
 
+    // --- the point and vector entry ---------------------------------------
+    // Box Index (0 x, 1 y, 2 the polar box) confirmed: the boxes evaluated,
+    // the point or the vector drawn from the current point. The box's value
+    // rounded to 6 places, or "#" when it cannot be evaluated.
+    std::string WpisWektora(int Index);
+    // The entry boxes' keys (Enter enters, or draws a curve) and focus.
+    void t_row_KeyPress(int Index, int& KeyAscii);
+    void t_row_LostFocus(int Index);
+    void t_row_GotFocus(int Index);
+
     // --- the trigonometric animation ------------------------------------------
     // Switches it on or off; chooses the angle step pi/6 or pi/12.
     void animacja_Click();
@@ -181,19 +191,23 @@ private:
     void WzorZeWspolczynnikow(int rodzaj, double& A, double& B, double& C);
     void RysujRodzine(double krok);
     void PetlaRodziny(double krok, const ObszarWidoku& v);
-    // The curve kinds with objects of their own (graphs/krzywa.h); the point
-    // and vector entry and the definitions panel, which later work fills in;
-    // the plotter of integer parts.
+    // The curve kinds with objects of their own (graphs/krzywa.h); the
+    // definitions panel; the plotter of integer parts.
     void RysujKrzywaParametryczna(double krok);
     void RysujKrzywaBiegunowa(double krok);
     void RysujUniwersalny();
-    std::string WpisWektora(int Index, const std::string& tekst);
     // The names of the definitions panel in the formula; `prawdy`: its lines
     // hold sentences with their truth values.
     void DefinicjeIZlozenie(bool prawdy);
     void DefinicjeZbiorow();
     void RysujWykresStatystyczny();
     void RysujWykresWzoru(const std::string& wzor, double& calkowita);
+    // Stages of the entry.
+    void WpiszPunkt();
+    void WpiszWektor();
+    void PrzesunWykres();
+    void PrzesunOkragRodziny();
+    void PolaczPolaWpisu();
 
     // Declared first so that it goes last: the filters and connections it
     // owns call into this object.

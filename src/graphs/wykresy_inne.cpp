@@ -1,6 +1,5 @@
 // The entry routines of the standard engine that read the definitions panel
-// (its functions, sentences and sets), and the point and vector entry, which
-// other work fills in and which until then does nothing.
+// (its functions, sentences and sets).
 #include <QGroupBox>
 #include <QLineEdit>
 
@@ -20,10 +19,6 @@ namespace narvoA {
 
 using namespace kontrolki;
 
-std::string Wykresy::WpisWektora(int, const std::string&)
-{
-    return {};
-}
 void Wykresy::PrzelaczPanelInfo()
 {
     definicje_.PrzelaczPanelInfo();
