@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <charconv>
+#include <functional>
 #include <cmath>
 
 #include "common/kolory.h"
@@ -41,7 +42,8 @@ namespace {
 // grid's own (no cell editor opens under them).
 class FiltrTabeli : public QObject {
 public:
-    FiltrTabeli(QObject* wlasciciel, Siatka* tabela, OknoWykresow& o) : QObject(wlasciciel), tabela_(tabela), o_(o)
+    FiltrTabeli(QObject* wlasciciel, Siatka* tabela, std::function<void(int&)> klawisz)
+        : QObject(wlasciciel), tabela_(tabela), klawisz_(std::move(klawisz))
     {
         tabela->installEventFilter(this);
     }
@@ -61,13 +63,13 @@ protected:
             if (bajty.empty()) return false;
             kod = static_cast<unsigned char>(bajty[0]);
         }
-        Grid1_KeyPress(o_, kod);
+        klawisz_(kod);
         return true;
     }
 
 private:
     Siatka* tabela_;
-    OknoWykresow& o_;
+    std::function<void(int&)> klawisz_;
 };
 
 bool Liczba(const std::string& t)
@@ -90,8 +92,9 @@ std::string Dwa(double v)
     return FormatOgolny(ZaokraglijParzyscie(v, 2));
 }
 
-// The dotted projections of a point onto both axes, kept as a help point.
-void Rzuty(OknoWykresow& o, double x, double y)
+}  // namespace
+
+void RzutyNaOsie(OknoWykresow& o, double x, double y)
 {
     Plotno* c = o.pic1;
     c->UstawGruboscPiora(1);
@@ -100,6 +103,8 @@ void Rzuty(OknoWykresow& o, double x, double y)
     c->Linia(x, y, x, 0, static_cast<long>(KolorDrugi));
     if (PunktPomocniczy* h = o.obiekty.NowyPunktPomocniczy()) *h = {static_cast<float>(x), static_cast<float>(y)};
 }
+
+namespace {
 
 void ZaznaczPunkt(OknoWykresow& o, double x, double y)
 {
@@ -111,11 +116,16 @@ void ZaznaczPunkt(OknoWykresow& o, double x, double y)
     ob.OdcinekX2 = x;
     ob.OdcinekY2 = y;
     if (!o.pic1) return;
-    if (!Wcisniety(o.kolumnaPrawa.rib_pole[0]) && !Widoczny(o.boczny.Panel_przek)) Rzuty(o, x, y);
+    if (!Wcisniety(o.kolumnaPrawa.rib_pole[0]) && !Widoczny(o.boczny.Panel_przek)) RzutyNaOsie(o, x, y);
     KropkaTabeli(o, x, y);
 }
 
 }  // namespace
+
+void FiltrujKlawiszeTabeli(QObject* wlasciciel, Siatka* tabela, std::function<void(int&)> klawisz)
+{
+    new FiltrTabeli(wlasciciel, tabela, std::move(klawisz));
+}
 
 void RysujKropke(OknoWykresow& o, double x, double y)
 {
@@ -210,7 +220,7 @@ void PolaczTabelePunktow(OknoWykresow& o)
 {
     Siatka* g = o.tabeleStatystyki.Grid1;
     if (!g) return;
-    new FiltrTabeli(o.kontekst, g, o);
+    FiltrujKlawiszeTabeli(o.kontekst, g, [&o](int& k) { Grid1_KeyPress(o, k); });
     QObject::connect(g, &QTableWidget::cellDoubleClicked, o.kontekst, [&o] { Grid1_DblClick(o); });
     // The release comes before the click, and only the left button clicks.
     PoZdarzeniu(o.kontekst, g->viewport(), QEvent::MouseButtonRelease, [&o, g](QEvent* e) {

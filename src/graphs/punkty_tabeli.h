@@ -3,11 +3,22 @@
 // column's point (its cells may hold formulas), with dotted lines to the
 // axes while the axes key is raised; while a statistics chart is shown the
 // keys edit the chart's data and Enter redraws it.
+#include <functional>
 #include <string>
+
+class QObject;
 
 namespace narvoA {
 
 struct OknoWykresow;
+class Siatka;
+
+// The typed keys of a table go to `klawisz` (KeyAscii, 13 for Enter)
+// instead of opening the table's cell editor; the filter is `wlasciciel`'s.
+void FiltrujKlawiszeTabeli(QObject* wlasciciel, Siatka* tabela, std::function<void(int&)> klawisz);
+// The dotted projections of (x, y) onto both axes in the second colour,
+// kept as a help point.
+void RzutyNaOsie(OknoWykresow& o, double x, double y);
 
 void Grid1_KeyPress(OknoWykresow& o, int& KeyAscii);
 

@@ -24,6 +24,7 @@
 #include "graphs/klawisze_wzoru.h"
 #include "graphs/panele_krzywych.h"
 #include "graphs/punkty_tabeli.h"
+#include "graphs/tabela_wektorow.h"
 #include "graphs/krzywa_biegunowa.h"
 #include "graphs/krzywa_parametryczna.h"
 #include "graphs/prosta_przez_punkt.h"
@@ -121,6 +122,7 @@ void Wykresy::PolaczZdarzenia()
     PolaczPaneleKrzywych(o);
     definicje_.PolaczZdarzenia();
     PolaczTabelePunktow(o);
+    PolaczTabeleWektorow(o);
     PolaczPolaWpisu();
 }
 

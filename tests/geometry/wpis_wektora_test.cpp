@@ -1,4 +1,5 @@
-// Vectors typed into the entry boxes, drawn parallel and perpendicular to the current direction, and a graph moved
+// Vectors typed into the entry boxes, chained in the vector table, drawn
+// parallel and perpendicular to the current direction, and a graph moved
 // by a vector, driven through the real window's boxes and keys.
 #include <QApplication>
 #include <QLineEdit>
@@ -151,6 +152,29 @@ TEST_F(WpisWektoraTest, ParallelAndPerpendicularFollowTheCurrentDirection)
     OczekujWektor(2, 0, 0, -1, 2);
     EXPECT_FLOAT_EQ(okno->stan.WektorVx, -1);
     EXPECT_FLOAT_EQ(okno->stan.WektorVy, 2);
+}
+
+TEST_F(WpisWektoraTest, EnterInTheVectorTableChainsTheVectorsForTheSum)
+{
+    PolaWpisu(true);
+    okno->kolumnaPrawa.rezerwa->Wcisnij();
+    okno->statystyka().rezerwaclick();
+    Siatka* t = okno->tabeleStatystyki.grid2;
+    ASSERT_FALSE(t->isHidden());
+    const char* v[3][2] = {{"1", "0"}, {"0", "2"}, {"-1,5", "0"}};
+    for (int k = 0; k < 3; ++k) {
+        t->UstawTextMatrix(0, k + 1, v[k][0]);
+        t->UstawTextMatrix(1, k + 1, v[k][1]);
+    }
+    t->setCurrentCell(0, 1);
+    t->setFocus();
+    for (int k = 0; k < 3; ++k)
+        QTest::keyClick(t, Qt::Key_Return);
+    ASSERT_EQ(obiekty().LiczbaWektorow, 3);
+    OczekujWektor(1, 1, 0, 1, 2);
+    OczekujWektor(2, 1, 2, -0.5, 2);
+    okno->geometria().suma_wek_Click();
+    OczekujWektor(obiekty().LiczbaWektorow - 1, 0, 0, -0.5, 2);
 }
 
 }  // namespace
