@@ -87,6 +87,18 @@ public:
     // parallelogram, right triangle); they may move the stroke's ends.
     void FiguraZKlawiszem(int Shift, double& px, double& py, double& rx, double& ry);
 
+    // --- constructions on segments (the toolbox's buttons) -----------------
+    // A square or an equilateral triangle on the current segment, on its
+    // right; pressed again, the figure flips sides until the next press on
+    // the canvas (the flags below).
+    void PrzybornikKwadrat_Click();
+    void PrzybornikTrojkat_Click();
+    // From the last press, a segment parallel to the selected one, or
+    // perpendicular to it (turned counter-clockwise).
+    void Przybornik_rownolegle_Click();
+    void PrzybornikWystawProstop_Click();
+    bool KwadratZPrawej = false, KwadratZLewej = false, TrojkatZPrawej = false, TrojkatZLewej = false;
+
     // What the toolbox remembers between two uses: the fill keys raised and
     // the tool active when it was last switched off, Autoredraw at switch-on.
     bool ZapamietanyWypel0 = true, ZapamietanyWypel1 = true;
@@ -116,6 +128,12 @@ public:
 
 private:
     bool PrzybornikWlaczony() const;
+    void PolaczKonstrukcje();
+    // OdcinkiChwycone(1) while it names a stored segment, else -1.
+    int OdcinekBiezacy() const;
+    void UsunOstatnieOdcinki(int k, int s);
+    bool MiejsceNaOdcinki(int k) const;
+    void OdcinekOdPunktu(bool prostopadly);
     // The axes as the canvas's refresh draws them, the graph table, the grabs
     // let go, and every object.
     void PrzerysujPlaszczyzne();
