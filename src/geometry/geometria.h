@@ -16,6 +16,8 @@
 
 namespace narvoA {
 
+struct Punkt2;
+
 class Geometria {
 public:
     Obiekty obiekty;
@@ -97,6 +99,12 @@ public:
     // perpendicular to it (turned counter-clockwise).
     void Przybornik_rownolegle_Click();
     void PrzybornikWystawProstop_Click();
+    // The perpendicular from the press onto the selected segment or line;
+    // the bisectors of consecutive grabbed segments; the perpendicular
+    // bisector of the current segment, kept as a line.
+    void Przybornik_prostop_Click();
+    void Przybornik_dwus_Click();
+    void Przybornik_sym_Click();
     bool KwadratZPrawej = false, KwadratZLewej = false, TrojkatZPrawej = false, TrojkatZLewej = false;
 
     // What the toolbox remembers between two uses: the fill keys raised and
@@ -134,6 +142,7 @@ private:
     void UsunOstatnieOdcinki(int k, int s);
     bool MiejsceNaOdcinki(int k) const;
     void OdcinekOdPunktu(bool prostopadly);
+    void Prostopadla(double x1, double y1, double x2, double y2, Punkt2 p);
     // The axes as the canvas's refresh draws them, the graph table, the grabs
     // let go, and every object.
     void PrzerysujPlaszczyzne();

@@ -1,6 +1,7 @@
 // The construction buttons in the real window: a square flips sides until
 // the canvas is pressed, the triangle likewise, parallel and perpendicular
-// segments from the last press.
+// segments from the last press, the dropped perpendicular, the bisector of
+// a chain and the perpendicular bisector kept as a dotted line.
 #include <QAction>
 #include <QCheckBox>
 #include <QTest>
@@ -119,6 +120,46 @@ TEST_F(KonstrukcjeTest, ParallelAndPerpendicularSegmentsStartAtTheLastPress)
     obiekty().OdcinekWybrany = -1;
     Kliknij(okno->narzedzia.Przybornik_rownolegle);
     EXPECT_EQ(obiekty().LiczbaOdcinkow, 3);
+}
+
+TEST_F(KonstrukcjeTest, ThePerpendicularRunsFromTheFootToThePress)
+{
+    Odcinek(0, 0, 2, 2);
+    obiekty().OdcinekWybrany = 0;
+    obiekty().PunktNaciskuX = 2;
+    obiekty().PunktNaciskuY = 0;
+    Kliknij(okno->narzedzia.Przybornik_prostop);
+    ASSERT_EQ(obiekty().LiczbaOdcinkow, 2);
+    OczekujOdcinka(1, 1, 1, 2, 0);
+}
+
+TEST_F(KonstrukcjeTest, TheBisectorOfAChainIsADashedSegmentInTheSecondColour)
+{
+    Odcinek(0, 0, 2, 0);
+    Odcinek(2, 0, 2, 2);
+    Chwyc({0, 1});
+    Kliknij(okno->narzedzia.Przybornik_dwus);
+    ASSERT_EQ(obiekty().LiczbaOdcinkow, 3);
+    OczekujOdcinka(2, 0, 2, 2, 0);
+    EXPECT_EQ(obiekty().Odcinki[2].styl, 1);
+    EXPECT_EQ(obiekty().Odcinki[2].kolor, KolorDrugi);
+    EXPECT_EQ(okno->pic1->Styl(), StylLinii::Ciagla) << "the pen is solid again";
+}
+
+TEST_F(KonstrukcjeTest, ThePerpendicularBisectorIsKeptAsADottedLineUnlessItIsTheSymmetryAxis)
+{
+    Odcinek(0, 0, 2, 2);
+    Chwyc({0});
+    Kliknij(okno->narzedzia.Przybornik_sym);
+    ASSERT_EQ(obiekty().LiczbaProstych, 1);
+    const Prosta& l = obiekty().Proste[0];
+    EXPECT_FLOAT_EQ(l.a, -1);
+    EXPECT_NEAR(l.x1 + l.y1, 2, 1e-4);
+    EXPECT_EQ(l.styl, 2);
+    EXPECT_EQ(obiekty().PunktBazowyX, 1);
+    obiekty().WybranePrzek = 1;
+    Kliknij(okno->narzedzia.Przybornik_sym);
+    EXPECT_EQ(obiekty().LiczbaProstych, 1);
 }
 
 }  // namespace
