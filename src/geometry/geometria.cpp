@@ -67,6 +67,7 @@ void Geometria::Polacz(const OknoGeometrii& okno)
         QObject::connect(c, &Plotno::DblClick, &kontekst_, [this] { pic1_DblClick(); });
     }
     PolaczKonstrukcje();
+    PolaczDlugosc();
 }
 
 void Geometria::RysujFigurePrzek() {}

@@ -105,6 +105,10 @@ public:
     void Przybornik_prostop_Click();
     void Przybornik_dwus_Click();
     void Przybornik_sym_Click();
+    // The length box: the angle of the first two grabbed segments at the
+    // dragged end (emptied with fewer), and Enter on a typed length.
+    void MiaraKata();
+    void DlugoscOdcinka_KeyPress(int& KeyAscii);
     bool KwadratZPrawej = false, KwadratZLewej = false, TrojkatZPrawej = false, TrojkatZLewej = false;
 
     // What the toolbox remembers between two uses: the fill keys raised and
@@ -137,6 +141,9 @@ public:
 private:
     bool PrzybornikWlaczony() const;
     void PolaczKonstrukcje();
+    void PolaczDlugosc();
+    // The calculator's angle key shows the degree caption.
+    bool KatyWStopniach() const;
     // OdcinkiChwycone(1) while it names a stored segment, else -1.
     int OdcinekBiezacy() const;
     void UsunOstatnieOdcinki(int k, int s);
