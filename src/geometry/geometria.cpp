@@ -42,8 +42,12 @@ void Geometria::Polacz(const OknoGeometrii& okno)
         // A release gives the keys of the canvas back to the canvas.
         QObject::connect(k->Podniesiony(), &Obrazek::Click, &kontekst_, [this] { Fokus(); });
     }
+    // After the button's own click: a button that loses the focus while its
+    // release is handled is clicked no more.
     for (Przycisk* b : {p.PrzybornikTrojkat, p.PrzybornikWystawProstop})
-        if (b) QObject::connect(b, &Przycisk::MouseUp, &kontekst_, [this](int, int, double, double) { Fokus(); });
+        if (b)
+            QObject::connect(
+                b, &Przycisk::MouseUp, &kontekst_, [this](int, int, double, double) { Fokus(); }, Qt::QueuedConnection);
     if (p.przybornik)
         PoZdarzeniu(&kontekst_, p.przybornik, QEvent::MouseButtonRelease, [this](QEvent*) {
             Fokus();
@@ -74,6 +78,8 @@ void Geometria::Polacz(const OknoGeometrii& okno)
         QObject::connect(c, &Plotno::Click, &kontekst_, [this] { pic1_Click(); });
         QObject::connect(c, &Plotno::DblClick, &kontekst_, [this] { pic1_DblClick(); });
     }
+    PolaczKonstrukcje();
+    PolaczDlugosc();
 }
 
 // Either vector button of a pair does what its tool-bar button does with

@@ -18,6 +18,8 @@
 
 namespace narvoA {
 
+struct Punkt2;
+
 class Geometria {
 public:
     Obiekty obiekty;
@@ -113,6 +115,28 @@ public:
     // parallelogram, right triangle); they may move the stroke's ends.
     void FiguraZKlawiszem(int Shift, double& px, double& py, double& rx, double& ry);
 
+    // --- constructions on segments (the toolbox's buttons) -----------------
+    // A square or an equilateral triangle on the current segment, on its
+    // right; pressed again, the figure flips sides until the next press on
+    // the canvas (the flags below).
+    void PrzybornikKwadrat_Click();
+    void PrzybornikTrojkat_Click();
+    // From the last press, a segment parallel to the selected one, or
+    // perpendicular to it (turned counter-clockwise).
+    void Przybornik_rownolegle_Click();
+    void PrzybornikWystawProstop_Click();
+    // The perpendicular from the press onto the selected segment or line;
+    // the bisectors of consecutive grabbed segments; the perpendicular
+    // bisector of the current segment, kept as a line.
+    void Przybornik_prostop_Click();
+    void Przybornik_dwus_Click();
+    void Przybornik_sym_Click();
+    // The length box: the angle of the first two grabbed segments at the
+    // dragged end (emptied with fewer), and Enter on a typed length.
+    void MiaraKata();
+    void DlugoscOdcinka_KeyPress(int& KeyAscii);
+    bool KwadratZPrawej = false, KwadratZLewej = false, TrojkatZPrawej = false, TrojkatZLewej = false;
+
     // What the toolbox remembers between two uses: the fill keys raised and
     // the tool active when it was last switched off, Autoredraw at switch-on.
     bool ZapamietanyWypel0 = true, ZapamietanyWypel1 = true;
@@ -144,6 +168,16 @@ public:
 
 private:
     bool PrzybornikWlaczony() const;
+    void PolaczKonstrukcje();
+    void PolaczDlugosc();
+    // The calculator's angle key shows the degree caption.
+    bool KatyWStopniach() const;
+    // OdcinkiChwycone(1) while it names a stored segment, else -1.
+    int OdcinekBiezacy() const;
+    void UsunOstatnieOdcinki(int k, int s);
+    bool MiejsceNaOdcinki(int k) const;
+    void OdcinekOdPunktu(bool prostopadly);
+    void Prostopadla(double x1, double y1, double x2, double y2, Punkt2 p);
     // The axes as the canvas's refresh draws them, the graph table, the grabs
     // let go, and every object.
     void PrzerysujPlaszczyzne();

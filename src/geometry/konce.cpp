@@ -99,6 +99,7 @@ void Geometria::MouseUpOdc(int j)
         (d.chwyt_poczatek == -1 ? b.y1 : b.y2) = gest.BiezacyY;
     }
     RysPrzywiazaneOdc(obiekty, j);
+    MiaraKata();
 }
 
 }  // namespace narvoA

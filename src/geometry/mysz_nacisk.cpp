@@ -91,6 +91,7 @@ void Geometria::pic1_MouseDown(int Button, int Shift, double X, double Y)
         Y = DoPolowek(Y);
     }
     if (lewy) {
+        KwadratZPrawej = KwadratZLewej = TrojkatZPrawej = TrojkatZLewej = false;
         DoKoncaOdcinka(obiekty, X, Y, Tolerancja(kSnap));
         obiekty.PoczatekX = gest.BiezacyX = static_cast<float>(X);
         obiekty.PoczatekY = gest.BiezacyY = static_cast<float>(Y);
