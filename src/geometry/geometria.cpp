@@ -69,7 +69,6 @@ void Geometria::Polacz(const OknoGeometrii& okno)
 }
 
 void Geometria::RysujFigurePrzek() {}
-void Geometria::KlawiszFunkcyjny(int, int) {}
 void Geometria::prostopadle_MouseUp(int, int, double, double) {}
 void Geometria::RysujPitagoras(int) {}
 

@@ -92,6 +92,11 @@ public:
     // parallelogram, right triangle); they may move the stroke's ends.
     void FiguraZKlawiszem(int Shift, double& px, double& py, double& rx, double& ry);
 
+    // k of the Pythagorean triple 3k, 4k, 5k (1..8, 0 before the first);
+    // the statistics-file loader draws polygons: no perimeter table.
+    int MnoznikTrojki = 0;
+    bool WczytywanieDemo = false;
+
     // What the toolbox remembers between two uses: the fill keys raised and
     // the tool active when it was last switched off, Autoredraw at switch-on.
     bool ZapamietanyWypel0 = true, ZapamietanyWypel1 = true;
@@ -195,6 +200,20 @@ private:
     double OdstepKresek() const;
     void RysujKreskowanie(const Wielokat& w);
     bool ZapiszWielokat(const Wielokat& w);
+    // The function keys, by what they draw: the common figure keys, a regular
+    // polygon with its calculator formulas and the perimeter table, the
+    // circles of a triangle and of a regular polygon, the Pythagoras key,
+    // Alt+Z, and the closing part of every key.
+    bool NarzedzieFigury() const;
+    void KlawiszFigury(int nr, int Shift, float promien);
+    void WielokatForemnyKlawisza(int n, Pkt c, double r);
+    void WzoryWielokata(int n, double bok);
+    void TablicaObwodow(int n, double obwod, double promien);
+    void OkragTrojkata(int Shift);
+    void OkragWielokataForemnego(int n);
+    void KlawiszPitagorasa(int Shift);
+    void PanelKalkulatoraAltZ();
+    void ZakonczKlawisz(int nr, int Shift);
 
     // The draw command, which the redraw runs again for the curves the graph
     // table does not keep, redraws the objects itself: that inner redraw
