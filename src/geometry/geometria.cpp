@@ -111,7 +111,6 @@ void Geometria::RysujFigurePrzek()
     if (przek_) przek_->RysujFigurePrzek();
 }
 
-void Geometria::KlawiszFunkcyjny(int, int) {}
 void Geometria::RysujPitagoras(int) {}
 
 }  // namespace narvoA

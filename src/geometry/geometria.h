@@ -136,6 +136,10 @@ public:
     void MiaraKata();
     void DlugoscOdcinka_KeyPress(int& KeyAscii);
     bool KwadratZPrawej = false, KwadratZLewej = false, TrojkatZPrawej = false, TrojkatZLewej = false;
+    // k of the Pythagorean triple 3k, 4k, 5k (1..8, 0 before the first);
+    // the statistics-file loader draws polygons: no perimeter table.
+    int MnoznikTrojki = 0;
+    bool WczytywanieDemo = false;
 
     // What the toolbox remembers between two uses: the fill keys raised and
     // the tool active when it was last switched off, Autoredraw at switch-on.
@@ -267,6 +271,20 @@ private:
     double OdstepKresek() const;
     void RysujKreskowanie(const Wielokat& w);
     bool ZapiszWielokat(const Wielokat& w);
+    // The function keys, by what they draw: the common figure keys, a regular
+    // polygon with its calculator formulas and the perimeter table, the
+    // circles of a triangle and of a regular polygon, the Pythagoras key,
+    // Alt+Z, and the closing part of every key.
+    bool NarzedzieFigury() const;
+    void KlawiszFigury(int nr, int Shift, float promien);
+    void WielokatForemnyKlawisza(int n, Pkt c, double r);
+    void WzoryWielokata(int n, double bok);
+    void TablicaObwodow(int n, double obwod, double promien);
+    void OkragTrojkata(int Shift);
+    void OkragWielokataForemnego(int n);
+    void KlawiszPitagorasa(int Shift);
+    void PanelKalkulatoraAltZ();
+    void ZakonczKlawisz(int nr, int Shift);
 
     // The left end of the line the parallel tool drew last, for the axis of
     // the axial symmetry; none drawn yet: (0, 0).

@@ -2,6 +2,8 @@
 
 #include "analysis/analiza.h"
 #include "analysis/miejsca_zerowe.h"
+#include "common/rodzaje.h"
+#include "common/stan_okna.h"
 #include "common/stan_rysunku.h"
 #include "geometry/geometria.h"
 #include "graphs/prosta_przez_punkt.h"
@@ -38,6 +40,23 @@ void PolaczeniaOkna::OpiszPolaPunktu()
 void PolaczeniaOkna::ZmianaLiter()
 {
     okno_.ZmianaLiter();
+}
+void PolaczeniaOkna::PrzelaczPanelInfo()
+{
+    okno_.wykresy().PrzelaczPanelInfo();
+}
+// The circle family is drawn as the current curve for the moment of the
+// draw, so the graph table keeps it; the curve kind comes back after.
+void PolaczeniaOkna::RysujOkragRodziny(double a, double b, double c)
+{
+    StanOknaGlownego& s = okno_.stan;
+    const int rodzaj = s.RodzajWykresu;
+    s.RodzajWykresu = wykres::Okrag;
+    s.KodRodzaju = std::to_string(wykres::Okrag);
+    ParametryOkregu(a, b, c);
+    okno_.wykresy().RysujWykres();
+    s.RodzajWykresu = rodzaj;
+    s.KodRodzaju = std::to_string(rodzaj);
 }
 void PolaczeniaOkna::RysujProstaPrzezPunkt(int n)
 {

@@ -17,6 +17,8 @@ public:
     void AnimacjaKrok(int krok) override;
     void OpiszPolaPunktu() override;
     void ZmianaLiter() override;
+    void PrzelaczPanelInfo() override;
+    void RysujOkragRodziny(double a, double b, double c) override;
     void RysujProstaPrzezPunkt(int n) override;
     RodzinaWykresu Rodzina() override;
     std::optional<double> WartoscRodziny() override;

@@ -19,6 +19,8 @@ public:
         Zapisz("Funkcyjny " + std::to_string(nr) + " " + std::to_string(s));
     }
     void ZmianaLiter() override { Zapisz("Litery"); }
+    void PrzelaczPanelInfo() override {}
+    void RysujOkragRodziny(double, double, double) override {}
     void UsunObiekt(int rodzaj) override { Zapisz("Usun " + std::to_string(rodzaj)); }
     void RysujProstaPrzezPunkt(int n) override { Zapisz("Prosta " + std::to_string(n)); }
     void pic1_DblClick() override { Zapisz("DblClick"); }

@@ -27,6 +27,10 @@ public:
     // The letter set (Latin or Gothic) of the definition boxes and the
     // canvas; the stored line drawn through the marked point.
     virtual void ZmianaLiter() = 0;
+    // The definitions panel shown or hidden; the circle family drawn as the
+    // current curve with centre (a, b) and radius c.
+    virtual void PrzelaczPanelInfo() = 0;
+    virtual void RysujOkragRodziny(double a, double b, double c) = 0;
     virtual void RysujProstaPrzezPunkt(int n) = 0;
     // The keypad family or conic of the current graph, and its value at
     // WartoscX (none where undefined or outside its domain).
