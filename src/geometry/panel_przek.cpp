@@ -272,6 +272,7 @@ void PanelPrzeksztalcen::PrzeksztalcenieClick(int i)
         if (vx) b.ParamPrzekA = o.stan.WektorVx = static_cast<float>(*vx);
         if (vy) b.ParamPrzekB = o.stan.WektorVy = static_cast<float>(*vy);
         PrzesuniecieOWektor(i);
+        KrokPrzesuniec();
         break;
     }
     case przek::SymetriaOsiowa: {
@@ -279,11 +280,15 @@ void PanelPrzeksztalcen::PrzeksztalcenieClick(int i)
         const auto bb = WartoscParametru(ParametryPrzek[1][2], 0);
         if (a) o.stan.WektorVy = static_cast<float>(-*a);
         if (bb) o.stan.WektorVx = static_cast<float>(*bb);
+        b.LicznikSymetriiSrodkowych = b.LicznikPrzesuniec = 0;
         SymetriaOsiowa(i);
+        KrokSymetriiOsiowych();
         break;
     }
     case przek::SymetriaSrodkowa:
+        b.LicznikSymetriiOsiowych = b.LicznikPrzesuniec = 0;
         SymetriaSrodkowa(i);
+        KrokSymetriiSrodkowych();
         break;
     case przek::Obrot: {
         Pokaz(o.boczny.stop_rad, true);

@@ -3,7 +3,8 @@
 // one of the six transformation keys, types or marks its parameters and
 // releases the key; the image is drawn in the second colour beside the
 // figure, joined to it by dotted connectors, and the next transformation maps
-// that image.
+// that image. After a pair of translations, central or axial symmetries the
+// panel presets the one transformation that undoes the pair.
 //
 // Every key press and every key release is one dispatch
 // (PrzeksztalcenieClick); a transformation routine prepares the entry of its
@@ -76,6 +77,12 @@ public:
     bool WpisywanieParametru = false;
     int BladWspolczynnika = 0;
     bool ZapamietanyRys = false, ZapamietanyAutoredraw = false;
+    // The compositions: the figure's first vertex before a pair of
+    // translations or central symmetries (PunktStartowy) or of axial ones
+    // (CosAnimacji, SinAnimacji), and the axes a, b, c of the pair.
+    float PunktStartowyX = 0, PunktStartowyY = 0;
+    float CosAnimacji = 0, SinAnimacji = 0;
+    float OsieSymetrii[2][4] = {};
     long KolorRoboczy = 0;
 
 private:
@@ -98,6 +105,11 @@ private:
     void PiszPole(int i, const std::string& tekst);
     // The common centre of the central symmetry, the rotation and the homothety.
     void WspolnySrodek();
+    // The three composition steps of the dispatch.
+    void KrokPrzesuniec();
+    void KrokSymetriiOsiowych();
+    void KrokSymetriiSrodkowych();
+    void ZlozeniePrzek();
     void Linia(double x1, double y1, double x2, double y2, long kolor);
     void LiniaProstej(const Prosta& l, long kolor);
 

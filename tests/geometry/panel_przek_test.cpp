@@ -1,8 +1,8 @@
 // The transformations panel driven as a pupil drives it: the panel opened
 // with its tool-bar key, a figure stroked on the canvas, a transformation
 // key pressed, its parameters typed or marked, the key released; the image,
-// the refusal after an affinity, the vertex table and the closing of the
-// panel.
+// the presets of a composed pair, the refusal after an affinity, the vertex
+// table and the closing of the panel.
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
@@ -102,7 +102,7 @@ TEST_F(PanelPrzekTest, AxialSymmetryAboutTheYAxisMirrorsTheTriangleWithDottedCon
     EXPECT_LT(kropki, piksele) << "a dotted connector has gaps";
 }
 
-TEST_F(PanelPrzekTest, PressingLoadsTheLessonAndTheStoredParameters)
+TEST_F(PanelPrzekTest, PressingLoadsTheLessonAndTheStoredParametersAndCountsTwoDispatches)
 {
     ASSERT_TRUE(QDir(QString::fromStdString(Sciezka)).mkpath("teksty"));
     QFile f(QString::fromStdString(Sciezka + "teksty/" + okno->stan.PoziomSzkoly + "74.txt"));
@@ -123,6 +123,7 @@ TEST_F(PanelPrzekTest, PressingLoadsTheLessonAndTheStoredParameters)
     EXPECT_EQ(Napis(okno->boczny.text_prz[1]), "Vx=");
     EXPECT_EQ(Napis(Pole(1)), "1");
     EXPECT_FALSE(okno->boczny.stop_rad->isVisible());
+    EXPECT_EQ(obiekty().LicznikPrzesuniec, 1);
 }
 
 TEST_F(PanelPrzekTest, AStarBecomesTheDotAndATypedXIsEvaluatedAtTen)
@@ -202,6 +203,65 @@ TEST_F(PanelPrzekTest, DegreesAndRadiansSwitchTheAngleText)
     okno->boczny.stop_rad->setChecked(false);
     EXPECT_EQ(Napis(Pole(1)), "90");
     EXPECT_EQ(Napis(okno->boczny.stop_rad), "k\xB9t (stopnie)");
+}
+
+struct PrzypadekZlozenia {
+    const char* nazwa;
+    int t;
+    std::vector<QString> pierwsze, drugie;
+    int wynik;  // the transformation whose rows were preset
+    std::vector<std::string> wiersze;
+};
+
+class ZlozenieTest : public PanelPrzekTest, public testing::WithParamInterface<PrzypadekZlozenia> {};
+
+TEST_P(ZlozenieTest, APairPresetsTheOneTransformationThatUndoesIt)
+{
+    const PrzypadekZlozenia& c = GetParam();
+    Kreska(1, 1, 2, 1);
+    const auto przeksztalc = [&](const std::vector<QString>& p) {
+        Nacisnij(c.t);
+        for (std::size_t i = 0; i < p.size(); ++i)
+            Wpisz(static_cast<int>(i) + 1, p[i]);
+        Zwolnij(c.t);
+    };
+    przeksztalc(c.pierwsze);
+    przeksztalc(c.drugie);
+    for (std::size_t w = 0; w < c.wiersze.size(); ++w)
+        EXPECT_EQ(ParametryPrzek[c.wynik][w + 1], c.wiersze[w]) << "row " << w + 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Panel, ZlozenieTest,
+    testing::Values(
+        PrzypadekZlozenia{
+            "TwoTranslations", przek::Przesuniecie, {"1", "2"}, {"3", "-1"}, przek::Przesuniecie, {"-4", "-1"}},
+        PrzypadekZlozenia{
+            "ATranslationUndone", przek::Przesuniecie, {"1", "0"}, {"-1", "0"}, przek::Przesuniecie, {"1", "0"}},
+        PrzypadekZlozenia{
+            "TwoHalfTurns", przek::SymetriaSrodkowa, {"0", "0"}, {"1", "0"}, przek::Przesuniecie, {"-2", "0"}},
+        PrzypadekZlozenia{"PerpendicularAxes",
+                          przek::SymetriaOsiowa,
+                          {"1", "0", "0"},
+                          {"0", "1", "0"},
+                          przek::Obrot,
+                          {"pi", "0", "0"}},
+        PrzypadekZlozenia{"AxesAtFortyFive",
+                          przek::SymetriaOsiowa,
+                          {"1", "0", "0"},
+                          {"1", "-1", "0"},
+                          przek::Obrot,
+                          {"1,570796", "0", "0"}},
+        PrzypadekZlozenia{
+            "ParallelAxes", przek::SymetriaOsiowa, {"1", "0", "0"}, {"1", "0", "2"}, przek::Przesuniecie, {"-4", "0"}}),
+    [](const auto& i) { return std::string(i.param.nazwa); });
+
+TEST_F(PanelPrzekTest, TwoHalfTurnsAlsoPresetTheHomothetyMinusOne)
+{
+    ParametryPrzek[4][1] = "2";
+    Kreska(1, 1, 2, 1);
+    Przeksztalc(przek::SymetriaSrodkowa, {"0", "0"});
+    EXPECT_EQ(ParametryPrzek[4][1], "-1");
 }
 
 TEST_F(PanelPrzekTest, AfterTheAffinityOfACircleOnlyAxisParallelMovesAreDone)
