@@ -270,6 +270,68 @@ TEST_F(ZadaniaUjemnychTest, RownanieCwiczenieObieKolejnosciIWielkieLitery)
     EXPECT_EQ(Tekst(okno->ocena[1]), "0");
 }
 
+TEST_F(ZadaniaUjemnychTest, OdejmowanieCwiczeniePrzepisaneNaDodawanie)
+{
+    Otworz();
+    Cwiczenia(2);
+    okno->klawisz_Click();
+    const std::string odjemna = Tekst(okno->liczba_ujemna[0]);
+    EXPECT_EQ(odjemna, ujemne_liczby::Tekst(s.LiczbaGorna));
+    EXPECT_EQ(Tekst(okno->text_liczba[0]), "");
+    Pisz(okno->text_liczba[3], ujemne_liczby::Tekst(s.Suma).c_str());
+    Enter(okno->text_liczba[3]);
+    EXPECT_EQ(Tekst(okno->ocena[0]), "Bardzo dobrze");
+    EXPECT_EQ(Tekst(okno->ocena[1]), "1");
+    EXPECT_EQ(Tekst(okno->text_liczba[0]), odjemna);
+    EXPECT_EQ(Tekst(okno->text_liczba[1]), ujemne_liczby::WNawiasie(s.LiczbaB));
+    Tik(1);
+    Tik(4);
+    EXPECT_EQ(okno->suwak[1]->value(), ujemne_liczby::Pozycja(s.Suma, s.SkalaOsi));
+    EXPECT_EQ(Tekst(okno->text_liczba[2]), s.ZapisPosredni);
+    EXPECT_TRUE(okno->CWICZENIA->isChecked());
+    EXPECT_TRUE(okno->cwicz[0]->isEnabled());
+}
+
+// |x+a| < c or > c shown in three runs: the markers at -c and c, shifted
+// onto the solutions, then the sweep of the solution set.
+TEST_F(ZadaniaUjemnychTest, NierownoscPoziomu2WTrzechBiegach)
+{
+    Otworz();
+    okno->trud[1]->setChecked(true);
+    okno->cwicz[5]->setChecked(true);
+    std::uint32_t ziarno = 1;
+    while (UstawZiarnoLosowe(ziarno), ujemne_liczby::LosujRownanie(2).ZnakZadania == "=")
+        ++ziarno;
+    UstawZiarnoLosowe(ziarno);
+    okno->klawisz_Click();
+    Tik(1);
+    const double a = s.Przesuniecie, c = -s.LiczbaGorna;
+    EXPECT_EQ(okno->suwak[0]->value(), ujemne_liczby::Pozycja(c, 1));
+    EXPECT_EQ(Tekst(okno->text_war_bez[1]), s.Rozwiazanie1);
+    EXPECT_EQ(Tekst(okno->klawisz), NapisDalej);
+    EXPECT_FALSE(okno->przesuw_text[1]->isHidden());
+
+    okno->klawisz_Click();
+    Tik(6);
+    EXPECT_EQ(okno->suwak[0]->value(), ujemne_liczby::Pozycja(c - a, 1));
+    EXPECT_EQ(okno->suwak[1]->value(), ujemne_liczby::Pozycja(-c - a, 1));
+    EXPECT_EQ(Tekst(okno->klawisz), NapisDalej);
+
+    okno->klawisz_Click();
+    Tik(5);
+    if (s.ZnakZadania == "<") {
+        EXPECT_EQ(okno->suwak[0]->value(), ujemne_liczby::Pozycja(-c - a, 1));
+        EXPECT_EQ(okno->suwak[1]->value(), ujemne_liczby::Pozycja(c - a, 1));
+    } else {
+        EXPECT_EQ(okno->suwak[0]->value(), 200);
+        EXPECT_EQ(okno->suwak[1]->value(), -200);
+    }
+    EXPECT_EQ(Tekst(okno->text_war_bez[2]), s.Rozwiazanie2);
+    EXPECT_EQ(Tekst(okno->klawisz), "Start");
+    EXPECT_FALSE(s.AnimacjaTrwa);
+    EXPECT_TRUE(okno->trud[0]->isEnabled());
+}
+
 TEST_F(ZadaniaUjemnychTest, PrawoDziesiateArytmetycznie)
 {
     PokazUjemneDlaPrawa(10, true);
