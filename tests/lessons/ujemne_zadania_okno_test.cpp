@@ -270,6 +270,159 @@ TEST_F(ZadaniaUjemnychTest, RownanieCwiczenieObieKolejnosciIWielkieLitery)
     EXPECT_EQ(Tekst(okno->ocena[1]), "0");
 }
 
+TEST_F(ZadaniaUjemnychTest, OdejmowanieCwiczeniePrzepisaneNaDodawanie)
+{
+    Otworz();
+    Cwiczenia(2);
+    okno->klawisz_Click();
+    const std::string odjemna = Tekst(okno->liczba_ujemna[0]);
+    EXPECT_EQ(odjemna, ujemne_liczby::Tekst(s.LiczbaGorna));
+    EXPECT_EQ(Tekst(okno->text_liczba[0]), "");
+    Pisz(okno->text_liczba[3], ujemne_liczby::Tekst(s.Suma).c_str());
+    Enter(okno->text_liczba[3]);
+    EXPECT_EQ(Tekst(okno->ocena[0]), "Bardzo dobrze");
+    EXPECT_EQ(Tekst(okno->ocena[1]), "1");
+    EXPECT_EQ(Tekst(okno->text_liczba[0]), odjemna);
+    EXPECT_EQ(Tekst(okno->text_liczba[1]), ujemne_liczby::WNawiasie(s.LiczbaB));
+    Tik(1);
+    Tik(4);
+    EXPECT_EQ(okno->suwak[1]->value(), ujemne_liczby::Pozycja(s.Suma, s.SkalaOsi));
+    EXPECT_EQ(Tekst(okno->text_liczba[2]), s.ZapisPosredni);
+    EXPECT_TRUE(okno->CWICZENIA->isChecked());
+    EXPECT_TRUE(okno->cwicz[0]->isEnabled());
+}
+
+// |x+a| < c or > c shown in three runs: the markers at -c and c, shifted
+// onto the solutions, then the sweep of the solution set.
+TEST_F(ZadaniaUjemnychTest, NierownoscPoziomu2WTrzechBiegach)
+{
+    Otworz();
+    okno->trud[1]->setChecked(true);
+    okno->cwicz[5]->setChecked(true);
+    std::uint32_t ziarno = 1;
+    while (UstawZiarnoLosowe(ziarno), ujemne_liczby::LosujRownanie(2).ZnakZadania == "=")
+        ++ziarno;
+    UstawZiarnoLosowe(ziarno);
+    okno->klawisz_Click();
+    Tik(1);
+    const double a = s.Przesuniecie, c = -s.LiczbaGorna;
+    EXPECT_EQ(okno->suwak[0]->value(), ujemne_liczby::Pozycja(c, 1));
+    EXPECT_EQ(Tekst(okno->text_war_bez[1]), s.Rozwiazanie1);
+    EXPECT_EQ(Tekst(okno->klawisz), NapisDalej);
+    EXPECT_FALSE(okno->przesuw_text[1]->isHidden());
+
+    okno->klawisz_Click();
+    Tik(6);
+    EXPECT_EQ(okno->suwak[0]->value(), ujemne_liczby::Pozycja(c - a, 1));
+    EXPECT_EQ(okno->suwak[1]->value(), ujemne_liczby::Pozycja(-c - a, 1));
+    EXPECT_EQ(Tekst(okno->klawisz), NapisDalej);
+
+    okno->klawisz_Click();
+    Tik(5);
+    if (s.ZnakZadania == "<") {
+        EXPECT_EQ(okno->suwak[0]->value(), ujemne_liczby::Pozycja(-c - a, 1));
+        EXPECT_EQ(okno->suwak[1]->value(), ujemne_liczby::Pozycja(c - a, 1));
+    } else {
+        EXPECT_EQ(okno->suwak[0]->value(), 200);
+        EXPECT_EQ(okno->suwak[1]->value(), -200);
+    }
+    EXPECT_EQ(Tekst(okno->text_war_bez[2]), s.Rozwiazanie2);
+    EXPECT_EQ(Tekst(okno->klawisz), "Start");
+    EXPECT_FALSE(s.AnimacjaTrwa);
+    EXPECT_TRUE(okno->trud[0]->isEnabled());
+}
+
+// Every drawn demonstration, of each type at each level, runs through its
+// Next steps back to Start with every choice given back.
+TEST_F(ZadaniaUjemnychTest, KazdaDemonstracjaWracaDoStartu)
+{
+    Otworz();
+    for (int typ = 0; typ < 6; ++typ)
+        for (int poziom = 0; poziom < 3; ++poziom)
+            for (std::uint32_t ziarno = 1; ziarno <= 6; ++ziarno) {
+                okno->trud[poziom]->setChecked(true);
+                okno->cwicz[typ]->setChecked(true);
+                UstawZiarnoLosowe(ziarno);
+                okno->klawisz_Click();
+                for (int krok = 0; krok < 40; ++krok) {
+                    bool tik = false;
+                    for (int n = 1; n <= 8; ++n)
+                        if (okno->zegary[n - 1]->isActive()) {
+                            okno->zegar_Timer(n);
+                            tik = true;
+                            break;
+                        }
+                    if (!tik && Tekst(okno->klawisz) == NapisDalej)
+                        okno->klawisz_Click();
+                    else if (!tik)
+                        break;
+                }
+                SCOPED_TRACE(testing::Message() << "typ " << typ << " poziom " << poziom + 1 << " ziarno " << ziarno);
+                EXPECT_EQ(Tekst(okno->klawisz), "Start");
+                EXPECT_FALSE(s.AnimacjaTrwa);
+                EXPECT_TRUE(okno->trud[0]->isEnabled());
+                EXPECT_TRUE(okno->cwicz[0]->isEnabled());
+                EXPECT_TRUE(okno->CWICZENIA->isEnabled());
+                EXPECT_FALSE(okno->CWICZENIA->isChecked());
+            }
+}
+
+// Every drawn exercise answered right at once scores its level and, after
+// its runs and Next steps, gives every choice back.
+TEST_F(ZadaniaUjemnychTest, KazdeCwiczenieDobrzeRozwiazaneKonczySie)
+{
+    Otworz();
+    okno->CWICZENIA->setChecked(true);
+    for (int typ = 0; typ < 6; ++typ) {
+        int suma = 0;  // a new type restarts the score, a new level does not
+        for (int poziom = 0; poziom < 3; ++poziom) {
+            if (poziom == 1 && typ >= 1 && typ <= 4) continue;  // the pupil writes the operands there
+            okno->trud[poziom]->setChecked(true);
+            okno->cwicz[typ]->setChecked(true);
+            for (std::uint32_t ziarno = 1; ziarno <= 4; ++ziarno) {
+                SCOPED_TRACE(testing::Message() << "typ " << typ << " poziom " << poziom + 1 << " ziarno " << ziarno);
+                UstawZiarnoLosowe(ziarno);
+                okno->klawisz_Click();
+                if (okno->zegary[0]->isActive()) okno->zegar_Timer(1);
+                if (typ == 0) {
+                    UstawNapis(okno->znak, s.ZnakPoprawny);
+                } else if (typ <= 2) {
+                    UstawNapis(okno->text_liczba[3], ujemne_liczby::Tekst(s.Suma));
+                } else if (typ <= 4) {
+                    const double r = typ == 3 ? s.Iloczyn : s.Iloraz;
+                    UstawNapis(okno->text_liczba[r != 0 ? 3 : 2], ujemne_liczby::Tekst(r));
+                } else {
+                    const std::string& f = poziom == 0 ? s.FormyRozwiazania1 : s.FormyRozwiazania2;
+                    UstawNapis(okno->text_war_bez[poziom == 0 ? 1 : 2], f.substr(0, f.find('!')));
+                }
+                okno->Sprawdzenie_Click();
+                EXPECT_EQ(Tekst(okno->ocena[0]), "Bardzo dobrze");
+                suma += poziom + 1;
+                EXPECT_EQ(Tekst(okno->ocena[1]), std::to_string(suma));
+                for (int krok = 0; krok < 40; ++krok) {
+                    bool tik = false;
+                    for (int n = 1; n <= 8; ++n)
+                        if (okno->zegary[n - 1]->isActive()) {
+                            okno->zegar_Timer(n);
+                            tik = true;
+                            break;
+                        }
+                    if (!tik && Tekst(okno->klawisz) == NapisDalej)
+                        okno->klawisz_Click();
+                    else if (!tik)
+                        break;
+                }
+                EXPECT_EQ(Tekst(okno->klawisz), "Start");
+                EXPECT_FALSE(s.AnimacjaTrwa);
+                EXPECT_TRUE(okno->CWICZENIA->isChecked());
+                EXPECT_TRUE(okno->CWICZENIA->isEnabled());
+                EXPECT_TRUE(okno->trud[0]->isEnabled());
+                EXPECT_TRUE(okno->cwicz[0]->isEnabled());
+            }
+        }
+    }
+}
+
 TEST_F(ZadaniaUjemnychTest, PrawoDziesiateArytmetycznie)
 {
     PokazUjemneDlaPrawa(10, true);

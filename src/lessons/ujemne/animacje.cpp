@@ -91,10 +91,14 @@ void ujemne::Krok(QScrollBar* m, int cel)
     if (m->value() != cel) m->setValue(m->value() + (cel > m->value() ? 1 : -1));
 }
 
-// A value label stands over (under) its marker's thumb.
+// A value label stands over (under) its marker's thumb, as wide as its text
+// needs (a level-3 comparison writes "-12+57" there).
 void ujemne::Podpisz(int i, const std::string& tekst)
 {
     UstawNapis(suw_text[i], tekst);
+    UstawSzer(suw_text[i], 1.22 * 375);
+    const int potrzeba = suw_text[i]->fontMetrics().horizontalAdvance(suw_text[i]->text()) + 12;
+    if (potrzeba > suw_text[i]->width()) suw_text[i]->resize(potrzeba, suw_text[i]->height());
     QScrollBar* m = suwak[i];
     QStyleOptionSlider o;
     o.initFrom(m);

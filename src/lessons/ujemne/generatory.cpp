@@ -357,14 +357,7 @@ void ujemne::cw5()
         s_.Przesuniecie = r.Przesuniecie;
         s_.PrawaStrona = r.PrawaStrona;
         s_.SkalaOsi = r.SkalaOsi;
-        s_.TrybPokazu = !cwiczenia;
-        if (cwiczenia)
-            s_.ZadanieZakonczone = false;
-        else
-            suwanie();
-        UstawNapis(licz_ba[0], r.WyrazenieZadania);
-        UstawNapis(znak, r.ZnakZadania);
-        UstawNapis(licz_ba[1], r.OdpowiedzDruga);
+        PostawZadanie(r.WyrazenieZadania, r.ZnakZadania, r.OdpowiedzDruga);
     }
     if (!cwiczenia) return;
     if (poziom == 1) {
@@ -408,15 +401,21 @@ void ujemne::ZadanieZLitera()
         s_.KrokLiterowy = z.KrokLiterowy;
         s_.ZadanieWprost = z.ZadanieWprost;
     }
+    PostawZadanie(z.lewy, z.znak, z.prawy);
+}
+
+// A drawn equation on screen: a demonstration runs it, an exercise opens it.
+void ujemne::PostawZadanie(const std::string& lewy, const std::string& relacja, const std::string& prawy)
+{
     const bool cwiczenia = CWICZENIA->isChecked();
     s_.TrybPokazu = !cwiczenia;
     if (cwiczenia)
         s_.ZadanieZakonczone = false;
     else
         suwanie();
-    UstawNapis(licz_ba[0], z.lewy);
-    UstawNapis(znak, z.znak);
-    UstawNapis(licz_ba[1], z.prawy);
+    UstawNapis(licz_ba[0], lewy);
+    UstawNapis(znak, relacja);
+    UstawNapis(licz_ba[1], prawy);
 }
 
 }  // namespace narvoA

@@ -252,14 +252,18 @@ void ujemne::UkryjWynikDemonstracji()
     Ukryj({suw_text[0], suw_text[1]});
 }
 
+// In the Next phase an operation box is locked and the focus goes on to
+// the button; else the box is open.
+bool ujemne::ZamknietyWDalej(QLineEdit* pole)
+{
+    pole->setReadOnly(Dalej());
+    if (Dalej()) klawisz->setFocus();
+    return Dalej();
+}
+
 void ujemne::text_liczba_GotFocus(int Index)
 {
-    if (Dalej()) {
-        text_liczba[Index]->setReadOnly(true);
-        klawisz->setFocus();
-        return;
-    }
-    text_liczba[Index]->setReadOnly(false);
+    if (ZamknietyWDalej(text_liczba[Index])) return;
     const bool cwiczenia = CWICZENIA->isChecked();
     if (Index == 3 && cwiczenia && Poziom() == 2 && WybranyTyp() >= Dodawanie && WybranyTyp() <= Dzielenie) {
         text_liczba[3]->setReadOnly(true);
@@ -326,12 +330,7 @@ void ujemne::text_liczba_KeyPress(int Index, int& KeyAscii)
 
 void ujemne::liczba_ujemna_GotFocus(int Index)
 {
-    if (Dalej()) {
-        liczba_ujemna[Index]->setReadOnly(true);
-        klawisz->setFocus();
-        return;
-    }
-    liczba_ujemna[Index]->setReadOnly(false);
+    if (ZamknietyWDalej(liczba_ujemna[Index])) return;
     if (!CWICZENIA->isChecked()) {
         Ukryj({text_liczba[0], text_liczba[1], znak_rowna[0], znak});
         for (QLineEdit* p : text_liczba)

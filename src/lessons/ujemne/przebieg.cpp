@@ -136,6 +136,26 @@ void ujemne::NoweDzialanie()
     s_.BlednaProba = false;
 }
 
+// The second run of a comparison: to the absolute values at level 2, to the
+// values of the two expressions at level 3; the right sign is shown.
+void ujemne::DrugiBiegPorownania(bool cwiczenia)
+{
+    if (Poziom() == 2) {
+        s_.LiczbaDolna = std::abs(s_.LiczbaDolna);
+        s_.LiczbaGorna = std::abs(s_.LiczbaGorna);
+    } else {
+        Ukryj({przesuw_text[0], przesuw_text[1]});
+        s_.LiczbaDolna = s_.WartoscPrawa;
+        s_.LiczbaGorna = s_.WartoscLewa;
+    }
+    if (cwiczenia || Poziom() == 2) UstawNapis(znak, s_.ZnakPoprawny);
+    s_.AnimacjaTrwa = true;
+    zegary[0]->start();
+    s_.ZadanieZakonczone = true;
+    s_.WlasneLiczby = false;
+    klawisz->setFocus();
+}
+
 void ujemne::klawisz_Click()
 {
     UstawNapis(text_war_bez[3], "?");
@@ -162,20 +182,7 @@ void ujemne::klawisz_Click()
             } else {
                 s_.BlednaProba = false;
                 UkryjLiczniki();
-                if (poziom == 2) {
-                    s_.LiczbaDolna = std::abs(s_.LiczbaDolna);
-                    s_.LiczbaGorna = std::abs(s_.LiczbaGorna);
-                } else {
-                    Ukryj({przesuw_text[0], przesuw_text[1]});
-                    s_.LiczbaDolna = s_.WartoscPrawa;
-                    s_.LiczbaGorna = s_.WartoscLewa;
-                }
-                s_.AnimacjaTrwa = true;
-                zegary[0]->start();
-                s_.ZadanieZakonczone = true;
-                s_.WlasneLiczby = false;
-                UstawNapis(znak, s_.ZnakPoprawny);
-                klawisz->setFocus();
+                DrugiBiegPorownania(true);
             }
             break;
         case Dodawanie:
@@ -240,20 +247,7 @@ void ujemne::klawisz_Click()
     case Porownanie:
         s_.TrybPokazu = true;
         if (!start && !s_.WlasneLiczby) {
-            if (poziom == 2) {
-                s_.LiczbaDolna = std::abs(s_.LiczbaDolna);
-                s_.LiczbaGorna = std::abs(s_.LiczbaGorna);
-                UstawNapis(znak, s_.ZnakPoprawny);
-            } else {
-                Ukryj({przesuw_text[0], przesuw_text[1]});
-                s_.LiczbaDolna = s_.WartoscPrawa;
-                s_.LiczbaGorna = s_.WartoscLewa;
-            }
-            s_.AnimacjaTrwa = true;
-            zegary[0]->start();
-            s_.ZadanieZakonczone = true;
-            s_.WlasneLiczby = false;
-            klawisz->setFocus();
+            DrugiBiegPorownania(false);
             return;
         }
         if (start && !s_.WlasneLiczby) porownaj();

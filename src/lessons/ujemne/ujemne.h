@@ -178,6 +178,9 @@ private:
     // False when an own number was rejected: no task is open then.
     bool IloczynLubIloraz(bool iloczyn);
     void ZadanieZLitera();
+    void PostawZadanie(const std::string& lewy, const std::string& relacja, const std::string& prawy);
+    void DrugiBiegPorownania(bool cwiczenia);
+    bool ZamknietyWDalej(QLineEdit* pole);
     // Evaluates a typed number; none (with the formula box shown once per
     // request) when the engine rejects it.
     std::optional<double> WartoscWpisana(QLineEdit* pole, bool& zgloszono);
