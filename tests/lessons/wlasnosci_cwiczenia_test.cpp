@@ -141,6 +141,48 @@ TEST_F(Cwiczenia, WyborPrawaKonczyCwiczeniaDlaNowegoPrawa)
     EXPECT_FALSE(okno->scrol3->isVisible()) << "an unanswered law keeps its picture hidden";
 }
 
+// The box the check reads, as the exercise flow's table gives it.
+QLineEdit* Oceniane(const wlasnosci& w, int prawo, bool litery, int poziom)
+{
+    if (prawo <= 4) return w.Text3[(litery ? std::array{2, 5, 9, 13, 17} : std::array{3, 4, 8, 12, 16})[prawo]];
+    if (prawo <= 6) {
+        const int ostatnie = (prawo == 5 ? 31 : 36) + (poziom == 2 ? 0 : 1);
+        return w.Text3[w.Text3[ostatnie]->isHidden() ? ostatnie - 1 : ostatnie];
+    }
+    return w.Text3[prawo == 7 ? 22 : poziom == 1 ? 26 : 25];
+}
+
+TEST_F(Cwiczenia, KazdePrawoIPoziomOceniaDobraOdpowiedzWEnterze)
+{
+    const int znaki[7] = {1, 19, 8, 56, 26, 37, 38};
+    const char* dobre[7] = {"=", "=", "=", "=", "=", "a", "a"};
+    for (int prawo = 0; prawo <= 8; ++prawo)
+        for (int litery = 0; litery < 2; ++litery) {
+            if (!litery && prawo >= 5) continue;
+            okno->wybor[prawo]->setChecked(true);
+            if (prawo <= 4) okno->zastosowanie[litery]->setChecked(true);
+            if (prawo <= 6) Wpisz(okno->znak[znaki[prawo]], dobre[prawo]);
+            okno->CWICZENIA->setChecked(true);
+            for (int poziom = 1; poziom <= 3; ++poziom) {
+                SCOPED_TRACE("law " + std::to_string(prawo) + (litery ? " letters" : " numbers") + " level " +
+                             std::to_string(poziom));
+                okno->trud[poziom - 1]->setChecked(true);
+                okno->klawisz->click();
+                const auto& z = okno->BiezaceZadanie;
+                const std::string wynik = litery || prawo > 4
+                                              ? (z.Odpowiedz[0].empty() ? z.Odpowiedz[1] : z.Odpowiedz[0])
+                                              : FormatOgolny(z.OdpowiedzLiczbowa);
+                QLineEdit* pole = Oceniane(*okno, prawo, litery || prawo > 4, poziom);
+                EXPECT_EQ(QApplication::focusWidget(), pole);
+                const double przed = Val(Punkty());
+                UstawNapis(pole, wynik);
+                Enter(pole);
+                EXPECT_EQ(Napis(okno->ocena[0]), OcenaDobrze) << z.tresc << " answered " << wynik;
+                EXPECT_EQ(Val(Punkty()), przed + poziom);
+            }
+        }
+}
+
 TEST_F(Cwiczenia, RamkiCwiczenNieZaslaniajaStrzalek)
 {
     for (int i = 20; i <= 22; ++i)
