@@ -76,6 +76,7 @@ void Geometria::RysujFigurePrzek()
 
 void Geometria::KlawiszFunkcyjny(int, int) {}
 void Geometria::prostopadle_MouseUp(int, int, double, double) {}
+void Geometria::rownolegle_MouseUp(int, int, double, double) {}
 void Geometria::RysujPitagoras(int) {}
 
 }  // namespace narvoA

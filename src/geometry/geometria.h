@@ -85,6 +85,10 @@ public:
     // and the Pythagoras figure drawn again. Later work fills them in.
     void KlawiszFunkcyjny(int nr, int Shift);
     void prostopadle_MouseUp(int Button, int Shift, double X, double Y);
+    // The parallel and vector tool released at (X, Y): the line through the
+    // stroke's end along the current direction (TrybRownoleglosci 1), or the
+    // current vector from the press point (2).
+    void rownolegle_MouseUp(int Button, int Shift, double X, double Y);
     void PrzerysujWielokaty();
     // The area key: the figure closed, hatched and stored; the rectangle of
     // two axis-parallel sides hatched.
