@@ -60,6 +60,9 @@ struct StanOknaGlownego {
     float SzerokoscKolumny = 0;
     // Remembered lines of the definitions panel (mode 0 letters, 1 sets).
     std::string DefinicjeTekst[2][3];
+    // What the W= box gets when F12 switches to it; a set demonstration
+    // leaves its set there.
+    std::string TekstW;
 };
 
 // The vertical caption: `wiodace` empty lines, then one character a line.

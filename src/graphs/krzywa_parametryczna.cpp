@@ -2,13 +2,17 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <cmath>
 
 #include "analysis/analiza.h"
 #include "analysis/miejsca_zerowe.h"
 #include "common/kolory.h"
 #include "common/narvoA.h"
+#include "common/rodzaje.h"
+#include "common/stan_okna.h"
 #include "common/stan_rysunku.h"
+#include "engine/liczby.h"
 #include "engine/silnik.h"
 #include "engine/tekst.h"
 #include "engine/zapis.h"
@@ -22,6 +26,7 @@
 #include "mainwindow/panels/kontrolki.h"
 #include "mainwindow/panels/panele.h"
 #include "platform/napisy.h"
+#include "platform/pauzy.h"
 #include "platform/plotno.h"
 
 namespace narvoA {
@@ -29,6 +34,63 @@ namespace narvoA {
 using namespace kontrolki;
 
 namespace {
+
+constexpr double kKoniecRzutu = 10;
+// The counted delay of the slider (50 counts a slider step) in microseconds
+// of a timed wait: 1 000 000 counts, the value the demonstration sets,
+// wait 10 ms a point.
+constexpr long kLiczenNaMikrosekunde = 100;
+
+// The thrown body: a dot drawn in exclusive-or mode, so that drawing it
+// again at the same place takes it away.
+class CialoRzutu {
+public:
+    CialoRzutu(Plotno* c, int rozmiar, double x, double y) : c_(c), rozmiar_(rozmiar), x_(x), y_(y) { Kropka(); }
+    void Przesun(double x, double y)
+    {
+        if (!c_) return;
+        Kropka();
+        x_ = x, y_ = y;
+        Kropka();
+    }
+    void Usun()
+    {
+        if (c_ && c_->isVisible()) Kropka();
+        c_ = nullptr;
+    }
+    // Waits while the events go on; false when the canvas went or the
+    // slant-throw lesson ended while it waited.
+    bool Czekaj(long opoznienie)
+    {
+        QPointer<Plotno> plotno(c_);
+        const long us = opoznienie / kLiczenNaMikrosekunde;
+        if (us >= 1000)
+            Sleep(static_cast<int>(us / 1000));
+        else
+            DoEvents();
+        if (!plotno || !plotno->isVisible() || NrLekcji != demo::RzutUkosny) {
+            c_ = plotno;
+            return false;
+        }
+        return true;
+    }
+
+private:
+    void Kropka()
+    {
+        if (!c_) return;
+        const TrybRysowania tryb = c_->Tryb();
+        const int grubosc = c_->GruboscPiora();
+        c_->UstawTrybRysowania(static_cast<TrybRysowania>(TrybXor));
+        c_->UstawGruboscPiora(rozmiar_);
+        c_->PunktRysuj(x_, y_, static_cast<long>(KolorWykresu2));
+        c_->UstawTrybRysowania(tryb);
+        c_->UstawGruboscPiora(grubosc);
+    }
+    Plotno* c_;
+    int rozmiar_;
+    double x_, y_;
+};
 
 bool NaLiscie(const std::string& lista, const std::string& klucz)
 {
@@ -67,6 +129,9 @@ void KrzywaParametryczna::Rysuj(double)
 
     double t0 = 0, t1 = 0;
     if (!CzytajZakres(o, t0, t1)) return;
+    // The slant throw walks until the body lands, at least to t = 10.
+    const bool rzut = NrLekcji == demo::RzutUkosny;
+    if (rzut && t1 < kKoniecRzutu) t1 = kKoniecRzutu;
 
     // x(t) = t draws y(t) as a function graph over [t0, t1].
     const bool funkcja = wx == "x" && InStr(wy, "rnd") == 0;
@@ -94,10 +159,13 @@ void KrzywaParametryczna::Rysuj(double)
     double xp = x0, yp = WynikN;
     Nieokreslone = NieokresloneN = false;
 
-    double dt = funkcja ? 0.04 : Pi / 70;
-    if (t0 > t1) dt = -dt;
-    OpiszKierunek(o, dt > 0);
+    double dt = rzut ? Pi / 180 : funkcja ? 0.04 : Pi / 70;
+    if (!rzut) {
+        if (t0 > t1) dt = -dt;
+        OpiszKierunek(o, dt > 0);
+    }
     if (c) c->UstawKolorPiora(static_cast<long>(KolorRysowania));
+    CialoRzutu cialo(rzut ? c : nullptr, o.stan.RozmiarKropki, xp, yp);
     const bool kropki = Zaznaczony(o.kolumnaPrawa.param[0]);
     const ZakresWidoku v = Widok(c);
     const int kroki = KrokiParametru(t0, t1, dt);
@@ -122,6 +190,7 @@ void KrzywaParametryczna::Rysuj(double)
             // An undefined coordinate of the previous sample lifts the pen
             // whichever way the next one lies.
             const bool podniesione = xp == kPioroPodniesione || yp == kPioroPodniesione;
+            cialo.Przesun(x, y);
             if (c && kropki)
                 c->PunktRysuj(x, y);
             else if (c && !podniesione)
@@ -136,8 +205,19 @@ void KrzywaParametryczna::Rysuj(double)
         xp = Nieokreslone ? kPioroPodniesione : x;
         yp = NieokresloneN ? kPioroPodniesione : y;
         Nieokreslone = NieokresloneN = false;
-        oddawanie.Moze();
+        if (rzut) {
+            // The body has landed, or the window or another lesson took the
+            // plane away while it flew.
+            if (y < 0) {
+                UstawNapis(o.pasek.td_rowd[1], FormatOgolny(ZaokraglijParzyscie(t, 2)));
+                break;
+            }
+            if (!cialo.Czekaj(o.stan.Opoznienie)) break;
+        } else {
+            oddawanie.Moze();
+        }
     }
+    cialo.Usun();
 
     okno_.wykres->SkokiCalkowite = false;
     okno_.wykres->TekstRownania.clear();

@@ -83,8 +83,7 @@ QPalette PaletaPola(Kolor tlo, Kolor tekst, QPalette paleta)
 frmuklad::frmuklad(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       polaczenia_(std::make_unique<PolaczeniaOkna>(*this)),
-      geometria_(std::make_unique<Geometria>()),
-      pokazy_(std::make_unique<Pokazy>())
+      geometria_(std::make_unique<Geometria>())
 {
     setObjectName("frmuklad");
     setWindowTitle("Narvo 3.1");
@@ -104,8 +103,8 @@ frmuklad::frmuklad(QWidget* parent)
     NapisyProjektu();
     for (QWidget* w :
          std::initializer_list<QWidget*>{kalk.Frame2, panelDefinicji.Frame6, oknoTekstu.FrameTekst1, info1, mis,
-                                         oknoTekstu.scrol, oknoTekstu.scrol2, narzedzia.przybornik, odwzorowania.Framep,
-                                         tabeleStatystyki.Grid1, tabeleStatystyki.grid2})
+                                         oknoTekstu.scrol, oknoTekstu.scrol2, oknoTekstu.przerwa0, narzedzia.przybornik,
+                                         odwzorowania.Framep, tabeleStatystyki.Grid1, tabeleStatystyki.grid2})
         w->raise();
 
     pic1->UstawKolorWypelnienia(static_cast<long>(kKolorOsiProjektu));
@@ -161,6 +160,8 @@ frmuklad::frmuklad(QWidget* parent)
         },
         [this] { kalkulator_->cmd_oblicz_Click(); }});
     odwzorowania_->PolaczZdarzenia();
+    pokazy_ = std::make_unique<Pokazy>(*wykresy_, *geometria_);
+    pokazy_->PolaczZdarzenia();
     kalkulator_->CwiczenieOdwzorowania = [this] { return odwzorowania_->CwiczenieProcentowe(); };
     kalkulator_->SprawdzenieOdwzorowania = [this] { odwzorowania_->OdpowiedzZKalkulatora(); };
 }
@@ -259,7 +260,7 @@ void frmuklad::NapisyStale()
     UstawNapis(pasek.td_rowdd, kreska + "T" + kreska);
     UstawNapis(pasek.td_rowd[0], "0");
     UstawNapis(pasek.td_rowd[1], "2p");
-    UstawNapis(odwzorowania.przerwa0, NapisDalej);
+    UstawNapis(oknoTekstu.przerwa0, NapisDalej);
     UstawNapis(odwzorowania.sprawdzenie, PoJezyku("Sprawd\x9F.", "Check."));
     kalk.katyw->UstawNapis(NapisStopnie);
 }

@@ -200,7 +200,6 @@ private:
     // those it calls.
     std::unique_ptr<PolaczeniaOkna> polaczenia_;
     std::unique_ptr<Geometria> geometria_;
-    std::unique_ptr<Pokazy> pokazy_;
     std::unique_ptr<Plaszczyzna> plaszczyzna_;
     std::unique_ptr<KalkulatorPanel> kalkulator_;
     std::unique_ptr<Analiza> analiza_;
@@ -212,6 +211,7 @@ private:
     std::unique_ptr<PlikiOkna> pliki_;
     std::unique_ptr<LekcjeTekstowe> lekcje_;
     std::unique_ptr<Odwzorowania> odwzorowania_;
+    std::unique_ptr<Pokazy> pokazy_;
 };
 
 // The program's one main window. The first use creates and loads it, as the

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "demos/pokazy_teksty.h"
 #include "mainwindow/frmuklad.h"
 #include "platform/napisy.h"
 #include "platform/nazwy.h"
@@ -115,11 +116,17 @@ void frmuklad::UtworzMenu()
 
     menus.wybor = Podmenu(this, "wybor", "Demo&1");
     menus.menu->addMenu(menus.wybor);
-    menus.funkcje_wybor[21] = Pozycja(menus.wybor, "funkcje_wybor", 21);
+    // The items are disabled until the menu is opened (wybor_Click).
+    for (int i : pokazy::kPozycjeDemo1) {
+        QAction* a = Pozycja(menus.wybor, "funkcje_wybor", i, pokazy::NapisPozycji(i, true));
+        a->setEnabled(false);
+        menus.funkcje_wybor[static_cast<std::size_t>(i)] = a;
+    }
     menus.wybor2 = Podmenu(this, "wybor2", "Demor&2");
     menus.menu->addMenu(menus.wybor2);
-    for (int i : {3, 4, 5, 11, 13, 14, 15, 16})
-        menus.funkcje_wybor2[i] = Pozycja(menus.wybor2, "funkcje_wybor2", i);
+    for (int i = 1; i <= pokazy::kPozycjeDemo2; ++i)
+        menus.funkcje_wybor2[static_cast<std::size_t>(i)] =
+            Pozycja(menus.wybor2, "funkcje_wybor2", i, pokazy::NapisPozycji(pokazy::kPierwszyDemo2 + i, true));
 
     menus.pomocnik = PozycjaPaska(menus.menu, "pomocnik");
     menus.wyjscie = PozycjaPaska(menus.menu, "wyjscie");

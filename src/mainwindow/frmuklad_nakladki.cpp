@@ -74,6 +74,11 @@ void frmuklad::UtworzNakladki()
     oknoTekstu.scrol2 = new QScrollBar(Qt::Horizontal, obszar_);
     oknoTekstu.scrol2->setObjectName("scrol2");
     Umiesc(oknoTekstu.scrol2, 0, 4805, 8040, 255);
+    oknoTekstu.scrol->setRange(0, 32767);
+    oknoTekstu.scrol->setValue(800);
+    oknoTekstu.scrol->hide();
+    oknoTekstu.przerwa0 = Nowe::Polecenie(obszar_, "przerwa0", -1, 6000, 120, 1200, 300, "");
+    oknoTekstu.przerwa0->hide();
 
     narzedzia.przybornik = Nowe::Panel(obszar_, "przybornik", 0, 4220, 8040, 840);
     UtworzPrzybornik();
@@ -148,7 +153,6 @@ void frmuklad::UtworzPanelOdwzorowan()
     o.txt_polecenie = Nowe::Pole(o.panel_funkcje, "txt_polecenie", -1, 50, 50, 8535, 405);
     o.info_funkcje = Nowe::Polecenie(o.panel_funkcje, "info_funkcje", -1, 160, 120, 705, 240, "info");
     o.koniecF = Nowe::Polecenie(o.panel_funkcje, "koniecF", -1, 7850, 120, 600, 240, "end");
-    o.przerwa0 = Nowe::Polecenie(o.panel_funkcje, "przerwa0", -1, 6000, 120, 1200, 240, "");
     o.Pictur = new Plotno(o.panel_funkcje);
     o.Pictur->setObjectName("Pictur");
     Umiesc(o.Pictur, 50, 550, 8535, 3280);

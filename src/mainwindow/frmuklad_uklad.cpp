@@ -482,7 +482,9 @@ void frmuklad::UkladKoncowy()
     boczny.calka_pan->move(boczny.statyk_panel->pos());
     for (QWidget* w : std::initializer_list<QWidget*>{boczny.panel_otocz, boczny.Panel_przek})
         w->move(TwipyNaPiksele(-10), TwipyNaPiksele(-10));
-    UstawGore(odwzorowania.przerwa0, 10);
+    // The step key at the canvas's top right, clear of the definitions panel.
+    Umiesc(oknoTekstu.przerwa0, Lewo(pic1) + Szer(pic1) - Szer(oknoTekstu.przerwa0) - 120, 10,
+           Szer(oknoTekstu.przerwa0), Wys(oknoTekstu.przerwa0));
     UstawLewo(odwzorowania.koniecF, Szer(odwzorowania.panel_funkcje) - Szer(odwzorowania.koniecF) - 250);
 }
 

@@ -32,8 +32,10 @@ struct MenuGlowne {
     std::array<QAction*, 3> liceum_podsta{};
     QAction *mnu_parametry_wzor = nullptr, *teksty = nullptr, *pomocnik = nullptr, *wyjscie = nullptr;
     QMenu *wybor = nullptr, *wybor2 = nullptr;
-    std::array<QAction*, 41> funkcje_wybor{};   // 17..40; the items the window captions exist
-    std::array<QAction*, 17> funkcje_wybor2{};  // 1..16; likewise
+    // The items of the first menu by their demonstration numbers (18..40,
+    // some missing) and those of the second by their positions 1..17.
+    std::array<QAction*, 41> funkcje_wybor{};
+    std::array<QAction*, 18> funkcje_wybor2{};
 };
 
 }  // namespace narvoA

@@ -9,6 +9,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 class QRadioButton;
 class QScrollBar;
 
@@ -34,11 +35,13 @@ struct PanelDefinicji {
     QLineEdit* InfoLinia = nullptr;
 };
 
-// The text window over the canvas with its scroll bars.
+// The text window over the canvas with its scroll bars, and the step key of
+// the demonstrations (scrol is their speed slider too).
 struct OknoTekstu {
     QGroupBox* FrameTekst1 = nullptr;
     QPlainTextEdit* Text1 = nullptr;
     QScrollBar *scrol = nullptr, *scrol2 = nullptr;
+    QPushButton* przerwa0 = nullptr;
 };
 
 // The drawing toolbox over the canvas: the four tool keys, the seven

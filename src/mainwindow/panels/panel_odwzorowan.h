@@ -30,7 +30,7 @@ struct PanelOdwzorowan {
     QPlainTextEdit* funkcje_tekst = nullptr;
     QLabel* Label_fun = nullptr;
     QPushButton *zbior_wartosci = nullptr, *fun_odwrot = nullptr, *us = nullptr, *sprawdzenie = nullptr,
-                *przerwa0 = nullptr, *koniecF = nullptr, *info_funkcje = nullptr, *star = nullptr;
+                *koniecF = nullptr, *info_funkcje = nullptr, *star = nullptr;
     std::array<QPushButton*, 2> losow_wybor{};
     QGroupBox* fr_punktacja = nullptr;
     std::array<QLineEdit*, 2> ocena{};

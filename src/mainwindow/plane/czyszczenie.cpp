@@ -279,7 +279,7 @@ void Plaszczyzna::cmdstart_Click()
 
     if (o.pasek.Text2 && Napis(o.pasek.Text2) != ZmiennaY + "=" && stan.PierwszyWypel) Wcisnij(o.pasek.wypel[0], true);
 
-    Pokaz(o.odwzorowania.przerwa0, false);
+    Pokaz(o.oknoTekstu.przerwa0, false);
     Pokaz(o.pasek.Text5, false);
     Pokaz(o.pasek.pan_ot, false);
     for (auto& wiersz : TabelaWykresow)

@@ -378,7 +378,8 @@ void Plaszczyzna::RysujUkladWsp(Kolor kolor1, Kolor kolor2, bool siatka)
     if (RysujOsieStandardowe(*p, widok, Opcje(), kolor1, kolor2, siatka)) {
         rysunek.PoPrzerysowaniu = true;
         rysunek.WzorPrzesuniety = 0;
-        Pokaz(okno_.odwzorowania.przerwa0, false);
+        // A zoom between two steps of a demonstration keeps its step key.
+        if (!demo::Krokowy(NumerDemo)) Pokaz(okno_.oknoTekstu.przerwa0, false);
     }
     p->UstawKolorPiora(KolorRysowania);
     p->UstawGruboscPiora(static_cast<int>(std::lround(GruboscPiora)));
