@@ -360,7 +360,7 @@ void PanelPrzeksztalcen::text_przek_LostFocus(int Index)
 
 void PanelPrzeksztalcen::WspolnySrodek()
 {
-    auto(&P)[6][5] = ParametryPrzek;
+    auto& P = ParametryPrzek;
     switch (ob().WybranePrzek) {
     case przek::SymetriaSrodkowa:
         for (int t : {przek::Obrot, przek::Jednokladnosc}) {

@@ -130,8 +130,10 @@ void Geometria::ZamknijIWypelnij()
         f.PoczatekY = 0;
     }
     if (f.LiczbaBokow == 0 && LiczbaPunktowWykresu <= 0) {
-        PokazKomunikat(PoJezyku("Narysuj najpierw wykres funkcji, \xB3aman\xB9, odcinek i punkt, trzy punkty albo "
-                                "dwa odcinki.\n(Je\xBFeli narysujesz tylko odcinek to musi by\xE6 wpierw narysowany "
+        PokazKomunikat(PoJezyku("Narysuj najpierw wykres funkcji, \xB3"
+                                "aman\xB9, odcinek i punkt, trzy punkty albo "
+                                "dwa odcinki.\n(Je\xBF"
+                                "eli narysujesz tylko odcinek to musi by\xE6 wpierw narysowany "
                                 "wykres funkcji.)",
                                 "Draw a graph of the function first, broken, and stretch the point, three points "
                                 "or two episodes."),

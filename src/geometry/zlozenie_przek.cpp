@@ -70,7 +70,7 @@ void PanelPrzeksztalcen::KrokSymetriiSrodkowych()
 
 void PanelPrzeksztalcen::ZlozeniePrzek()
 {
-    auto(&P)[6][5] = ParametryPrzek;
+    auto& P = ParametryPrzek;
     const auto os = [&](int i) { return Os{OsieSymetrii[i][0], OsieSymetrii[i][1], OsieSymetrii[i][2]}; };
     const ZlozenieOsi z = ZlozOsie(os(0), os(1));
     if (z.srodek) {

@@ -325,7 +325,8 @@ void Wykresy::t_row_LostFocus(int Index)
         Wzor w(t);
         const auto v = w.Wartosc(0.0);
         if (w.Zly()) {
-            PokazKomunikat(PoJezyku("B\xB3\xEAdne wyra\xBF"
+            PokazKomunikat(PoJezyku("B\xB3\xEA"
+                                    "dne wyra\xBF"
                                     "enie. Popraw.",
                                     "Wrong expression. Correct."),
                            IkonaKomunikatu::Informacja);
