@@ -22,7 +22,7 @@
 #include "mainwindow/plane/plaszczyzna.h"
 #include "mainwindow/plane/uslugi.h"
 #include "platform/napisy.h"
-#include "platform/nazwy.h"
+#include "platform/klawisz_obrazkowy.h"
 #include "platform/plotno.h"
 #include "platform/strona_kodowa.h"
 
@@ -125,15 +125,13 @@ void Geometria::ProstaDoProste(double x1, double y1, double x2, double y2, doubl
 
 bool Geometria::KlawiszPrzekWcisniety(int i) const
 {
-    // The key is pressed while its raised image is hidden.
-    const auto* k = okno_->okno.findChild<QWidget*>(NazwaElementu("przeksztalcenie", i));
-    return k && k->isHidden();
+    return Wcisniety(okno_->boczny.przeksztalcenie[static_cast<std::size_t>(i)]);
 }
 
 void Geometria::KierunekDoPrzeksztalcenia(double a, double b, double c)
 {
     OknoGeometrii& o = *okno_;
-    const auto pole = [&o](int i) { return o.okno.findChild<QLineEdit*>(NazwaElementu("text_przek", i)); };
+    const auto pole = [&o](int i) { return o.boczny.text_przek[static_cast<std::size_t>(i)]; };
     const auto wpisz = [&](int przek, std::initializer_list<double> wartosci) {
         int i = 1;
         for (double v : wartosci) {

@@ -89,6 +89,9 @@ void OpiszPolaPunktu(OknoWykresow& o)
     if (!parametrycznyWcisniety && !biegunowyWcisniety && Zaznaczony(o.narzedzia.check_wektor)) {
         UstawNapis(o.pasek.t0_row[0], "V" + Zmienna + "=");
         UstawNapis(o.pasek.t0_row[1], "V" + ZmiennaY + "=");
+        // The labels are narrow: they show their beginning, the V.
+        for (QLineEdit* etykieta : {o.pasek.t0_row[0], o.pasek.t0_row[1]})
+            if (etykieta) etykieta->setCursorPosition(0);
         wpisz(1);
         return;
     }

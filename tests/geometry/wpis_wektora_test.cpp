@@ -154,6 +154,20 @@ TEST_F(WpisWektoraTest, ParallelAndPerpendicularFollowTheCurrentDirection)
     EXPECT_FLOAT_EQ(okno->stan.WektorVy, 2);
 }
 
+TEST_F(WpisWektoraTest, WithTheTranslationKeyPressedTheVectorButtonFillsItsParameters)
+{
+    okno->boczny.Panel_przek->show();
+    okno->boczny.przeksztalcenie[0]->Wcisnij();
+    okno->stan.WektorVx = 2;
+    okno->stan.WektorVy = -3;
+    okno->geometria().wektory_MouseDown();
+    okno->geometria().rownolegle_MouseUp(1, 0, 0, 0);
+    EXPECT_EQ(Napis(okno->boczny.text_przek[1]), "2");
+    EXPECT_EQ(Napis(okno->boczny.text_przek[2]), "-3");
+    EXPECT_EQ(ParametryPrzek[0][2], "-3");
+    EXPECT_EQ(obiekty().LiczbaWektorow, 0) << "beside the panel the vector is only shown";
+}
+
 TEST_F(WpisWektoraTest, EnterInTheVectorTableChainsTheVectorsForTheSum)
 {
     PolaWpisu(true);
