@@ -135,6 +135,13 @@ public:
     // dragged end (emptied with fewer), and Enter on a typed length.
     void MiaraKata();
     void DlugoscOdcinka_KeyPress(int& KeyAscii);
+    // The name box: one letter shown is a point that a typed capital letter
+    // renames (LiteraPoprzednia, the letter shown when the box got the
+    // focus); two (a segment, a circle) send the focus back to the canvas.
+    void OdcinkiPunkty_GotFocus();
+    void OdcinkiPunkty_LostFocus();
+    void OdcinkiPunkty_KeyPress(int& KeyAscii);
+    std::string LiteraPoprzednia;
     bool KwadratZPrawej = false, KwadratZLewej = false, TrojkatZPrawej = false, TrojkatZLewej = false;
     // k of the Pythagorean triple 3k, 4k, 5k (1..8, 0 before the first);
     // the statistics-file loader draws polygons: no perimeter table.
@@ -174,6 +181,7 @@ private:
     bool PrzybornikWlaczony() const;
     void PolaczKonstrukcje();
     void PolaczDlugosc();
+    void PolaczNazwePunktu();
     // The calculator's angle key shows the degree caption.
     bool KatyWStopniach() const;
     // OdcinkiChwycone(1) while it names a stored segment, else -1.
