@@ -47,6 +47,9 @@ public:
 
     // --- the toolbox -----------------------------------------------------------
     void funkcje_rysowania_Click();
+    // A drawing is loaded: the toolbox on, or left on with the graph tools
+    // waiting again and the segment option chosen.
+    void PrzybornikDoRysunku();
     void check_odcinek_Click();
     void InfoEdycja_Click();
     // A tool key pressed with a mouse button.
