@@ -7,6 +7,8 @@
 // through their views; the toolbox itself works once the window has handed
 // it its controls (Polacz).
 #include <QObject>
+#include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -44,6 +46,16 @@ public:
     void ZaznaczOkregi();
     void ZaznaczPunkt();
     void ZaznaczProsta();
+
+    // --- the calculator's measurement lines -------------------------------------
+    // The lines (and their saved copies) that name objects get their
+    // measures; the segments' letters are written on the canvas.
+    void ObliczanieDlugosciOdc(std::array<std::string, 10>& pola, std::array<std::string, 10>& zapisane, bool stopnie);
+    // The segment, circle or point tool is active.
+    bool NarzedzieAktywne() const;
+    // The calculator's compute key, which the window puts in: the marks of
+    // the segments and circles run it after they are drawn.
+    std::function<void()> PoZaznaczeniu;
 
     // --- the toolbox -----------------------------------------------------------
     void funkcje_rysowania_Click();
@@ -185,6 +197,7 @@ private:
     void PolaczKonstrukcje();
     void PolaczDlugosc();
     void PolaczNazwePunktu();
+    void PoliczKalkulator();
     // The calculator's angle key shows the degree caption.
     bool KatyWStopniach() const;
     // OdcinkiChwycone(1) while it names a stored segment, else -1.
@@ -304,6 +317,7 @@ private:
     // table does not keep, redraws the objects itself: that inner redraw
     // must not run the command once more.
     bool powtorkaRysowania_ = false;
+    bool liczeniePoZaznaczeniu_ = false;
     std::unique_ptr<OknoGeometrii> okno_;
     std::unique_ptr<PanelPrzeksztalcen> przek_;
     // Owns the connections of the toolbox's controls.

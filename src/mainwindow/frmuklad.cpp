@@ -168,6 +168,10 @@ frmuklad::frmuklad(QWidget* parent)
     pokazy_->PolaczZdarzenia();
     kalkulator_->CwiczenieOdwzorowania = [this] { return odwzorowania_->CwiczenieProcentowe(); };
     kalkulator_->SprawdzenieOdwzorowania = [this] { odwzorowania_->OdpowiedzZKalkulatora(); };
+    kalkulator_->NarzedzieGeometrii = [this] { return geometria_->NarzedzieAktywne(); };
+    kalkulator_->PomiaryGeometrii = [this](LinieKalkulatoraTablica& pola, LinieKalkulatoraTablica& linie,
+                                           bool stopnie) { geometria_->ObliczanieDlugosciOdc(pola, linie, stopnie); };
+    geometria_->PoZaznaczeniu = [this] { kalkulator_->cmd_oblicz_Click(); };
 }
 
 frmuklad::~frmuklad() = default;
