@@ -257,19 +257,18 @@ void Przejdz(Strumien& s, RysunekWektorowy& r)
         s.S(o.PunktyPomocnicze[U(i)].x);
         s.S(o.PunktyPomocnicze[U(i)].y);
     }
-    for (int i = 0; i < o.LiczbaKropek; ++i) {
-        Punkt& k = o.Kropki[U(i)];
+    // A dot, and the first fields of a labelled point.
+    const auto kropka = [&s](Punkt& k) {
         s.L(k.kolor);
         s.I(k.grubosc);
         s.S(k.x);
         s.S(k.y);
-    }
+    };
+    for (int i = 0; i < o.LiczbaKropek; ++i)
+        kropka(o.Kropki[U(i)]);
     for (int i = 0; i < o.LiczbaPunktow; ++i) {
         Punkt& p = o.Punkty[U(i)];
-        s.L(p.kolor);
-        s.I(p.grubosc);
-        s.S(p.x);
-        s.S(p.y);
+        kropka(p);
         s.TS(p.nazwa);
         s.I(p.odc1);
         s.S(p.polozenie);
