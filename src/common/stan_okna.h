@@ -33,6 +33,8 @@ struct StanOknaGlownego {
     std::string PlikLekcji = ".txt";
     // Fill key 0 sets it, fill key 1 clears it.
     bool PierwszyWypel = true;
+    // The polygon fill's automatic mode, which the vector drawing file keeps.
+    int AutoWypelnienie = 0;
 
     // The once-only font block of the layout has run.
     bool CzcionkiUstawione = false;

@@ -80,6 +80,7 @@ void Geometria::Polacz(const OknoGeometrii& okno)
     }
     PolaczKonstrukcje();
     PolaczDlugosc();
+    PolaczNazwePunktu();
 }
 
 // Either vector button of a pair does what its tool-bar button does with

@@ -7,6 +7,8 @@
 // through their views; the toolbox itself works once the window has handed
 // it its controls (Polacz).
 #include <QObject>
+#include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -45,8 +47,21 @@ public:
     void ZaznaczPunkt();
     void ZaznaczProsta();
 
+    // --- the calculator's measurement lines -------------------------------------
+    // The lines (and their saved copies) that name objects get their
+    // measures; the segments' letters are written on the canvas.
+    void ObliczanieDlugosciOdc(std::array<std::string, 10>& pola, std::array<std::string, 10>& zapisane, bool stopnie);
+    // The segment, circle or point tool is active.
+    bool NarzedzieAktywne() const;
+    // The calculator's compute key, which the window puts in: the marks of
+    // the segments and circles run it after they are drawn.
+    std::function<void()> PoZaznaczeniu;
+
     // --- the toolbox -----------------------------------------------------------
     void funkcje_rysowania_Click();
+    // A drawing is loaded: the toolbox on, or left on with the graph tools
+    // waiting again and the segment option chosen.
+    void PrzybornikDoRysunku();
     void check_odcinek_Click();
     void InfoEdycja_Click();
     // A tool key pressed with a mouse button.
@@ -135,6 +150,13 @@ public:
     // dragged end (emptied with fewer), and Enter on a typed length.
     void MiaraKata();
     void DlugoscOdcinka_KeyPress(int& KeyAscii);
+    // The name box: one letter shown is a point that a typed capital letter
+    // renames (LiteraPoprzednia, the letter shown when the box got the
+    // focus); two (a segment, a circle) send the focus back to the canvas.
+    void OdcinkiPunkty_GotFocus();
+    void OdcinkiPunkty_LostFocus();
+    void OdcinkiPunkty_KeyPress(int& KeyAscii);
+    std::string LiteraPoprzednia;
     bool KwadratZPrawej = false, KwadratZLewej = false, TrojkatZPrawej = false, TrojkatZLewej = false;
     // k of the Pythagorean triple 3k, 4k, 5k (1..8, 0 before the first);
     // the statistics-file loader draws polygons: no perimeter table.
@@ -174,6 +196,8 @@ private:
     bool PrzybornikWlaczony() const;
     void PolaczKonstrukcje();
     void PolaczDlugosc();
+    void PolaczNazwePunktu();
+    void PoliczKalkulator();
     // The calculator's angle key shows the degree caption.
     bool KatyWStopniach() const;
     // OdcinkiChwycone(1) while it names a stored segment, else -1.
@@ -293,6 +317,7 @@ private:
     // table does not keep, redraws the objects itself: that inner redraw
     // must not run the command once more.
     bool powtorkaRysowania_ = false;
+    bool liczeniePoZaznaczeniu_ = false;
     std::unique_ptr<OknoGeometrii> okno_;
     std::unique_ptr<PanelPrzeksztalcen> przek_;
     // Owns the connections of the toolbox's controls.

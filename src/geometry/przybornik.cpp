@@ -66,6 +66,21 @@ void Geometria::funkcje_rysowania_Click()
         WlaczPrzybornik();
 }
 
+void Geometria::PrzybornikDoRysunku()
+{
+    if (!okno_) return;
+    OknoGeometrii& o = *okno_;
+    if (!Zaznaczony(o.menus.funkcje_rysowania)) {
+        funkcje_rysowania_Click();
+        return;
+    }
+    WlaczNarzedziaWykresow(o, false);
+    Wlacz(o.kolumnaPrawa.pan, false);
+    Zaznacz(o.narzedzia.check_odcinek, true);
+    Zaznacz(o.narzedzia.check_wektor, false);
+    Wlacz(o.narzedzia.check_wektor, false);
+}
+
 void Geometria::WlaczPrzybornik()
 {
     OknoGeometrii& o = *okno_;

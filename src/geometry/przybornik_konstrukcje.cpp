@@ -202,7 +202,7 @@ void Geometria::Przybornik_sym_Click()
         c.Linia(k.x1, k.y1, k.x2, k.y2, static_cast<long>(KolorDrugi));
         // While the axial symmetry is being set up the line only shows the
         // axis; it is no object of the figure.
-        const bool osSymetrii = obiekty.WybranePrzek == 1;
+        const bool osSymetrii = kontrolki::Wcisniety(okno_->boczny.przeksztalcenie[1]);
         if (!osSymetrii) {
             if (Prosta* l = obiekty.NowaProsta())
                 *l = Prosta{static_cast<float>(k.x1),

@@ -1,6 +1,8 @@
 // The handles of the active tool's objects, drawn after every redraw: small
 // circles at segment ends and at circle centres and tops, dots over the
-// labelled points, and the selected line drawn thicker.
+// labelled points, and the selected line drawn thicker. The marks of the
+// segments and circles then run the calculator, whose measurement lines
+// follow the figure.
 #include <algorithm>
 #include <cmath>
 
@@ -73,6 +75,7 @@ void Geometria::ZaznaczOdcinki()
     // The grey ends of the selected segment, which the help text speaks of.
     konce(obiekty.OdcinekWybrany, kJasnoszary, true);
     p.UstawStylWypelnienia(StylWypelnienia::Przezroczyste);
+    PoliczKalkulator();
 }
 
 void Geometria::ZaznaczOkregi()
@@ -97,6 +100,7 @@ void Geometria::ZaznaczOkregi()
     if (obiekty.LiczbaZmienianychOkr > 0) uchwyty(obiekty.OkregiZmieniane[1], true);
     p.UstawStylWypelnienia(StylWypelnienia::Przezroczyste);
     p.UstawKolorWypelnienia(static_cast<long>(KolorRysowania));
+    PoliczKalkulator();
 }
 
 void Geometria::ZaznaczPunkt()

@@ -32,6 +32,7 @@
 #include "mainwindow/okno_wzoru_glowne.h"
 #include "mainwindow/pasek_boczny.h"
 #include "mainwindow/pliki_okna.h"
+#include "mainwindow/plik_wektorowy_okna.h"
 #include "mainwindow/statystyka.h"
 #include "mainwindow/polaczenia.h"
 #include "mainwindow/trasy_klawiszy.h"
@@ -148,6 +149,9 @@ frmuklad::frmuklad(QWidget* parent)
                                                     kolumnaPrawa, pasek, pic1, *plaszczyzna_, *wykresy_,
                                                     geometria_->obiekty, *polaczenia_, PoziomSzkoly,
                                                     [this](int Index) { statystyka_->wykres_statyk_Click(Index); }});
+    plikWektorowy_ = std::make_unique<PlikWektorowyOkna>(OknoPlikuWektorowego{
+        *this, stan, menus, pasek, kolumnaPrawa, kalk, panelDefinicji, oknoTekstu, odwzorowania, narzedzia, pic1,
+        *plaszczyzna_, *geometria_, *wykresy_, *kalkulator_, *polaczenia_});
     lekcje_ = std::make_unique<LekcjeTekstowe>(OknoLekcji{stan, menus, oknoTekstu, pasek, panelDefinicji, *plaszczyzna_,
                                                           wykresy_->wykres, PoziomSzkoly});
     odwzorowania_ = std::make_unique<Odwzorowania>(OknoOdwzorowan{
@@ -164,6 +168,10 @@ frmuklad::frmuklad(QWidget* parent)
     pokazy_->PolaczZdarzenia();
     kalkulator_->CwiczenieOdwzorowania = [this] { return odwzorowania_->CwiczenieProcentowe(); };
     kalkulator_->SprawdzenieOdwzorowania = [this] { odwzorowania_->OdpowiedzZKalkulatora(); };
+    kalkulator_->NarzedzieGeometrii = [this] { return geometria_->NarzedzieAktywne(); };
+    kalkulator_->PomiaryGeometrii = [this](LinieKalkulatoraTablica& pola, LinieKalkulatoraTablica& linie,
+                                           bool stopnie) { geometria_->ObliczanieDlugosciOdc(pola, linie, stopnie); };
+    geometria_->PoZaznaczeniu = [this] { kalkulator_->cmd_oblicz_Click(); };
 }
 
 frmuklad::~frmuklad() = default;

@@ -43,6 +43,7 @@ class Siatka;
 class TrasyKlawiszy;
 class PasekBoczny;
 class PlikiOkna;
+class PlikWektorowyOkna;
 class Statystyka;
 class LekcjeTekstowe;
 
@@ -85,6 +86,7 @@ public:
     PasekBoczny& pasekBoczny() { return *pasekBoczny_; }
     Wykresy& wykresy() { return *wykresy_; }
     PlikiOkna& pliki() { return *pliki_; }
+    PlikWektorowyOkna& plikWektorowy() { return *plikWektorowy_; }
     Statystyka& statystyka() { return *statystyka_; }
     LekcjeTekstowe& lekcje() { return *lekcje_; }
 
@@ -209,6 +211,7 @@ private:
     std::unique_ptr<PasekBoczny> pasekBoczny_;
     std::unique_ptr<Statystyka> statystyka_;
     std::unique_ptr<PlikiOkna> pliki_;
+    std::unique_ptr<PlikWektorowyOkna> plikWektorowy_;
     std::unique_ptr<LekcjeTekstowe> lekcje_;
     std::unique_ptr<Odwzorowania> odwzorowania_;
     std::unique_ptr<Pokazy> pokazy_;

@@ -159,14 +159,18 @@ int KalkulatorPanel::NumerLinii(const QObject* obiekt) const
     return -1;
 }
 
-// Until the geometry toolbox exists no construction tool can be active, no
-// object is measured and there is no Pythagoras figure; until the mapping
-// panel exists no exercise is being solved.
+// Until the Pythagoras figure exists there is none to redraw.
 bool KalkulatorPanel::NarzedzieAktywne() const
 {
-    return false;
+    return NarzedzieGeometrii && NarzedzieGeometrii();
 }
-void KalkulatorPanel::ObliczanieDlugosciOdc() {}
+void KalkulatorPanel::ObliczanieDlugosciOdc()
+{
+    if (!PomiaryGeometrii) return;
+    LinieKalkulatoraTablica pola = NapisyKontrolek(k_.info_tekst2);
+    PomiaryGeometrii(pola, LinieKalkulatora, KatyWStopniach());
+    UstawNapisyKontrolek(k_.info_tekst2, pola);
+}
 bool KalkulatorPanel::CwiczenieOdwzorowaniaRozwiazywane() const
 {
     return CwiczenieOdwzorowania && CwiczenieOdwzorowania();

@@ -52,6 +52,11 @@ public:
     // solving exercise 1, and the check of a computed line k=y/x.
     std::function<bool()> CwiczenieOdwzorowania;
     std::function<void()> SprawdzenieOdwzorowania;
+    // The geometry toolbox, filled in by the window: whether a construction
+    // tool is active, and the measurement lines of the figure (the lines,
+    // their saved copies, degree mode).
+    std::function<bool()> NarzedzieGeometrii;
+    std::function<void(LinieKalkulatoraTablica&, LinieKalkulatoraTablica&, bool)> PomiaryGeometrii;
 
 protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;

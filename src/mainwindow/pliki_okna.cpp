@@ -50,6 +50,8 @@ bool KonczySie(std::string_view tekst, std::string_view koniec)
     return tekst.size() >= koniec.size() && tekst.substr(tekst.size() - koniec.size()) == koniec;
 }
 
+}  // namespace
+
 void KomunikatZapisu(WynikZapisu wynik)
 {
     if (wynik == WynikZapisu::Zapisany) return;
@@ -61,16 +63,26 @@ void KomunikatZapisu(WynikZapisu wynik)
     PokazKomunikat(tekst, IkonaKomunikatu::Informacja);
 }
 
-// PlikWToku for the time of a menu command, back to false on every way out.
-class PlikWTrakcie {
-public:
-    PlikWTrakcie() { PlikWToku = true; }
-    ~PlikWTrakcie() { PlikWToku = false; }
-    PlikWTrakcie(const PlikWTrakcie&) = delete;
-    PlikWTrakcie& operator=(const PlikWTrakcie&) = delete;
-};
+PlikWTrakcie::PlikWTrakcie()
+{
+    PlikWToku = true;
+}
 
-}  // namespace
+PlikWTrakcie::~PlikWTrakcie()
+{
+    PlikWToku = false;
+}
+
+std::string WybierzPlik(const DialogPliku& dialog, bool zapis, const char* filtr, const char* folder,
+                        const std::string& plik, const char* rozszerzenie)
+{
+    const std::string sciezkaFolderu = PolaczSciezke(Sciezka, folder);
+    QDir().mkpath(NaUnicode(sciezkaFolderu));
+    std::string f = filtr;
+    std::string wynik = dialog(zapis, f, zapis ? "Save" : "Open", sciezkaFolderu, plik);
+    if (!wynik.empty() && rozszerzenie && !KonczySie(wynik, rozszerzenie)) wynik += rozszerzenie;
+    return wynik;
+}
 
 PlikiOkna::PlikiOkna(OknoPlikow okno) : okno_(std::move(okno)), dialog_(DialogiPlikow(&okno_.okno))
 {
@@ -88,12 +100,7 @@ PlikiOkna::PlikiOkna(OknoPlikow okno) : okno_(std::move(okno)), dialog_(DialogiP
 std::string PlikiOkna::Wybierz(bool zapis, const char* filtr, const char* folder, const std::string& plik,
                                const char* rozszerzenie)
 {
-    const std::string sciezkaFolderu = PolaczSciezke(Sciezka, folder);
-    QDir().mkpath(NaUnicode(sciezkaFolderu));
-    std::string f = filtr;
-    std::string wynik = dialog_(zapis, f, zapis ? "Save" : "Open", sciezkaFolderu, plik);
-    if (!wynik.empty() && rozszerzenie && !KonczySie(wynik, rozszerzenie)) wynik += rozszerzenie;
-    return wynik;
+    return WybierzPlik(dialog_, zapis, filtr, folder, plik, rozszerzenie);
 }
 
 void PlikiOkna::zapodtext_Click(int Index)

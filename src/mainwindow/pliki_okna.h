@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/dialogi.h"
+#include "platform/pliki.h"
 
 class QWidget;
 
@@ -44,6 +45,24 @@ struct OknoPlikow {
     std::function<void(int)> wykres_statyk_Click;
 };
 
+// The path a dialog chooses in the folder `folder` under Sciezka (made when
+// missing), with `rozszerzenie` appended unless it ends so already; empty
+// when cancelled.
+std::string WybierzPlik(const DialogPliku& dialog, bool zapis, const char* filtr, const char* folder,
+                        const std::string& plik, const char* rozszerzenie);
+// The message of a failed save ("Błąd zapisu.", and why when the file is
+// read-only); nothing after a save that succeeded.
+void KomunikatZapisu(WynikZapisu wynik);
+
+// PlikWToku for the time of a menu command, back to false on every way out.
+class PlikWTrakcie {
+public:
+    PlikWTrakcie();
+    ~PlikWTrakcie();
+    PlikWTrakcie(const PlikWTrakcie&) = delete;
+    PlikWTrakcie& operator=(const PlikWTrakcie&) = delete;
+};
+
 class PlikiOkna {
 public:
     explicit PlikiOkna(OknoPlikow okno);
@@ -72,9 +91,6 @@ private:
     void Demo1();
     void Demo2();
     void NacisnijOtoczenie();
-    // The file's path from a dialog over the folder `folder` under Sciezka,
-    // with `rozszerzenie` appended unless it ends so already; empty when
-    // cancelled.
     std::string Wybierz(bool zapis, const char* filtr, const char* folder, const std::string& plik,
                         const char* rozszerzenie);
 

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "graphs/okno_rysowania.h"
+#include "platform/klawisz_obrazkowy.h"
 #include "platform/przycisk.h"
 
 namespace narvoA {
@@ -157,9 +158,10 @@ TEST_F(KonstrukcjeTest, ThePerpendicularBisectorIsKeptAsADottedLineUnlessItIsThe
     EXPECT_NEAR(l.x1 + l.y1, 2, 1e-4);
     EXPECT_EQ(l.styl, 2);
     EXPECT_EQ(obiekty().PunktBazowyX, 1);
-    obiekty().WybranePrzek = 1;
+    okno->boczny.przeksztalcenie[1]->UstawWcisniety(true);
     Kliknij(okno->narzedzia.Przybornik_sym);
     EXPECT_EQ(obiekty().LiczbaProstych, 1);
+    okno->boczny.przeksztalcenie[1]->UstawWcisniety(false);
 }
 
 }  // namespace
