@@ -358,5 +358,14 @@ TEST_F(PanelPrzekTest, ClosingWithAutoredrawOnEmptiesTheCanvasAndTheLists)
     EXPECT_FALSE(Blisko(2.5, 1, static_cast<long>(KolorDrugi)));
 }
 
+TEST_F(PanelPrzekTest, AStatisticsChartClosesThePanelAlsoWhileAKeyIsPressed)
+{
+    Nacisnij(przek::Obrot);
+    ASSERT_FALSE(okno->boczny.przek_wyjscie->isEnabled());
+    okno->menus.wykres_statyk[1]->trigger();
+    EXPECT_FALSE(okno->boczny.Panel_przek->isVisible());
+    EXPECT_FALSE(okno->kolumnaPrawa.push_przek->JestWcisniety());
+}
+
 }  // namespace
 }  // namespace narvoA
