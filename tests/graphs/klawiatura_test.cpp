@@ -154,6 +154,32 @@ TEST_F(KlawiaturaTest, TwoCirclesListTheirCommonPointsExactly)
     EXPECT_EQ(obiekty().LiczbaPunktowPomocniczych, 2);
 }
 
+TEST_F(KlawiaturaTest, TheTransformationsPanelOffersTheTwoCirclesChordSymmetry)
+{
+    Stozkowa(0);
+    Ustaw(0, "0");
+    Ustaw(1, "0");
+    Wpisz(Pole(4), "5");
+    Rysuj(Pole(4));
+    Ustaw(0, "8");
+    Wpisz(Pole(4), "5");
+    Rysuj(Pole(4));
+    ASSERT_EQ(obiekty().LiczbaOkregow, 2);
+
+    QTest::mouseClick(okno->kolumnaPrawa.push_przek->Podniesiony(), Qt::LeftButton);
+    KlawiszObrazkowy* os = okno->boczny.przeksztalcenie[1];
+    QTest::mouseClick(os->Podniesiony(), Qt::LeftButton);
+    EXPECT_EQ(Napis(okno->boczny.text_przek[1]), "-6");
+    EXPECT_EQ(Napis(okno->boczny.text_przek[3]), "-24");
+    QTest::mouseClick(os->Wcisniety(), Qt::LeftButton);
+    // Each circle goes onto the other.
+    EXPECT_FLOAT_EQ(obiekty().OkregiObrazu[0].sx, 8);
+    EXPECT_NEAR(obiekty().OkregiObrazu[1].sx, 0, 1e-5);
+    QTest::mouseClick(okno->boczny.przeksztalcenie[3]->Podniesiony(), Qt::LeftButton);
+    EXPECT_EQ(Napis(okno->boczny.text_przek[1]), "pi");
+    EXPECT_EQ(Napis(okno->boczny.text_przek[2]), "4");
+}
+
 TEST_F(KlawiaturaTest, ConcentricCirclesListNoPointAndMakeNoneUp)
 {
     Stozkowa(0);
