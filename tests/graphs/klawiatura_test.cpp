@@ -130,17 +130,12 @@ TEST_F(KlawiaturaTest, TwoCirclesListTheirCommonPointsExactly)
     Stozkowa(0);
     EXPECT_EQ(okno->stan.RodzajWykresu, 11);
     EXPECT_EQ(Napis(okno->pasek.dan[3]), "r=");
-    Ustaw(0, "0");
-    Ustaw(1, "0");
-    Wpisz(Pole(4), "5");
-    Rysuj(Pole(4));
+    RysujOkrag("0", "0", "5");
     EXPECT_NE(InStr(TekstWzoru, "x^2+y^2=25"), 0) << TekstWzoru;
     ASSERT_EQ(obiekty().LiczbaOkregow, 1);
     EXPECT_EQ(obiekty().Okregi[0].nazwa, "O1");
 
-    Ustaw(0, "8");
-    Wpisz(Pole(4), "5");
-    Rysuj(Pole(4));
+    RysujOkrag("8", "0", "5");
     ASSERT_EQ(obiekty().LiczbaOkregow, 2);
     EXPECT_NE(InStr(TekstWzoru, "x1=4      y1=-3"), 0) << TekstWzoru;
     EXPECT_NE(InStr(TekstWzoru, "x2=4      y2=3"), 0) << TekstWzoru;
@@ -157,13 +152,8 @@ TEST_F(KlawiaturaTest, TwoCirclesListTheirCommonPointsExactly)
 TEST_F(KlawiaturaTest, TheTransformationsPanelOffersTheTwoCirclesChordSymmetry)
 {
     Stozkowa(0);
-    Ustaw(0, "0");
-    Ustaw(1, "0");
-    Wpisz(Pole(4), "5");
-    Rysuj(Pole(4));
-    Ustaw(0, "8");
-    Wpisz(Pole(4), "5");
-    Rysuj(Pole(4));
+    RysujOkrag("0", "0", "5");
+    RysujOkrag("8", "0", "5");
     ASSERT_EQ(obiekty().LiczbaOkregow, 2);
 
     QTest::mouseClick(okno->kolumnaPrawa.push_przek->Podniesiony(), Qt::LeftButton);
