@@ -91,6 +91,7 @@ TEST_F(PanelPrzekTest, AxialSymmetryAboutTheYAxisMirrorsTheTriangleWithDottedCon
     EXPECT_EQ(obiekty().WybranePrzek, -1);
     EXPECT_FALSE(Klawisz(przek::SymetriaOsiowa)->JestWcisniety());
     EXPECT_TRUE(okno->boczny.przek_wyjscie->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), okno->pic1) << "the canvas takes the next key";
     // The image in the second colour, and a dotted connector from (1, 1) to (-1, 1).
     EXPECT_TRUE(Blisko(-2, 1, static_cast<long>(KolorDrugi)));
     const Plotno& c = *okno->pic1;
