@@ -308,6 +308,8 @@ void PanelPrzeksztalcen::PrzeksztalcenieClick(int i)
         p->UstawStylLinii(StylLinii::Ciagla);
     }
     if (b.WybranePrzek == -1 && b.LiczbaOdcinkow > 0 && !Wcisniety(o.boczny.rezerwa2)) rezerwa2click();
+    // A released key gives the keys back to the canvas, as every tool does.
+    if (!KlawiszWcisniety(i) && !Widoczny(o.tabeleStatystyki.Grid1)) Fokus(o.pic1);
 }
 
 // --- the parameter boxes -------------------------------------------------------

@@ -135,6 +135,9 @@ void Statystyka::wykres_statyk_Click(int Index)
         TrybStatystyki();
         return;
     }
+    // A chart closes the transformations panel first, also while one of
+    // its keys holds the exit button disabled.
+    if (Widoczny(b.Panel_przek) && b.przek_wyjscie) emit b.przek_wyjscie->clicked();
     OpcjeOtoczenia();
     ZwolnijKlawiszRodzaju();
     KolumnaPrawa& k = okno_.kolumnaPrawa;

@@ -91,6 +91,7 @@ TEST_F(PanelPrzekTest, AxialSymmetryAboutTheYAxisMirrorsTheTriangleWithDottedCon
     EXPECT_EQ(obiekty().WybranePrzek, -1);
     EXPECT_FALSE(Klawisz(przek::SymetriaOsiowa)->JestWcisniety());
     EXPECT_TRUE(okno->boczny.przek_wyjscie->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), okno->pic1) << "the canvas takes the next key";
     // The image in the second colour, and a dotted connector from (1, 1) to (-1, 1).
     EXPECT_TRUE(Blisko(-2, 1, static_cast<long>(KolorDrugi)));
     const Plotno& c = *okno->pic1;
@@ -356,6 +357,15 @@ TEST_F(PanelPrzekTest, ClosingWithAutoredrawOnEmptiesTheCanvasAndTheLists)
     QTest::mouseClick(okno->kolumnaPrawa.push_przek->Wcisniety(), Qt::LeftButton);
     EXPECT_EQ(obiekty().LiczbaOdcinkow, 0);
     EXPECT_FALSE(Blisko(2.5, 1, static_cast<long>(KolorDrugi)));
+}
+
+TEST_F(PanelPrzekTest, AStatisticsChartClosesThePanelAlsoWhileAKeyIsPressed)
+{
+    Nacisnij(przek::Obrot);
+    ASSERT_FALSE(okno->boczny.przek_wyjscie->isEnabled());
+    okno->menus.wykres_statyk[1]->trigger();
+    EXPECT_FALSE(okno->boczny.Panel_przek->isVisible());
+    EXPECT_FALSE(okno->kolumnaPrawa.push_przek->JestWcisniety());
 }
 
 }  // namespace

@@ -45,6 +45,14 @@ protected:
         okno->oknoTekstu.Text1->setFocus();
     }
     void Rysuj(QLineEdit* pole) { QTest::keyClick(pole, Qt::Key_Return); }
+    // The circle key's circle about (x, y) with the radius r, drawn by Enter.
+    void RysujOkrag(const char* x, const char* y, const char* r)
+    {
+        Ustaw(0, x);
+        Ustaw(1, y);
+        Wpisz(Pole(4), r);
+        Rysuj(Pole(4));
+    }
     bool Widac(QWidget* w) const { return w && !w->isHidden(); }
 };
 

@@ -130,17 +130,12 @@ TEST_F(KlawiaturaTest, TwoCirclesListTheirCommonPointsExactly)
     Stozkowa(0);
     EXPECT_EQ(okno->stan.RodzajWykresu, 11);
     EXPECT_EQ(Napis(okno->pasek.dan[3]), "r=");
-    Ustaw(0, "0");
-    Ustaw(1, "0");
-    Wpisz(Pole(4), "5");
-    Rysuj(Pole(4));
+    RysujOkrag("0", "0", "5");
     EXPECT_NE(InStr(TekstWzoru, "x^2+y^2=25"), 0) << TekstWzoru;
     ASSERT_EQ(obiekty().LiczbaOkregow, 1);
     EXPECT_EQ(obiekty().Okregi[0].nazwa, "O1");
 
-    Ustaw(0, "8");
-    Wpisz(Pole(4), "5");
-    Rysuj(Pole(4));
+    RysujOkrag("8", "0", "5");
     ASSERT_EQ(obiekty().LiczbaOkregow, 2);
     EXPECT_NE(InStr(TekstWzoru, "x1=4      y1=-3"), 0) << TekstWzoru;
     EXPECT_NE(InStr(TekstWzoru, "x2=4      y2=3"), 0) << TekstWzoru;
@@ -152,6 +147,27 @@ TEST_F(KlawiaturaTest, TwoCirclesListTheirCommonPointsExactly)
     // The marked points stay for the redraw.
     EXPECT_EQ(obiekty().LiczbaKropek, 2);
     EXPECT_EQ(obiekty().LiczbaPunktowPomocniczych, 2);
+}
+
+TEST_F(KlawiaturaTest, TheTransformationsPanelOffersTheTwoCirclesChordSymmetry)
+{
+    Stozkowa(0);
+    RysujOkrag("0", "0", "5");
+    RysujOkrag("8", "0", "5");
+    ASSERT_EQ(obiekty().LiczbaOkregow, 2);
+
+    QTest::mouseClick(okno->kolumnaPrawa.push_przek->Podniesiony(), Qt::LeftButton);
+    KlawiszObrazkowy* os = okno->boczny.przeksztalcenie[1];
+    QTest::mouseClick(os->Podniesiony(), Qt::LeftButton);
+    EXPECT_EQ(Napis(okno->boczny.text_przek[1]), "-6");
+    EXPECT_EQ(Napis(okno->boczny.text_przek[3]), "-24");
+    QTest::mouseClick(os->Wcisniety(), Qt::LeftButton);
+    // Each circle goes onto the other.
+    EXPECT_FLOAT_EQ(obiekty().OkregiObrazu[0].sx, 8);
+    EXPECT_NEAR(obiekty().OkregiObrazu[1].sx, 0, 1e-5);
+    QTest::mouseClick(okno->boczny.przeksztalcenie[3]->Podniesiony(), Qt::LeftButton);
+    EXPECT_EQ(Napis(okno->boczny.text_przek[1]), "pi");
+    EXPECT_EQ(Napis(okno->boczny.text_przek[2]), "4");
 }
 
 TEST_F(KlawiaturaTest, ConcentricCirclesListNoPointAndMakeNoneUp)
