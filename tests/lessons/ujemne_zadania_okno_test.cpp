@@ -488,6 +488,30 @@ TEST_F(ZadaniaUjemnychTest, LiteroweZadanieDodawaniaZLekcjiWlasnosci)
     EXPECT_EQ(WybranePrawoWlasnosci(), -1);
 }
 
+// The properties lesson's Start hands law 9 over; coming back and pressing
+// Start again applies the preset again.
+TEST_F(ZadaniaUjemnychTest, StartLekcjiWlasnosciPonawiaUstawienia)
+{
+    QPointer<wlasnosci> w = new wlasnosci();
+    w->Zaladuj();
+    w->wybor[9]->setChecked(true);
+    w->zastosowanie[0]->setChecked(true);
+    w->CWICZENIA->setChecked(true);
+    w->ZadanieZakonczone = true;
+    w->klawisz_Click();
+    okno = &JednoOkno<ujemne>();
+    ASSERT_TRUE(okno->isVisible());
+    EXPECT_TRUE(okno->cwicz[0]->isChecked());
+    EXPECT_TRUE(okno->trud[2]->isChecked());
+    EXPECT_TRUE(okno->Opt[0]->isChecked());
+    okno->trud[0]->setChecked(true);
+    w->ZadanieZakonczone = true;  // as its activation leaves it
+    w->klawisz_Click();
+    EXPECT_TRUE(okno->trud[2]->isChecked());
+    EXPECT_TRUE(okno->Frame1->isHidden());
+    delete w.data();
+}
+
 TEST_F(ZadaniaUjemnychTest, LiteroweZadanieOcenianeWObuFormach)
 {
     WybranePrawoWlasnosci = [] { return 10; };
