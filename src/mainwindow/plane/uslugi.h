@@ -73,6 +73,9 @@ public:
     // The perpendicular tool released at (X, Y): the vector drawn from it
     // (TrybRownoleglosci 2) or the line through it (1).
     virtual void prostopadle_MouseUp(int Button, int Shift, double X, double Y) = 0;
+    // The parallel tool released at (X, Y): the current vector from the press
+    // point (TrybRownoleglosci 2) or the line along it (1).
+    virtual void rownolegle_MouseUp(int Button, int Shift, double X, double Y) = 0;
 
     // Analysis: the limits of the asymptote passes forgotten.
     virtual void ZerujGraniceAsymptot() = 0;
