@@ -37,6 +37,7 @@ public:
     void ZaznaczOkregi() override;
     void prostopadle_MouseUp(int Button, int Shift, double X, double Y) override;
     void rownolegle_MouseUp(int Button, int Shift, double X, double Y) override;
+    void ZamienPoleWzoru() override;
     void KlawiszFunkcyjny(int nr, int Shift) override;
     void UsunObiekt(int rodzaj) override;
     void pic1_DblClick() override;

@@ -145,7 +145,12 @@ TEST_F(PokazyTest, SetDemonstrationDrawsItsSetsStepByStepAndEndsWithTheAnswer)
 
     Krok();
     EXPECT_EQ(NumerDemo, -1);
-    EXPECT_EQ(okno->stan.TekstW, "(-2;2)");
+    // F12 puts the answer into the W= box with the set definitions.
+    EXPECT_TRUE(okno->pasek.Text3->isHidden());
+    EXPECT_FALSE(okno->pasek.Text3_bis->isHidden());
+    EXPECT_EQ(Napis(okno->pasek.Text3_bis), "(-2;2)");
+    EXPECT_EQ(Linia(0), "A = { x : x<2 }");
+    EXPECT_TRUE(TrybZbiorow);
     EXPECT_FALSE(okno->pasek.Text5->isHidden());
     EXPECT_EQ(Napis(okno->pasek.Text5), "Klawisz rys. lub F12 lub Alt + 'x'.");
     EXPECT_TRUE(okno->stan.PierwszyWypel);

@@ -39,6 +39,8 @@ public:
     // The free-formula mode entered (as its key raised), and every keypad key
     // released: the drawing toolbox takes over the formula bar.
     virtual void funDow() = 0;
+    // F12: the y= box and the W= box of sets change places.
+    virtual void ZamienPoleWzoru() = 0;
     virtual void klawiszeZamknij() = 0;
     // The circle family's parameters of the current curve kind (centre x,
     // centre y, radius): the circle last made or changed on the canvas.
