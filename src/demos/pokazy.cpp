@@ -22,7 +22,6 @@
 #include "common/tablice.h"
 #include "engine/liczby.h"
 #include "engine/zmienne.h"
-#include "geometry/geometria.h"
 #include "graphs/dziedzina_pola.h"
 #include "graphs/okno_wykresow.h"
 #include "graphs/wykresy.h"
@@ -64,7 +63,7 @@ void Pokazy::ZerujTabeleWykresow()
     PrzerysowanieWykresow = false;
 }
 
-Pokazy::Pokazy(Wykresy& wykresy, Geometria& geometria) : wykresy_(wykresy), geometria_(geometria) {}
+Pokazy::Pokazy(Wykresy& wykresy) : wykresy_(wykresy) {}
 
 OknoWykresow& Pokazy::o()
 {

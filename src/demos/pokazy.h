@@ -11,15 +11,13 @@ class QAbstractButton;
 
 namespace narvoA {
 
-class Geometria;
 class Wykresy;
 struct OknoWykresow;
 
 class Pokazy {
 public:
-    // The graphs' view reaches every panel the demonstrations set; the
-    // geometry draws the vector of the slant throw.
-    Pokazy(Wykresy& wykresy, Geometria& geometria);
+    // The graphs' view reaches every panel the demonstrations set.
+    explicit Pokazy(Wykresy& wykresy);
     Pokazy(const Pokazy&) = delete;
     Pokazy& operator=(const Pokazy&) = delete;
 
@@ -99,7 +97,6 @@ private:
     std::string TekstPola(QObject* pole) const;
 
     Wykresy& wykresy_;
-    Geometria& geometria_;
     // The colour of the graph drawn last, which the legend circles take.
     long KolorBiezacy = 0;
     // Owns the connections of the demo controls.

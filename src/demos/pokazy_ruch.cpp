@@ -19,9 +19,9 @@
 #include "common/tablice.h"
 #include "demos/pokazy.h"
 #include "engine/zmienne.h"
-#include "geometry/geometria.h"
 #include "graphs/dziedzina.h"
 #include "graphs/dziedzina_pola.h"
+#include "graphs/krzywa_parametryczna.h"
 #include "graphs/okno_wykresow.h"
 #include "graphs/wykresy.h"
 #include "mainwindow/panels/kontrolki.h"
@@ -39,7 +39,6 @@ namespace {
 
 constexpr double kPredkoscRzutu = 12;
 constexpr const char* kSymbol = "Symbolb";
-constexpr int kEnter = 13;
 
 }  // namespace
 
@@ -156,15 +155,7 @@ void Pokazy::ScenaRzutu()
     for (std::size_t i = 0; i < 2; ++i)
         TekstyXY[2][i] = Napis(p.t_row[i]);
 
-    Obiekty& ob = w.obiekty;
-    w.stan.WektorVx = static_cast<float>(kPredkoscRzutu * std::cos(Pi / 3));
-    w.stan.WektorVy = static_cast<float>(kPredkoscRzutu * std::sin(Pi / 3));
-    ob.PoczatekX = ob.PoczatekY = 0;
-    ob.KlikX = ob.KlikY = 0;
-    ob.TrybRownoleglosci = 2;
-    geometria_.rownolegle_MouseUp(0, 0, 0, 0);
-    int enter = kEnter;
-    pl.pic1_KeyDown(enter, 0);
+    WektorRzutu(w, kPredkoscRzutu, Pi / 3, false);
 
     Plotno* c = w.pic1;
     if (!c) return;

@@ -257,6 +257,24 @@ void PodstawZbiory(std::string& wzor, LinieDefinicji& linie, bool gotyckie)
     }
 }
 
+namespace {
+
+int NawiasWartosci(const std::string& poRownym)
+{
+    return InStr(poRownym, "[") > 0 ? InStr(poRownym, "[") : InStr(poRownym, "{");
+}
+
+}  // namespace
+
+std::string WartoscParametru(const std::string& linia)
+{
+    const int rowny = InStr(linia, "=");
+    if (rowny <= 1) return {};
+    const std::string poRownym = Mid(linia, rowny + 1);
+    const int nawias = NawiasWartosci(poRownym);
+    return Replace(MaleLitery(Trim(nawias > 0 ? Left(poRownym, nawias - 1) : poRownym)), Z(Znak::Pi), "PI");
+}
+
 void PodstawParametry(std::string& wzor, LinieDefinicji& linie, bool parametryczna, const std::string& zmienna)
 {
     ChronSlowa(wzor, zmienna);
@@ -266,14 +284,13 @@ void PodstawParametry(std::string& wzor, LinieDefinicji& linie, bool parametrycz
         const int rowny = InStr(linia, "=");
         if (rowny <= 1) continue;
         std::string nazwa = MaleLitery(Trim(Left(linia, rowny - 1)));
-        const std::string poRownym = Mid(linia, rowny + 1);
-        const int nawias = InStr(poRownym, "[") > 0 ? InStr(poRownym, "[") : InStr(poRownym, "{");
-        std::string wartosc = MaleLitery(Trim(nawias > 0 ? Left(poRownym, nawias - 1) : poRownym));
+        std::string wartosc = WartoscParametru(linia);
         if (parametryczna && i == 0 && Val(wartosc) > 20) {
+            const std::string poRownym = Mid(linia, rowny + 1);
+            const int nawias = NawiasWartosci(poRownym);
             linia = Left(linia, rowny) + "20" + (nawias > 0 ? Mid(poRownym, nawias) : std::string());
             wartosc = "20";
         }
-        wartosc = Replace(wartosc, pi, "PI");
         if (!parametryczna) nazwa = Replace(nazwa, pi, "PI");
         if (nazwa.empty() || nazwa == "x") continue;
         // Once through: a value that holds its own name is not replaced again.

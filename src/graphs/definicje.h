@@ -49,6 +49,10 @@ void PodstawZbiory(std::string& wzor, LinieDefinicji& linie, bool gotyckie);
 // "(" value ")". `parametryczna`: the value of line 0 is capped at 20 (the
 // line shows the cap too), and pi stays a sign in the name.
 void PodstawParametry(std::string& wzor, LinieDefinicji& linie, bool parametryczna, const std::string& zmienna);
+// The value of a parameter line ("v = 12   [m/s]" gives "12"): the lower-case
+// text after its first "=" up to a "[" (else a "{"), pi's sign as "PI";
+// empty when the "=" is missing or first.
+std::string WartoscParametru(const std::string& linia);
 
 }  // namespace narvoA
 

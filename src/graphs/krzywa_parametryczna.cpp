@@ -14,11 +14,16 @@
 #include "common/stan_rysunku.h"
 #include "engine/liczby.h"
 #include "engine/silnik.h"
+#include "engine/wzor.h"
 #include "engine/tekst.h"
 #include "engine/zapis.h"
 #include "common/tablice.h"
 #include "engine/zmienne.h"
+#include "common/obiekty.h"
+#include "graphs/definicje.h"
 #include "graphs/dziedzina.h"
+#include "mainwindow/plane/plaszczyzna.h"
+#include "mainwindow/plane/uslugi.h"
 #include "graphs/krzywe_okno.h"
 #include "graphs/okno_wykresow.h"
 #include "graphs/stan_wykresu.h"
@@ -36,6 +41,7 @@ using namespace kontrolki;
 namespace {
 
 constexpr double kKoniecRzutu = 10;
+constexpr int kEnter = 13;
 // The counted delay of the slider (50 counts a slider step) in microseconds
 // of a timed wait: 1 000 000 counts, the value the demonstration sets,
 // wait 10 ms a point.
@@ -99,6 +105,20 @@ bool NaLiscie(const std::string& lista, const std::string& klucz)
 
 }  // namespace
 
+void WektorRzutu(OknoWykresow& o, double v, double kat, bool nowy)
+{
+    Obiekty& ob = o.obiekty;
+    o.stan.WektorVx = static_cast<float>(v * std::cos(kat));
+    o.stan.WektorVy = static_cast<float>(v * std::sin(kat));
+    ob.PoczatekX = ob.PoczatekY = 0;
+    ob.KlikX = ob.KlikY = 0;
+    if (nowy) ob.LiczbaWektorow = ob.LiczbaWektorowSkladowych = ob.LiczbaPunktowPomocniczych = 0;
+    ob.TrybRownoleglosci = 2;
+    o.uslugi.rownolegle_MouseUp(0, 0, 0, 0);
+    int enter = kEnter;
+    o.plaszczyzna.pic1_KeyDown(enter, 0);
+}
+
 void KrzywaParametryczna::Rysuj(double)
 {
     OknoWykresow& o = okno_;
@@ -115,11 +135,22 @@ void KrzywaParametryczna::Rysuj(double)
     }
     if (c) c->UstawGruboscPiora(static_cast<int>(GruboscPiora));
 
+    // The slant throw walks until the body lands, at least to t = 10.
+    const bool rzut = NrLekcji == demo::RzutUkosny;
     if (Widoczny(o.panelDefinicji.info_tekst[0])) {
         LinieDefinicji linie = CzytajLinie(o.panelDefinicji, 0);
         PodstawParametry(wx, linie, true, Zmienna);
         PodstawParametry(wy, linie, true, Zmienna);
         ZapiszLinie(o.panelDefinicji, 0, linie);
+        // The throw's speed and angle stand in its first two lines.
+        if (rzut) {
+            const auto wartosc = [](const std::string& linia) {
+                return Wzor(WartoscParametru(linia)).Wartosc(0.0).value_or(0.0);
+            };
+            o.analiza.RuchNachylenie = wartosc(linie[0]);
+            o.obiekty.KatObrotu = wartosc(linie[1]);
+            WektorRzutu(o, o.analiza.RuchNachylenie, o.obiekty.KatObrotu, true);
+        }
     }
     wx = MaleLitery(wx);
     wy = MaleLitery(wy);
@@ -129,8 +160,6 @@ void KrzywaParametryczna::Rysuj(double)
 
     double t0 = 0, t1 = 0;
     if (!CzytajZakres(o, t0, t1)) return;
-    // The slant throw walks until the body lands, at least to t = 10.
-    const bool rzut = NrLekcji == demo::RzutUkosny;
     if (rzut && t1 < kKoniecRzutu) t1 = kKoniecRzutu;
 
     // x(t) = t draws y(t) as a function graph over [t0, t1].

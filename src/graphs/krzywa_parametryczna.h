@@ -6,6 +6,11 @@ namespace narvoA {
 
 struct OknoWykresow;
 
+// The velocity vector of the slant throw, of speed v at the angle kat (in
+// radians), drawn from the origin with its components written out; `nowy`
+// forgets the vectors and help points drawn before.
+void WektorRzutu(OknoWykresow& o, double v, double kat, bool nowy);
+
 class KrzywaParametryczna final : public Krzywa {
 public:
     explicit KrzywaParametryczna(OknoWykresow& okno) : okno_(okno) {}

@@ -95,6 +95,9 @@ public:
     // animation (which later work fills in).
     void DziedzinaZWidoku();
     void OpiszPolaPunktu();
+    // F12 in free-formula mode: the y= box and the W= box of sets change
+    // places, each with the definition lines of its mode.
+    void ZamienPoleWzoru();
 
     // Shows or hides the definitions panel (which later work fills in).
     void PrzelaczPanelInfo();

@@ -164,7 +164,7 @@ frmuklad::frmuklad(QWidget* parent)
         },
         [this] { kalkulator_->cmd_oblicz_Click(); }});
     odwzorowania_->PolaczZdarzenia();
-    pokazy_ = std::make_unique<Pokazy>(*wykresy_, *geometria_);
+    pokazy_ = std::make_unique<Pokazy>(*wykresy_);
     pokazy_->PolaczZdarzenia();
     kalkulator_->CwiczenieOdwzorowania = [this] { return odwzorowania_->CwiczenieProcentowe(); };
     kalkulator_->SprawdzenieOdwzorowania = [this] { odwzorowania_->OdpowiedzZKalkulatora(); };

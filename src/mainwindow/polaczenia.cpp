@@ -171,6 +171,14 @@ void PolaczeniaOkna::prostopadle_MouseUp(int Button, int Shift, double X, double
 {
     okno_.geometria().prostopadle_MouseUp(Button, Shift, X, Y);
 }
+void PolaczeniaOkna::ZamienPoleWzoru()
+{
+    okno_.wykresy().ZamienPoleWzoru();
+}
+void PolaczeniaOkna::rownolegle_MouseUp(int Button, int Shift, double X, double Y)
+{
+    okno_.geometria().rownolegle_MouseUp(Button, Shift, X, Y);
+}
 
 void PolaczeniaOkna::ZerujGraniceAsymptot()
 {

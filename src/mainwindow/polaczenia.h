@@ -36,6 +36,8 @@ public:
     void funkcje_rysowania_Click() override;
     void ZaznaczOkregi() override;
     void prostopadle_MouseUp(int Button, int Shift, double X, double Y) override;
+    void rownolegle_MouseUp(int Button, int Shift, double X, double Y) override;
+    void ZamienPoleWzoru() override;
     void KlawiszFunkcyjny(int nr, int Shift) override;
     void UsunObiekt(int rodzaj) override;
     void pic1_DblClick() override;

@@ -16,6 +16,7 @@
 #include "common/stan_okna.h"
 #include "common/stan_rysunku.h"
 #include "common/tablice.h"
+#include "analysis/analiza.h"
 #include "demos/pokazy.h"
 #include "engine/liczby.h"
 #include "mainwindow/glowne_okno.h"
@@ -87,7 +88,6 @@ protected:
 
 TEST_F(PokazyTest, EveryItemRunsToItsEndWithEveryKeyEnabled)
 {
-    Otworz();
     struct Wiersz {
         int numer;
         int kroki;   // presses of the step key to the end
@@ -101,13 +101,16 @@ TEST_F(PokazyTest, EveryItemRunsToItsEndWithEveryKeyEnabled)
                               {40, 2, -1}, {41, 2, 41}, {42, 3, -1}, {43, 3, 43}, {44, 3, 44}, {45, 0, 0},  {46, 0, 46},
                               {47, 0, 47}, {48, 0, 48}, {49, 0, 49}, {50, 0, 50}, {51, 0, 51}, {52, 0, 52}, {53, 0, -1},
                               {54, 0, 54}, {55, 0, 55}, {56, 0, 56}, {57, 0, 57}};
-    for (const Wiersz& w : wiersze) {
-        SCOPED_TRACE(w.numer);
-        Demo(w.numer);
-        EXPECT_EQ(DoKonca(), w.kroki);
-        EXPECT_EQ(NumerDemo, w.koniec);
-        EXPECT_TRUE(krok()->isHidden());
-        EXPECT_TRUE(KlawiszeWlaczone());
+    for (int jezyk : {1, 2}) {
+        Otworz(jezyk);
+        for (const Wiersz& w : wiersze) {
+            SCOPED_TRACE(testing::Message() << w.numer << " in language " << jezyk);
+            Demo(w.numer);
+            EXPECT_EQ(DoKonca(), w.kroki);
+            EXPECT_EQ(NumerDemo, w.koniec);
+            EXPECT_TRUE(krok()->isHidden());
+            EXPECT_TRUE(KlawiszeWlaczone());
+        }
     }
 }
 
@@ -142,7 +145,12 @@ TEST_F(PokazyTest, SetDemonstrationDrawsItsSetsStepByStepAndEndsWithTheAnswer)
 
     Krok();
     EXPECT_EQ(NumerDemo, -1);
-    EXPECT_EQ(okno->stan.TekstW, "(-2;2)");
+    // F12 puts the answer into the W= box with the set definitions.
+    EXPECT_TRUE(okno->pasek.Text3->isHidden());
+    EXPECT_FALSE(okno->pasek.Text3_bis->isHidden());
+    EXPECT_EQ(Napis(okno->pasek.Text3_bis), "(-2;2)");
+    EXPECT_EQ(Linia(0), "A = { x : x<2 }");
+    EXPECT_TRUE(TrybZbiorow);
     EXPECT_FALSE(okno->pasek.Text5->isHidden());
     EXPECT_EQ(Napis(okno->pasek.Text5), "Klawisz rys. lub F12 lub Alt + 'x'.");
     EXPECT_TRUE(okno->stan.PierwszyWypel);
@@ -259,6 +267,12 @@ TEST_F(PokazyTest, TheCycloidWidensTheRangeAndTheAstroidNarrowsIt)
     EXPECT_EQ(MnoznikZakresu, 2);
     EXPECT_EQ(Napis(okno->pasek.t_row[0]), "t+pi-sin t");
     EXPECT_EQ(Napis(okno->pasek.Text5), "naciskaj prawy ALT+ 'strza\xB3ki'");
+    // Drawn, the right Alt with the arrows rolls the circle along the curve.
+    okno->wykresy().cmdrysujf_Click();
+    const QImage narysowana = Obraz();
+    for (int i = 0; i < 10; ++i)
+        okno->analiza().RuchStrzalkami(39, kCtrl | kAlt);
+    EXPECT_NE(Obraz(), narysowana);
     Demo(55);
     EXPECT_FALSE(okno->kolumnaPrawa.param[2]->isChecked());
     EXPECT_EQ(MnoznikZakresu, 1);
@@ -290,6 +304,11 @@ TEST_F(PokazyTest, TheThrowFliesUntilTheBodyLandsAtTheSpeedTheThumbSets)
     // first step of one degree past it.
     okno->wykresy().cmdrysujf_Click();
     EXPECT_EQ(Napis(okno->pasek.td_rowd[1]), "2.13");
+    // The draw takes the speed and the angle from the definition lines.
+    EXPECT_EQ(okno->analiza().RuchNachylenie, 12);
+    EXPECT_NEAR(obiekty().KatObrotu, Pi / 3, 1e-9);
+    EXPECT_NEAR(okno->stan.WektorVx, 6, 1e-5);
+    EXPECT_EQ(obiekty().TrybRownoleglosci, 2);
 }
 
 TEST_F(PokazyTest, OpeningTheFirstMenuClearsThePlaneAndTheSecondDoesNot)

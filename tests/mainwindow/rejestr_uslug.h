@@ -37,6 +37,8 @@ public:
     void ZaznaczOkregi() override {}
     void RysujWektor(double, double, double, double) override {}
     void prostopadle_MouseUp(int, int, double, double) override {}
+    void rownolegle_MouseUp(int, int, double, double) override {}
+    void ZamienPoleWzoru() override {}
     void ZerujGraniceAsymptot() override {}
     void wzor_teksty() override {}
     RodzinaWykresu Rodzina() override { return {}; }

@@ -39,6 +39,8 @@ public:
     // The free-formula mode entered (as its key raised), and every keypad key
     // released: the drawing toolbox takes over the formula bar.
     virtual void funDow() = 0;
+    // F12: the y= box and the W= box of sets change places.
+    virtual void ZamienPoleWzoru() = 0;
     virtual void klawiszeZamknij() = 0;
     // The circle family's parameters of the current curve kind (centre x,
     // centre y, radius): the circle last made or changed on the canvas.
@@ -73,6 +75,9 @@ public:
     // The perpendicular tool released at (X, Y): the vector drawn from it
     // (TrybRownoleglosci 2) or the line through it (1).
     virtual void prostopadle_MouseUp(int Button, int Shift, double X, double Y) = 0;
+    // The parallel tool released at (X, Y): the current vector from the press
+    // point (TrybRownoleglosci 2) or the line along it (1).
+    virtual void rownolegle_MouseUp(int Button, int Shift, double X, double Y) = 0;
 
     // Analysis: the limits of the asymptote passes forgotten.
     virtual void ZerujGraniceAsymptot() = 0;

@@ -1,0 +1,82 @@
+// The function key F12 in free-formula mode: the formula bar swaps its y= box
+// for the W= box of sets and back, each with the definition lines of its mode.
+#include <QLineEdit>
+
+#include "common/kolory.h"
+#include "common/stan_okna.h"
+#include "common/stan_rysunku.h"
+#include "engine/tekst.h"
+#include "engine/zmienne.h"
+#include "engine/znaki.h"
+#include "graphs/tabela_wykresow.h"
+#include "graphs/wykresy.h"
+#include "mainwindow/panels/kontrolki.h"
+#include "mainwindow/panels/panele.h"
+#include "platform/napisy.h"
+
+namespace narvoA {
+
+using namespace kontrolki;
+
+namespace {
+
+// The signs the formula face draws for pi and the two-character relations,
+// each as its code and a blank, so that the text keeps its length.
+std::string ZnakiGotyckie(std::string t)
+{
+    const std::pair<const char*, unsigned char> zamiany[] = {
+        {"pi", Znak::Pi}, {">=", Znak::WiekszeRowne}, {"<=", Znak::MniejszeRowne}, {"<>", Znak::Rozne}};
+    for (const auto& [tekst, kod] : zamiany)
+        for (int p = InStr(t, tekst); p > 0; p = InStr(t, tekst)) {
+            UsunZnaki(t, 2, p);
+            WstawZnaki(t, std::string(1, static_cast<char>(kod)) + " ", p);
+        }
+    return t;
+}
+
+}  // namespace
+
+void Wykresy::ZamienPoleWzoru()
+{
+    OknoWykresow& o = okno_;
+    PasekWzorow& p = o.pasek;
+    StanOknaGlownego& s = o.stan;
+    const auto definicje = [&](int tryb) {
+        for (std::size_t i = 0; i < 3; ++i)
+            UstawNapis(o.panelDefinicji.info_tekst[i], s.DefinicjeTekst[tryb][i]);
+    };
+    const auto poleY = [&](bool y) {
+        Pokaz(p.Text3, y);
+        Pokaz(p.Text2, y);
+        Pokaz(p.Text3_bis, !y);
+        Pokaz(p.text2_bis, !y);
+    };
+    if (Wcisniety(p.fun_dowolna)) {
+        if (Widoczny(p.Text3)) {
+            poleY(false);
+            UstawNapis(p.Text3_bis, s.TekstW);
+            TrybZbiorow = true;
+            definicje(1);
+        } else {
+            definicje(0);
+            if (NrWierszaWykresu >= 0) WzorBiezacy = TabelaWykresow[NrWierszaWykresu][kolumna::Wpisany];
+            s.TekstW = Napis(p.Text3_bis);
+            if (WzorZWarunkiem) {
+                if (Widoczny(p.Text3_bis)) {
+                    poleY(true);
+                    UstawNapis(p.Text3, wykres.WzorZbioru);
+                }
+            } else {
+                poleY(true);
+                UstawNapis(p.Text3, CzcionkaWzorow == "Gothic" ? ZnakiGotyckie(WzorBiezacy) : WzorBiezacy);
+                Fokus(p.Text3);
+            }
+            UstawNapis(p.Text2, !WzorRelacja && !wykres.WykresRownosc ? ZmiennaY + "=" : std::string());
+            TrybZbiorow = false;
+            Fokus(p.Text3);
+        }
+    }
+    Fokus(p.Text3_bis);
+}
+
+}  // namespace narvoA
