@@ -164,6 +164,7 @@ frmuklad::frmuklad(QWidget* parent)
     pokazy_->PolaczZdarzenia();
     kalkulator_->CwiczenieOdwzorowania = [this] { return odwzorowania_->CwiczenieProcentowe(); };
     kalkulator_->SprawdzenieOdwzorowania = [this] { odwzorowania_->OdpowiedzZKalkulatora(); };
+    kalkulator_->OdslonPitagorasa = [this] { geometria().OdslonPitagorasa(); };
 }
 
 frmuklad::~frmuklad() = default;

@@ -159,9 +159,9 @@ int KalkulatorPanel::NumerLinii(const QObject* obiekt) const
     return -1;
 }
 
-// Until the geometry toolbox exists no construction tool can be active, no
-// object is measured and there is no Pythagoras figure; until the mapping
-// panel exists no exercise is being solved.
+// Until the geometry toolbox exists no construction tool can be active and
+// no object is measured; until the mapping panel exists no exercise is
+// being solved.
 bool KalkulatorPanel::NarzedzieAktywne() const
 {
     return false;
@@ -175,6 +175,9 @@ void KalkulatorPanel::Sprawdzenie_Click()
 {
     if (SprawdzenieOdwzorowania) SprawdzenieOdwzorowania();
 }
-void KalkulatorPanel::PitagorasPoObliczeniu() {}
+void KalkulatorPanel::PitagorasPoObliczeniu()
+{
+    if (OdslonPitagorasa) OdslonPitagorasa();
+}
 
 }  // namespace narvoA

@@ -52,6 +52,9 @@ public:
     // solving exercise 1, and the check of a computed line k=y/x.
     std::function<bool()> CwiczenieOdwzorowania;
     std::function<void()> SprawdzenieOdwzorowania;
+    // The geometry's Pythagoras figure, filled in by the window: its hidden
+    // value revealed after a computation.
+    std::function<void()> OdslonPitagorasa;
 
 protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
