@@ -6,6 +6,7 @@
 #include "common/stan_okna.h"
 #include "common/stan_rysunku.h"
 #include "geometry/geometria.h"
+#include "graphs/pole_wzoru.h"
 #include "graphs/prosta_przez_punkt.h"
 #include "graphs/rodziny_okno.h"
 #include "graphs/stan_wykresu.h"
@@ -44,6 +45,10 @@ void PolaczeniaOkna::ZmianaLiter()
 void PolaczeniaOkna::PrzelaczPanelInfo()
 {
     okno_.wykresy().PrzelaczPanelInfo();
+}
+void PolaczeniaOkna::ZamienPoleWzoru()
+{
+    narvoA::ZamienPoleWzoru(okno_.wykresy().okno());
 }
 // The circle family is drawn as the current curve for the moment of the
 // draw, so the graph table keeps it; the curve kind comes back after.

@@ -18,6 +18,7 @@ public:
     void OpiszPolaPunktu() override;
     void ZmianaLiter() override;
     void PrzelaczPanelInfo() override;
+    void ZamienPoleWzoru() override;
     void RysujOkragRodziny(double a, double b, double c) override;
     void RysujProstaPrzezPunkt(int n) override;
     RodzinaWykresu Rodzina() override;

@@ -20,6 +20,7 @@ public:
     }
     void ZmianaLiter() override { Zapisz("Litery"); }
     void PrzelaczPanelInfo() override {}
+    void ZamienPoleWzoru() override {}
     void RysujOkragRodziny(double, double, double) override {}
     void UsunObiekt(int rodzaj) override { Zapisz("Usun " + std::to_string(rodzaj)); }
     void RysujProstaPrzezPunkt(int n) override { Zapisz("Prosta " + std::to_string(n)); }

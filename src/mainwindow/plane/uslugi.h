@@ -30,6 +30,8 @@ public:
     // The definitions panel shown or hidden; the circle family drawn as the
     // current curve with centre (a, b) and radius c.
     virtual void PrzelaczPanelInfo() = 0;
+    // F12 in free-formula mode: the y= box and the W= box swapped.
+    virtual void ZamienPoleWzoru() = 0;
     virtual void RysujOkragRodziny(double a, double b, double c) = 0;
     virtual void RysujProstaPrzezPunkt(int n) = 0;
     // The keypad family or conic of the current graph, and its value at
