@@ -31,14 +31,6 @@ Pkt Koniec(const Odcinek& d)
 {
     return {d.x2, d.y2};
 }
-void Ustaw(Odcinek& d, Pkt a, Pkt b)
-{
-    d.x1 = static_cast<float>(a.x);
-    d.y1 = static_cast<float>(a.y);
-    d.x2 = static_cast<float>(b.x);
-    d.y2 = static_cast<float>(b.y);
-}
-
 }  // namespace
 
 void Geometria::RysujPitagoras(int wariant)
@@ -51,9 +43,9 @@ void Geometria::RysujPitagoras(int wariant)
     if (!Widoczny(o.boczny.Panel_przek)) {
         // No right triangle of a Ctrl stroke yet: the built-in one.
         if (boki[0].x1 == boki[0].x2 && boki[0].y1 == boki[0].y2) {
-            Ustaw(boki[0], kPitagorasA, kPitagorasB);
-            Ustaw(boki[1], kPitagorasA, kPitagorasC);
-            Ustaw(boki[2], kPitagorasB, kPitagorasC);
+            UstawKonce(boki[0], kPitagorasA, kPitagorasB);
+            UstawKonce(boki[1], kPitagorasA, kPitagorasC);
+            UstawKonce(boki[2], kPitagorasB, kPitagorasC);
             obiekty.PitagorasNowy = -1;
         }
         const Pkt A = Poczatek(boki[0]), B = Koniec(boki[0]), C = Koniec(boki[1]);
