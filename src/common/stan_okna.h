@@ -31,10 +31,9 @@ struct StanOknaGlownego {
     bool EkranPrzygotowany = false;
     // Ending of the lesson text files.
     std::string PlikLekcji = ".txt";
-    // Fill key 0 sets it, fill key 1 clears it.
+    // Fill key 0 sets it, fill key 1 clears it; the toolbox and the
+    // demonstrations set it too, and the vector drawing file keeps it.
     bool PierwszyWypel = true;
-    // The polygon fill's automatic mode, which the vector drawing file keeps.
-    int AutoWypelnienie = 0;
 
     // The once-only font block of the layout has run.
     bool CzcionkiUstawione = false;

@@ -12,6 +12,7 @@
 #include "geometry/figury.h"
 #include "geometry/geometria.h"
 #include "geometry/tolerancja.h"
+#include "geometry/wielokaty.h"
 #include "mainwindow/panels/kontrolki.h"
 #include "mainwindow/panels/panele.h"
 #include "platform/plotno.h"
@@ -186,17 +187,9 @@ void Geometria::TrojkatProstokatny(double& px, double& py, double& rx, double& r
     p.Linia(R.x, R.y, C.x, C.y, kolor);
     p.Linia(C.x, C.y, P.x, P.y, kolor);
     obiekty.RuchMyszy = 0;
-    const auto bok = [](Pkt a, Pkt b) {
-        Odcinek d;
-        d.x1 = static_cast<float>(a.x);
-        d.y1 = static_cast<float>(a.y);
-        d.x2 = static_cast<float>(b.x);
-        d.y2 = static_cast<float>(b.y);
-        return d;
-    };
-    obiekty.BokiPitagorasa[0] = bok(P, R);
-    obiekty.BokiPitagorasa[1] = bok(P, C);
-    obiekty.BokiPitagorasa[2] = bok(R, C);
+    UstawKonce(obiekty.BokiPitagorasa[0], P, R);
+    UstawKonce(obiekty.BokiPitagorasa[1], P, C);
+    UstawKonce(obiekty.BokiPitagorasa[2], R, C);
     UstawBok(1, P, R);
     px = C.x;
     py = C.y;
@@ -213,11 +206,7 @@ void Geometria::TrojkatProstokatny(double& px, double& py, double& rx, double& r
 
 void Geometria::UstawBok(int i, Pkt a, Pkt b)
 {
-    Odcinek& d = obiekty.BokiFigury[static_cast<std::size_t>(i)];
-    d.x1 = static_cast<float>(a.x);
-    d.y1 = static_cast<float>(a.y);
-    d.x2 = static_cast<float>(b.x);
-    d.y2 = static_cast<float>(b.y);
+    UstawKonce(obiekty.BokiFigury[static_cast<std::size_t>(i)], a, b);
 }
 
 }  // namespace narvoA

@@ -112,6 +112,4 @@ void Geometria::RysujFigurePrzek()
     if (przek_) przek_->RysujFigurePrzek();
 }
 
-void Geometria::RysujPitagoras(int) {}
-
 }  // namespace narvoA

@@ -16,6 +16,7 @@
 #include "geometry/figury.h"
 #include "geometry/okno_geometrii.h"
 #include "geometry/panel_przek.h"
+#include "geometry/pitagoras.h"
 #include "geometry/teksty_przybornika.h"
 
 namespace narvoA {
@@ -126,6 +127,9 @@ public:
     void row_pow_Click();
     void RysujRownoleglobok();
     void RysujPitagoras(int wariant);
+    // The calculator's compute key: the value behind the "?" of the
+    // Pythagoras figure written in its place.
+    void OdslonPitagorasa();
     // The figures of a stroke with Alt, Shift or Ctrl (rhombus,
     // parallelogram, right triangle); they may move the stroke's ends.
     void FiguraZKlawiszem(int Shift, double& px, double& py, double& rx, double& ry);
@@ -309,6 +313,9 @@ private:
     void KlawiszPitagorasa(int Shift);
     void PanelKalkulatoraAltZ();
     void ZakonczKlawisz(int nr, int Shift);
+    // The labels of the Pythagoras figure: two values and a "?", or the
+    // hidden value in place of the "?".
+    void OpisyPitagorasa(const std::array<KwadratBoku, 3>& k, const std::array<std::string, 3>& wartosci, int wariant);
 
     // The left end of the line the parallel tool drew last, for the axis of
     // the axial symmetry; none drawn yet: (0, 0).
@@ -318,6 +325,13 @@ private:
     // must not run the command once more.
     bool powtorkaRysowania_ = false;
     bool liczeniePoZaznaczeniu_ = false;
+    // The compute key reveals the value that the Pythagoras figure hid,
+    // and where its "?" stands.
+    bool odslonaPitagorasa_ = false;
+    struct {
+        std::string tekst;
+        Pkt miejsce;
+    } pitagorasUkryty_;
     std::unique_ptr<OknoGeometrii> okno_;
     std::unique_ptr<PanelPrzeksztalcen> przek_;
     // Owns the connections of the toolbox's controls.

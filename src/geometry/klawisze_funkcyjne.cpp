@@ -94,7 +94,6 @@ void Geometria::KlawiszFunkcyjny(int nr, int Shift)
     }
     const bool trojkat = obiekty.LiczbaBokow == 3 && obiekty.WielokatForemny == 0;
     if (nr == 12 && Shift == 0) {
-        // Swapping the formula boxes belongs to the graphs' free-formula mode.
         o.uslugi.ZamienPoleWzoru();
     } else if (Shift == 0 || (Shift == kShift && trojkat)) {
         KlawiszFigury(nr, Shift, promien);

@@ -58,6 +58,8 @@ void Geometria::pic1_MouseUp(int Button, int Shift, double X, double Y)
     if (!okno_ || !okno_->pic1 || BlokadaMyszy) return;
     OknoGeometrii& o = *okno_;
     const bool lewy = Button == kPrzyciskLewy;
+    // After the built-in Pythagoras figure, the next release asks for values.
+    obiekty.PitagorasNowy = 0;
     if (lewy) {
         if (o.plaszczyzna.AutoredrawWlaczony()) o.pic1->Odswiez();
         if (!o.plaszczyzna.UkladR()) {

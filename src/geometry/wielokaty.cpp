@@ -114,6 +114,11 @@ void Skanuj(std::vector<LiniaKreskowania>& l, const Wielokat& w, bool poziomo, d
 
 }  // namespace
 
+void UstawKonce(Odcinek& d, Pkt a, Pkt b)
+{
+    Ustaw(d, static_cast<float>(a.x), static_cast<float>(a.y), static_cast<float>(b.x), static_cast<float>(b.y));
+}
+
 void DomknijWielokat(Obiekty& o)
 {
     Odcinek& s1 = o.BokiFigury[1];

@@ -9,6 +9,9 @@
 
 namespace narvoA {
 
+// A segment's ends set from two points (its other fields stay).
+void UstawKonce(Odcinek& d, Pkt a, Pkt b);
+
 struct LiniaKreskowania {
     double x1, y1, x2, y2;
 };

@@ -76,7 +76,7 @@ void Wykresy::ZamienPoleWzoru()
             Fokus(p.Text3);
         }
     }
-    Fokus(p.Text3_bis);
+    if (Widoczny(p.Text3_bis)) Fokus(p.Text3_bis);
 }
 
 }  // namespace narvoA

@@ -172,6 +172,7 @@ frmuklad::frmuklad(QWidget* parent)
     kalkulator_->PomiaryGeometrii = [this](LinieKalkulatoraTablica& pola, LinieKalkulatoraTablica& linie,
                                            bool stopnie) { geometria_->ObliczanieDlugosciOdc(pola, linie, stopnie); };
     geometria_->PoZaznaczeniu = [this] { kalkulator_->cmd_oblicz_Click(); };
+    kalkulator_->OdslonPitagorasa = [this] { geometria().OdslonPitagorasa(); };
 }
 
 frmuklad::~frmuklad() = default;

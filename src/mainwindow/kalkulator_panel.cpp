@@ -159,7 +159,6 @@ int KalkulatorPanel::NumerLinii(const QObject* obiekt) const
     return -1;
 }
 
-// Until the Pythagoras figure exists there is none to redraw.
 bool KalkulatorPanel::NarzedzieAktywne() const
 {
     return NarzedzieGeometrii && NarzedzieGeometrii();
@@ -179,6 +178,9 @@ void KalkulatorPanel::Sprawdzenie_Click()
 {
     if (SprawdzenieOdwzorowania) SprawdzenieOdwzorowania();
 }
-void KalkulatorPanel::PitagorasPoObliczeniu() {}
+void KalkulatorPanel::PitagorasPoObliczeniu()
+{
+    if (OdslonPitagorasa) OdslonPitagorasa();
+}
 
 }  // namespace narvoA

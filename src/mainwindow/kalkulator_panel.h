@@ -57,6 +57,9 @@ public:
     // their saved copies, degree mode).
     std::function<bool()> NarzedzieGeometrii;
     std::function<void(LinieKalkulatoraTablica&, LinieKalkulatoraTablica&, bool)> PomiaryGeometrii;
+    // The geometry's Pythagoras figure, filled in by the window: its hidden
+    // value revealed after a computation.
+    std::function<void()> OdslonPitagorasa;
 
 protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;

@@ -82,7 +82,7 @@ void PlikWektorowyOkna::Zapisz()
     PrzeniesRysunek(o.geometria.obiekty, r->obiekty);
     r->GruboscPisaka = GruboscPiora;
     r->RodzajWykresu = o.stan.RodzajWykresu;
-    r->AutoWypelnienie = o.stan.AutoWypelnienie;
+    r->AutoWypelnienie = o.stan.PierwszyWypel ? -1 : 0;
     r->PomocniczeWidoczne = !Wcisniety(o.kolumnaPrawa.rib_pole[0]);
     PaneleRysunku& p = r->panele;
     p.LiteryGotyckie = Wcisniety(o.kolumnaPrawa.litery);
@@ -125,7 +125,7 @@ void PlikWektorowyOkna::Wczytaj()
     PrzeniesRysunek(r->obiekty, obiekty);
     GruboscPiora = r->GruboscPisaka;
     o.stan.RodzajWykresu = static_cast<int>(r->RodzajWykresu);
-    o.stan.AutoWypelnienie = r->AutoWypelnienie;
+    o.stan.PierwszyWypel = r->AutoWypelnienie != 0;
     Wcisnij(o.kolumnaPrawa.rib_pole[0], !r->PomocniczeWidoczne);
     o.plaszczyzna.RibPole(0);
     UstawPanele(*r);
@@ -164,6 +164,7 @@ void PlikWektorowyOkna::UstawPanele(const RysunekWektorowy& r)
         o.uslugi.funDow();
     }
     UstawNapis(o.pasek.Text3_bis, p.TekstW);
+    o.stan.TekstW = p.TekstW;
     UstawNapis(o.pasek.Text3, p.TekstY);
     UstawTekstOkna(o.odwzorowania.funkcje_tekst, p.FunkcjeTekst);
     if (Widoczny(o.odwzorowania.funkcje_tekst) != p.FunkcjeWidoczne)

@@ -77,8 +77,9 @@ TEST_F(StrzalkiTest, AltArrowsTraceTheSamplesAndEraseTheOldMark)
     EXPECT_DOUBLE_EQ(obiekty().ZaznaczonyX, x);
     // Above the view at first: the samples up to y = ymax are skipped.
     EXPECT_LE(obiekty().ZaznaczonyY, pl().lg.y.Wartosc());
-    if (okno->pasek.t_row[0]->isVisible())
+    if (okno->pasek.t_row[0]->isVisible()) {
         EXPECT_EQ(Napis(okno->pasek.t_row[0]), FormatOgolny(ZaokraglijParzyscie(x, 2)));
+    }
     TylkoZnacznik(bez, Obraz(), okno->pic1->NaPiksele(x, obiekty().ZaznaczonyY) * okno->pic1->devicePixelRatioF());
     // Esc ends the walk without a mark of its own.
     Klawisz(Qt::Key_Escape, Qt::NoModifier);

@@ -147,5 +147,22 @@ TEST_F(KlawiszeFunkcyjne, F11TogglesTheGridStyle)
     EXPECT_EQ(SiatkaLiniami, przed);
 }
 
+TEST_F(KlawiszeFunkcyjne, F12SwapsTheFormulaBoxesOnlyInFreeFormulaMode)
+{
+    ASSERT_TRUE(okno->pasek.fun_dowolna->JestWcisniety()) << "free-formula mode from the start";
+    ASSERT_FALSE(okno->pasek.Text3->isHidden());
+    Klawisz(Qt::Key_F12);
+    EXPECT_TRUE(okno->pasek.Text3->isHidden());
+    EXPECT_FALSE(okno->pasek.Text3_bis->isHidden());
+    EXPECT_TRUE(TrybZbiorow);
+    Klawisz(Qt::Key_F12);
+    EXPECT_FALSE(okno->pasek.Text3->isHidden());
+    EXPECT_TRUE(okno->pasek.Text3_bis->isHidden());
+    EXPECT_FALSE(TrybZbiorow);
+    okno->pasek.fun_dowolna->UstawWcisniety(false);
+    Klawisz(Qt::Key_F12);
+    EXPECT_FALSE(okno->pasek.Text3->isHidden()) << "the free-formula key is up";
+}
+
 }  // namespace
 }  // namespace narvoA

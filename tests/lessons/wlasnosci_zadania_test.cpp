@@ -139,17 +139,23 @@ TEST_P(KazdeZadanie, RozwiazanieJestDobreIZgodneZZadaniem)
         EXPECT_FALSE(OdpowiedzDobra(z, r.prawo, r.poziom, "")) << "an empty answer";
         EXPECT_FALSE(OdpowiedzDobra(z, r.prawo, r.poziom, wynik + "1")) << wynik << "1";
         for (int i = 0; i < Porownywane(r.prawo, r.poziom); ++i)
-            if (!z.Odpowiedz[i].empty()) EXPECT_TRUE(OdpowiedzDobra(z, r.prawo, r.poziom, z.Odpowiedz[i]));
+            if (!z.Odpowiedz[i].empty()) {
+                EXPECT_TRUE(OdpowiedzDobra(z, r.prawo, r.poziom, z.Odpowiedz[i]));
+            }
 
         if (r.prawo <= 4 || r.prawo == 7) {
             // One value for the task, its lines and its answers.
             const auto v = Wartosc(z.tresc);
             ASSERT_TRUE(v) << "the engine reads the task";
-            if (r.liczby) EXPECT_NEAR(*v, z.OdpowiedzLiczbowa, 1e-9);
+            if (r.liczby) {
+                EXPECT_NEAR(*v, z.OdpowiedzLiczbowa, 1e-9);
+            }
             for (const std::string& linia : z.rozwiazanie)
                 EXPECT_NEAR(Wartosc(linia).value_or(1e300), *v, 1e-6) << linia;
             for (const std::string& o : z.Odpowiedz)
-                if (!o.empty()) EXPECT_NEAR(Wartosc(o).value_or(1e300), *v, 1e-6) << o;
+                if (!o.empty()) {
+                    EXPECT_NEAR(Wartosc(o).value_or(1e300), *v, 1e-6) << o;
+                }
         } else if (z.Odpowiedz[0] != "brak rozwi\xB9zania") {
             // Each root "L=v" of the answer makes the equation true.
             std::string o = z.Odpowiedz[0];
@@ -239,7 +245,9 @@ TEST_P(PrzykladyZadan, TrescIOcena)
         EXPECT_TRUE(OdpowiedzDobra(z, p.prawo, p.poziom, o)) << o;
     for (const std::string& o : p.zle)
         EXPECT_FALSE(OdpowiedzDobra(z, p.prawo, p.poziom, o)) << o;
-    if (!p.rozwiazanie.empty()) EXPECT_EQ(z.rozwiazanie, p.rozwiazanie);
+    if (!p.rozwiazanie.empty()) {
+        EXPECT_EQ(z.rozwiazanie, p.rozwiazanie);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
