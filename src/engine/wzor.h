@@ -11,6 +11,10 @@
 // instead, as callers that take turns between formulas need; two twin
 // formulas may so share a row.
 //
+// A handle whose text another handle has compiled in the same state of
+// everything the compiling reads takes that compiled formula, its slots and
+// what the compiling leaves behind instead of compiling again.
+//
 // A new text is a new handle. A value comes back as an optional: none where
 // the result is undefined ("#") or the formula is bad ("!"), which Zly tells
 // apart; a bad formula stays bad. The engine's results stay in the

@@ -3,7 +3,9 @@
 // engine holds already.
 #include "engine/wzor.h"
 
+#include "engine/kompilator.h"
 #include "engine/tekst.h"
+#include "engine/znaki.h"
 #include "silnik_pomoc.h"
 
 namespace narvoA::test {
@@ -164,6 +166,60 @@ TEST_F(WzorTest, ABadFormulaShowsTheBoxOnceAndStaysBad)
     EXPECT_EQ(poprawiony.Wartosc(2.0), 4);
     EXPECT_FALSE(poprawiony.Zly());
     EXPECT_EQ(pudelka.size(), 1u);
+}
+
+// What a first evaluation leaves in the engine besides the values.
+struct Stan {
+    std::string program, opis;
+    std::vector<double> komorki, cien;
+    bool zakodowane, rozwin;
+    int funkcje;
+    double wynik, posredni;
+    bool operator==(const Stan&) const = default;
+};
+
+Stan StanPo(Wzor& w, double x, bool glowny, int wiersz)
+{
+    w.Wartosc(x);
+    const int n = (glowny ? LicznikKomorekZapis : LicznikKomorekZapisN) + 1;
+    const double* wartosci = glowny ? Komorki.data() : KomorkiN[static_cast<size_t>(wiersz)].data();
+    const double* cien = KomorkiN[glowny ? kWierszCieniaGlowny : kWierszCieniaN].data();
+    return {(glowny ? WzorSkompilowany : WzorSkompilowanyN).str(),
+            WzorOpis,
+            {wartosci, wartosci + n},
+            {cien, cien + n},
+            FunkcjeZakodowane,
+            RozwinImplikacje,
+            LiczbaFunkcji,
+            w.Wynik(),
+            Wzor::Posredni()};
+}
+
+TEST_F(WzorTest, ASecondHandleOfACompiledTextLeavesTheStateOfAFreshCompile)
+{
+    // Texts no other test compiles, so that the first handle compiles.
+    for (const bool glowny : {true, false}) {
+        const std::string tekst = glowny ? "abs(x-7)*3+sin(x)/2" : "abs(x-8)*3+cos(x)/2";
+        auto nowy = [&] { return glowny ? Wzor(tekst) : Wzor::N(tekst, 4); };
+        Wzor pierwszy = nowy();
+        const Stan swiezy = StanPo(pierwszy, 2, glowny, 4);
+        // Other formulas write their constants and marks over it.
+        Wzor inny = glowny ? Wzor("4*x^2+9") : Wzor::N("4*x^2+9", 4);
+        inny.Wartosc(1.0);
+        WzorOpis = "?";
+        Wzor drugi = nowy();
+        EXPECT_EQ(StanPo(drugi, 2, glowny, 4), swiezy) << "main engine: " << glowny;
+    }
+}
+
+TEST_F(WzorTest, AChangeOfWhatTheCompileReadsCompilesAgain)
+{
+    // The twin engine keeps the y the tokeniser gave its slot.
+    const std::string tekst = "x*3+" + std::string(1, static_cast<char>(Znak::ZmiennaY));
+    WartoscY = 2;
+    EXPECT_EQ(Wzor::N(tekst, 5).Wartosc(1.0), 5);
+    WartoscY = 10;
+    EXPECT_EQ(Wzor::N(tekst, 5).Wartosc(1.0), 13);
 }
 
 TEST_F(WzorTest, AnXTextThatIsNoNumberTakesTheTokenisersXAtTheFirstCallOnly)
