@@ -104,7 +104,7 @@ public:
     // The transformations panel, once the window has handed its controls.
     PanelPrzeksztalcen* przeksztalcenia() const { return przek_.get(); }
     // The function-key worker of the key rule (polygons, triples, grid,
-    // panels); the Pythagoras figure drawn again. Later work fills them in.
+    // panels).
     void KlawiszFunkcyjny(int nr, int Shift);
 
     // --- parallel and perpendicular ------------------------------------------
