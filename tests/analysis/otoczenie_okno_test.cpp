@@ -84,6 +84,18 @@ TEST_F(OtoczenieOknaTest, TheBandOfTheSquareAtOneAndItsErasure)
     EXPECT_NE(okno->pic1->Obraz(), przed);
 }
 
+TEST_F(OtoczenieOknaTest, AStepAtOneHasTheLeftLimitOfItsLeftPiece)
+{
+    Rysuj("-1 for x<1 or y=1 for x>1 or y=2 for x=1");
+    Nacisnij();
+    QTest::mouseClick(okno->boczny.granica_l, Qt::LeftButton);
+    okno->boczny.otoczenie_text->setText("1");
+    Nacisnij();
+    EXPECT_NEAR(okno->plaszczyzna().rysunek.PasGora, -0.8, 1e-6);
+    EXPECT_NEAR(okno->plaszczyzna().rysunek.PasDol, -1.2, 1e-6);
+    EXPECT_EQ(TekstyXY[1][0], "-1");
+}
+
 TEST_F(OtoczenieOknaTest, OpeningThePanelLeavesTheCanvasAsItWas)
 {
     Rysuj("1/x");

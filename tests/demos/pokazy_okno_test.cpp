@@ -226,6 +226,16 @@ TEST_F(PokazyTest, TheImplicationInEnglishAndItsEndingWithoutTheHint)
     EXPECT_TRUE(okno->pasek.Text5->isHidden());
 }
 
+TEST_F(PokazyTest, TheFirstLimitsLeftLimitAtOneIsMinusOne)
+{
+    Otworz();
+    Demo(43);
+    Krok();
+    EXPECT_NEAR(okno->plaszczyzna().rysunek.PasGora, -0.8, 1e-6);
+    EXPECT_NEAR(okno->plaszczyzna().rysunek.PasDol, -1.2, 1e-6);
+    EXPECT_EQ(TekstyXY[1][0], "-1");
+}
+
 TEST_F(PokazyTest, TheLimitsKeepTheirBandThroughTheRightLimitAndStateTheResult)
 {
     Otworz();
