@@ -6,6 +6,7 @@
 
 #include "mainwindow/panels/kontrolki.h"
 #include "mainwindow/panels/panele.h"
+#include "mainwindow/panels/przyciski_wektorow.h"
 #include "platform/filtr_zdarzen.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/plotno.h"
@@ -59,6 +60,7 @@ void Geometria::Polacz(const OknoGeometrii& okno)
     // the free-formula key goes up after a plot).
     if (p.check_wektor)
         QObject::connect(p.check_wektor, &QRadioButton::toggled, &kontekst_, [this](bool wybrana) {
+            PokazPrzyciskiWektorow(okno_->kolumnaPrawa, okno_->narzedzia, wybrana);
             if (wybrana) check_wektor_Click();
         });
     if (p.InfoEdycja) QObject::connect(p.InfoEdycja, &Przycisk::Click, &kontekst_, [this] { InfoEdycja_Click(); });

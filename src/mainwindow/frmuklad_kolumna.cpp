@@ -9,6 +9,7 @@
 
 #include "mainwindow/frmuklad.h"
 #include "mainwindow/obrazki.h"
+#include "mainwindow/panels/przyciski_wektorow.h"
 #include "mainwindow/panels/tworzenie.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/przycisk.h"
@@ -91,6 +92,14 @@ void frmuklad::UtworzPrawaKolumne()
         kolumnaPrawa.Check[i] = Nowe::Wybor(kolumnaPrawa.pnlFunkcjeSpecjalne, "Check", i, i % 2 ? 735 : 45,
                                             45 + (i / 2) * 285, i % 2 ? 810 : 675, 255, opcje[i]);
     kolumnaPrawa.pole_f = Nowe::Guzik(kolumnaPrawa.pnlFunkcjeSpecjalne, "pole_f", -1, 840, 600, 480, 270, "");
+    // The vector buttons take the places of "abs" and "int" while vector
+    // mode is on: the boxes then hold components, not a formula to modify.
+    narzedzia.suma_wek = Nowe::Guzik(kolumnaPrawa.pnlFunkcjeSpecjalne, "suma_wek", -1, 45, 30, 675, 285, "");
+    narzedzia.wektory_row[0] = Nowe::Guzik(kolumnaPrawa.pnlFunkcjeSpecjalne, "wektory_row", 0, 45, 315, 330, 285, "",
+                                           Obrazki::Napis(QStringLiteral("\u2225"), 0.55));
+    narzedzia.wektory_pros[0] = Nowe::Guzik(kolumnaPrawa.pnlFunkcjeSpecjalne, "wektory_pros", 0, 390, 315, 330, 285, "",
+                                            Obrazki::Napis(QStringLiteral("\u22A5"), 0.55));
+    PokazPrzyciskiWektorow(kolumnaPrawa, narzedzia, false);
 
     kolumnaPrawa.pnlopcje = Nowe::Panel(obszar_, "pnlopcje", 8040, 2880, 1560, 1230);
     // param(1) and (3) change with the language.

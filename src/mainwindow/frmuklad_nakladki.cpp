@@ -82,20 +82,12 @@ void frmuklad::UtworzNakladki()
 
     narzedzia.przybornik = Nowe::Panel(obszar_, "przybornik", 0, 4220, 8040, 840);
     UtworzPrzybornik();
-    narzedzia.check_odcinek = Nowe::Opcja(narzedzia.przybornik, "check_odcinek", -1, 60, 90, 560, 270, "");
-    narzedzia.check_odcinek->setIcon(Nowe::Ikona(Obrazki::Wektory(false), 20, 14));
-    narzedzia.check_odcinek->setChecked(true);
-    narzedzia.check_wektor = Nowe::Opcja(narzedzia.przybornik, "check_wektor", -1, 660, 90, 560, 270, "");
-    narzedzia.check_wektor->setIcon(Nowe::Ikona(Obrazki::Wektory(true), 20, 14));
-    narzedzia.suma_wek = Nowe::Guzik(narzedzia.przybornik, "suma_wek", -1, 1260, 60, 540, 330, "");
-    for (int i = 0; i < 2; ++i) {
-        narzedzia.wektory_row[i] =
-            Nowe::Guzik(narzedzia.przybornik, "wektory_row", i, 1860 + i * 420, 60, 360, 330, "",
-                        Obrazki::Napis(i == 0 ? QStringLiteral("\u2225") : QStringLiteral("\u2225\u2192"), 0.55));
-        narzedzia.wektory_pros[i] =
-            Nowe::Guzik(narzedzia.przybornik, "wektory_pros", i, 2700 + i * 420, 60, 360, 330, "",
-                        Obrazki::Napis(i == 0 ? QStringLiteral("\u22A5") : QStringLiteral("\u22A5\u2192"), 0.55));
-    }
+    // The second pair serves the transformations; the first sits with the
+    // special functions.
+    narzedzia.wektory_row[1] = Nowe::Guzik(narzedzia.przybornik, "wektory_row", 1, 2280, 60, 360, 330, "",
+                                           Obrazki::Napis(QStringLiteral("\u2225\u2192"), 0.55));
+    narzedzia.wektory_pros[1] = Nowe::Guzik(narzedzia.przybornik, "wektory_pros", 1, 3120, 60, 360, 330, "",
+                                            Obrazki::Napis(QStringLiteral("\u22A5\u2192"), 0.55));
     narzedzia.OdcinkiPunkty = Nowe::Pole(narzedzia.przybornik, "OdcinkiPunkty", -1, 3900, 60, 1500, 330);
     narzedzia.Label2 = Nowe::Etykieta(narzedzia.przybornik, "Label2", -1, 5400, 60, 300, 330, "=");
     narzedzia.Label2->setAlignment(Qt::AlignCenter);

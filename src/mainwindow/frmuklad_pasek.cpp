@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "mainwindow/frmuklad.h"
 #include "mainwindow/obrazki.h"
@@ -100,6 +101,15 @@ void frmuklad::UtworzPasekWzorow()
         Umiesc(pasek.dania[i], 0, 0, 3000, 300);
         pasek.dania[i]->hide();
     }
+    // Beside the entry boxes, so that the pupil chooses points or vectors
+    // where they are typed; a template's panel covers them.
+    narzedzia.check_odcinek = Nowe::Opcja(pasek.Panel3D2, "check_odcinek", -1, 3200, 870, 560, 270, "");
+    narzedzia.check_odcinek->setIcon(Nowe::Ikona(Obrazki::Wektory(false), 20, 14));
+    narzedzia.check_odcinek->setChecked(true);
+    narzedzia.check_wektor = Nowe::Opcja(pasek.Panel3D2, "check_wektor", -1, 3780, 870, 560, 270, "");
+    narzedzia.check_wektor->setIcon(Nowe::Ikona(Obrazki::Wektory(true), 20, 14));
+    narzedzia.check_wektor->lower();
+    narzedzia.check_odcinek->lower();
     pasek.InfoLiniowa = Nowe::Polecenie(pasek.Panel3D2, "InfoLiniowa", -1, 4400, 585, 600, 330, "Info");
     pasek.przedzialek = Nowe::Guzik(pasek.Panel3D2, "przedzialek", -1, 4650, 870, 400, 330, "",
                                     Obrazki::Napis(QStringLiteral("[ ]"), 0.6));
