@@ -13,6 +13,7 @@
 #include "common/kolory.h"
 #include "common/tablice.h"
 #include "demos/odwzorowania.h"
+#include "demos/odwzorowania_ocena.h"
 #include "demos/odwzorowania_zadania.h"
 #include "engine/liczby.h"
 #include "engine/losowe.h"
@@ -355,8 +356,8 @@ void Odwzorowania::cwicenie3()
 // --- the check ------------------------------------------------------------------------------------
 
 // The answer agrees with the arrows at every numeric argument, rounded to
-// `cyfry` decimals. An answer that meets no numeric argument is not right:
-// it was checked at nothing.
+// `cyfry` decimals or to the three the values are shown with. An answer
+// that meets no numeric argument is not right: it was checked at nothing.
 bool Odwzorowania::ZgodnaOdpowiedz(const std::string& wzor, int cyfry)
 {
     PanelOdwzorowan& p = okno_.panel;
@@ -372,7 +373,7 @@ bool Odwzorowania::ZgodnaOdpowiedz(const std::string& wzor, int cyfry)
         if (!x || e.NrWartosci < 1) return false;
         const std::optional<double> y = odpowiedz.Wartosc(ZaokraglijParzyscie(*x, 3));
         const std::optional<double> v = Liczba(ElementyPanelu[e.NrWartosci].Wartosc);
-        if (!y || !v || ZaokraglijParzyscie(*y, cyfry) != ZaokraglijParzyscie(*v, cyfry)) return false;
+        if (!y || !v || !ZgodnaWartosc(*y, *v, cyfry)) return false;
         ++sprawdzone;
     }
     return sprawdzone > 0;

@@ -57,4 +57,10 @@ std::string TrzyMiejsca(double x)
     return FormatOgolny(ZaokraglijParzyscie(x, 3) + 0.0);
 }
 
+bool ZgodnaWartosc(double odpowiedz, double pokazana, int cyfry)
+{
+    const auto zgodne = [&](int n) { return ZaokraglijParzyscie(odpowiedz, n) == ZaokraglijParzyscie(pokazana, n); };
+    return zgodne(3) || zgodne(cyfry);
+}
+
 }  // namespace narvoA::odwzorowania

@@ -47,5 +47,10 @@ std::optional<double> LiczbaZwykla(const std::string& tekst);
 std::string TekstTabeli(const std::string& wartosc);
 // A number rounded to three decimals, as the panel shows computed numbers.
 std::string TrzyMiejsca(double x);
+// An answer's value agrees with a value the panel shows when both round
+// alike to `cyfry` decimals, or when the answer rounds to the value shown:
+// 400/127 = 3.1496 is shown as 3.15, which rounds to 3.2 (a half goes to the
+// even neighbour), while the answer itself rounds to 3.1.
+bool ZgodnaWartosc(double odpowiedz, double pokazana, int cyfry);
 
 }  // namespace narvoA::odwzorowania

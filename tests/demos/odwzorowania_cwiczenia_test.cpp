@@ -1,5 +1,7 @@
 // The mapping panel's second half in the real window: arrows drawn by hand,
 // the inverse with the line y = x, and the graded exercises.
+#include <cstdint>
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPlainTextEdit>
@@ -11,6 +13,7 @@
 #include "common/stan_okna.h"
 #include "common/tablice.h"
 #include "demos/okno_odwzorowan.h"
+#include "engine/losowe.h"
 #include "mainwindow/kalkulator_panel.h"
 #include "mainwindow/panels/tworzenie.h"
 #include "nazwa_wiersza.h"
@@ -213,11 +216,37 @@ TEST_F(CwiczeniaTest, AnAbsoluteValueTaskIsOnRAndHasNoInverse)
     EXPECT_FALSE(p().fun_odwrot->isEnabled());
 }
 
+// This seed's first task is x/1.27 with the argument 4, whose value is shown
+// as 3.15 though the formula gives 3.1496 there.
+constexpr std::uint32_t kZiarnoPolowki = 40;
+
+TEST_F(CwiczeniaTest, TheTasksOwnFormulaIsRightWhereItsShownValueEndsInAHalf)
+{
+    UstawZiarnoLosowe(kZiarnoPolowki);
+    Cwiczenie(0, 0);
+    p().star->click();
+    ASSERT_EQ(o().WzorOdwzorowania, "x/1.27");
+    std::size_t j = 1;
+    while (j < 8 && Napis(p().ext1[j]) != "4")
+        ++j;
+    ASSERT_EQ(Napis(p().ext1[j]), "4");
+    EXPECT_EQ(Napis(p().ext2[static_cast<std::size_t>(o().ElementyPanelu[j].NrWartosci)]), "3.15");
+    Odpowiedz("y=x/1.27");
+    EXPECT_EQ(Napis(p().ocena[0]), OcenaDobrze);
+    EXPECT_EQ(Napis(p().ocena[1]), "1");
+}
+
 TEST_F(CwiczeniaTest, ThePercentageTaskIsSolvedByComputingKInTheCalculator)
 {
+    // The tasks before it are closed by their own formulas; the seed puts
+    // the half above among them.
+    UstawZiarnoLosowe(kZiarnoPolowki);
     Cwiczenie(0, 0);
     for (int zadanie = 0; zadanie < 3 && !o().ZadanieProcentowe; ++zadanie) {
-        if (zadanie > 0) Odpowiedz(o().WzorOdwzorowania);
+        if (zadanie > 0) {
+            Odpowiedz(o().WzorOdwzorowania);
+            ASSERT_EQ(Napis(p().ocena[0]), OcenaDobrze) << o().WzorOdwzorowania;
+        }
         p().star->click();
     }
     ASSERT_TRUE(o().ZadanieProcentowe);

@@ -81,5 +81,28 @@ TEST(TekstyPar, TableValuesKeepTwoDecimalsAndWordsStay)
     SeparatorDziesietny = sep;
 }
 
+struct WierszZgodnosci {
+    std::string nazwa;
+    double odpowiedz, pokazana;
+    int cyfry;
+    bool zgodna;
+};
+class ZgodnoscTest : public ::testing::TestWithParam<WierszZgodnosci> {};
+
+TEST_P(ZgodnoscTest, TheAnswerMeetsTheShownValue)
+{
+    const WierszZgodnosci& w = GetParam();
+    EXPECT_EQ(ZgodnaWartosc(w.odpowiedz, w.pokazana, w.cyfry), w.zgodna);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wartosci, ZgodnoscTest,
+                         ::testing::Values(WierszZgodnosci{"ShownHalfRoundsUpAnswerDown", 400.0 / 127, 3.15, 1, true},
+                                           WierszZgodnosci{"NegativeShownHalf", -400.0 / 127, -3.15, 1, true},
+                                           WierszZgodnosci{"ShownHalfToWholeNumbers", 2.5004, 2.5, 0, true},
+                                           WierszZgodnosci{"SameTenthsOnly", 3.12, 3.14, 1, true},
+                                           WierszZgodnosci{"OtherTenths", 3.26, 3.15, 1, false},
+                                           WierszZgodnosci{"NearTheShownHalfYetOtherTenths", 3.1494, 3.15, 1, false}),
+                         NazwaWiersza());
+
 }  // namespace
 }  // namespace narvoA::odwzorowania
