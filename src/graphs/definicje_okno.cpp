@@ -432,14 +432,8 @@ void DefinicjeOkna::PrzeniesWzor(int Index)
     PanelDefinicji& p = o.panelDefinicji;
     KodFokusuWzoru = Index + 7;
     if (CzcionkaWzorow == "Gothic")
-        for (int i = 0; i < 3; ++i) {
-            std::string t = Napis(p.info_tekst[static_cast<std::size_t>(i)]);
-            t = Replace(t, "pi", Z(Znak::Pi) + " ");
-            t = Replace(t, ">=", Z(Znak::WiekszeRowne) + " ");
-            t = Replace(t, "<=", Z(Znak::MniejszeRowne) + " ");
-            t = Replace(t, "<>", Z(Znak::Rozne) + " ");
-            UstawNapis(p.info_tekst[static_cast<std::size_t>(i)], t);
-        }
+        for (std::size_t i = 0; i < 3; ++i)
+            UstawNapis(p.info_tekst[i], ZnakiKrojuGotyckiego(Napis(p.info_tekst[i])));
     std::string linie[3];
     for (int i = 0; i < 3; ++i)
         linie[i] = Napis(p.info_tekst[static_cast<std::size_t>(i)]);

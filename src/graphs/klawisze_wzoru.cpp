@@ -93,4 +93,13 @@ void UsunPodwojneZnakiZbiorow(std::string& tekst)
     WstawZnaki(tekst, zapamietany, std::min(pozycja, static_cast<int>(tekst.size()) + 1));
 }
 
+std::string ZnakiKrojuGotyckiego(std::string tekst)
+{
+    const auto znak = [](unsigned char kod) { return std::string{static_cast<char>(kod), ' '}; };
+    tekst = Replace(tekst, "pi", znak(Znak::Pi));
+    tekst = Replace(tekst, ">=", znak(Znak::WiekszeRowne));
+    tekst = Replace(tekst, "<=", znak(Znak::MniejszeRowne));
+    return Replace(tekst, "<>", znak(Znak::Rozne));
+}
+
 }  // namespace narvoA

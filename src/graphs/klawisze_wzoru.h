@@ -17,5 +17,9 @@ void KlawiszLiniiGotyckiej(int& kod);
 // one (an intersection before a union keeps the intersection), and the set
 // brace code 196 goes unless it was the only sign left.
 void UsunPodwojneZnakiZbiorow(std::string& tekst);
+// A formula as the "Gothic" face shows it: pi and the two-character
+// relations become the face's signs, each followed by a blank, so that no
+// position in the text moves.
+std::string ZnakiKrojuGotyckiego(std::string tekst);
 
 }  // namespace narvoA

@@ -21,6 +21,7 @@
 #include "engine/silnik.h"
 #include "engine/tekst.h"
 #include "engine/znaki.h"
+#include "graphs/klawisze_wzoru.h"
 #include "graphs/probki.h"
 #include "graphs/stan_wykresu.h"
 #include "graphs/tabela_wykresow.h"
@@ -45,16 +46,6 @@ namespace {
 int Wartosc01(const QCheckBox* c)
 {
     return Zaznaczony(c) ? 1 : 0;
-}
-
-// The y= box's text with the display signs of the formula face.
-std::string ZnakiWyswietlania(std::string t)
-{
-    auto znak = [](unsigned char c) { return std::string(1, static_cast<char>(c)) + " "; };
-    t = Replace(t, "pi", znak(Znak::Pi));
-    t = Replace(t, ">=", znak(Znak::WiekszeRowne));
-    t = Replace(t, "<=", znak(Znak::MniejszeRowne));
-    return Replace(t, "<>", znak(Znak::Rozne));
 }
 
 }  // namespace
@@ -255,7 +246,7 @@ bool Wykresy::UstawPoczatek(double& krok)
     if (o.pasek.Text3_bis && Napis(o.pasek.Text3_bis) == "Z=Z") UstawNapis(o.pasek.Text3_bis, "Z");
     std::string t;
     if (CzcionkaWzorow == "Gothic" && o.pasek.Text3) {
-        t = ZnakiWyswietlania(Napis(o.pasek.Text3));
+        t = ZnakiKrojuGotyckiego(Napis(o.pasek.Text3));
         UstawNapis(o.pasek.Text3, t);
     }
     if (Zaznaczony(o.kolumnaPrawa.Check[2]) && s.RodzajWykresu == wykres::Wpisany && InStr(t, "[") == 0 &&

@@ -8,6 +8,7 @@
 #include "engine/tekst.h"
 #include "engine/zmienne.h"
 #include "engine/znaki.h"
+#include "graphs/klawisze_wzoru.h"
 #include "graphs/tabela_wykresow.h"
 #include "graphs/wykresy.h"
 #include "mainwindow/panels/kontrolki.h"
@@ -17,24 +18,6 @@
 namespace narvoA {
 
 using namespace kontrolki;
-
-namespace {
-
-// The signs the formula face draws for pi and the two-character relations,
-// each as its code and a blank, so that the text keeps its length.
-std::string ZnakiGotyckie(std::string t)
-{
-    const std::pair<const char*, unsigned char> zamiany[] = {
-        {"pi", Znak::Pi}, {">=", Znak::WiekszeRowne}, {"<=", Znak::MniejszeRowne}, {"<>", Znak::Rozne}};
-    for (const auto& [tekst, kod] : zamiany)
-        for (int p = InStr(t, tekst); p > 0; p = InStr(t, tekst)) {
-            UsunZnaki(t, 2, p);
-            WstawZnaki(t, std::string(1, static_cast<char>(kod)) + " ", p);
-        }
-    return t;
-}
-
-}  // namespace
 
 void Wykresy::ZamienPoleWzoru()
 {
@@ -68,7 +51,7 @@ void Wykresy::ZamienPoleWzoru()
                 }
             } else {
                 poleY(true);
-                UstawNapis(p.Text3, CzcionkaWzorow == "Gothic" ? ZnakiGotyckie(WzorBiezacy) : WzorBiezacy);
+                UstawNapis(p.Text3, CzcionkaWzorow == "Gothic" ? ZnakiKrojuGotyckiego(WzorBiezacy) : WzorBiezacy);
                 Fokus(p.Text3);
             }
             UstawNapis(p.Text2, !WzorRelacja && !wykres.WykresRownosc ? ZmiennaY + "=" : std::string());

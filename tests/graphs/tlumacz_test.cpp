@@ -167,5 +167,11 @@ TEST(KlawiszeWzoru, PodwojneZnakiZbiorow)
     }
 }
 
+TEST(KrojGotycki, ZnakiZajmujaMiejsceDwochLiter)
+{
+    EXPECT_EQ(ZnakiKrojuGotyckiego("x>=2pi or x<=-1 and x<>0"), "x\x8E 2\x87  or x\x8A -1 and x\x80 0");
+    EXPECT_EQ(ZnakiKrojuGotyckiego("sin(x)"), "sin(x)");
+}
+
 }  // namespace
 }  // namespace narvoA
