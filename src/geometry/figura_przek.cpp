@@ -79,7 +79,7 @@ void PanelPrzeksztalcen::RysujLacznikiObrazu(int t, int i)
                                       ob().OdcinkiObrazu[static_cast<std::size_t>(i)], {SrodekPrzekX, SrodekPrzekY},
                                       SkalaK);
     const auto rysuj = [&] {
-        for (const Linia2& l : linie)
+        for (const OdcinekFigury& l : linie)
             Linia(l.a.x, l.a.y, l.b.x, l.b.y, KolorRoboczy);
     };
     // The rotation's connectors meet at the centre: they are drawn once,

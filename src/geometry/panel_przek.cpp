@@ -451,7 +451,7 @@ void PanelPrzeksztalcen::rezerwa2click()
     if (ob().WykonanePrzek >= 0 && ob().LiczbaOdcinkow > 0) {
         const auto dwa = [](double v) { return FormatOgolny(ZaokraglijParzyscie(v, 2)); };
         int k = 1;
-        for (const std::optional<Wsp>& w : KolumnyWierzcholkow(ob())) {
+        for (const std::optional<Pkt>& w : KolumnyWierzcholkow(ob())) {
             if (w) {
                 g->UstawTextMatrix(0, k, dwa(w->x));
                 g->UstawTextMatrix(1, k, dwa(w->y));

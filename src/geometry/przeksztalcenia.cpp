@@ -56,7 +56,7 @@ Mapa MapaPowinowactwa(double k)
 Okrag ObrazOkregu(int t, const Okrag& c, const Mapa& m, double k)
 {
     Okrag w = c;
-    const Wsp s = m(c.sx, c.sy);
+    const Pkt s = m(c.sx, c.sy);
     w.sx = static_cast<float>(s.x);
     w.sy = static_cast<float>(s.y);
     const float modul = static_cast<float>(std::fabs(k));
@@ -110,7 +110,7 @@ ZlozenieOsi ZlozOsie(const Os& os0, const Os& os1)
     const float Dy = os0.a * os1.c - os0.c * os1.a;
     const float S = os0.a * os1.a + os0.b * os1.b;
     ZlozenieOsi z;
-    if (D != 0) z.srodek = Wsp{ZaokraglijParzyscie(Dx / D, 6) + 0.0, ZaokraglijParzyscie(Dy / D, 6) + 0.0};
+    if (D != 0) z.srodek = Pkt{ZaokraglijParzyscie(Dx / D, 6) + 0.0, ZaokraglijParzyscie(Dy / D, 6) + 0.0};
     // Parallel axes give the angle 0, never written "-0".
     z.kat = S != 0 ? FormatOgolny(-2 * ZaokraglijParzyscie(std::atan(D / S), 6) + 0.0) : "pi";
     return z;
@@ -121,10 +121,10 @@ TekstyWektora WektorPowrotu(float zX, float zY, float doX, float doY)
     return {Tekst6(static_cast<double>(zX) - doX), Tekst6(static_cast<double>(zY) - doY)};
 }
 
-std::vector<Linia2> LacznikiObrazu(int t, const Odcinek& f, const Odcinek& g, Wsp c, double k)
+std::vector<OdcinekFigury> LacznikiObrazu(int t, const Odcinek& f, const Odcinek& g, Pkt c, double k)
 {
-    const Wsp F1{f.x1, f.y1}, F2{f.x2, f.y2}, G1{g.x1, g.y1}, G2{g.x2, g.y2};
-    const auto doOsi = [](Wsp p) { return Linia2{p, {p.x, 0}}; };
+    const Pkt F1{f.x1, f.y1}, F2{f.x2, f.y2}, G1{g.x1, g.y1}, G2{g.x2, g.y2};
+    const auto doOsi = [](Pkt p) { return OdcinekFigury{p, {p.x, 0}}; };
     switch (t) {
     case przek::SymetriaOsiowa: return {{F2, G2}, {F1, G1}};
     case przek::Obrot:
@@ -136,7 +136,7 @@ std::vector<Linia2> LacznikiObrazu(int t, const Odcinek& f, const Odcinek& g, Ws
         return {{obraz ? G1 : F1, c}, {obraz ? G2 : F2, c}};
     }
     case przek::Powinowactwo: {
-        std::vector<Linia2> l;
+        std::vector<OdcinekFigury> l;
         if (k > 0) {
             const bool obraz = k >= 1;
             l = {doOsi(obraz ? G1 : F1), doOsi(obraz ? G2 : F2)};
@@ -150,12 +150,12 @@ std::vector<Linia2> LacznikiObrazu(int t, const Odcinek& f, const Odcinek& g, Ws
     }
 }
 
-std::vector<std::optional<Wsp>> KolumnyWierzcholkow(const Obiekty& o)
+std::vector<std::optional<Pkt>> KolumnyWierzcholkow(const Obiekty& o)
 {
-    std::vector<std::optional<Wsp>> kolumny;
+    std::vector<std::optional<Pkt>> kolumny;
     const auto wierzcholek = [&](double fx, double fy, double gx, double gy) {
-        kolumny.push_back(Wsp{fx, fy});
-        kolumny.push_back(Wsp{gx, gy});
+        kolumny.push_back(Pkt{fx, fy});
+        kolumny.push_back(Pkt{gx, gy});
         kolumny.push_back(std::nullopt);
     };
     const auto dwa = [](double v) { return ZaokraglijParzyscie(v, 2); };

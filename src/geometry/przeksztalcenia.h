@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/obiekty.h"
+#include "geometry/figury.h"
 #include "geometry/wektory.h"
 
 namespace narvoA {
@@ -24,14 +25,10 @@ constexpr int Powinowactwo = 5;
 constexpr int Liczba = 6;
 }  // namespace przek
 
-struct Wsp {
-    double x = 0, y = 0;
-};
-
 // Every one of the six is affine: x' = a11·x + a12·y + tx, y' = a21·x + a22·y + ty.
 struct Mapa {
     double a11 = 1, a12 = 0, a21 = 0, a22 = 1, tx = 0, ty = 0;
-    Wsp operator()(double x, double y) const { return {a11 * x + a12 * y + tx, a21 * x + a22 * y + ty}; }
+    Pkt operator()(double x, double y) const { return {a11 * x + a12 * y + tx, a21 * x + a22 * y + ty}; }
 };
 
 Mapa MapaPrzesuniecia(double vx, double vy);
@@ -75,7 +72,7 @@ struct Os {
 // they are parallel) and the angle text of the rotation that carries the
 // image back ("pi" for perpendicular axes), all in single precision.
 struct ZlozenieOsi {
-    std::optional<Wsp> srodek;
+    std::optional<Pkt> srodek;
     std::string kat;
 };
 ZlozenieOsi ZlozOsie(const Os& os0, const Os& os1);
@@ -93,14 +90,11 @@ inline bool JedenPunkt(const Odcinek& d)
 // transformation t, in drawing order: matching ends joined, or for the
 // rotation and the homothety the ends joined to the centre c, for the
 // affinity the ends dropped to the x axis (scale k).
-struct Linia2 {
-    Wsp a, b;
-};
-std::vector<Linia2> LacznikiObrazu(int t, const Odcinek& f, const Odcinek& g, Wsp c, double k);
+std::vector<OdcinekFigury> LacznikiObrazu(int t, const Odcinek& f, const Odcinek& g, Pkt c, double k);
 
 // The vertex table: for each vertex its figure point and then its image
 // point, then an empty column; a polygon's first vertex is not repeated at
 // its end. Each entry is one column; none is an empty column.
-std::vector<std::optional<Wsp>> KolumnyWierzcholkow(const Obiekty& o);
+std::vector<std::optional<Pkt>> KolumnyWierzcholkow(const Obiekty& o);
 
 }  // namespace narvoA

@@ -100,7 +100,7 @@ void MapujKonce(R& f, R& g, const Mapa& m, bool zObrazu)
         f.x2 = g.x2;
         f.y2 = g.y2;
     }
-    const Wsp k1 = m(f.x1, f.y1), k2 = m(f.x2, f.y2);
+    const Pkt k1 = m(f.x1, f.y1), k2 = m(f.x2, f.y2);
     g.x1 = static_cast<float>(k1.x);
     g.y1 = static_cast<float>(k1.y);
     g.x2 = static_cast<float>(k2.x);

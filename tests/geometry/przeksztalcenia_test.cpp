@@ -17,7 +17,7 @@ constexpr double kPi = 3.14159265358979323846;
 struct PrzypadekMapy {
     const char* nazwa;
     Mapa mapa;
-    Wsp punkt, obraz;
+    Pkt punkt, obraz;
 };
 
 class MapaTest : public testing::TestWithParam<PrzypadekMapy> {};
@@ -25,7 +25,7 @@ class MapaTest : public testing::TestWithParam<PrzypadekMapy> {};
 TEST_P(MapaTest, MapsThePointWhereTheTransformationTakesIt)
 {
     const PrzypadekMapy& c = GetParam();
-    const Wsp w = c.mapa(c.punkt.x, c.punkt.y);
+    const Pkt w = c.mapa(c.punkt.x, c.punkt.y);
     EXPECT_NEAR(w.x, c.obraz.x, 1e-9);
     EXPECT_NEAR(w.y, c.obraz.y, 1e-9);
 }
@@ -100,8 +100,8 @@ TEST_P(LacznikiTest, TheConnectorsJoinTheEndsTheScaleChooses)
     Odcinek f, g;
     f.x1 = 1, f.y1 = 2, f.x2 = c.punkt ? 1 : 3, f.y2 = c.punkt ? 2 : 4;
     g.x1 = 5, g.y1 = 6, g.x2 = c.punkt ? 5 : 7, g.y2 = c.punkt ? 6 : 8;
-    const auto nazwa = [&](Wsp p) -> std::string {
-        const std::pair<const char*, Wsp> znane[] = {
+    const auto nazwa = [&](Pkt p) -> std::string {
+        const std::pair<const char*, Pkt> znane[] = {
             {"F1", {f.x1, f.y1}}, {"F2", {f.x2, f.y2}}, {"G1", {g.x1, g.y1}}, {"G2", {g.x2, g.y2}}, {"C", {9, 9}}};
         for (const auto& [n, q] : znane)
             if (q.x == p.x && q.y == p.y) return n;
@@ -110,7 +110,7 @@ TEST_P(LacznikiTest, TheConnectorsJoinTheEndsTheScaleChooses)
         return "?";
     };
     std::vector<std::string> linie;
-    for (const Linia2& l : LacznikiObrazu(c.t, f, g, {9, 9}, c.k))
+    for (const OdcinekFigury& l : LacznikiObrazu(c.t, f, g, {9, 9}, c.k))
         linie.push_back(nazwa(l.a) + "-" + nazwa(l.b));
     EXPECT_EQ(linie, c.linie);
 }
@@ -176,7 +176,7 @@ struct PrzypadekOsi {
     const char* nazwa;
     Os os0, os1;
     bool przecinaja;
-    Wsp srodek;
+    Pkt srodek;
     const char* kat;
 };
 
@@ -212,10 +212,10 @@ TEST(WektorPowrotuTest, TheVectorBackIsRoundedToSixPlaces)
 }
 
 // A figure of `n` segments joined end to end, the image moved by [1, 0].
-Obiekty Figura(std::initializer_list<Wsp> wierzcholki, bool zamknieta)
+Obiekty Figura(std::initializer_list<Pkt> wierzcholki, bool zamknieta)
 {
     Obiekty o;
-    std::vector<Wsp> w(wierzcholki);
+    std::vector<Pkt> w(wierzcholki);
     if (zamknieta) w.push_back(w.front());
     for (std::size_t i = 0; i + 1 < w.size(); ++i) {
         Odcinek& f = o.Odcinki[i];
@@ -235,7 +235,7 @@ TEST(KolumnyWierzcholkowTest, AClosedSquareListsFourVerticesEachWithItsImageAndA
 {
     const auto k = KolumnyWierzcholkow(Figura({{0, 0}, {2, 0}, {2, 2}, {0, 2}}, true));
     ASSERT_EQ(k.size(), 12u);
-    const Wsp oczekiwane[4] = {{0, 0}, {2, 0}, {2, 2}, {0, 2}};
+    const Pkt oczekiwane[4] = {{0, 0}, {2, 0}, {2, 2}, {0, 2}};
     for (int v = 0; v < 4; ++v) {
         ASSERT_TRUE(k[v * 3] && k[v * 3 + 1]) << v;
         EXPECT_EQ(k[v * 3]->x, oczekiwane[v].x);
