@@ -1,9 +1,11 @@
 // The draw command on an offscreen main window: a typed formula from the y=
 // box to the canvas, at the default zoom (step 0.04) and at the finest step
-// (0.02). Beside the time per draw, vs_raster: the draw against drawing its
-// segments alone, with the stroke's pen in one batch on a copy of the same
-// canvas (the floor of a draw), the median over the iterations; and the
-// engine's share: the same number of cached evaluations (and of
+// (0.02). Beside the time per draw, vs_raster: the draw against the time its
+// own drawing calls spent in the rasteriser (the stroke, its end circles and
+// asymptotes, with their pens and modes: the floor of a draw), the median
+// over the iterations; vs_stroke: the draw against drawing the stroke's
+// segments alone, with its pen in one batch on a copy of the same canvas;
+// and the engine's share: the same number of cached evaluations (and of
 // domain-condition tests for a piecewise formula) timed on their own. The
 // summary at the end gives the ratios by case.
 #include <QApplication>
@@ -111,7 +113,7 @@ double Mediana(std::vector<double> v)
 
 struct Wiersz {
     int probki = 0, odcinki = 0;
-    double rysowanie = 0, raster = 0, wzgledem = 0, silnik = 0;
+    double rysowanie = 0, raster = 0, wzgledem = 0, kreska = 0, wzgledemKreski = 0, silnik = 0;
 };
 std::map<std::string, Wiersz> wiersze;
 
@@ -122,36 +124,51 @@ void BM_RysowanieWzoru(benchmark::State& state)
     o.okno->plaszczyzna().cmdstart_Click();
     if (najdrobniej) o.okno->plaszczyzna().cmdZoom_in_Click();
     UstawNapis(o.okno->pasek.Text3, kWzory[state.range(0)]);
-    double rysowanie = 0, silnik = 0, raster = 0;
-    std::vector<double> wzgledem;
+    double rysowanie = 0, silnik = 0, raster = 0, kreska = 0;
+    std::vector<double> wzgledem, wzgledemKreski;
     int probki = 0, odcinki = 0;
     for (auto _ : state) {
         // A new drawing each time: the table and the plane start empty.
         state.PauseTiming();
         o.okno->plaszczyzna().ZerujStanRysunku();
         UstawNapis(o.okno->pasek.Text3, kWzory[state.range(0)]);
+        double r = 0;
+        o.okno->pic1->LiczCzasRastraDo(&r);
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         o.okno->wykresy().cmdrysujf_Click();
+        // The lines still waiting in the canvas's batch are drawn too.
+        benchmark::DoNotOptimize(o.okno->pic1->Obraz().constBits());
         const double czas = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         rysowanie += czas;
+        o.okno->pic1->LiczCzasRastraDo(nullptr);
+        raster += r;
+        wzgledem.push_back(r > 0 ? czas / r : 0);
         state.PauseTiming();
         probki = static_cast<int>((DziedzinaRysowania.Prawy - DziedzinaRysowania.Lewy) / KrokX) + 1;
         silnik += CzasSilnika(probki);
         const std::vector<QLineF> odc = OdcinkiRysunku(*o.okno->pic1);
         odcinki = static_cast<int>(odc.size());
-        const double r = CzasRastra(*o.okno->pic1, odc);
-        raster += r;
-        wzgledem.push_back(r > 0 ? czas / r : 0);
+        const double k = CzasRastra(*o.okno->pic1, odc);
+        kreska += k;
+        wzgledemKreski.push_back(k > 0 ? czas / k : 0);
         state.ResumeTiming();
     }
     const std::string etykieta = std::string(kWzory[state.range(0)]) + (najdrobniej ? ", krok 0.02" : ", krok 0.04");
     state.SetLabel(etykieta);
     const auto n = static_cast<double>(state.iterations());
     Wiersz& w = wiersze[etykieta];
-    w = {probki, odcinki, rysowanie / n, raster / n, Mediana(wzgledem), rysowanie > 0 ? silnik / rysowanie : 0};
+    w = {probki,
+         odcinki,
+         rysowanie / n,
+         raster / n,
+         Mediana(wzgledem),
+         kreska / n,
+         Mediana(wzgledemKreski),
+         rysowanie > 0 ? silnik / rysowanie : 0};
     state.counters["probki"] = probki;
     state.counters["vs_raster"] = w.wzgledem;
+    state.counters["vs_stroke"] = w.wzgledemKreski;
     state.counters["udzial_silnika"] = w.silnik;
     if (najdrobniej) o.okno->plaszczyzna().cmdzoom_out_Click();
 }
@@ -188,11 +205,11 @@ BENCHMARK(BM_KrokStrzalki)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void Podsumowanie()
 {
-    std::printf("\n%-42s %7s %8s %10s %10s %9s %8s\n", "draw", "samples", "segments", "draw (us)", "raster (us)",
-                "vs_raster", "engine");
+    std::printf("\n%-42s %7s %8s %10s %11s %9s %11s %9s %7s\n", "draw", "samples", "segments", "draw (us)",
+                "raster (us)", "vs_raster", "stroke (us)", "vs_stroke", "engine");
     for (const auto& [etykieta, w] : wiersze)
-        std::printf("%-42s %7d %8d %10.1f %10.1f %9.2f %7.0f%%\n", etykieta.c_str(), w.probki, w.odcinki,
-                    w.rysowanie * 1E6, w.raster * 1E6, w.wzgledem, w.silnik * 100);
+        std::printf("%-42s %7d %8d %10.1f %11.1f %9.2f %11.1f %9.2f %6.0f%%\n", etykieta.c_str(), w.probki, w.odcinki,
+                    w.rysowanie * 1E6, w.raster * 1E6, w.wzgledem, w.kreska * 1E6, w.wzgledemKreski, w.silnik * 100);
 }
 
 }  // namespace

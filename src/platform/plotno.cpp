@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainterPath>
+#include <chrono>
 #include <cmath>
 #include <numbers>
 
@@ -197,9 +198,21 @@ void Plotno::RysujOdcinki() const
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     UstawPioro(p, barwaOdcinkow_, 1, StylLinii::Ciagla);
     p.setBrush(Qt::NoBrush);
-    p.drawLines(linie.data(), static_cast<int>(linie.size()));
+    Rastruj([&] { p.drawLines(linie.data(), static_cast<int>(linie.size())); });
     linie.clear();
     if (odcinki_.empty()) odcinki_.swap(linie);
+}
+
+template <class Rysowanie>
+void Plotno::Rastruj(Rysowanie&& rysuj) const
+{
+    if (!czasRastra_) {
+        rysuj();
+        return;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    rysuj();
+    *czasRastra_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void Plotno::ZakonczMalowanie() const
@@ -408,7 +421,7 @@ void Plotno::Linia(double x1, double y1, double x2, double y2, long kolor)
     }
     QPainter& p = Malarz();
     PrzygotujPioro(p, kolor);
-    p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    Rastruj([&] { p.drawLine(QPointF(x1, y1), QPointF(x2, y2)); });
     biezaceX_ = x2;
     biezaceY_ = y2;
     ZglosZmiane();
@@ -427,7 +440,7 @@ void Plotno::Prostokat(double x1, double y1, double x2, double y2, long kolor, b
         p.setBrush(KolorZWin(kolor < 0 ? kolorPiora_ : kolor));
     else
         PrzygotujPedzel(p, false);
-    p.drawRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
+    Rastruj([&] { p.drawRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized()); });
     biezaceX_ = x2;
     biezaceY_ = y2;
     ZglosZmiane();
@@ -467,10 +480,12 @@ void Plotno::KsztaltOkregu(double x, double y, double promien, double poczatek, 
     PrzygotujPioro(p, kolor);
     if (!luk) {
         PrzygotujPedzel(p, true);
-        p.drawEllipse(ramka);
+        Rastruj([&] { p.drawEllipse(ramka); });
     } else if (poczatek >= 0 && koniec >= 0) {
         const auto [stopnie0, rozpietosc] = KatyLuku(poczatek, koniec);
-        p.drawArc(ramka, static_cast<int>(std::lround(stopnie0 * 16)), static_cast<int>(std::lround(rozpietosc * 16)));
+        const int od = static_cast<int>(std::lround(stopnie0 * 16));
+        const int kat = static_cast<int>(std::lround(rozpietosc * 16));
+        Rastruj([&] { p.drawArc(ramka, od, kat); });
     } else {
         // A negative angle draws the radius to that end; both make a pie.
         const auto [stopnie0, rozpietosc] = KatyLuku(poczatek, koniec);
@@ -485,7 +500,7 @@ void Plotno::KsztaltOkregu(double x, double y, double promien, double poczatek, 
             sciezka.closeSubpath();
             PrzygotujPedzel(p, true);
         }
-        p.drawPath(sciezka);
+        Rastruj([&] { p.drawPath(sciezka); });
     }
     p.setTransform(t_);
     ZglosZmiane();
@@ -500,12 +515,12 @@ void Plotno::PunktRysuj(double x, double y, long kolor)
     if (grubosc_ <= 1) {
         p.setPen(Qt::NoPen);
         p.setBrush(c);
-        p.drawRect(QRectF(std::floor(piksel.x()), std::floor(piksel.y()), 1, 1));
+        Rastruj([&] { p.drawRect(QRectF(std::floor(piksel.x()), std::floor(piksel.y()), 1, 1)); });
     } else {
         p.setPen(Qt::NoPen);
         p.setBrush(c);
         const double r = grubosc_ / 2.0;
-        p.drawEllipse(piksel, r, r);
+        Rastruj([&] { p.drawEllipse(piksel, r, r); });
     }
     p.setTransform(t_);
     biezaceX_ = x;
@@ -518,7 +533,7 @@ void Plotno::Wielokat(const QPolygonF& punkty, long kolor)
     QPainter& p = Malarz();
     PrzygotujPioro(p, kolor);
     PrzygotujPedzel(p, false);
-    p.drawPolygon(punkty);
+    Rastruj([&] { p.drawPolygon(punkty); });
     ZglosZmiane();
 }
 
@@ -527,7 +542,7 @@ void Plotno::RysujObraz(double x, double y, const QImage& obraz)
     QPainter& p = Malarz();
     const QPointF piksel = t_.map(QPointF(x, y));
     p.resetTransform();
-    p.drawImage(piksel, obraz);
+    Rastruj([&] { p.drawImage(piksel, obraz); });
     p.setTransform(t_);
     ZglosZmiane();
 }
@@ -596,7 +611,7 @@ void Plotno::PiszTekst(std::string_view tekst, bool dalej)
     if (!tekstPrzezroczysty_)
         p.fillRect(QRectF(poczatek, QSizeF(m.horizontalAdvance(napis), m.height())), KolorZWin(kolorTla_));
     p.setPen(KolorZWin(kolorPiora_));
-    p.drawText(QPointF(poczatek.x(), poczatek.y() + m.ascent()), napis);
+    Rastruj([&] { p.drawText(QPointF(poczatek.x(), poczatek.y() + m.ascent()), napis); });
     p.setTransform(t_);
     const QTransform odwrotna = t_.inverted();
     if (dalej) {

@@ -101,6 +101,10 @@ public:
     // The image on the screen (device pixels) and the kept image.
     const QImage& Obraz() const;
     const QImage& ObrazTrwaly() const;
+    // While set, the seconds spent inside the painter's drawing calls are
+    // added to it: what a drawing costs to rasterise, apart from the work
+    // around it. Null stops the count.
+    void LiczCzasRastraDo(double* sekundy) { czasRastra_ = sekundy; }
     // Saves the kept picture as a 24-bit .bmp; false when it cannot be written,
     // and then an older file of that name stays as it was.
     bool ZapiszBmp(const QString& sciezka) const;
@@ -223,6 +227,8 @@ private:
     QPainter& MalarzCelu() const;
     void ZakonczMalowanie() const;
     void RysujOdcinki() const;
+    template <class Rysowanie>
+    void Rastruj(Rysowanie&& rysuj) const;
     qreal Dpr() const;
     void PrzygotujPioro(QPainter& p, long kolor);
     void UstawPioro(QPainter& p, const QColor& barwa, int grubosc, StylLinii styl) const;
@@ -246,6 +252,7 @@ private:
     QImage obrazTla_;
     mutable std::unique_ptr<QPainter> malarz_;
     mutable QImage* celMalarza_ = nullptr;
+    double* czasRastra_ = nullptr;
     // The lines not drawn yet, in user units, and their colour; and the
     // widget's pixel ratio, which is dear to ask at every primitive.
     mutable std::vector<QLineF> odcinki_;
