@@ -22,8 +22,8 @@ double ZaokraglijProbke(double y)
 
 void SerieProbek::Oblicz(Waluta x)
 {
-    std::string wzor = WzorBiezacy;
     if (!wSeriach_) {
+        std::string wzor = WzorBiezacy;
         Nieokreslone = false;
         WartoscFunkcji(wzor, x);
         return;
@@ -35,6 +35,7 @@ void SerieProbek::Oblicz(Waluta x)
             x_[n++] = t.Wartosc();
         poczatek_ = x;
         i_ = 0;
+        std::string wzor = WzorBiezacy;
         ile_ = WartosciFunkcji(wzor,
                                {{x_.data(), n}, {wartosc_.data(), n}, {posredni_.data(), n}, {okreslona_.data(), n}});
     }
@@ -46,24 +47,6 @@ void SerieProbek::Oblicz(Waluta x)
         WynikTekst = "#";
     Nieokreslone = !okreslona_[i_];
     ++i_;
-}
-
-std::string TekstX(Waluta x)
-{
-    const std::int64_t u = x.Jednostki();
-    const std::uint64_t a = u < 0 ? static_cast<std::uint64_t>(-u) : static_cast<std::uint64_t>(u);
-    std::string t = std::to_string(a / Waluta::kSkala);
-    if (std::uint64_t ulamek = a % Waluta::kSkala) {
-        char cyfry[4];
-        for (int i = 3; i >= 0; --i, ulamek /= 10)
-            cyfry[i] = static_cast<char>('0' + ulamek % 10);
-        int dl = 4;
-        while (cyfry[dl - 1] == '0')
-            --dl;
-        t += SeparatorDziesietny.empty() ? "." : SeparatorDziesietny;
-        t.append(cyfry, dl);
-    }
-    return u < 0 ? "-" + t : t;
 }
 
 bool KrokZeSkali(double skala, double& krok, int& naJednostke)

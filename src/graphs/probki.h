@@ -1,11 +1,9 @@
 #pragma once
-// What a plot loop keeps of each sample: its value rounded to 8 decimals and
-// the text of its x. Both give what ZaokraglijParzyscie and FormatOgolny
-// give, without formatting a number at every sample (that formatting costs
-// more than evaluating the formula). And the main engine's results at the
-// samples of a stroke, evaluated a run at a time.
+// What a plot loop keeps of each sample: its value rounded to 8 decimals, as
+// ZaokraglijParzyscie gives it without formatting a number at every sample
+// (that formatting costs more than evaluating the formula). And the main
+// engine's results at the samples of a stroke, evaluated a run at a time.
 #include <array>
-#include <string>
 
 #include "engine/liczby.h"
 
@@ -15,7 +13,6 @@ double ZaokraglijProbke(double y);
 // The plotting step by the zoom (4 * SkalaUkladu) and the steps per unit;
 // false, both left alone, when the zoom has no entry.
 bool KrokZeSkali(double skala, double& krok, int& naJednostke);
-std::string TekstX(Waluta x);
 
 // The plot loop asks for each sample's x in turn; the results then stand in
 // Wynik, WynikPosredni, WynikTekst and Nieokreslone as the call of the

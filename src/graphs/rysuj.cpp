@@ -105,9 +105,17 @@ void Wykresy::cmdrysujf_Click()
     BladPokazany = false;
     if (o.pasek.Text2 && o.pasek.Text3) {
         QPalette p = o.pasek.Text2->palette();
-        p.setColor(QPalette::Text,
-                   s.EtykietaYWidoczna ? o.pasek.Text3->palette().color(QPalette::Text) : p.color(QPalette::Base));
-        o.pasek.Text2->setPalette(p);
+        const QBrush barwa(s.EtykietaYWidoczna ? o.pasek.Text3->palette().color(QPalette::Text)
+                                               : p.color(QPalette::Base));
+        // Set again, an unchanged palette still costs a resolve of all its
+        // roles at every draw.
+        const auto ustawiona = [&](QPalette::ColorGroup g) {
+            return p.isBrushSet(g, QPalette::Text) && p.brush(g, QPalette::Text) == barwa;
+        };
+        if (!ustawiona(QPalette::Active) || !ustawiona(QPalette::Inactive) || !ustawiona(QPalette::Disabled)) {
+            p.setBrush(QPalette::Text, barwa);
+            o.pasek.Text2->setPalette(p);
+        }
     }
     if (Widoczny(o.panelDefinicji.info_tekst[0]) && InStr(Napis(o.panelDefinicji.info_tekst[0]), "w stop") > 0)
         UstawNapis(o.panelDefinicji.info_tekst[0], "");

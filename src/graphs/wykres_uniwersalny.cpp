@@ -232,7 +232,7 @@ void WykresUniwersalny::Probkuj(bool rodzina)
         if (i <= kMaksPunktowWykresu) {
             PunktyWykresuX[i][0] = x.Wartosc();
             PunktyWykresuY[i][0] = v.value_or(0);
-            okno_.wykres->PunktyWykresuTekst[i - 1][0] = TekstX(x);
+            okno_.wykres->PunktyWykresuTekst[i - 1][0].UstawLiczbe(x.Wartosc());
             okno_.wykres->PunktyWykresuTekst[i - 1][1] = v ? WynikTekst.str() : std::string("#");
         }
     }

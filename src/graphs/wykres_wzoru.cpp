@@ -165,7 +165,7 @@ void Wykresy::PetlaWzoru(double krok)
             Wynik = ZaokraglijProbke(Wynik);
             const bool okreslony = !WynikTekst.Nieokreslony();
             if (n - 1 <= kMaksPunktowWykresu) {
-                wykres.PunktyWykresuTekst[n - 1][0] = TekstX(x);
+                wykres.PunktyWykresuTekst[n - 1][0].UstawLiczbe(x.Wartosc());
                 wykres.PunktyWykresuTekst[n - 1][1] = WynikTekst;
             }
             const bool granica = ProbkaNaLiscie(graniczne, x);

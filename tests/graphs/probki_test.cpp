@@ -1,4 +1,4 @@
-// The fast sample texts and rounding give what the number primitives give.
+// The fast rounding of the samples gives what the number primitive gives.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,18 +8,6 @@
 
 namespace narvoA {
 namespace {
-
-TEST(Probki, TekstXJakFormatOgolny)
-{
-    for (const char* sep : {",", "."}) {
-        SeparatorDziesietny = sep;
-        for (std::int64_t u = -2000000; u <= 2000000; u += 37)
-            ASSERT_EQ(TekstX(Waluta::ZJednostek(u)), FormatOgolny(Waluta::ZJednostek(u))) << u;
-        for (std::int64_t u : {0LL, 1LL, -1LL, 10LL, -40000LL, 123456789LL})
-            EXPECT_EQ(TekstX(Waluta::ZJednostek(u)), FormatOgolny(Waluta::ZJednostek(u))) << u;
-    }
-    SeparatorDziesietny = ",";
-}
 
 TEST(Probki, ZaokraglenieJakZaokraglijParzyscie)
 {
