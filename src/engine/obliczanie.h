@@ -32,7 +32,11 @@ public:
         wartosc_ = v;
         liczba_ = true;
     }
-    void clear() { *this = std::string(); }
+    void clear()
+    {
+        tekst_.clear();
+        liczba_ = false;
+    }
     const std::string& str() const;
     // The text is "#", told without formatting a value.
     bool Nieokreslony() const { return !liczba_ && tekst_ == "#"; }
