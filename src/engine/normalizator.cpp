@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
+#include <vector>
 
 #include "engine/liczby.h"
 #include "engine/normalizator_etapy.h"
@@ -280,7 +282,8 @@ bool EtapyWzoru(std::string& wzor)
     return true;
 }
 
-void Normalizuj(std::string& wzor)
+// True when the text took the one-character path.
+bool Normalizuj(std::string& wzor)
 {
     if (BiezaceOknoWzoru().Widoczne(PoleWzoru::Text3)) Zamien(wzor, Znaki(Znak::Negacja), "\\");
     if (BiezaceOknoWzoru().TrybZbiorow()) {
@@ -290,28 +293,86 @@ void Normalizuj(std::string& wzor)
     SlowaKluczowe(wzor);
     if (Odrzucony(wzor)) {
         wzor = "!";
-        return;
+        return false;
     }
     ZbiorJednymZnakiem(wzor);
-    if (wzor == "m" || wzor.size() > 1)
+    if (wzor == "m" || wzor.size() > 1) {
         EtapyWzoru(wzor);
-    else
-        JedenZnak(wzor);
+        return false;
+    }
+    JedenZnak(wzor);
+    return true;
 }
+
+// The last texts normalised outside set mode, with what normalising wrote
+// besides the text, so that a text met again in the same settings (the
+// domain analysis and the compiler see the same texts at every redraw) is
+// given back without running the stages. The key is everything the stages
+// read: the text, whether the y= box is shown, the form implications take
+// and the decimal separator. Never kept: set mode (it reads and writes the
+// formula boxes), random coefficients (each normalising draws new ones),
+// and a rejected text (its message is shown once per request).
+struct Normalizacja {
+    std::string tekst;
+    bool text3, rozwin;
+    std::string separator;
+    std::string wynik, opis, maska;
+    bool rozwinPo, jedenZnak;
+
+    bool Pasuje(const std::string& t, bool pole) const
+    {
+        return tekst == t && text3 == pole && rozwin == RozwinImplikacje && separator == SeparatorDziesietny;
+    }
+    void Przywroc(std::string& wzor) const
+    {
+        wzor = wynik;
+        WzorOpis = opis;
+        RozwinImplikacje = rozwinPo;
+        if (jedenZnak)
+            WynikRelacja = WynikRownosc = WynikSpojnik = false;
+        else
+            WzorMaska = maska;
+    }
+};
+
+// A draw normalises its formula, the domain's expressions and its
+// condition, and the helper formulas of its passes.
+constexpr size_t kNajwiecejNormalizacji = 32;
+std::vector<Normalizacja> normalizacje;
 
 }  // namespace
 
 void NormalizujWzor(std::string& wzor)
 {
+    const bool zapamietac = !BiezaceOknoWzoru().TrybZbiorow();
+    const bool text3 = BiezaceOknoWzoru().Widoczne(PoleWzoru::Text3);
+    if (zapamietac) {
+        const auto z = std::find_if(normalizacje.begin(), normalizacje.end(),
+                                    [&](const Normalizacja& n) { return n.Pasuje(wzor, text3); });
+        if (z != normalizacje.end()) {
+            z->Przywroc(wzor);
+            return;
+        }
+    }
+    Normalizacja n{wzor, text3, RozwinImplikacje, SeparatorDziesietny, {}, {}, {}, false, false};
+    const size_t losowe = UzyteLosowe.size();
     try {
-        Normalizuj(wzor);
+        n.jedenZnak = Normalizuj(wzor);
     } catch (const std::exception&) {
         // A bracket or bar without its pair, or a table bound: the caller
         // reports the bad formula.
         wzor = "!";
         WzorBiezacy.clear();
         WzorOpis.clear();
+        return;
     }
+    if (!zapamietac || wzor == "!" || UzyteLosowe.size() != losowe) return;
+    n.wynik = wzor;
+    n.opis = WzorOpis;
+    n.maska = WzorMaska;
+    n.rozwinPo = RozwinImplikacje;
+    if (normalizacje.size() >= kNajwiecejNormalizacji) normalizacje.erase(normalizacje.begin());
+    normalizacje.push_back(std::move(n));
 }
 
 }  // namespace narvoA

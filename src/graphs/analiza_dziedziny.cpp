@@ -145,6 +145,9 @@ void AnalizaDziedziny(OknoWykresow* o, std::string& wzor)
 
     const double h = KrokX <= 0.1 ? 0.1 : KrokX;
     const bool pierwiastek = InStr(WzorBiezacy, "sqr(") > 0;
+    // The sweep's steps in the fixed point, rounded once rather than at
+    // every step.
+    const Waluta krok(h), krokPoZmianie(pierwiastek ? 2 * h : h);
     const int pierwiastkiWyrazen = LiczbaPierwiastkow;
     int punktyPierwiastkow = 0, punktyGraniczne = 0;
     std::vector<double> wykluczone;  // in list order
@@ -203,9 +206,9 @@ void AnalizaDziedziny(OknoWykresow* o, std::string& wzor)
                     }
                 }
             }
-            WartoscX += Waluta(pierwiastek ? 2 * h : h);
+            WartoscX += krokPoZmianie;
         }
-        WartoscX += Waluta(h);
+        WartoscX += krok;
     }
 
     WykluczoneX.assign(1, 0);

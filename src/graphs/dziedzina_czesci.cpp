@@ -41,7 +41,8 @@ bool CzesciNachodza(const std::string& suma)
     const double krok = 5 * KrokX * MnoznikZakresu;
     if (krok <= 0) return false;
     Wzor test(suma);
-    for (Waluta x = DziedzinaRysowania.Lewy; x <= Waluta(DziedzinaRysowania.Prawy); x += Waluta(krok)) {
+    const Waluta prawy(DziedzinaRysowania.Prawy), skok(krok);
+    for (Waluta x = DziedzinaRysowania.Lewy; x <= prawy; x += skok) {
         const std::optional<double> v = test.Wartosc(x);
         if (test.Zly() || WzorBiezacy == "!") return false;
         if (v && *v >= 1) return true;

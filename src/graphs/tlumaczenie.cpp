@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "common/rodzaje.h"
 #include "common/stan_rysunku.h"
@@ -47,16 +48,23 @@ void AnalizujKopie(OknoWykresow& o)
     RozwinImplikacje = false;
 }
 
-// The sum of the positions of the texts in the definition lines 0..2.
-int SumaPozycji(OknoWykresow& o, std::initializer_list<const char*> teksty)
+// The texts of the definition lines 0..2 that exist, read once for the
+// searches below.
+std::vector<std::string> LinieDefinicji(OknoWykresow& o)
+{
+    std::vector<std::string> linie;
+    for (int i = 0; i <= 2; ++i)
+        if (o.panelDefinicji.info_tekst[i]) linie.push_back(Napis(o.panelDefinicji.info_tekst[i]));
+    return linie;
+}
+
+// The sum of the positions of the texts in the definition lines.
+int SumaPozycji(const std::vector<std::string>& linie, std::initializer_list<const char*> teksty)
 {
     int suma = 0;
-    for (int i = 0; i <= 2; ++i) {
-        if (!o.panelDefinicji.info_tekst[i]) continue;
-        const std::string linia = Napis(o.panelDefinicji.info_tekst[i]);
+    for (const std::string& linia : linie)
         for (const char* t : teksty)
             suma += InStr(linia, t);
-    }
     return suma;
 }
 
@@ -140,10 +148,11 @@ bool Wykresy::Tlumacz(double krok)
                 if (InStr(WzorBiezacy, rownowaznosc) == 0 && InStr(WzorBiezacy, "to") == 0) UstalWzor();
             }
             SlowaLogiczne(WzorBiezacy);
-            const int prawdy = SumaPozycji(o, {"(tak", "(pra", "(nie)", "(nieprawda)", "(1)", "(0)", "(fa\xB3", "(no",
-                                               "(true", "(false"});
-            const int zbiory = SumaPozycji(o, {"{", "R", "N", "Z"});
-            if (prawdy != 0 || (SumaPozycji(o, {"="}) > 0 && prawdy == 0 && zbiory == 0))
+            const std::vector<std::string> linie = LinieDefinicji(o);
+            const int prawdy = SumaPozycji(linie, {"(tak", "(pra", "(nie)", "(nieprawda)", "(1)", "(0)", "(fa\xB3",
+                                                   "(no", "(true", "(false"});
+            const int zbiory = SumaPozycji(linie, {"{", "R", "N", "Z"});
+            if (prawdy != 0 || (SumaPozycji(linie, {"="}) > 0 && prawdy == 0 && zbiory == 0))
                 DefinicjeIZlozenie(prawdy != 0);
         }
         PrzebiegWyswietlania2(WzorBiezacy);
