@@ -15,6 +15,7 @@
 #include "mainwindow/panels/tworzenie.h"
 #include "okno_lekcji.h"
 #include "platform/napisy.h"
+#include "tekst_w_polu.h"
 
 namespace narvoA {
 namespace {
@@ -190,6 +191,66 @@ TEST_F(Cwiczenia, RamkiCwiczenNieZaslaniajaStrzalek)
             << "law 7's box " << i << " inside its one-row frame";
     EXPECT_GE(Gora(okno->obliczenia[7]), Gora(okno->Text1[3]) + Wys(okno->Text1[3])) << "below law 5's lower b";
     EXPECT_GE(Gora(okno->obliczenia[8]), Gora(okno->Text4) + Wys(okno->Text4)) << "below law 6's zero question";
+}
+
+TEST_F(Cwiczenia, WierszeCwiczenMieszczaZadaniaIRozwiazania)
+{
+    // The program's faces, and a main window 1220 pixels wide, as on a
+    // 1280 × 960 screen.
+    const CzcionkiProgramu czcionki;
+    delete okno.data();
+    SzerokoscOkna = 18300;
+    WysokoscOkna = 13800;
+    okno = new wlasnosci();
+    okno->Zaladuj();
+    okno->show();
+    QApplication::processEvents();
+    const int znaki[5] = {1, 19, 8, 56, 26};
+    for (int prawo = 0; prawo <= 4; ++prawo)
+        for (int litery = 0; litery < 2; ++litery) {
+            okno->wybor[prawo]->setChecked(true);
+            okno->zastosowanie[litery]->setChecked(true);
+            Wpisz(okno->znak[znaki[prawo]], "=");
+            okno->CWICZENIA->setChecked(true);
+            okno->komputer->setChecked(true);
+            QGroupBox* ramka = okno->obliczenia[prawo];
+            EXPECT_LE(Lewo(ramka) + Szer(ramka), Szer(okno->frame1[prawo]))
+                << "law " << prawo << (litery ? " letters" : " numbers") << ": the row inside the law's frame";
+            for (int poziom = 1; poziom <= 3; ++poziom) {
+                okno->trud[poziom - 1]->setChecked(true);
+                for (int n = 0; n < 150; ++n) {
+                    okno->klawisz->click();
+                    for (QLineEdit* p : okno->Text3) {
+                        if (!p || p->parentWidget() != ramka || !p->isVisibleTo(ramka)) continue;
+                        ASSERT_TRUE(TekstSieMiesci(p))
+                            << "law " << prawo << (litery ? " letters" : " numbers") << " level " << poziom << ": \""
+                            << Napis(p) << "\" in " << p->objectName().toStdString();
+                    }
+                }
+            }
+        }
+}
+
+TEST_F(Cwiczenia, PokazKropekBezPoziomu)
+{
+    // Laws whose exercises show the level, and how each is reached.
+    struct Od {
+        const char* nazwa;
+        int prawo;
+    };
+    okno->wybor[7]->setChecked(true);
+    okno->wybor[3]->setChecked(true);
+    EXPECT_FALSE(okno->Frame2->isVisible()) << "law 3's question is open";
+    for (const Od& od : {Od{"law 3 answered", 3}, Od{"law 7", 7}, Od{"law 8", 8}})
+        for (int prawo : {5, 6}) {
+            SCOPED_TRACE(std::string(od.nazwa) + " to law " + std::to_string(prawo));
+            okno->wybor[od.prawo]->setChecked(true);
+            if (od.prawo == 3 && Napis(okno->znak[56]) != "=") Wpisz(okno->znak[56], "=");
+            ASSERT_TRUE(okno->Frame2->isVisible());
+            okno->wybor[prawo]->setChecked(true);
+            EXPECT_TRUE((prawo == 5 ? okno->zegar : okno->zegar2)->isActive()) << "the dots run";
+            EXPECT_FALSE(okno->Frame2->isVisible());
+        }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "lessons/wlasnosci/wlasnosci.h"
 #include "mainwindow/panels/tworzenie.h"
 #include "okno_lekcji.h"
+#include "tekst_w_polu.h"
 
 namespace narvoA {
 namespace {
@@ -138,6 +139,45 @@ TEST_F(Wlasnosci, PytanieZeraZDwomaZerami)
     Wpisz(okno->Text1[10], "7");
     Enter(okno->Text1[10]);
     EXPECT_EQ(Napis(okno->Text4), "Niestety, ale 7 \x95 0 <> 5");
+}
+
+TEST_F(Wlasnosci, PytanieZeraMiesciPodpowiedzIWerdykt)
+{
+    const CzcionkiProgramu czcionki;
+    okno->wybor[6]->setChecked(true);
+    EXPECT_TRUE(TekstSieMiesci(okno->Text4)) << Napis(okno->Text4);
+    UstawNapis(okno->Text1[8], "99999");
+    UstawNapis(okno->Text1[10], "");
+    Wpisz(okno->Text1[10], "99999");
+    Enter(okno->Text1[10]);
+    ASSERT_EQ(Napis(okno->Text4), "Niestety, ale 99999 \x95 0 <> 99999") << "the longest verdict";
+    EXPECT_TRUE(TekstSieMiesci(okno->Text4));
+}
+
+TEST_F(Wlasnosci, StrzalkiPonizejWierszaPytania)
+{
+    // The question rows are centred in the frame: a narrow and a wide window.
+    for (double szerokosc : {9600.0, 18300.0}) {
+        delete okno.data();
+        SzerokoscOkna = szerokosc;
+        okno = new wlasnosci();
+        okno->Zaladuj();
+        okno->show();
+        QApplication::processEvents();
+        ASSERT_NEAR(Szer(okno->frame1[5]), szerokosc * 2 / 3 - 3800, 30);
+        const struct {
+            int prawo;
+            std::vector<int> wiersz;
+            std::vector<QWidget*> strzalki;
+        } prawa[] = {{5, {35, 34, 33, 36, 37}, {okno->Text1[1], okno->Text2[0], okno->Text1[0], okno->Text1[2]}},
+                     {6, {40, 41, 42, 39, 38}, {okno->Text1[5], okno->Text2[2], okno->Text1[9], okno->Text2[5]}}};
+        for (const auto& p : prawa)
+            for (int i : p.wiersz)
+                for (QWidget* s : p.strzalki)
+                    EXPECT_FALSE(okno->znak[i]->geometry().intersects(s->geometry()))
+                        << "law " << p.prawo << ": " << s->objectName().toStdString() << " over znak(" << i
+                        << ") in a window " << szerokosc << " twips wide";
+    }
 }
 
 TEST_F(Wlasnosci, Prawo9PrzeslankaPoOdpowiedzi)

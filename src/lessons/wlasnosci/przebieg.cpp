@@ -125,6 +125,8 @@ void wlasnosci::PokazPokaz(int prawo)
             suwaki[prawo]->setFocus();
         }
     } else if (prawo == 5 || prawo == 6) {
+        // The dots have no level, as the pictures of laws 0 to 4 have none.
+        Frame2->hide();
         StartKropek(prawo);
     } else if (prawo == 8) {
         Text3[25]->setVisible(!trud[0]->isChecked());

@@ -391,8 +391,11 @@ void wlasnosci::UtworzStrzalki()
 {
     QWidget* f5 = frame1[5];
     QWidget* f6 = frame1[6];
+    // Law 5's picture sits as low as law 6's: at its design places the
+    // upper b lies over the question row.
+    constexpr double n5 = 500;
     Image1 = new Rysowany(f5, "Image1", 0, RysujStrzalki);
-    Umiesc(Image1, 420, 1365, 4185, 2370);
+    Umiesc(Image1, 420, 1365 + n5, 4185, 2370);
     Image0[0] = new Rysowany(f6, "Image0", 0, RysujStrzalki);
     Umiesc(Image0[0], 420, 1890, 4185, 2370);
     Image0[1] = new Rysowany(f6, "Image0", 1, RysujStrzalki);
@@ -405,10 +408,10 @@ void wlasnosci::UtworzStrzalki()
         int dlugosc;
     };
     const Pole pola[12] = {
-        {f5, 315, 2295, 780, "a", 2},  {f5, 2310, 975, 570, "b", 2},  {f5, 3990, 2295, 780, "c", 4},
-        {f5, 2310, 3660, 570, "b", 2}, {f6, 420, 2725, 780, "a", 5},  {f6, 2310, 1475, 570, "b", 2},
-        {f6, 3990, 2780, 780, "c", 5}, {f6, 2310, 4160, 570, "b", 2}, {f6, 5040, 2780, 780, "5", 5},
-        {f6, 6900, 1475, 570, "0", 2}, {f6, 8715, 2780, 780, "?", 5}, {f6, 6900, 4160, 570, "0", 2},
+        {f5, 315, 2295 + n5, 780, "a", 2},  {f5, 2310, 975 + n5, 570, "b", 2}, {f5, 3990, 2295 + n5, 780, "c", 4},
+        {f5, 2310, 3660 + n5, 570, "b", 2}, {f6, 420, 2725, 780, "a", 5},      {f6, 2310, 1475, 570, "b", 2},
+        {f6, 3990, 2780, 780, "c", 5},      {f6, 2310, 4160, 570, "b", 2},     {f6, 5040, 2780, 780, "5", 5},
+        {f6, 6900, 1475, 570, "0", 2},      {f6, 8715, 2780, 780, "?", 5},     {f6, 6900, 4160, 570, "0", 2},
     };
     for (int i = 0; i < 12; ++i) {
         const Pole& d = pola[i];
@@ -427,8 +430,8 @@ void wlasnosci::UtworzStrzalki()
         double l, t;
         const char* tekst;
     };
-    const Operator operatory[6] = {{f5, 1995, 1050, "+"}, {f5, 1995, 3675, "-"}, {f6, 1920, 1580, "*"},
-                                   {f6, 1995, 4175, ":"}, {f6, 6550, 4200, "*"}, {f6, 6550, 1490, ":"}};
+    const Operator operatory[6] = {{f5, 1995, 1050 + n5, "+"}, {f5, 1995, 3675 + n5, "-"}, {f6, 1920, 1580, "*"},
+                                   {f6, 1995, 4175, ":"},      {f6, 6550, 4200, "*"},      {f6, 6550, 1490, ":"}};
     for (int i = 0; i < 6; ++i) {
         QLineEdit* p = Nowe::Pole(operatory[i].ramka, "Text2", i, operatory[i].l, operatory[i].t, 300, 405,
                                   operatory[i].tekst);
@@ -439,14 +442,17 @@ void wlasnosci::UtworzStrzalki()
         TloPola(p, kTlo, kTekstPrawa);
         Text2[i] = p;
     }
-    Text4 = Nowe::Pole(f6, "Text4", -1, 5670, 4820, 3100, 360, "Co by tu wpisa\xE6 w miejsce znaku ?");
+    // Wider to the left than its design size, so that the prompt and the
+    // longest verdict fit in the formula face we draw it with.
+    Text4 = Nowe::Pole(f6, "Text4", -1, 5320, 4820, 3450, 360, "Co by tu wpisa\xE6 w miejsce znaku ?");
     Text4->setReadOnly(true);
     Text4->setFont(CzcionkaLekcji("Arial", 8.25, true));
     TloPola(Text4, 0xFFFFFF, kTekst);
 
     // Dots 0..26 run along the upper arc, 27..52 back along the lower one.
-    const Luk luki[2][2] = {{{735, 2040, 4095, 1890, 1500}, {4245, 2925, 900, 3075, 3465}},
-                            {{750, 2540, 4110, 2405, 1990}, {4260, 3440, 885, 3575, 3968}}};
+    const Luk luki[2][2] = {
+        {{735, 2040 + n5, 4095, 1890 + n5, 1500 + n5}, {4245, 2925 + n5, 900, 3075 + n5, 3465 + n5}},
+        {{750, 2540, 4110, 2405, 1990}, {4260, 3440, 885, 3575, 3968}}};
     for (int prawo = 0; prawo < 2; ++prawo)
         for (int i = 0; i < 53; ++i) {
             const bool gorny = i < 27;
@@ -487,6 +493,9 @@ void wlasnosci::UtworzCwiczenia()
     for (int j = 0; j < 5; ++j)
         for (int k = 0; k < 4; ++k) {
             pole(wiersze[j][k], j, 120 + 1600 * k, 360, 1400);
+            // The lines of a row are long: a smaller face keeps the row
+            // within the law's frame.
+            Text3[wiersze[j][k]]->setFont(CzcionkaLekcji(kCzcionkaGothic, 9, true));
             if (k < 3) {
                 const int z = rowne[j][k];
                 znaczek[z] = Nowe::Etykieta(obliczenia[j], "znaczek", z, 120 + 1600 * k + 1400, 360, 200, 405, "=");

@@ -67,6 +67,15 @@ constexpr WierszCwiczen kWiersze[5] = {{{0, 1, 2, 3}, {2, 5, 0}},
                                        {{15, 14, 13, 12}, {11, 10, 9}},
                                        {{19, 18, 17, 16}, {14, 13, 12}}};
 
+// The widths of those boxes in twips, in numbers and in letters (three
+// boxes), fitted to the longest task and worked lines of every level in
+// the boxes' face.
+constexpr double kSzerokosciPol[5][2][4] = {{{1575, 1875, 975, 900}, {2100, 2475, 1200, 0}},
+                                            {{1875, 1350, 1350, 900}, {1950, 1500, 900, 0}},
+                                            {{1575, 1575, 975, 900}, {2025, 2175, 1050, 0}},
+                                            {{1950, 1725, 900, 900}, {1425, 1275, 900, 0}},
+                                            {{900, 1425, 1275, 900}, {1800, 2475, 2175, 0}}};
+
 // The answer boxes each law empties when it is chosen.
 struct Zakres {
     int od, doo;
@@ -276,6 +285,9 @@ void wlasnosci::KrokiPrawa(int prawo)
             klawisz->setFocus();
             Frame2->show();
         } else {
+            // The level comes with the answer; another law's exercises
+            // may have left it on show.
+            Frame2->hide();
             ZaznaczZnak(znak[56]);
         }
         UstawRamkeCwiczen(3);
@@ -321,12 +333,22 @@ void wlasnosci::UstawRamkeCwiczen(int prawo)
     const bool liczby = zastosowanie[0]->isChecked();
     Text3[w.pola[3]]->setVisible(liczby);
     znaczek[w.rowne[2]]->setVisible(liczby);
-    double szer = 0;
     const int pol = liczby ? 4 : 3;
-    for (int k = 0; k < pol; ++k)
-        szer += Szer(Text3[w.pola[k]]);
-    for (int k = 0; k < pol - 1; ++k)
-        szer += Szer(znaczek[w.rowne[k]]);
+    // The boxes edge to edge with the "=" between, each as wide as the
+    // longest line the law's tasks write into it in this mode.
+    double lewy = 120, szer = 0;
+    for (int k = 0; k < pol; ++k) {
+        QLineEdit* pole = Text3[w.pola[k]];
+        UstawLewo(pole, lewy);
+        UstawSzer(pole, kSzerokosciPol[prawo][liczby ? 0 : 1][k]);
+        lewy += Szer(pole);
+        szer += Szer(pole);
+        if (k == pol - 1) break;
+        QLabel* rowne = znaczek[w.rowne[k]];
+        UstawLewo(rowne, lewy);
+        lewy += Szer(rowne);
+        szer += Szer(rowne);
+    }
     UstawSzer(obliczenia[prawo], szer + (liczby ? 780 : 550));
 }
 

@@ -1,0 +1,41 @@
+#pragma once
+// Whether a line box shows its whole text without scrolling it: the text's
+// width in the box's face against the room the box's frame, text margins
+// and the line edit's own margin leave (the caret takes one pixel more).
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include "platform/czcionki.h"
+
+namespace narvoA {
+
+// The faces the program registers at start-up, while this lives.
+struct CzcionkiProgramu {
+    CzcionkiProgramu() { ZarejestrujCzcionki(); }
+    ~CzcionkiProgramu() { ZwolnijCzcionki(); }
+    CzcionkiProgramu(const CzcionkiProgramu&) = delete;
+    CzcionkiProgramu& operator=(const CzcionkiProgramu&) = delete;
+};
+
+inline int MiejsceNaTekst(const QLineEdit* p)
+{
+    QStyleOptionFrame opcje;
+    opcje.initFrom(p);
+    opcje.rect = p->rect();
+    opcje.lineWidth = p->hasFrame() ? p->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcje, p) : 0;
+    opcje.midLineWidth = 0;
+    opcje.state |= QStyle::State_Sunken;
+    const QRect wnetrze =
+        p->style()->subElementRect(QStyle::SE_LineEditContents, &opcje, p).marginsRemoved(p->textMargins());
+    constexpr int kMarginesPola = 2;
+    return wnetrze.width() - 2 * kMarginesPola - 1;
+}
+
+inline bool TekstSieMiesci(const QLineEdit* p)
+{
+    return QFontMetrics(p->font()).horizontalAdvance(p->text()) <= MiejsceNaTekst(p);
+}
+
+}  // namespace narvoA
