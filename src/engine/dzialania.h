@@ -5,6 +5,7 @@
 // only in how they find the next step.
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "engine/kompilator.h"
@@ -174,12 +175,13 @@ constexpr bool WywolujeBiblioteke(int n)
     if (bezWywolan && WywolujeBiblioteke(n)) return Skutek::Wolno;
     switch (n) {
     case dzialanie::Potega:
-        if (x == 0 && y <= 0) return Skutek::Nieokreslone;
-        // Small whole exponents multiply, as a pupil would.
+        // Small whole exponents multiply, as a pupil would; 0 to them is 0.
         if (y == 2)
             wynik = x * x;
         else if (y == 3)
             wynik = x * x * x;
+        else if (x == 0 && y <= 0)
+            return Skutek::Nieokreslone;
         else if (bezWywolan)
             return Skutek::Wolno;
         else
@@ -188,8 +190,12 @@ constexpr bool WywolujeBiblioteke(int n)
         break;
     case dzialanie::Iloraz:
         wynik = x / y;
-        if ((y == 0 || !std::isfinite(wynik)) && !blad(1E13)) return Skutek::Nieokreslone;
-        if (rozmiar(1E14)) return Skutek::NieokresloneRozmiar;
+        // A zero divisor gives an infinity or a NaN, which the size test
+        // finds too: one test on the quotient lets every sound one through.
+        if (!(std::fabs(wynik) <= (glowny ? 1E14 : std::numeric_limits<double>::max()))) {
+            if (!std::isfinite(wynik) && !blad(1E13)) return Skutek::Nieokreslone;
+            if (rozmiar(1E14)) return Skutek::NieokresloneRozmiar;
+        }
         return OdczytZeZnakiem(modul, posredni, wynik, cien, zapiszCien);
     case dzialanie::Iloczyn:
         wynik = x * y;
