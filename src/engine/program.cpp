@@ -384,7 +384,7 @@ template <bool Glowny, bool Lagodny>
 template <bool Glowny>
 [[gnu::always_inline]] inline bool UruchomSilnik(const ProgramWzoru& p, const Silnik& s, double x0)
 {
-    const double poprzedni = p.kroki.size() > 1 ? x0 : s.wartosci[p.start];
+    const double poprzedni = p.kroki.front().kod != KrokProgramu::kKoniec ? x0 : s.wartosci[p.start];
     return TrybLagodny(Glowny) ? Start<Glowny, true>(p, s, poprzedni) : Start<Glowny, false>(p, s, poprzedni);
 }
 
@@ -409,7 +409,10 @@ namespace {
 // The program last run by each engine is still the stored string's while the
 // version and the slot count agree (a program decoded anew has version 0, and
 // the slot count of a program found here was checked when it was found).
-const ProgramWzoru* ostatni[2] = {nullptr, nullptr};
+// Before the first program they point at one of version 0, which no stored
+// string has, so that the cached call tests no pointer.
+const ProgramWzoru zaden;
+const ProgramWzoru* ostatni[2] = {&zaden, &zaden};
 
 [[gnu::noinline]] const ProgramWzoru* Znajdz(const SkompilowanyWzor& skompilowany, int zapis, bool glowny)
 {
@@ -422,7 +425,7 @@ const ProgramWzoru* ostatni[2] = {nullptr, nullptr};
 
 bool Aktualny(const ProgramWzoru* p, const SkompilowanyWzor& skompilowany, int zapis)
 {
-    return p && p->wersja == skompilowany.Wersja() && p->start == zapis;
+    return p->wersja == skompilowany.Wersja() && p->start == zapis;
 }
 
 template <bool Glowny>
