@@ -146,6 +146,14 @@ inline Skutek OdczytZeZnakiem(bool modul, double& posredni, double wynik, double
     return Skutek::Wartosc;
 }
 
+// A quotient that needs no further test: finite and, in the main engine,
+// within its size limit. A zero divisor gives an infinity or a NaN, so this
+// one test lets every sound quotient through.
+inline bool IlorazWGranicach(double wynik, bool glowny)
+{
+    return std::fabs(wynik) <= (glowny ? 1E14 : std::numeric_limits<double>::max());
+}
+
 // The functions whose every step calls the library.
 constexpr bool WywolujeBiblioteke(int n)
 {
@@ -190,11 +198,12 @@ constexpr bool WywolujeBiblioteke(int n)
         break;
     case dzialanie::Iloraz:
         wynik = x / y;
-        // A zero divisor gives an infinity or a NaN, which the size test
-        // finds too: one test on the quotient lets every sound one through.
-        if (!(std::fabs(wynik) <= (glowny ? 1E14 : std::numeric_limits<double>::max()))) {
-            if (!std::isfinite(wynik) && !blad(1E13)) return Skutek::Nieokreslone;
-            if (rozmiar(1E14)) return Skutek::NieokresloneRozmiar;
+        // The substitute is written out: the helper in this cold block
+        // would cost every quick run a stack frame.
+        if (!IlorazWGranicach(wynik, glowny)) [[unlikely]] {
+            if (std::isfinite(wynik)) return Skutek::NieokresloneRozmiar;
+            if (!lagodny) return Skutek::Nieokreslone;
+            wynik = glowny ? 1E13 : 0.0;
         }
         return OdczytZeZnakiem(modul, posredni, wynik, cien, zapiszCien);
     case dzialanie::Iloczyn:
