@@ -9,6 +9,8 @@
 // them.
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cmath>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -116,6 +118,55 @@ void KolumnaDzialania(const double* a, const double* b, double* wynik, Znaczniki
     }
 }
 
+// A power with an exponent that is not a constant 2 or 3. Mostly no sample
+// is a case in which Wykonaj does not call the library (the exponents 2 and
+// 3, 0 to a power that is not positive): then the calls run alone in a loop
+// of their own and the test of their values, as Wykonaj makes it, in a
+// vector loop; otherwise the step runs as any other.
+template <bool Glowny>
+void KolumnaPotegi(const double* a, const double* b, double* wynik, Znaczniki* zle, size_t n)
+{
+    // Two vector loops: the mark of each sample, then their bits together.
+    std::array<Znaczniki, kBlok> inny;
+    for (size_t i = 0; i < n; ++i) {
+        const double x = a[i], y = b[i];
+        const bool mnozenie = y == 2 || y == 3;
+        const double zero = x == 0 && y <= 0 ? 1.0 : 0.0;
+        inny[i] = mnozenie ? 1.0 : zero;
+    }
+    std::uint64_t inne = 0;
+    for (size_t i = 0; i < n; ++i)
+        inne |= std::bit_cast<std::uint64_t>(inny[i]);
+    if (inne != 0) return KolumnaDzialania<Glowny, dzialanie::Potega>(a, b, wynik, zle, n);
+    for (size_t i = 0; i < n; ++i)
+        wynik[i] = std::pow(a[i], b[i]);
+    for (size_t i = 0; i < n; ++i) {
+        const Znaczniki z = zle[i];
+        zle[i] = z + (std::isfinite(wynik[i]) ? 0 : 1);
+    }
+}
+
+// A quotient by a constant power of two whose reciprocal is a normal number:
+// the product by the reciprocal is the same number, as both round the same
+// exact value, at a fraction of the division's cost.
+template <bool Glowny>
+void KolumnaIlorazuPrzezPotegeDwojki(const double* a, const double* b, double* wynik, Znaczniki* zle, size_t n)
+{
+    const double odwrotnosc = 1.0 / b[0];
+    for (size_t i = 0; i < n; ++i) {
+        const double w = a[i] * odwrotnosc;
+        const Znaczniki z = zle[i];
+        wynik[i] = w;
+        zle[i] = z + (IlorazWGranicach(w, Glowny) ? 0 : 1);
+    }
+}
+
+bool OdwrotnoscDokladna(double v)
+{
+    int wykladnik = 0;
+    return std::isnormal(v) && std::fabs(std::frexp(v, &wykladnik)) == 0.5 && std::isnormal(1.0 / v);
+}
+
 template <bool Glowny, size_t... N>
 constexpr std::array<Kolumna, sizeof...(N)> Kolumny(std::index_sequence<N...>)
 {
@@ -124,11 +175,15 @@ constexpr std::array<Kolumna, sizeof...(N)> Kolumny(std::index_sequence<N...>)
 template <bool Glowny>
 constexpr auto kKolumny = Kolumny<Glowny>(std::make_index_sequence<dzialanie::Rownowaznosc + 1>());
 
+// The column of a step of operation n; `prawy` is its right operand when
+// that is a constant, otherwise 0.
 template <bool Glowny>
-Kolumna KolumnaKroku(int n, double wykladnik)
+Kolumna KolumnaKroku(int n, double prawy)
 {
-    if (n == dzialanie::Potega && wykladnik == 2) return &KolumnaDzialania<Glowny, dzialanie::Potega, 2>;
-    if (n == dzialanie::Potega && wykladnik == 3) return &KolumnaDzialania<Glowny, dzialanie::Potega, 3>;
+    if (n == dzialanie::Potega && prawy == 2) return &KolumnaDzialania<Glowny, dzialanie::Potega, 2>;
+    if (n == dzialanie::Potega && prawy == 3) return &KolumnaDzialania<Glowny, dzialanie::Potega, 3>;
+    if (n == dzialanie::Potega) return &KolumnaPotegi<Glowny>;
+    if (n == dzialanie::Iloraz && OdwrotnoscDokladna(prawy)) return &KolumnaIlorazuPrzezPotegeDwojki<Glowny>;
     return kKolumny<Glowny>[static_cast<size_t>(n)];
 }
 
@@ -173,8 +228,12 @@ public:
         // Until a sample is run again, the table and the results still stand
         // as the call before this block left them.
         size_t zapisany = 0;  // samples up to here are in the table
+        // Mostly no sample of a block is marked, which one vector loop tells.
+        std::uint64_t znaczniki = 0;
+        for (size_t i = 0; i < m; ++i)
+            znaczniki |= std::bit_cast<std::uint64_t>(zle_[i]);
         for (size_t i = 0; i < m;) {
-            size_t j = i;
+            size_t j = znaczniki == 0 ? m : i;
             while (j < m && zle_[j] == 0)
                 ++j;
             std::copy(wartosc + i, wartosc + j, wyWartosc + i);
