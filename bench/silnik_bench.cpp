@@ -4,7 +4,8 @@
 // summary at the end gives the engine's time per value as a ratio to
 // muParser's, measured in turns: main/mu and twin/mu for the cached call one
 // x at a time, batch/mu for the main engine's many-x entry over a run of
-// 2,001 samples.
+// 2,001 samples, and nat/mu for native C++ over the same run, the floor that
+// a formula whose time is in a library call (sin, pow) cannot go below.
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
@@ -82,7 +83,7 @@ const std::vector<double>& PunktySerii()
 constexpr double kY0 = 1.5;
 
 struct Stosunki {
-    double glowny = 0, blizniaczy = 0, seria = 0;
+    double glowny = 0, blizniaczy = 0, seria = 0, natywnaSeria = 0;
 };
 
 // Ratios to muParser measured in turns, by formula.
@@ -207,7 +208,7 @@ void Naprzemiennie(benchmark::State& s, const Wzor& w)
     std::vector<double> wartosci(serie.size()), posrednie(serie.size());
     const std::unique_ptr<bool[]> okreslone(new bool[serie.size()]);
     const Probki probki{serie, wartosci, posrednie, {okreslone.get(), serie.size()}};
-    std::vector<double> glowny, blizniaczy, seria;
+    std::vector<double> glowny, blizniaczy, seria, natywnaSeria;
     const auto stosunek = [](Zegar::duration a, Zegar::duration b) {
         return static_cast<double>(a.count()) / static_cast<double>(b.count());
     };
@@ -236,15 +237,20 @@ void Naprzemiennie(benchmark::State& s, const Wzor& w)
             benchmark::DoNotOptimize(p.Eval());
         }
         const auto t5 = Zegar::now();
+        for (const double px : serie)
+            benchmark::DoNotOptimize(w.natywnie(px, kY0));
+        const auto t6 = Zegar::now();
         glowny.push_back(stosunek(t1 - t0, t3 - t2));
         blizniaczy.push_back(stosunek(t2 - t1, t3 - t2));
         seria.push_back(stosunek(t4 - t3, t5 - t4));
+        natywnaSeria.push_back(stosunek(t6 - t5, t5 - t4));
     }
     Stosunki& r = stosunki[w.nazwa];
-    r = {Mediana(glowny), Mediana(blizniaczy), Mediana(seria)};
+    r = {Mediana(glowny), Mediana(blizniaczy), Mediana(seria), Mediana(natywnaSeria)};
     s.counters["main/mu"] = r.glowny;
     s.counters["twin/mu"] = r.blizniaczy;
     s.counters["batch/mu"] = r.seria;
+    s.counters["nat/mu"] = r.natywnaSeria;
 }
 
 // Collects the time per item of every run and prints the ratios at the end.
@@ -261,15 +267,15 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        std::printf("\n%-22s %8s %8s %8s %8s %7s %7s %8s | %9s %9s %7s\n", "formula (ns/value)", "main", "twin",
-                    "muParser", "native", "main/mu", "twin/mu", "batch/mu", "compile", "mu parse", "ratio");
-        std::printf("%-22s %8s %8s %8s %8s %24s | %9s %9s %7s\n", "", "", "", "", "", "(in turns)", "(ns)", "(ns)", "");
+        std::printf("\n%-22s %8s %8s %8s %8s %7s %7s %8s %7s | %9s %9s %7s\n", "formula (ns/value)", "main", "twin",
+                    "muParser", "native", "main/mu", "twin/mu", "batch/mu", "nat/mu", "compile", "mu parse", "ratio");
+        std::printf("%-22s %8s %8s %8s %8s %32s | %9s %9s %7s\n", "", "", "", "", "", "(in turns)", "(ns)", "(ns)", "");
         for (size_t i = 0; i < Wzory().size(); ++i) {
             const auto t = [&](const char* rodzaj) { return ns_[std::string(rodzaj) + "/" + std::to_string(i)]; };
             const Stosunki& r = stosunki[Wzory()[i].nazwa];
-            std::printf("%-22s %8.1f %8.1f %8.1f %8.1f %7.2f %7.2f %8.2f | %9.0f %9.0f %7.2f\n", Wzory()[i].nazwa,
-                        t("main"), t("twin"), t("muParser"), t("native"), r.glowny, r.blizniaczy, r.seria, t("compile"),
-                        t("muParserParse"), t("compile") / t("muParserParse"));
+            std::printf("%-22s %8.1f %8.1f %8.1f %8.1f %7.2f %7.2f %8.2f %7.2f | %9.0f %9.0f %7.2f\n", Wzory()[i].nazwa,
+                        t("main"), t("twin"), t("muParser"), t("native"), r.glowny, r.blizniaczy, r.seria,
+                        r.natywnaSeria, t("compile"), t("muParserParse"), t("compile") / t("muParserParse"));
         }
     }
 
