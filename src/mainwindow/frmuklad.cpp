@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFont>
 #include <QFrame>
 #include <QGroupBox>
 #include <QScrollBar>
@@ -264,7 +265,13 @@ void frmuklad::NapisyStale()
     const std::string nieskonczonosc(1, static_cast<char>(Znak::Nieskonczonosc));
     UstawNapis(boczny.granica_minus, granica + "-" + nieskonczonosc);
     UstawNapis(boczny.granica_plus, granica + "+" + nieskonczonosc);
-    UstawNapis(menus.funkcje_wybor2[11], "f(x) " + std::string(1, static_cast<char>(Znak::Zlozenie)) + " g(x)");
+    // Only the formula face draws the composition sign; the item's letters
+    // look the same in it as in the other items.
+    QAction* zlozenie = menus.funkcje_wybor2[11];
+    QFont krojZlozenia = zlozenie->font();
+    krojZlozenia.setFamily(QString::fromLatin1(kCzcionkaGothic));
+    zlozenie->setFont(krojZlozenia);
+    UstawNapis(zlozenie, "f(x) " + std::string(1, static_cast<char>(Znak::Zlozenie)) + " g(x)");
     const std::string kreska(1, static_cast<char>(163));
     UstawNapis(pasek.td_rowdd, kreska + "T" + kreska);
     UstawNapis(pasek.td_rowd[0], "0");

@@ -115,7 +115,10 @@ TEST_F(NapisyTest, StaleNapisyZTablic)
     Otworz();
     // The limit boxes and the range label are drawn in the symbol face.
     EXPECT_EQ(Napis(Znajdz<QCheckBox>("granica_plus")), "\xAE+\xA8");
-    EXPECT_EQ(Napis(Znajdz<QAction>("funkcje_wybor2(11)")), "f(x) \xA4 g(x)");
+    // The composition item shows its code as the composition sign.
+    const QAction* zlozenie = Znajdz<QAction>("funkcje_wybor2(11)");
+    EXPECT_EQ(Napis(zlozenie), "f(x) \xA4 g(x)");
+    EXPECT_EQ(zlozenie->text(), QString::fromUtf16(u"f(x) \u2218 g(x)"));
     EXPECT_EQ(Napis(Znajdz<QLineEdit>("td_rowd(1)")), "2p");
     EXPECT_EQ(Napis(Znajdz<QLineEdit>("info_tekst(1)")), "b = 0");
     EXPECT_TRUE(Znajdz<QLineEdit>("info_tekst(0)")->font().bold());
