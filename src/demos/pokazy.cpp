@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <QFrame>
@@ -261,13 +262,14 @@ void Pokazy::Odblokuj()
     Pokaz(o().oknoTekstu.przerwa0, false);
 }
 
-// The y= label as wide as the y name needs, the formula box after it.
+// The y= label as wide as the y name needs, and never narrower than its
+// face draws it, the formula box after it.
 void Pokazy::UlozEtykieteY(double twipyNaZnak)
 {
     PasekWzorow& p = o().pasek;
     if (!p.Text2 || !p.Text3) return;
     UstawNapis(p.Text2, ZmiennaY + "=");
-    UstawSzer(p.Text2, twipyNaZnak * static_cast<double>(ZmiennaY.size() + 1));
+    UstawSzer(p.Text2, std::max(twipyNaZnak * static_cast<double>(ZmiennaY.size() + 1), SzerokoscTekstu(p.Text2)));
     UstawSzer(p.Text3, Szer(p.Panel3D2) - Szer(p.Text2) - 120);
     UstawLewo(p.Text3, Lewo(p.Text2) + Szer(p.Text2));
 }

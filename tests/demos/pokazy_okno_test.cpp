@@ -86,6 +86,20 @@ protected:
     QImage Obraz() const { return okno->pic1->Obraz().copy(); }
 };
 
+// The pixels of a box's text scrolled out of sight: a box too narrow for its
+// text scrolls it so that the end stays in view.
+int Ukryte(QLineEdit* pole)
+{
+    const auto kursor = [pole] {
+        pole->grab();
+        return pole->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+    };
+    pole->home(false);
+    const int poczatek = kursor();
+    pole->end(false);
+    return pole->fontMetrics().horizontalAdvance(pole->text()) - (kursor() - poczatek);
+}
+
 TEST_F(PokazyTest, EveryItemRunsToItsEndWithEveryKeyEnabled)
 {
     struct Wiersz {
@@ -332,6 +346,30 @@ TEST_F(PokazyTest, OpeningTheFirstMenuClearsThePlaneAndTheSecondDoesNot)
     okno->pokazy().wybor_Click();
     EXPECT_TRUE(TabelaWykresow[0][0].empty());
     EXPECT_TRUE(okno->menus.funkcje_wybor[34]->isEnabled());
+}
+
+TEST_F(PokazyTest, TheYLabelShowsItsWholeNameAfterDemonstrationsAndTheClear)
+{
+    struct Okno {
+        const char* nazwa;
+        int szerokosc, wysokosc, jezyk;
+    };
+    for (const Okno& o : {Okno{"small, Polish", 785, 575, 1}, Okno{"design, English", 983, 737, 2},
+                          Okno{"large, Polish", 1245, 915, 1}}) {
+        SCOPED_TRACE(o.nazwa);
+        GlowneOknoTest::Otworz(o.szerokosc, o.wysokosc, o.jezyk);
+        // A function of each menu, then the rectangle with its long name.
+        for (const int numer : {18, 46, 53}) {
+            Demo(numer);
+            EXPECT_EQ(Ukryte(okno->pasek.Text2), 0) << numer << ": " << Napis(okno->pasek.Text2);
+        }
+        // The clear gives the name back once another lesson runs.
+        NrLekcji = 0;
+        okno->plaszczyzna().cmdstart_Click();
+        EXPECT_EQ(Napis(okno->pasek.Text2), "y=");
+        EXPECT_EQ(Ukryte(okno->pasek.Text2), 0);
+        NumerDemo = -1;
+    }
 }
 
 TEST_F(PokazyTest, TheFirstFunctionDrawsAtOnceAndAsksForEnter)

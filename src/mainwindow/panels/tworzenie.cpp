@@ -10,6 +10,8 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/napisy.h"
@@ -54,6 +56,21 @@ void UstawWys(QWidget* w, double t)
 void Umiesc(QWidget* w, double l, double t, double sz, double wy)
 {
     w->setGeometry(ProstokatZTwipow(l, t, std::max(0.0, sz), std::max(0.0, wy)));
+}
+
+double SzerokoscTekstu(const QLineEdit* pole)
+{
+    // What the box itself keeps around its text: the text margins, the two
+    // pixels a line edit leaves on each side and the cursor's pixel, then
+    // the frame that the style draws.
+    const QMargins marginesy = pole->textMargins();
+    const int tekst = pole->fontMetrics().horizontalAdvance(pole->text()) + marginesy.left() + marginesy.right() + 5;
+    QStyleOptionFrame opcja;
+    opcja.initFrom(pole);
+    opcja.lineWidth = pole->hasFrame() ? pole->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcja, pole) : 0;
+    const QSize ramka = pole->style()->sizeFromContents(QStyle::CT_LineEdit, &opcja, QSize(tekst, pole->height()),
+                                                        pole);
+    return PikseleNaTwipy(ramka.width());
 }
 
 double Lewo(const KlawiszObrazkowy* k)

@@ -31,6 +31,9 @@ void UstawGore(QWidget* w, double twipy);
 void UstawSzer(QWidget* w, double twipy);
 void UstawWys(QWidget* w, double twipy);
 void Umiesc(QWidget* w, double lewo, double gora, double szer, double wys);
+// The width in twips at which a text box shows its whole text in its own
+// face: the design widths were made for narrower fonts than ours.
+double SzerokoscTekstu(const QLineEdit* pole);
 // The picture keys move both images.
 double Lewo(const KlawiszObrazkowy* k);
 double Gora(const KlawiszObrazkowy* k);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "common/rodzaje.h"
 #include "common/narvoA.h"
@@ -19,6 +20,7 @@
 #include "mainwindow/panels/panele.h"
 #include "mainwindow/plane/okno_plaszczyzny.h"
 #include "mainwindow/panels/kontrolki.h"
+#include "mainwindow/panels/tworzenie.h"
 #include "mainwindow/plane/plaszczyzna.h"
 #include "mainwindow/plane/uslugi.h"
 #include "platform/napisy.h"
@@ -119,7 +121,8 @@ void Plaszczyzna::PrzywrocZmiennaY()
     const double dlugosc = static_cast<double>(ZmiennaY.size());
     UstawTekst(okno_.pasek.Text2, "y=");
     const double panel = Szerokosc(okno_.pasek.Panel3D2);
-    UstawPoziomo(okno_.pasek.Text2, Lewy(okno_.pasek.Text2), 140 * dlugosc + 140);
+    UstawPoziomo(okno_.pasek.Text2, Lewy(okno_.pasek.Text2),
+                 std::max(140 * dlugosc + 140, okno_.pasek.Text2 ? SzerokoscTekstu(okno_.pasek.Text2) : 0.0));
     const double poText2 = Lewy(okno_.pasek.Text2) + Szerokosc(okno_.pasek.Text2);
     UstawPoziomo(okno_.pasek.Text3, poText2, panel - poText2 - 130);
     UstawPoziomo(okno_.pasek.t0_row[1], Lewy(okno_.pasek.t0_row[1]), 140 * dlugosc + 280);
