@@ -197,7 +197,7 @@ void ChronSlowa(std::string& wzor, const std::string& zmienna)
 {
     NormujSlowaKluczowe(wzor, zmienna);
     for (std::string_view slowo : {"nieprawda", "dla", "gdy", "for", "tan", "atn", "nie"})
-        wzor = Replace(wzor, slowo, WielkieLitery(slowo));
+        SlowoWielkimi(wzor, slowo);
 }
 
 void PodstawDefinicje(std::string& wzor, KontekstDefinicji& k)

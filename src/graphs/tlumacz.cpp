@@ -157,10 +157,19 @@ void NormujSlowaKluczowe(std::string& wzor, const std::string& zmienna)
                                    "false",
                                    "log",
                                    "ln"}) {
-        wzor = Replace(wzor, slowo, WielkieLitery(slowo));
+        SlowoWielkimi(wzor, slowo);
     }
-    if (zmienna != "x" && !zmienna.empty() && InStr(wzor, Z(Znak::Zlozenie)) == 0)
-        wzor = Replace(wzor, zmienna, WielkieLitery(zmienna));
+    if (zmienna != "x" && !zmienna.empty() && InStr(wzor, Z(Znak::Zlozenie)) == 0) SlowoWielkimi(wzor, zmienna);
+}
+
+void SlowoWielkimi(std::string& wzor, std::string_view slowo)
+{
+    if (slowo.empty()) return;
+    // Each search starts after the last word written, where the text is
+    // still as it came, so the words found are those Replace would find.
+    for (size_t p = wzor.find(slowo); p != std::string::npos; p = wzor.find(slowo, p + slowo.size()))
+        for (size_t i = p; i < p + slowo.size(); ++i)
+            wzor[i] = static_cast<char>(WielkaLitera(static_cast<unsigned char>(wzor[i])));
 }
 
 }  // namespace narvoA

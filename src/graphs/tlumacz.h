@@ -5,6 +5,7 @@
 // text rewrite so that it can be checked on its own; the stage that runs
 // them in order and prepares the plot loop lives with the plot engine.
 #include <string>
+#include <string_view>
 
 namespace narvoA {
 
@@ -48,5 +49,8 @@ void SlowaLogiczne(std::string& wzor);
 // the letters of definitions can be replaced without touching a keyword; the
 // x name too, when it is not "x" and the formula holds no composition.
 void NormujSlowaKluczowe(std::string& wzor, const std::string& zmienna);
+// Every occurrence of the word in capitals, left to right as Replace finds
+// them, in place.
+void SlowoWielkimi(std::string& wzor, std::string_view slowo);
 
 }  // namespace narvoA

@@ -1,6 +1,7 @@
 // The translator's text passes and the key maps of the formula boxes.
 #include <gtest/gtest.h>
 
+#include "engine/tekst.h"
 #include "engine/znaki.h"
 #include "graphs/klawisze_wzoru.h"
 #include "graphs/tlumacz.h"
@@ -109,6 +110,32 @@ TEST(Tlumacz, NormujSlowaKluczowe)
     std::string z = "f" + Z(Znak::Zlozenie) + "g(t)";
     NormujSlowaKluczowe(z, "t");
     EXPECT_EQ(z, "f" + Z(Znak::Zlozenie) + "g(t)");
+}
+
+// The in-place capitals find the words Replace finds: overlaps, a word met
+// again right after itself, Polish letters, an empty word.
+TEST(Tlumacz, SlowoWielkimiJakReplace)
+{
+    const struct {
+        const char* nazwa;
+        std::string wzor, slowo;
+    } przypadki[] = {
+        {"nakladanie", "aaaaa", "aa"},
+        {"slowo_po_slowie", "sinsin(x)sin", "sin"},
+        {"polskie_litery",
+         "je\xBF"
+         "eli x>0 to je\xBF"
+         "eli",
+         "je\xBF"
+         "eli"},
+        {"brak_slowa", "x^2", "log"},
+        {"puste_slowo", "x", ""},
+    };
+    for (const auto& p : przypadki) {
+        std::string w = p.wzor;
+        SlowoWielkimi(w, p.slowo);
+        EXPECT_EQ(w, Replace(p.wzor, p.slowo, WielkieLitery(p.slowo))) << p.nazwa;
+    }
 }
 
 TEST(KlawiszeWzoru, PoleY)
