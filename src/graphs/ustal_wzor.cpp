@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <QAction>
 #include <QCheckBox>
-#include <string_view>
 
 #include "common/rodzaje.h"
 #include "common/stan_rysunku.h"
@@ -13,6 +12,7 @@
 #include "engine/silnik.h"
 #include "engine/wzor.h"
 #include "engine/tekst.h"
+#include "engine/tokeny.h"
 #include "engine/zmienne.h"
 #include "engine/znaki.h"
 #include "graphs/stan_wykresu.h"
@@ -105,8 +105,10 @@ void Wykresy::UstalWzor()
                 ZawieraInt = false;
             }
             // Evaluated once for its side effects: the display copy and the
-            // relation mark.
-            Wzor(WzorBiezacy).Wartosc(std::string_view());
+            // relation mark. At the x the compiling puts into the x slots,
+            // the same run as one without an x, but a formula compiled
+            // before comes back from the engine's store.
+            Wzor(WzorBiezacy).Wartosc(WartoscX.Wartosc());
             WzorGotowy = false;
             wykres.WzorOpisWykresu = WzorOpis;
             if (WynikRelacja) WzorRelacja = true;
