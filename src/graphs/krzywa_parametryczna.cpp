@@ -138,10 +138,11 @@ void KrzywaParametryczna::Rysuj(double)
     // The slant throw walks until the body lands, at least to t = 10.
     const bool rzut = NrLekcji == demo::RzutUkosny;
     if (Widoczny(o.panelDefinicji.info_tekst[0])) {
-        LinieDefinicji linie = CzytajLinie(o.panelDefinicji, 0);
+        const LinieDefinicji przeczytane = CzytajLinie(o.panelDefinicji, 0);
+        LinieDefinicji linie = przeczytane;
         PodstawParametry(wx, linie, true, Zmienna);
         PodstawParametry(wy, linie, true, Zmienna);
-        ZapiszLinie(o.panelDefinicji, 0, linie);
+        ZapiszLinie(o.panelDefinicji, 0, linie, przeczytane);
         // The throw's speed and angle stand in its first two lines.
         if (rzut) {
             const auto wartosc = [](const std::string& linia) {

@@ -85,11 +85,11 @@ LinieDefinicji CzytajLinie(const PanelDefinicji& p, int pierwsza)
     return l;
 }
 
-void ZapiszLinie(PanelDefinicji& p, int pierwsza, const LinieDefinicji& l)
+void ZapiszLinie(PanelDefinicji& p, int pierwsza, const LinieDefinicji& l, const LinieDefinicji& przeczytane)
 {
-    for (int i = 0; i < 3; ++i) {
-        QLineEdit* pole = p.info_tekst[static_cast<std::size_t>(pierwsza + i)];
-        if (pole && Napis(pole) != l[static_cast<std::size_t>(i)]) UstawNapis(pole, l[static_cast<std::size_t>(i)]);
+    for (std::size_t i = 0; i < 3; ++i) {
+        QLineEdit* pole = p.info_tekst[static_cast<std::size_t>(pierwsza) + i];
+        if (pole && przeczytane[i] != l[i]) UstawNapis(pole, l[i]);
     }
 }
 

@@ -46,8 +46,9 @@ void OpiszKierunek(OknoWykresow& o, bool rosnacy);
 ZakresWidoku Widok(const Plotno* p);
 
 // One triple of definition lines (0: Latin, 3: Gothic), and back into the
-// panel where they changed.
+// panel where they differ from the lines read (`przeczytane`), so that the
+// panel is not read a second time.
 LinieDefinicji CzytajLinie(const PanelDefinicji& p, int pierwsza);
-void ZapiszLinie(PanelDefinicji& p, int pierwsza, const LinieDefinicji& l);
+void ZapiszLinie(PanelDefinicji& p, int pierwsza, const LinieDefinicji& l, const LinieDefinicji& przeczytane);
 
 }  // namespace narvoA

@@ -28,7 +28,8 @@ void Wykresy::DefinicjeIZlozenie(bool prawdy)
 {
     OknoWykresow& o = okno_;
     KontekstDefinicji k;
-    k.linie = CzytajLinie(o.panelDefinicji, 0);
+    const LinieDefinicji przeczytane = CzytajLinie(o.panelDefinicji, 0);
+    k.linie = przeczytane;
     k.nrLinii = wykres.NrLiniiDefinicji;
     k.prawdy = prawdy;
     k.poleY = Widoczny(o.pasek.Text3);
@@ -36,7 +37,7 @@ void Wykresy::DefinicjeIZlozenie(bool prawdy)
     k.x = Zmienna;
     k.y = ZmiennaY;
     PodstawDefinicje(WzorBiezacy, k);
-    ZapiszLinie(o.panelDefinicji, 0, k.linie);
+    ZapiszLinie(o.panelDefinicji, 0, k.linie, przeczytane);
 }
 
 void Wykresy::DefinicjeZbiorow()
@@ -47,9 +48,10 @@ void Wykresy::DefinicjeZbiorow()
     const bool gotyckie = Widoczny(p.info_tekst[3]);
     if (!gotyckie && !Widoczny(p.info_tekst[0])) return;
     const int pierwsza = gotyckie ? 3 : 0;
-    LinieDefinicji l = CzytajLinie(p, pierwsza);
+    const LinieDefinicji przeczytane = CzytajLinie(p, pierwsza);
+    LinieDefinicji l = przeczytane;
     PodstawZbiory(WzorBiezacy, l, gotyckie);
-    ZapiszLinie(p, pierwsza, l);
+    ZapiszLinie(p, pierwsza, l, przeczytane);
 }
 
 }  // namespace narvoA
