@@ -23,9 +23,9 @@ double ZaokraglijProbke(double y)
 void SerieProbek::Oblicz(Waluta x)
 {
     if (!wSeriach_) {
-        std::string wzor = WzorBiezacy;
+        wzor_ = WzorBiezacy;
         Nieokreslone = false;
-        WartoscFunkcji(wzor, x);
+        WartoscFunkcji(wzor_, x);
         return;
     }
     if (i_ >= ile_ ||
@@ -35,8 +35,8 @@ void SerieProbek::Oblicz(Waluta x)
             x_[n++] = t.Wartosc();
         poczatek_ = x;
         i_ = 0;
-        std::string wzor = WzorBiezacy;
-        ile_ = WartosciFunkcji(wzor,
+        wzor_ = WzorBiezacy;
+        ile_ = WartosciFunkcji(wzor_,
                                {{x_.data(), n}, {wartosc_.data(), n}, {posredni_.data(), n}, {okreslona_.data(), n}});
     }
     Wynik = wartosc_[i_];

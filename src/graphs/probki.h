@@ -4,6 +4,7 @@
 // (that formatting costs more than evaluating the formula). And the main
 // engine's results at the samples of a stroke, evaluated a run at a time.
 #include <array>
+#include <string>
 
 #include "engine/liczby.h"
 
@@ -34,6 +35,9 @@ private:
     Waluta krok_, koniec_, poczatek_;
     bool wSeriach_;
     size_t i_ = 0, ile_ = 0;
+    // The engine's scratch copy of the formula, kept so that a call a sample
+    // does not allocate a new one.
+    std::string wzor_;
     std::array<double, kSeria> x_{}, wartosc_{}, posredni_{};
     std::array<bool, kSeria> okreslona_{};
 };
