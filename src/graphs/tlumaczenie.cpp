@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "common/rodzaje.h"
 #include "common/stan_rysunku.h"
@@ -20,6 +19,7 @@
 #include "engine/znaki.h"
 #include "graphs/dziedzina.h"
 #include "graphs/dziedzina_czesci.h"
+#include "graphs/krzywe_okno.h"
 #include "graphs/stan_wykresu.h"
 #include "graphs/tabela_wykresow.h"
 #include "graphs/tlumacz.h"
@@ -48,18 +48,8 @@ void AnalizujKopie(OknoWykresow& o)
     RozwinImplikacje = false;
 }
 
-// The texts of the definition lines 0..2 that exist, read once for the
-// searches below.
-std::vector<std::string> LinieDefinicji(OknoWykresow& o)
-{
-    std::vector<std::string> linie;
-    for (int i = 0; i <= 2; ++i)
-        if (o.panelDefinicji.info_tekst[i]) linie.push_back(Napis(o.panelDefinicji.info_tekst[i]));
-    return linie;
-}
-
 // The sum of the positions of the texts in the definition lines.
-int SumaPozycji(const std::vector<std::string>& linie, std::initializer_list<const char*> teksty)
+int SumaPozycji(const LinieDefinicji& linie, std::initializer_list<const char*> teksty)
 {
     int suma = 0;
     for (const std::string& linia : linie)
@@ -148,12 +138,13 @@ bool Wykresy::Tlumacz(double krok)
                 if (InStr(WzorBiezacy, rownowaznosc) == 0 && InStr(WzorBiezacy, "to") == 0) UstalWzor();
             }
             SlowaLogiczne(WzorBiezacy);
-            const std::vector<std::string> linie = LinieDefinicji(o);
+            // Read once, for the searches and the definitions.
+            const LinieDefinicji linie = CzytajLinie(o.panelDefinicji, 0);
             const int prawdy = SumaPozycji(linie, {"(tak", "(pra", "(nie)", "(nieprawda)", "(1)", "(0)", "(fa\xB3",
                                                    "(no", "(true", "(false"});
             const int zbiory = SumaPozycji(linie, {"{", "R", "N", "Z"});
             if (prawdy != 0 || (SumaPozycji(linie, {"="}) > 0 && prawdy == 0 && zbiory == 0))
-                DefinicjeIZlozenie(prawdy != 0);
+                DefinicjeIZlozenie(prawdy != 0, linie);
         }
         PrzebiegWyswietlania2(WzorBiezacy);
         kopiaRelacji_ = WzorBiezacy;

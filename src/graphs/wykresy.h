@@ -13,6 +13,7 @@ class QAction;
 #include <string>
 
 #include "common/kolory.h"
+#include "graphs/definicje.h"
 #include "graphs/definicje_okno.h"
 #include "graphs/krzywa.h"
 #include "graphs/okno_wykresow.h"
@@ -200,8 +201,9 @@ private:
     void RysujKrzywaBiegunowa(double krok);
     void RysujUniwersalny();
     // The names of the definitions panel in the formula; `prawdy`: its lines
-    // hold sentences with their truth values.
-    void DefinicjeIZlozenie(bool prawdy);
+    // hold sentences with their truth values; `linie`: its Latin lines as
+    // the caller read them.
+    void DefinicjeIZlozenie(bool prawdy, const LinieDefinicji& linie);
     void DefinicjeZbiorow();
     void RysujWykresStatystyczny();
     void RysujWykresWzoru(const std::string& wzor, double& calkowita);

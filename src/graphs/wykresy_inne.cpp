@@ -24,12 +24,11 @@ void Wykresy::PrzelaczPanelInfo()
     definicje_.PrzelaczPanelInfo();
 }
 
-void Wykresy::DefinicjeIZlozenie(bool prawdy)
+void Wykresy::DefinicjeIZlozenie(bool prawdy, const LinieDefinicji& linie)
 {
     OknoWykresow& o = okno_;
     KontekstDefinicji k;
-    const LinieDefinicji przeczytane = CzytajLinie(o.panelDefinicji, 0);
-    k.linie = przeczytane;
+    k.linie = linie;
     k.nrLinii = wykres.NrLiniiDefinicji;
     k.prawdy = prawdy;
     k.poleY = Widoczny(o.pasek.Text3);
@@ -37,7 +36,7 @@ void Wykresy::DefinicjeIZlozenie(bool prawdy)
     k.x = Zmienna;
     k.y = ZmiennaY;
     PodstawDefinicje(WzorBiezacy, k);
-    ZapiszLinie(o.panelDefinicji, 0, k.linie, przeczytane);
+    ZapiszLinie(o.panelDefinicji, 0, k.linie, linie);
 }
 
 void Wykresy::DefinicjeZbiorow()
