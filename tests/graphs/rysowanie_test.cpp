@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <tuple>
 
 #include "analysis/miejsca_zerowe.h"
 #include "common/kolory.h"
@@ -195,6 +196,22 @@ TEST_F(RysowanieTest, RelacjaWPoluYDochodziDoSilnikaBezBledu)
     EXPECT_TRUE(komunikaty.empty());
     EXPECT_TRUE(WzorRelacja);
     EXPECT_EQ(TabelaWykresow[0][17], "\xE0>x^2");
+}
+
+// Drawn again on a cleared plane, a formula takes its compiled form from
+// the engine's store: the relation mark, the description, the "W&zor" text
+// and the picture stay those of the first draw, which compiled it.
+TEST_F(RysowanieTest, TenSamWzorPoWyczyszczeniuRysujeSieTakSamo)
+{
+    for (const char* wzor : {"x^2-2", "1/x", "x^2 dla x<0 lub y=x dla x>=0"}) {
+        const auto rysunek = [&] {
+            okno->plaszczyzna().ZerujStanRysunku();
+            Rysuj(wzor);
+            return std::tuple(WzorRelacja, okno->wykresy().wykres.WzorOpisWykresu, TekstWzoru, Obraz());
+        };
+        const auto pierwszy = rysunek();
+        EXPECT_EQ(rysunek(), pierwszy) << wzor;
+    }
 }
 
 TEST_F(RysowanieTest, DrugiePolecenieWTrakcieRysowaniaJestOdrzucane)
