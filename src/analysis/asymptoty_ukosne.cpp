@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "analysis/asymptoty.h"
@@ -156,21 +157,33 @@ void Wyraz(Strona& st, const std::string& W, int kbStart, const WidokAsymptot& w
     if (Zawiera(W, "arc")) kb = 7;
     int k = kb;
     auto r = [&](double x) { return Oblicz(reszta, st.znak * x); };
+    // b is compared to one decimal at each step; its rounding, which is
+    // dear, is kept while b stays.
+    std::optional<double> bZaokr;
+    const auto rowneB = [&](double z) {
+        if (!bZaokr) bZaokr = Zaokr(st.b, 1);
+        return z == *bZaokr;
+    };
     Wynik2 v = r(std::pow(10.0, k));
     st.b = v.v;
     if (!v.okreslona) {
         for (;;) {
             if (--k == 0) break;
             v = r(std::pow(10.0, k));
-            if (v.okreslona && Zaokr(v.v, 1) == Zaokr(st.b, 1)) break;
+            const std::optional<double> z = v.okreslona ? std::optional(Zaokr(v.v, 1)) : std::nullopt;
+            if (z && rowneB(*z)) break;
             st.b = v.v;
+            bZaokr = z;
         }
         ++k;
     }
     for (int i = 1; i < 10; ++i) {
         const Wynik2 n = r(std::pow(10.0, k) + 10.0 * i);
-        if (!n.okreslona || Zaokr(n.v, 1) == Zaokr(st.b, 1)) break;
+        if (!n.okreslona) break;
+        const double z = Zaokr(n.v, 1);
+        if (rowneB(z)) break;
         st.b = n.v;
+        bZaokr = z;
     }
     if (Logarytm(W) && k == kb) {
         if (st.m == 0 && !Zawiera(W, "/ln") && !Zawiera(W, "/log")) k = 30;
@@ -193,7 +206,8 @@ bool Zbliza(const Strona& st, const std::string& W, const std::string& zrodlo)
 {
     Wzor wykres = Wzor::N(W, kWierszWzoru);
     auto f = [&](double x) { return Oblicz(wykres, x).v; };
-    Wzor linia(TekstLiczby(st.m) + Zmienna + "+(" + TekstLiczby(st.b) + ")");
+    // A horizontal line needs no formula.
+    Wzor linia(st.m == 0 ? std::string() : TekstLiczby(st.m) + Zmienna + "+(" + TekstLiczby(st.b) + ")");
     auto prosta = [&](double x) {
         if (st.m == 0) return st.b;
         linia.Wartosc(x);
