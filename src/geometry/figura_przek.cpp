@@ -20,11 +20,6 @@ using namespace kontrolki;
 
 namespace {
 
-int Pisak()
-{
-    return static_cast<int>(GruboscPiora + 0.5f);
-}
-
 // An image never computed: its slope 0 and its two points one.
 bool BezObrazu(const Prosta& l)
 {
@@ -32,6 +27,19 @@ bool BezObrazu(const Prosta& l)
 }
 
 }  // namespace
+
+int PanelPrzeksztalcen::Pisak()
+{
+    return static_cast<int>(GruboscPiora + 0.5f);
+}
+
+void PanelPrzeksztalcen::PioroFigury() const
+{
+    if (Plotno* p = okno_.pic1) {
+        p->UstawGruboscPiora(Pisak());
+        p->UstawStylLinii(StylLinii::Ciagla);
+    }
+}
 
 void PanelPrzeksztalcen::Linia(double x1, double y1, double x2, double y2, long kolor)
 {
@@ -65,8 +73,7 @@ void PanelPrzeksztalcen::RysujOdcinekPrzek(int t, int i)
         p->PunktRysuj(f.x1, f.y1, static_cast<long>(KolorRysowania));
         return;
     }
-    p->UstawStylLinii(StylLinii::Ciagla);
-    p->UstawGruboscPiora(Pisak());
+    PioroFigury();
     if (panel) Linia(f.x1, f.y1, f.x2, f.y2, static_cast<long>(KolorRysowania));
     Linia(g.x1, g.y1, g.x2, g.y2, static_cast<long>(KolorDrugi));
 }
@@ -105,10 +112,6 @@ void PanelPrzeksztalcen::RysujFigurePrzek()
     const Obiekty& b = ob();
     const bool panel = Widoczny(okno_.boczny.Panel_przek);
     const int t = b.WykonanePrzek;
-    const auto pioro = [&] {
-        p->UstawGruboscPiora(Pisak());
-        p->UstawStylLinii(StylLinii::Ciagla);
-    };
     // Before the first image (a key only pressed, or a stroke since the
     // last one) the figure alone: an image left from before would not be
     // the figure's.
@@ -120,11 +123,11 @@ void PanelPrzeksztalcen::RysujFigurePrzek()
                 p->UstawGruboscPiora(okno_.stan.RozmiarKropki);
                 p->PunktRysuj(f.x1, f.y1, static_cast<long>(KolorRysowania));
             } else {
-                pioro();
+                PioroFigury();
                 Linia(f.x1, f.y1, f.x2, f.y2, static_cast<long>(KolorRysowania));
             }
         }
-        pioro();
+        PioroFigury();
         for (int i = 0; i < b.LiczbaProstych && i <= kMaksProstych; ++i)
             LiniaProstej(b.Proste[static_cast<std::size_t>(i)], static_cast<long>(KolorRysowania));
         for (int i = 0; i < b.LiczbaOkregow && i <= kMaksOkregow; ++i) {
@@ -135,13 +138,13 @@ void PanelPrzeksztalcen::RysujFigurePrzek()
         if (t == przek::SymetriaOsiowa && panel) RysujOs();
         for (int i = 0; i < b.LiczbaOdcinkow && i <= kMaksOdcinkow; ++i)
             RysujOdcinekPrzek(t, i);
-        pioro();
+        PioroFigury();
         for (int i = 0; i < b.LiczbaProstych && i <= kMaksProstych; ++i) {
             if (panel) LiniaProstej(b.Proste[static_cast<std::size_t>(i)], static_cast<long>(KolorRysowania));
             const Prosta& g = b.ProsteObrazu[static_cast<std::size_t>(i)];
             if (!BezObrazu(g)) LiniaProstej(g, static_cast<long>(KolorDrugi));
         }
-        pioro();
+        PioroFigury();
         for (int i = 0; i < b.LiczbaOkregow && i <= kMaksOkregow; ++i) {
             const Okrag& c = b.Okregi[static_cast<std::size_t>(i)];
             const Okrag& g = b.OkregiObrazu[static_cast<std::size_t>(i)];

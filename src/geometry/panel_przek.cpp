@@ -303,10 +303,7 @@ void PanelPrzeksztalcen::PrzeksztalcenieClick(int i)
     }
 
     if (!KlawiszWcisniety(i)) b.WybranePrzek = -1;
-    if (Plotno* p = o.pic1) {
-        p->UstawGruboscPiora(static_cast<int>(GruboscPiora + 0.5f));
-        p->UstawStylLinii(StylLinii::Ciagla);
-    }
+    PioroFigury();
     if (b.WybranePrzek == -1 && b.LiczbaOdcinkow > 0 && !Wcisniety(o.boczny.rezerwa2)) rezerwa2click();
     // A released key gives the keys back to the canvas, as every tool does.
     if (!KlawiszWcisniety(i) && !Widoczny(o.tabeleStatystyki.Grid1)) Fokus(o.pic1);

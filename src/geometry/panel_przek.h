@@ -101,6 +101,10 @@ private:
     // one erased first; a = b = 0 becomes the axis x = c.
     void RysujOs();
     void ZnakSrodka(float x, float y, long kolor);
+    // The drawing's pen width, rounded, and the solid pen of that width that
+    // the figure and its image are drawn with.
+    static int Pisak();
+    void PioroFigury() const;
     void PokazPola(int ile);
     void PiszPole(int i, const std::string& tekst);
     // The common centre of the central symmetry, the rotation and the homothety.

@@ -152,7 +152,7 @@ void PanelPrzeksztalcen::ZnakSrodka(float x, float y, long kolor)
     if (Plotno* p = okno_.pic1) {
         p->UstawGruboscPiora(4);
         p->PunktRysuj(x, y, kolor);
-        p->UstawGruboscPiora(static_cast<int>(GruboscPiora + 0.5f));
+        p->UstawGruboscPiora(Pisak());
     }
 }
 
@@ -182,8 +182,7 @@ void PanelPrzeksztalcen::RysujOs()
     p->UstawGruboscPiora(1);
     p->UstawStylLinii(StylLinii::Kreskowana);
     p->Linia(x1, y1, x2, y2, static_cast<long>(KolorOsi));
-    p->UstawStylLinii(StylLinii::Ciagla);
-    p->UstawGruboscPiora(static_cast<int>(GruboscPiora + 0.5f));
+    PioroFigury();
 }
 
 void PanelPrzeksztalcen::PrzesuniecieOWektor(int t)
@@ -199,8 +198,7 @@ void PanelPrzeksztalcen::PrzesuniecieOWektor(int t)
         p->UstawKolorPiora(static_cast<long>(KolorRysowania));
         p->Linia(x0, y0, x0 + vx, y0 + vy);
         geometria_.RysujWektor(x0, y0, x0 + vx, y0 + vy);
-        p->UstawStylLinii(StylLinii::Ciagla);
-        p->UstawGruboscPiora(static_cast<int>(GruboscPiora + 0.5f));
+        PioroFigury();
     }
     Wykonaj(t, MapaPrzesuniecia(b.ParamPrzekA, b.ParamPrzekB));
 }
@@ -254,7 +252,7 @@ void PanelPrzeksztalcen::Powinowactwo(int t)
 {
     if (Wpisywanie(t)) return;
     SkalaNiezerowa(t);
-    if (okno_.pic1) okno_.pic1->UstawGruboscPiora(static_cast<int>(GruboscPiora + 0.5f));
+    if (okno_.pic1) okno_.pic1->UstawGruboscPiora(Pisak());
     Wykonaj(t, MapaPowinowactwa(SkalaK));
     if (ob().LiczbaOkregow > 0) ob().PoPowinowactwie = -1;
 }
@@ -274,13 +272,7 @@ void PanelPrzeksztalcen::Wykonaj(int t, const Mapa& m)
         RysujOdcinekPrzek(t, i);
     }
 
-    Plotno* p = o.pic1;
-    const auto pioro = [p] {
-        if (!p) return;
-        p->UstawStylLinii(StylLinii::Ciagla);
-        p->UstawGruboscPiora(static_cast<int>(GruboscPiora + 0.5f));
-    };
-    if (b.LiczbaProstych > 0) pioro();
+    if (b.LiczbaProstych > 0) PioroFigury();
     for (int i = 0; i < b.LiczbaProstych && i <= kMaksProstych; ++i) {
         Prosta& f = b.Proste[static_cast<std::size_t>(i)];
         Prosta& g = b.ProsteObrazu[static_cast<std::size_t>(i)];
@@ -291,7 +283,7 @@ void PanelPrzeksztalcen::Wykonaj(int t, const Mapa& m)
         RysujProstaFigury(i);
     }
 
-    if (b.LiczbaOkregow > 0) pioro();
+    if (b.LiczbaOkregow > 0) PioroFigury();
     for (int i = 0; i < b.LiczbaOkregow && i <= kMaksOkregow; ++i) {
         Okrag& f = b.Okregi[static_cast<std::size_t>(i)];
         Okrag& g = b.OkregiObrazu[static_cast<std::size_t>(i)];
@@ -302,7 +294,7 @@ void PanelPrzeksztalcen::Wykonaj(int t, const Mapa& m)
             f.aspekt = g.aspekt;
         }
         g = ObrazOkregu(t, f, m, SkalaK);
-        if (p) {
+        if (Plotno* p = o.pic1) {
             p->Elipsa(f.sx, f.sy, f.r, f.aspekt, static_cast<long>(KolorRysowania));
             p->Elipsa(g.sx, g.sy, g.r, g.aspekt, static_cast<long>(KolorDrugi));
         }
