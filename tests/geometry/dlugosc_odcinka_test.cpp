@@ -8,20 +8,18 @@
 
 #include "common/tablice.h"
 #include "engine/liczby.h"
-#include "graphs/okno_rysowania.h"
+#include "geometry/gesty.h"
 #include "platform/napisy.h"
 #include "platform/przycisk.h"
 
 namespace narvoA {
 namespace {
 
-class DlugoscOdcinkaTest : public OknoRysowaniaTest {
+class DlugoscOdcinkaTest : public GestyPlotna {
 protected:
     void SetUp() override
     {
-        OknoRysowaniaTest::SetUp();
-        okno->kolumnaPrawa.Check[3]->setChecked(true);
-        okno->menus.funkcje_rysowania->trigger();
+        GestyPlotna::SetUp();
         separator_ = SeparatorDziesietny;
         SeparatorDziesietny = ",";
     }

@@ -15,22 +15,15 @@
 #include "engine/liczby.h"
 #include "graphs/stan_wykresu.h"
 #include "graphs/wykresy.h"
-#include "geometry/mysz_plotna.h"
+#include "geometry/gesty.h"
 #include "platform/napisy.h"
 #include "platform/przycisk.h"
 
 namespace narvoA {
 namespace {
 
-class GestyTest : public OknoMyszyTest {
+class GestyTest : public GestyPlotna {
 protected:
-    void SetUp() override
-    {
-        OknoMyszyTest::SetUp();
-        okno->kolumnaPrawa.Check[3]->setChecked(true);
-        okno->menus.funkcje_rysowania->trigger();
-    }
-    void WyjdzZEdycji() { QTest::mouseClick(okno->pic1, Qt::RightButton, {}, Piksel(-3, -2)); }
     void Narzedzie(KlawiszObrazkowy* k) { QTest::mouseClick(k->Podniesiony(), Qt::LeftButton); }
     std::string Nazwa(int i) const
     {

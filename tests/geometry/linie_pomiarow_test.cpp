@@ -12,7 +12,7 @@
 #include "engine/liczby.h"
 #include "geometry/linie_pomiarow.h"
 #include "geometry/litery.h"
-#include "graphs/okno_rysowania.h"
+#include "geometry/gesty.h"
 #include "mainwindow/kalkulator_panel.h"
 #include "nazwa_wiersza.h"
 #include "platform/napisy.h"
@@ -131,14 +131,8 @@ TEST_F(LiniePomiarowTest, LettersAreFoundInTheRecordsNotByTheirCodesInTheLookup)
     EXPECT_EQ(pola[0], "AB = 2");
 }
 
-class KalkulatorPomiarowTest : public OknoRysowaniaTest {
+class KalkulatorPomiarowTest : public GestyPlotna {
 protected:
-    void SetUp() override
-    {
-        OknoRysowaniaTest::SetUp();
-        okno->kolumnaPrawa.Check[3]->setChecked(true);
-        okno->menus.funkcje_rysowania->trigger();
-    }
     std::string Linia(int i) const { return Napis(okno->kalk.info_tekst2[static_cast<std::size_t>(i)]); }
 };
 

@@ -9,7 +9,7 @@
 #include "engine/komunikat.h"
 #include "geometry/litery.h"
 #include "geometry/przemianowanie.h"
-#include "graphs/okno_rysowania.h"
+#include "geometry/gesty.h"
 #include "platform/napisy.h"
 
 namespace narvoA {
@@ -78,13 +78,11 @@ TEST(Przemianowanie, EndsThatOnlyMergedWithinTheStrokeToleranceAreRenamedApart)
     EXPECT_EQ(o.PulaLiter[1], 'B') << "still borne by the other end";
 }
 
-class NazwaPunktuTest : public OknoRysowaniaTest {
+class NazwaPunktuTest : public GestyPlotna {
 protected:
     void SetUp() override
     {
-        OknoRysowaniaTest::SetUp();
-        okno->kolumnaPrawa.Check[3]->setChecked(true);
-        okno->menus.funkcje_rysowania->trigger();
+        GestyPlotna::SetUp();
         poprzedni_ = UstawPokazywanieKomunikatu([this](const std::string& t, IkonaKomunikatu, const std::string&) {
             komunikaty.push_back(t);
         });

@@ -6,21 +6,15 @@
 #include <QCheckBox>
 #include <QTest>
 
-#include "graphs/okno_rysowania.h"
+#include "geometry/gesty.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/przycisk.h"
 
 namespace narvoA {
 namespace {
 
-class KonstrukcjeTest : public OknoRysowaniaTest {
+class KonstrukcjeTest : public GestyPlotna {
 protected:
-    void SetUp() override
-    {
-        OknoRysowaniaTest::SetUp();
-        okno->kolumnaPrawa.Check[3]->setChecked(true);
-        okno->menus.funkcje_rysowania->trigger();
-    }
     int Odcinek(double x1, double y1, double x2, double y2) { return okno->geometria().NowyOdcinek(x1, y1, x2, y2); }
     void Chwyc(std::initializer_list<int> odcinki)
     {
@@ -31,9 +25,8 @@ protected:
     void Kliknij(Przycisk* b) { QTest::mouseClick(b, Qt::LeftButton); }
     void NacisnijPlotno(double x, double y)
     {
-        const QPoint p = okno->pic1->NaPiksele(x, y).toPoint();
-        QTest::mousePress(okno->pic1, Qt::LeftButton, {}, p);
-        QTest::mouseRelease(okno->pic1, Qt::LeftButton, {}, p);
+        Nacisnij(x, y);
+        Pusc(x, y);
     }
     // The figure's letters in list order, each end once.
     std::string Litery() const
