@@ -40,12 +40,6 @@ std::string Dwa(double v)
     return FormatOgolny(ZaokraglijParzyscie(v, 2));
 }
 
-bool JednoMiejsce(double x1, double y1, double x2, double y2)
-{
-    return ZaokraglijParzyscie(x1, 1) == ZaokraglijParzyscie(x2, 1) &&
-           ZaokraglijParzyscie(y1, 1) == ZaokraglijParzyscie(y2, 1);
-}
-
 void Kliknij(QAbstractButton* b, bool tylkoGdyWylaczony)
 {
     if (b && (!tylkoGdyWylaczony || !b->isChecked())) b->click();

@@ -17,6 +17,7 @@
 #include "engine/zmienne.h"
 #include "geometry/geometria.h"
 #include "geometry/litery.h"
+#include "geometry/tolerancja.h"
 #include "geometry/wielokaty.h"
 #include "mainwindow/panels/kontrolki.h"
 #include "mainwindow/panels/panele.h"
@@ -31,12 +32,6 @@ namespace narvoA {
 using namespace kontrolki;
 
 namespace {
-
-bool JednoMiejsce(double x1, double y1, double x2, double y2)
-{
-    return ZaokraglijParzyscie(x1, 1) == ZaokraglijParzyscie(x2, 1) &&
-           ZaokraglijParzyscie(y1, 1) == ZaokraglijParzyscie(y2, 1);
-}
 
 bool TeSameKonce(const Odcinek& d, const Odcinek& b)
 {

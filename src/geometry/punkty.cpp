@@ -26,13 +26,6 @@ namespace {
 
 constexpr const char* kSymbolb = "Symbolb";
 
-// Two clicks a tenth apart make one point.
-bool TenSamPunkt(double x1, double y1, double x2, double y2)
-{
-    return ZaokraglijParzyscie(x1, 1) == ZaokraglijParzyscie(x2, 1) &&
-           ZaokraglijParzyscie(y1, 1) == ZaokraglijParzyscie(y2, 1);
-}
-
 }  // namespace
 
 void Geometria::Kropka(double x, double y)
@@ -73,7 +66,7 @@ void Geometria::NowyPunktNarzedzia()
     const double x = obiekty.ZaznaczonyX, y = obiekty.ZaznaczonyY;
     if (obiekty.LiczbaPunktow > 0) {
         const Punkt& ostatni = obiekty.Punkty[static_cast<std::size_t>(obiekty.LiczbaPunktow - 1)];
-        if (TenSamPunkt(ostatni.x, ostatni.y, x, y)) return;
+        if (JednoMiejsce(ostatni.x, ostatni.y, x, y)) return;
     }
     Kropka(x, y);
     const int n = obiekty.LiczbaPunktow;

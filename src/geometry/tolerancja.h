@@ -24,6 +24,14 @@ inline bool WPoblizu(double px, double py, double qx, double qy, double t)
     return (qx - px < t && px - qx < t) && (qy - py < t && py - qy < t);
 }
 
+// Two points that agree to a tenth in x and in y are one place: two clicks
+// make one point, a side's end meets the next side's start.
+inline bool JednoMiejsce(double x1, double y1, double x2, double y2)
+{
+    return ZaokraglijParzyscie(x1, 1) == ZaokraglijParzyscie(x2, 1) &&
+           ZaokraglijParzyscie(y1, 1) == ZaokraglijParzyscie(y2, 1);
+}
+
 // The option "C": every pointer position to the nearest half.
 inline double DoPolowek(double v)
 {

@@ -3,18 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/tolerancja.h"
+
 namespace narvoA {
 
 namespace {
 
 // Hatching never draws more lines than this, however fine the step.
 constexpr int kMaksLinii = 20000;
-
-bool JednoMiejsce(double x1, double y1, double x2, double y2)
-{
-    return ZaokraglijParzyscie(x1, 1) == ZaokraglijParzyscie(x2, 1) &&
-           ZaokraglijParzyscie(y1, 1) == ZaokraglijParzyscie(y2, 1);
-}
 
 void Odwroc(Odcinek& s)
 {
