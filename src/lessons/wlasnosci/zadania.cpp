@@ -196,9 +196,7 @@ void ZamienPierwsze(std::string& s, const char* co, const char* czym)
 // English one.
 std::string Postac(std::string_view tekst, int prawo, int poziom, bool jedynkaZbedna)
 {
-    std::string s = MaleLitery(Trim(tekst));
-    for (int i = InStr(s, " "); i > 0; i = InStr(s, " "))
-        UsunZnaki(s, 1, i);
+    std::string s = Replace(MaleLitery(tekst), " ", "");
     if (prawo == 6 && poziom == 2) ZamienPierwsze(s, "and", "i");
     if (prawo == 8) {
         ZamienPierwsze(s, "or", "lub");
