@@ -452,10 +452,7 @@ void wielokaty::Command3D4_Click()
 {
     const auto n = LiczbaWierzcholkow(Napis(zad[1]), SeparatorDziesietny);
     if (!n) {
-        PokazKomunikat(PoJezyku("B\xB3\xEA"
-                                "dne dane.",
-                                "Incorrect data."),
-                       IkonaKomunikatu::Brak);
+        PokazKomunikat(PoJezyku(kBledneDanePl, "Incorrect data."), IkonaKomunikatu::Brak);
         return;
     }
     UstawNapis(zad[1], std::to_string(*n));
