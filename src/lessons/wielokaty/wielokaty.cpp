@@ -424,8 +424,7 @@ void wielokaty::Command3d2_Click()
         w->hide();
     KrokDialogu = 0;
     pik->Czysc();
-    UstawNapis(Command3D1, "Start");
-    UstawNapis(Text2, kPoczatekWzoruPl);
+    // The first step writes the key's and the formula's captions.
     Command3D1_Click();
     for (QLineEdit* z : zad)
         z->hide();
