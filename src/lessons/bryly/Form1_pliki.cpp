@@ -25,11 +25,6 @@ namespace narvoA {
 
 namespace {
 
-bool KonczySie(std::string_view tekst, std::string_view koniec)
-{
-    return tekst.size() >= koniec.size() && tekst.substr(tekst.size() - koniec.size()) == koniec;
-}
-
 void KomunikatZapisu(WynikZapisu wynik)
 {
     if (wynik == WynikZapisu::TylkoDoOdczytu)
@@ -57,7 +52,7 @@ void Form1::odczytzapis_Click(int Index)
     QDir().mkpath(NaUnicode(sciezkaFolderu));
     std::string filtr = std::string("*") + rozszerzenie + "|*" + rozszerzenie;
     SciezkaPliku = Dialog(zapis, filtr, zapis ? "Save" : "Open", sciezkaFolderu, "");
-    if (zapis && !SciezkaPliku.empty() && !KonczySie(SciezkaPliku, rozszerzenie)) SciezkaPliku += rozszerzenie;
+    if (zapis && !SciezkaPliku.empty() && !SciezkaPliku.ends_with(rozszerzenie)) SciezkaPliku += rozszerzenie;
     ZapiszOdczytaj(Index);
 }
 
