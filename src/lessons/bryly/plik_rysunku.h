@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/kalkulator.h"
 #include "lessons/bryly/bryla.h"
 
 namespace narvoA::bryly {
@@ -30,7 +31,7 @@ struct DaneRysunku {
     bool Ostroslup = false;
     std::vector<OdcinekNaBryle> Odcinki;
     // Per calculator line: the box's text and the line as the calculator keeps it.
-    std::array<std::array<std::string, 2>, 10> Linie;
+    std::array<std::array<std::string, 2>, kLiczbaLiniiKalkulatora> Linie;
     std::array<LiterkaRysunku, 28> Literki;
     int LiczbaWierzcholkow = 0;
     std::string Tekst;
