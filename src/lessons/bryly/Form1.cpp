@@ -204,7 +204,7 @@ void Form1::UtworzPasek()
 void Form1::UtworzLiterki()
 {
     static constexpr const char* kLitery = "ABCDEFGHIJKLMNORSTUWXYabgdfp";
-    for (int i = 0; i < 28; ++i) {
+    for (int i = 0; i < bryly::kLiczbaLiterek; ++i) {
         frame_literki[i] = Nowe::Panel(obszar, "frame_literki", 0, 0, kSzerokoscLiterki, kWysokoscLiterki);
         frame_literki[i]->setObjectName(QString("frame_literki(%1)").arg(i));
         frame_literki[i]->setFrameShape(QFrame::NoFrame);
@@ -369,10 +369,10 @@ void Form1::Form_Resize()
         Umiesc(info_panel2, polowa, 0, W - polowa, kWysokoscKalkulatora);
         UlozKalkulator(W - polowa);
         Umiesc(Picture1[1], polowa, kWysokoscKalkulatora, W - polowa, wysokosc - kWysokoscKalkulatora);
-        for (int i = 0; i < 28; ++i)
+        for (int i = 0; i < bryly::kLiczbaLiterek; ++i)
             LiterkiNaPasek(i);
     }
-    for (int i = 0; i < 28; ++i) {
+    for (int i = 0; i < bryly::kLiczbaLiterek; ++i) {
         // The tag keeps its letter's byte, which the new face draws.
         const std::string litera = Napis(literki[i]);
         UstawCzcionke(literki[i], i < 22 ? kCzcionkaGothic : kCzcionkaSymbolb, RozmiarSredni, true);

@@ -68,8 +68,8 @@ public:
     QFrame *Panel3D3 = nullptr, *info_panel2 = nullptr, *Panel3D1 = nullptr, *Frame1 = nullptr, *info1 = nullptr;
     QPlainTextEdit* dane = nullptr;
     QLabel* info0 = nullptr;
-    std::array<QFrame*, 28> frame_literki{};
-    std::array<QLineEdit*, 28> literki{};
+    std::array<QFrame*, bryly::kLiczbaLiterek> frame_literki{};
+    std::array<QLineEdit*, bryly::kLiczbaLiterek> literki{};
     QPushButton *rysuj = nullptr, *Oblicz = nullptr, *row_pow = nullptr, *Command1 = nullptr;
     std::array<QPushButton*, 2> cmdczysc{};
     KlawiszObrazkowy *pusz1 = nullptr, *pusz2 = nullptr, *litery = nullptr;

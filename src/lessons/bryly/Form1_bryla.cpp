@@ -100,7 +100,7 @@ void Form1::cmdczysc_Click(int Index)
     Plotno* p = Picture1[Index];
     p->Czysc();
     const double prawa = Szer(Picture1[0]);
-    for (int i = 0; i < 28; ++i)
+    for (int i = 0; i < bryly::kLiczbaLiterek; ++i)
         if ((Lewo(frame_literki[i]) < prawa) == (Index == 0)) LiterkiNaPasek(i);
     if (RysunekWczytany) {
         p->UstawObrazTla(QImage());

@@ -16,6 +16,9 @@
 
 namespace narvoA::bryly {
 
+// The letter tags of the window: 22 Latin letters, then 6 Greek ones.
+constexpr int kLiczbaLiterek = 28;
+
 struct LiterkaRysunku {
     float Lewy = 0, Gora = 0;  // twips
     std::string Litera;
@@ -32,7 +35,7 @@ struct DaneRysunku {
     std::vector<OdcinekNaBryle> Odcinki;
     // Per calculator line: the box's text and the line as the calculator keeps it.
     std::array<std::array<std::string, 2>, kLiczbaLiniiKalkulatora> Linie;
-    std::array<LiterkaRysunku, 28> Literki;
+    std::array<LiterkaRysunku, kLiczbaLiterek> Literki;
     int LiczbaWierzcholkow = 0;
     std::string Tekst;
 };
