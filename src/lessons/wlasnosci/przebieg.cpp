@@ -115,14 +115,13 @@ void wlasnosci::PokazPokaz(int prawo)
     fr_punktacja->hide();
     Sprawdzenie->hide();
     komputer->hide();
-    QScrollBar* suwaki[5] = {scrol, scrol3, scrol2, nullptr, scrol5};
-    if (prawo <= 4 && suwaki[prawo]) {
+    if (QScrollBar* suwak = SuwakPrawa(prawo)) {
         obliczenia[prawo]->hide();
         Frame2->hide();
         // A law chosen with its question still open has no picture yet.
         if (Odpowiedziane(prawo)) {
-            suwaki[prawo]->show();
-            suwaki[prawo]->setFocus();
+            suwak->show();
+            suwak->setFocus();
         }
     } else if (prawo == 5 || prawo == 6) {
         // The dots have no level, as the pictures of laws 0 to 4 have none.
@@ -159,8 +158,7 @@ void wlasnosci::klawisz_Click()
 {
     const int prawo = WybranePrawo();
     if (!CWICZENIA->isChecked()) {
-        QScrollBar* suwaki[5] = {scrol, scrol3, scrol2, nullptr, scrol5};
-        if (prawo <= 4 && suwaki[prawo] && suwaki[prawo]->isVisible()) suwaki[prawo]->setFocus();
+        if (QScrollBar* suwak = SuwakPrawa(prawo); suwak && suwak->isVisible()) suwak->setFocus();
         return;
     }
     if (prawo == 8) Text3[25]->setVisible(!trud[0]->isChecked());

@@ -144,6 +144,8 @@ private:
 
     // The sign question and the steps of each law.
     bool Odpowiedziane(int prawo) const;
+    // The scroll bar of the picture of law 0, 1, 2 or 4; none for the others.
+    QScrollBar* SuwakPrawa(int prawo) const;
     void ZaznaczZnak(QLineEdit* pole);
     void KrokiPrawa(int prawo);
     void TylkoLitery();

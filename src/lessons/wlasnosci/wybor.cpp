@@ -191,6 +191,17 @@ bool wlasnosci::Odpowiedziane(int prawo) const
     return p && Napis(znak[p->pole]) == p->znak;
 }
 
+QScrollBar* wlasnosci::SuwakPrawa(int prawo) const
+{
+    switch (prawo) {
+    case 0: return scrol;
+    case 1: return scrol3;
+    case 2: return scrol2;
+    case 4: return scrol5;
+    default: return nullptr;
+    }
+}
+
 void wlasnosci::ZaznaczZnak(QLineEdit* pole)
 {
     pole->setFocus();
@@ -264,14 +275,13 @@ void wlasnosci::KrokiPrawa(int prawo)
         CWICZENIA->setChecked(true);
         CWICZENIA->setEnabled(false);
     };
-    QScrollBar* suwaki[5] = {scrol, scrol3, scrol2, nullptr, scrol5};
     switch (prawo) {
     case 0:
     case 1:
     case 2:
     case 4:
         if (odp)
-            pokazIWlacz(suwaki[prawo]);
+            pokazIWlacz(SuwakPrawa(prawo));
         else
             ZaznaczZnak(znak[pytanie->pole]);
         if (prawo != 4 || odp) obliczenia[prawo]->hide();
@@ -498,7 +508,7 @@ void wlasnosci::znak_GotFocus(int Index)
         if (s == ">" || s == "=" || s == "<") scrol6->setFocus();
         return;
     }
-    QScrollBar* cel = prawo == 0 ? scrol : prawo == 1 ? scrol3 : prawo == 2 ? scrol2 : prawo == 4 ? scrol5 : nullptr;
+    QScrollBar* cel = SuwakPrawa(prawo);
     // A hidden scroll bar cannot take the focus; the box keeps it then.
     if (cel && Odpowiedziane(prawo) && cel->isVisible()) cel->setFocus();
 }
