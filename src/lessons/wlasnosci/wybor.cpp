@@ -346,20 +346,19 @@ void wlasnosci::UstawRamkeCwiczen(int prawo)
     const int pol = liczby ? 4 : 3;
     // The boxes edge to edge with the "=" between, each as wide as the
     // longest line the law's tasks write into it in this mode.
-    double lewy = 120, szer = 0;
+    constexpr double kPoczatek = 120;
+    double lewy = kPoczatek;
     for (int k = 0; k < pol; ++k) {
         QLineEdit* pole = Text3[w.pola[k]];
         UstawLewo(pole, lewy);
         UstawSzer(pole, kSzerokosciPol[prawo][liczby ? 0 : 1][k]);
         lewy += Szer(pole);
-        szer += Szer(pole);
         if (k == pol - 1) break;
         QLabel* rowne = znaczek[w.rowne[k]];
         UstawLewo(rowne, lewy);
         lewy += Szer(rowne);
-        szer += Szer(rowne);
     }
-    UstawSzer(obliczenia[prawo], szer + (liczby ? 780 : 550));
+    UstawSzer(obliczenia[prawo], lewy - kPoczatek + (liczby ? 780 : 550));
 }
 
 void wlasnosci::zastosowanie_Click(int Index)
