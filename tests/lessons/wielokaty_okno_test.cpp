@@ -71,6 +71,18 @@ TEST_F(Wielokaty, DialogKrokPoKrokuZRysunkami)
     EXPECT_EQ(Napis(okno->text1).substr(0, 12), "Mam problem.");
 }
 
+TEST_F(Wielokaty, PonownyStartPoAngielsku)
+{
+    Jezyk = 2;
+    Dalej(3);
+    okno->Command3d2_Click();
+    EXPECT_EQ(Napis(okno->Command3D1), "&Next");
+    Dalej(1);
+    EXPECT_TRUE(okno->Text2->isVisible());
+    EXPECT_EQ(Napis(okno->Text2), "quantity diagonal = 2") << "the formula starts in the window's language";
+    Jezyk = 1;
+}
+
 TEST_F(Wielokaty, ZamkniecieInfoWTrakcieDialoguZaczynaGoOdNowa)
 {
     Dalej(5);
