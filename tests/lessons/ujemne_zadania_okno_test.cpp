@@ -48,6 +48,24 @@ protected:
         ASSERT_TRUE(okno->zegary[numer - 1]->isActive()) << "zegar" << numer;
         okno->zegar_Timer(numer);
     }
+    // The task's runs and Next steps until none is left: the first active
+    // timer ticks, else Next is pressed.
+    void DoKonca()
+    {
+        for (int krok = 0; krok < 40; ++krok) {
+            bool tik = false;
+            for (int n = 1; n <= 8; ++n)
+                if (okno->zegary[n - 1]->isActive()) {
+                    okno->zegar_Timer(n);
+                    tik = true;
+                    break;
+                }
+            if (!tik && Tekst(okno->klawisz) == NapisDalej)
+                okno->klawisz_Click();
+            else if (!tik)
+                break;
+        }
+    }
     void Cwiczenia(int typ)
     {
         okno->CWICZENIA->setChecked(true);
@@ -344,19 +362,7 @@ TEST_F(ZadaniaUjemnychTest, KazdaDemonstracjaWracaDoStartu)
                 okno->cwicz[typ]->setChecked(true);
                 UstawZiarnoLosowe(ziarno);
                 okno->klawisz_Click();
-                for (int krok = 0; krok < 40; ++krok) {
-                    bool tik = false;
-                    for (int n = 1; n <= 8; ++n)
-                        if (okno->zegary[n - 1]->isActive()) {
-                            okno->zegar_Timer(n);
-                            tik = true;
-                            break;
-                        }
-                    if (!tik && Tekst(okno->klawisz) == NapisDalej)
-                        okno->klawisz_Click();
-                    else if (!tik)
-                        break;
-                }
+                DoKonca();
                 SCOPED_TRACE(testing::Message() << "typ " << typ << " poziom " << poziom + 1 << " ziarno " << ziarno);
                 EXPECT_EQ(Tekst(okno->klawisz), "Start");
                 EXPECT_FALSE(s.AnimacjaTrwa);
@@ -399,19 +405,7 @@ TEST_F(ZadaniaUjemnychTest, KazdeCwiczenieDobrzeRozwiazaneKonczySie)
                 EXPECT_EQ(Tekst(okno->ocena[0]), "Bardzo dobrze");
                 suma += poziom + 1;
                 EXPECT_EQ(Tekst(okno->ocena[1]), std::to_string(suma));
-                for (int krok = 0; krok < 40; ++krok) {
-                    bool tik = false;
-                    for (int n = 1; n <= 8; ++n)
-                        if (okno->zegary[n - 1]->isActive()) {
-                            okno->zegar_Timer(n);
-                            tik = true;
-                            break;
-                        }
-                    if (!tik && Tekst(okno->klawisz) == NapisDalej)
-                        okno->klawisz_Click();
-                    else if (!tik)
-                        break;
-                }
+                DoKonca();
                 EXPECT_EQ(Tekst(okno->klawisz), "Start");
                 EXPECT_FALSE(s.AnimacjaTrwa);
                 EXPECT_TRUE(okno->CWICZENIA->isChecked());

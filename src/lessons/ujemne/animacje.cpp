@@ -91,6 +91,15 @@ void ujemne::Krok(QScrollBar* m, int cel)
     if (m->value() != cel) m->setValue(m->value() + (cel > m->value() ? 1 : -1));
 }
 
+ujemne::Ruch ujemne::DoCelow(int cel0, int cel1)
+{
+    return Petla([&] { return suwak[0]->value() == cel0 && suwak[1]->value() == cel1; },
+                 [&] {
+                     Krok(suwak[0], cel0);
+                     Krok(suwak[1], cel1);
+                 });
+}
+
 // A value label stands over (under) its marker's thumb, as wide as its text
 // needs (a level-3 comparison writes "-12+57" there).
 void ujemne::Podpisz(int i, const std::string& tekst)
@@ -187,11 +196,7 @@ void ujemne::AnimacjaGlowna()
             suwak[0]->setValue(dolny);
             suwak[1]->setValue(gorny);
         } else {
-            const Ruch r = Petla([&] { return suwak[0]->value() == dolny && suwak[1]->value() == gorny; },
-                                 [&] {
-                                     Krok(suwak[0], dolny);
-                                     Krok(suwak[1], gorny);
-                                 });
+            const Ruch r = DoCelow(dolny, gorny);
             if (r == Ruch::Zamkniete) return;
             naMiejscu = r == Ruch::Dotarl;
         }
@@ -392,11 +397,7 @@ void ujemne::ZbiorRozwiazan()
     if (z == "<") {
         s_.AnimacjaTrwa = true;
         const int dolny = ul::Pozycja(s_.LiczbaGorna, s_.SkalaOsi), gorny = ul::Pozycja(s_.LiczbaDolna, s_.SkalaOsi);
-        const Ruch r = Petla([&] { return suwak[0]->value() == dolny && suwak[1]->value() == gorny; },
-                             [&] {
-                                 Krok(suwak[1], gorny);
-                                 Krok(suwak[0], dolny);
-                             });
+        const Ruch r = DoCelow(dolny, gorny);
         if (r == Ruch::Zamkniete) return;
         if (r == Ruch::Dotarl) {
             Koniec();
@@ -405,11 +406,7 @@ void ujemne::ZbiorRozwiazan()
         }
     } else if (z == ">") {
         s_.AnimacjaTrwa = true;
-        const Ruch r = Petla([&] { return suwak[1]->value() == -200 && suwak[0]->value() == 200; },
-                             [&] {
-                                 Krok(suwak[1], -200);
-                                 Krok(suwak[0], 200);
-                             });
+        const Ruch r = DoCelow(200, -200);
         if (r == Ruch::Zamkniete) return;
         if (r == Ruch::Dotarl) Koniec();
     }
@@ -423,11 +420,7 @@ void ujemne::PrzesuniecieNaRozwiazania()
     const double p = s_.Przesuniecie;
     const int dolny = ul::Pozycja(s_.LiczbaDolna - p, s_.SkalaOsi),
               gorny = ul::Pozycja(s_.LiczbaGorna - p, s_.SkalaOsi);
-    const Ruch r = Petla([&] { return suwak[0]->value() == dolny && suwak[1]->value() == gorny; },
-                         [&] {
-                             Krok(suwak[0], dolny);
-                             Krok(suwak[1], gorny);
-                         });
+    const Ruch r = DoCelow(dolny, gorny);
     if (r == Ruch::Zamkniete) return;
     if (r == Ruch::Dotarl) {
         Podpisz(0, ul::Tekst(s_.LiczbaDolna - p));

@@ -35,6 +35,17 @@ double Prawo(const QWidget* w)
 {
     return Lewo(w) + Szer(w);
 }
+
+// What the check and the markers read of a drawn or an own addition.
+void PrzyjmijSume(StanUjemnych& st, const ul::Suma& s)
+{
+    st.WartoscLewa = s.WartoscLewa;
+    st.WartoscPrawa = s.WartoscPrawa;
+    st.WiekszyModul = s.WiekszyModul;
+    st.Suma = s.Suma;
+    st.ZapisPosredni = s.ZapisPosredni;
+    st.SkalaOsi = s.SkalaOsi;
+}
 }  // namespace
 
 void ujemne::porownaj()
@@ -145,12 +156,7 @@ void ujemne::dodawanie()
         UstawNapis(text_liczba[1], ul::WNawiasie(s.b));
         UstawNapis(text_liczba[3], "");
     }
-    s_.WartoscLewa = s.WartoscLewa;
-    s_.WartoscPrawa = s.WartoscPrawa;
-    s_.WiekszyModul = s.WiekszyModul;
-    s_.Suma = s.Suma;
-    s_.ZapisPosredni = s.ZapisPosredni;
-    s_.SkalaOsi = s.SkalaOsi;
+    PrzyjmijSume(s_, s);
     if (!s.o.empty()) {
         if (cwiczenia) Pokaz({text_liczba[2], text_liczba[3], znak_rowna[1]});
     } else {
@@ -183,12 +189,7 @@ void ujemne::suma_wlasna()
         UstawNapis(text_liczba[0], ul::Tekst(x));
         UstawNapis(text_liczba[1], ul::WNawiasie(y));
     }
-    s_.WartoscLewa = s.WartoscLewa;
-    s_.WartoscPrawa = s.WartoscPrawa;
-    s_.WiekszyModul = s.WiekszyModul;
-    s_.Suma = s.Suma;
-    s_.ZapisPosredni = s.ZapisPosredni;
-    s_.SkalaOsi = s.SkalaOsi;
+    PrzyjmijSume(s_, s);
 
     const auto Szerokosc = [this](int i, double baza, double naZnak) {
         const std::size_t n = Napis(text_liczba[i]).size();

@@ -152,11 +152,7 @@ void ujemne::OdjecieLiterowe()
 {
     const double c = ul::Wartosc(s_.OdpowiedzDruga);
     const int cel = ul::Pozycja(c + s_.LiczbaDolna, s_.SkalaOsi);
-    const Ruch r = Petla([&] { return suwak[0]->value() == cel && suwak[1]->value() == cel; },
-                         [&] {
-                             Krok(suwak[0], cel);
-                             Krok(suwak[1], cel);
-                         });
+    const Ruch r = DoCelow(cel, cel);
     if (r == Ruch::Zamkniete) return;
     if (r == Ruch::Dotarl) {
         Podpisz(1, ul::Tekst(c + s_.LiczbaDolna));

@@ -193,6 +193,8 @@ private:
     Ruch Petla(const std::function<bool()>& naMiejscu, const std::function<void()>& krok);
     void Pauza();
     static void Krok(QScrollBar* m, int cel);
+    // Both markers a step at a time to their own targets.
+    Ruch DoCelow(int cel0, int cel1);
     void Podpisz(int i, const std::string& tekst);
     // Shift label i with n beside value label `obok`: a left arrow on its
     // left, or a right arrow on its right.
