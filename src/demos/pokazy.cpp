@@ -438,9 +438,4 @@ void Pokazy::Wypel(bool pierwszy, bool drugi)
     Wcisnij(o().pasek.wypel[1], drugi);
 }
 
-std::string Pokazy::TekstPola(QObject* pole) const
-{
-    return pole ? Napis(pole) : std::string();
-}
-
 }  // namespace narvoA

@@ -85,7 +85,6 @@ private:
     void PokazDefinicje();
     void Tekst(const std::string& tekst);
     void Wypel(bool pierwszy, bool drugi);
-    void KrzyweKlawisze(bool parametryczny);
     // A square view with half-width w.
     void WidokKwadratowy(double w);
     // An option set from the program runs its click handling, as a click
@@ -94,7 +93,6 @@ private:
     void Otocz2();
     void KolkaLegendy(const pokazy::ZbioryDemo& z, int krok);
     void PiszNaPlotnie(double x, double y, const std::string& tekst, bool symbol, bool koniecLinii);
-    std::string TekstPola(QObject* pole) const;
 
     Wykresy& wykresy_;
     // The colour of the graph drawn last, which the legend circles take.
