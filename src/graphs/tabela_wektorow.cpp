@@ -5,7 +5,6 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <algorithm>
-#include <charconv>
 #include <optional>
 
 #include "common/kolory.h"
@@ -36,26 +35,15 @@ using namespace kontrolki;
 
 namespace {
 
-// A cell as a number with a decimal point, its first comma read as one.
-std::optional<double> Skladowa(std::string t)
-{
-    t = Trim(t);
-    if (const auto i = t.find(','); i != std::string::npos) t[i] = '.';
-    double v = 0;
-    const char* koniec = t.data() + t.size();
-    const auto [p, blad] = std::from_chars(t.data(), koniec, v);
-    if (t.empty() || blad != std::errc() || p != koniec) return std::nullopt;
-    return v;
-}
-
 struct Skladowe {
     double x, y;
 };
 
+// A column's vector; a cell may write its decimal sign as a comma.
 std::optional<Skladowe> Kolumna(const Siatka& g, int k)
 {
-    const auto x = Skladowa(g.TextMatrix(0, k));
-    const auto y = Skladowa(g.TextMatrix(1, k));
+    const auto x = LiczbaCala(g.TextMatrix(0, k), ",");
+    const auto y = LiczbaCala(g.TextMatrix(1, k), ",");
     if (!x || !y) return std::nullopt;
     return Skladowe{*x, *y};
 }
