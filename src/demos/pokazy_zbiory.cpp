@@ -96,16 +96,16 @@ void Pokazy::KolkaLegendy(const pokazy::ZbioryDemo& z, int krok)
             c->Okrag(k.sx * m, k.sy * m, k.r * m, KolorBiezacy);
             c->UstawStylWypelnienia(StylWypelnienia::Przezroczyste);
         }
-        if (!k.zapisany || ob.LiczbaOkregow > kMaksOkregow) continue;
-        Okrag& r = ob.Okregi[static_cast<std::size_t>(ob.LiczbaOkregow)];
-        r.sx = static_cast<float>(k.sx * m);
-        r.sy = static_cast<float>(k.sy * m);
-        r.r = static_cast<float>(k.r * m);
-        r.aspekt = 1;
-        r.wypelnienie = k.wypelnienie;
-        r.styl = 0;
-        r.kolor = static_cast<Kolor>(wypelnienie);
-        ++ob.LiczbaOkregow;
+        if (!k.zapisany) continue;
+        if (Okrag* r = ob.NowyOkrag()) {
+            r->sx = static_cast<float>(k.sx * m);
+            r->sy = static_cast<float>(k.sy * m);
+            r->r = static_cast<float>(k.r * m);
+            r->aspekt = 1;
+            r->wypelnienie = k.wypelnienie;
+            r->styl = 0;
+            r->kolor = static_cast<Kolor>(wypelnienie);
+        }
     }
 }
 
