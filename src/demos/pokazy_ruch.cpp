@@ -138,7 +138,6 @@ void Pokazy::ScenaRzutu()
     OknoWykresow& w = o();
     PasekWzorow& p = w.pasek;
     Plaszczyzna& pl = w.plaszczyzna;
-    UstawNapis(w.menus.teksty, "Tekst (+)");
     Pokaz(w.oknoTekstu.scrol, true);
     if (pl.AutoredrawWlaczony()) pl.odswiezanie_Click();
     PokazDefinicje();
