@@ -154,6 +154,25 @@ TEST(ParametryKrzywej, PodstawiaICapujeLinie0)
     EXPECT_EQ(r, "(25)+TAN(t)");
 }
 
+TEST(ParametryKrzywej, WartoscLiniiBezJednostkiIOpisu)
+{
+    const std::string pi(1, static_cast<char>(Znak::Pi));
+    const struct {
+        const char* nazwa;
+        std::string linia, wartosc;
+    } przypadki[] = {
+        {"jednostka w nawiasie kwadratowym", "v = 12   [m/s]", "12"},
+        {"opis w klamrze", "alfa=PI/3 {kat}", "pi/3"},
+        {"nawias kwadratowy przed klamra", "a=2{b}[c]", "2{b}"},
+        {"znak pi jako slowo", "k=" + pi + "/4", "PI/4"},
+        {"tylko pierwszy znak rownosci", "a=b=3", "b=3"},
+        {"bez znaku rownosci", "v 12", ""},
+        {"rownosc na poczatku", "=12", ""},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(WartoscParametru(p.linia), p.wartosc) << p.nazwa;
+}
+
 }  // namespace
 }  // namespace narvoA
 
