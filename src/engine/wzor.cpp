@@ -1,12 +1,12 @@
 #include "engine/wzor.h"
 
 #include <algorithm>
-#include <cctype>
 #include <type_traits>
 #include <vector>
 
 #include "engine/kompilator.h"
 #include "engine/okno_wzoru.h"
+#include "engine/tekst.h"
 #include "engine/zmienne.h"
 
 namespace narvoA {
@@ -31,8 +31,7 @@ struct Klucz {
 bool MoznaZapamietac(const std::string& tekst)
 {
     if (ObliczanieKrokowe || BiezaceOknoWzoru().TrybZbiorow()) return false;
-    std::string male(tekst);
-    std::transform(male.begin(), male.end(), male.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string male = MaleLitery(tekst);
     return male.find('m') == std::string::npos && male.find("rnd") == std::string::npos;
 }
 

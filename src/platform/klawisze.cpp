@@ -116,4 +116,13 @@ int PrzyciskiMyszy(Qt::MouseButtons b)
     return wynik;
 }
 
+int KodZnakuPola(const QKeyEvent& e, Kroj kroj)
+{
+    if (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter) return 13;
+    if (e.key() == Qt::Key_Backspace) return 8;
+    const QString tekst = e.text();
+    if (tekst.size() != 1 || !tekst[0].isPrint()) return 0;
+    return static_cast<unsigned char>(ZUnicode(tekst, kroj)[0]);
+}
+
 }  // namespace narvoA

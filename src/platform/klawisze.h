@@ -4,6 +4,8 @@
 // 2 Ctrl, 4 Alt) and the button set (1 left, 2 right, 4 middle).
 #include <Qt>
 
+#include "platform/strona_kodowa.h"
+
 class QKeyEvent;
 
 namespace narvoA {
@@ -16,5 +18,9 @@ int ModyfikatoryZdarzenia(Qt::KeyboardModifiers m);
 // Every key event of the window passes here, so the held state follows them.
 int ModyfikatoryKlawisza(const QKeyEvent& e);
 int PrzyciskiMyszy(Qt::MouseButtons b);
+// The character code a key press types into a box drawn in `kroj`: 13
+// Enter, 8 Backspace, else the byte of its one printable character; 0 for a
+// key that types nothing.
+int KodZnakuPola(const QKeyEvent& e, Kroj kroj);
 
 }  // namespace narvoA

@@ -63,18 +63,8 @@ private:
     {
         if (z_.KeyDown && z_.KeyDown(KodKlawisza(k), ModyfikatoryZdarzenia(k.modifiers()))) return true;
         if (!z_.KeyPress) return false;
-        int kod = 0;
-        if (k.key() == Qt::Key_Return || k.key() == Qt::Key_Enter) {
-            kod = 13;
-        } else if (k.key() == Qt::Key_Backspace) {
-            kod = 8;
-        } else {
-            const QString tekst = k.text();
-            if (tekst.size() != 1 || !tekst[0].isPrint()) return false;
-            const std::string bajty = ZUnicode(tekst, KrojCzcionki(pole_->font().family()));
-            if (bajty.empty()) return false;
-            kod = static_cast<unsigned char>(bajty[0]);
-        }
+        int kod = KodZnakuPola(k, KrojCzcionki(pole_->font().family()));
+        if (kod == 0) return false;
         const int wpisany = kod;
         const QPointer<QWidget> zyje(pole_);
         z_.KeyPress(kod);

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "platform/filtr_zdarzen.h"
+#include "platform/klawisze.h"
 #include "platform/strona_kodowa.h"
 
 namespace narvoA {
@@ -13,13 +14,10 @@ namespace {
 // 0 for keys that type nothing (arrows, Delete, shortcuts): the box keeps them.
 int KodZnaku(const QKeyEvent& e, Kroj kroj)
 {
-    if (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter) return 13;
-    if (e.key() == Qt::Key_Backspace) return 8;
-    if (e.text().size() != 1 || !e.text().at(0).isPrint() ||
-        (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier)
-        return 0;
-    const std::string bajty = ZUnicode(e.text(), kroj);
-    return bajty.size() == 1 ? static_cast<unsigned char>(bajty[0]) : 0;
+    const int kod = KodZnakuPola(e, kroj);
+    // A shortcut's character types nothing; Enter and Backspace stay.
+    const bool skrot = (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier;
+    return skrot && kod != 13 && kod != 8 ? 0 : kod;
 }
 
 }  // namespace

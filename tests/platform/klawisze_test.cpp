@@ -40,5 +40,30 @@ TEST(Klawisze, InterpunkcjaNieJestKlawiszemSpecjalnym)
         EXPECT_EQ(Kod(p.klawisz, p.tekst), p.kod) << p.nazwa;
 }
 
+TEST(Klawisze, ZnakPolaToBajtKrojuAlboZero)
+{
+    const struct {
+        const char* nazwa;
+        Qt::Key klawisz;
+        QString tekst;
+        Qt::KeyboardModifiers modyfikatory;
+        int kod;
+    } przypadki[] = {
+        {"Enter", Qt::Key_Return, "\r", Qt::NoModifier, 13},
+        {"keypad Enter", Qt::Key_Enter, "\r", Qt::KeypadModifier, 13},
+        {"Backspace", Qt::Key_Backspace, "\b", Qt::NoModifier, 8},
+        {"a letter", Qt::Key_A, "a", Qt::NoModifier, 'a'},
+        {"a Polish letter in Windows-1250", Qt::Key_unknown, QString(QChar(0x0105)), Qt::NoModifier, 0xB9},
+        {"a character outside the code page", Qt::Key_unknown, QString(QChar(0x4E2D)), Qt::NoModifier, '?'},
+        {"an arrow types nothing", Qt::Key_Left, "", Qt::NoModifier, 0},
+        {"a control character types nothing", Qt::Key_A, "\x01", Qt::ControlModifier, 0},
+        {"two characters type nothing", Qt::Key_unknown, "ab", Qt::NoModifier, 0},
+    };
+    for (const auto& p : przypadki) {
+        const QKeyEvent e(QEvent::KeyPress, p.klawisz, p.modyfikatory, p.tekst);
+        EXPECT_EQ(KodZnakuPola(e, Kroj::Zwykly), p.kod) << p.nazwa;
+    }
+}
+
 }  // namespace
 }  // namespace narvoA
