@@ -16,8 +16,9 @@ std::string BezSeparatoraNaKoncu(std::string t)
 }
 
 // The x component as the term that follows x: its sign given, then every
-// sign turned, so that x - (Vx) reads as x with the opposite terms.
-std::optional<std::string> CzescX(std::string t)
+// sign turned, so that x - (Vx) reads as x with the opposite terms; false
+// for a bracketed component that cannot be turned.
+bool CzescX(std::string& t)
 {
     if (t.starts_with("-("))
         t[0] = '+';
@@ -25,10 +26,11 @@ std::optional<std::string> CzescX(std::string t)
         t.insert(0, 1, '-');
     else if (!t.starts_with('-'))
         t.insert(0, 1, '+');
-    if (t.size() > 1 && t[1] == '(') return std::nullopt;
+    if (t.size() > 1 && t[1] == '(') return false;
     for (char& c : t)
         c = c == '-' ? '+' : c == '+' ? '-' : c;
-    return BezSeparatoraNaKoncu(t);
+    t = BezSeparatoraNaKoncu(std::move(t));
+    return true;
 }
 
 std::string CzescY(std::string t, double vy)
@@ -58,9 +60,8 @@ std::optional<std::string> PrzesunietyWzor(std::string f, std::string tekstX, st
 {
     std::string X = "x", B = "x";
     if (vx != 0) {
-        const auto czesc = CzescX(std::move(tekstX));
-        if (!czesc) return std::nullopt;
-        X = "x" + *czesc;
+        if (!CzescX(tekstX)) return std::nullopt;
+        X = "x" + tekstX;
         B = "(" + X + ")";
     }
     const std::string y = vy == 0 ? std::string() : CzescY(std::move(tekstY), vy);
