@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 
 namespace narvoA {
@@ -161,14 +162,22 @@ std::string FormatOgolny(double x, std::string_view separator)
     return ujemna ? "-" + wynik : wynik;
 }
 
-double ZaokraglijParzyscie(double x, int cyfry)
+namespace {
+
+// The powers of ten that a double holds exactly; std::pow gives these same
+// doubles, at a cost that shows in a draw.
+constexpr double kPotegiDziesieciu[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+double PotegaDziesieciu(int n)
 {
-    if (!std::isfinite(x)) return x;
-    const double skala = std::pow(10.0, cyfry);
-    const double y = x * skala;
-    if (!std::isfinite(y)) return x;
-    // Decide the half from the decimal text of the number, so that 2.675 to
-    // two decimals behaves as the pupil reads it, not as its binary value.
+    return n >= 0 && n < static_cast<int>(std::size(kPotegiDziesieciu)) ? kPotegiDziesieciu[n] : std::pow(10.0, n);
+}
+
+// Decide the half from the decimal text of the number, so that 2.675 to two
+// decimals behaves as the pupil reads it, not as its binary value.
+double ZaokraglijZapisem(double y, double skala)
+{
     char bufor[64];
     const auto koniec = std::to_chars(bufor, bufor + sizeof bufor, y, std::chars_format::general, 15).ptr;
     double czytane = y;
@@ -183,6 +192,31 @@ double ZaokraglijParzyscie(double x, int cyfry)
     else
         wynik = std::fmod(dolna, 2.0) == 0.0 ? dolna : dolna + 1;
     return wynik / skala;
+}
+
+}  // namespace
+
+double ZaokraglijParzyscie(double x, int cyfry)
+{
+    if (!std::isfinite(x)) return x;
+    const double skala = PotegaDziesieciu(cyfry);
+    const double y = x * skala;
+    if (!std::isfinite(y)) return x;
+    // Below 1e15 the text is y on the grid of 15 significant digits, whose
+    // step is at most |y| * 1e-14, 0.1 from 1e13 and 1 from 1e14. Rounding
+    // keeps order and keeps the whole numbers and the halves on the grid,
+    // so the text read back falls on the side of the half that y is on
+    // unless y lies within a step of it; from 1e14 the half is off the grid
+    // and only an exact half is in doubt. y - floor(y), rounded for y in
+    // (-1, 0) alone, errs there by far less than the step at a half.
+    const double modul = std::fabs(y);
+    if (modul < 1e15) {
+        const double zapas = modul < 1e13 ? modul * 1e-14 : (modul < 1e14 ? 0.1 : 0.0);
+        const double dolna = std::floor(y);
+        const double reszta = y - dolna;
+        if (std::fabs(reszta - 0.5) > zapas) return (reszta > 0.5 ? dolna + 1 : dolna) / skala;
+    }
+    return ZaokraglijZapisem(y, skala);
 }
 
 Waluta::Waluta(double x)
