@@ -1,26 +1,39 @@
 #include "engine/losowe.h"
 
+#include <optional>
 #include <random>
 
 namespace narvoA {
 
 namespace {
-std::mt19937& Generator()
+// Seeding fills the generator's whole state, and most draws set a seed but
+// take no number; so a seed waits for the first number taken after it.
+struct Losowanie {
+    std::mt19937 generator;
+    std::optional<std::uint32_t> ziarno;
+};
+
+Losowanie& Stan()
 {
-    static std::mt19937 g;
-    return g;
+    static Losowanie s;
+    return s;
 }
 }  // namespace
 
 float LiczbaLosowa()
 {
+    Losowanie& s = Stan();
+    if (s.ziarno) {
+        s.generator.seed(*s.ziarno);
+        s.ziarno.reset();
+    }
     // 24 random bits: every value a float can hold below 1, and never 1.
-    return static_cast<float>(Generator()() >> 8) / 16777216.0f;
+    return static_cast<float>(s.generator() >> 8) / 16777216.0f;
 }
 
 void UstawZiarnoLosowe(std::uint32_t ziarno)
 {
-    Generator().seed(ziarno);
+    Stan().ziarno = ziarno;
 }
 
 }  // namespace narvoA
