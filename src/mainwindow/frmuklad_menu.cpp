@@ -8,6 +8,7 @@
 #include "mainwindow/frmuklad.h"
 #include "platform/napisy.h"
 #include "platform/nazwy.h"
+#include "platform/pasek_menu.h"
 
 namespace narvoA {
 
@@ -47,7 +48,7 @@ QAction* PozycjaPaska(QMenuBar* pasek, const char* nazwa)
 
 void frmuklad::UtworzMenu()
 {
-    menus.menu = new QMenuBar(this);
+    menus.menu = new PasekMenu(this);
     menus.menu->setObjectName("menu");
 
     menus.cwiczenia = Podmenu(this, "cwiczenia");
