@@ -38,6 +38,19 @@ double Zaokr(double x, int cyfry)
 {
     return ZaokraglijParzyscie(x, cyfry);
 }
+// 10^k as std::pow gives it: the probes ask for the same few powers again
+// and again.
+double Potega10(int k)
+{
+    constexpr int kNajwyzsza = 300;
+    static const std::array<double, kNajwyzsza + 1> potegi = [] {
+        std::array<double, kNajwyzsza + 1> p{};
+        for (int i = 0; i <= kNajwyzsza; ++i)
+            p[static_cast<size_t>(i)] = std::pow(10.0, i);
+        return p;
+    }();
+    return k >= 0 && k <= kNajwyzsza ? potegi[static_cast<size_t>(k)] : std::pow(10.0, k);
+}
 bool Litera(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -90,6 +103,22 @@ std::string PodstawStale(std::string w)
     return w;
 }
 
+// What the probes ask of the formula's text, read once for both sides.
+struct Cechy {
+    explicit Cechy(const std::string& w)
+        : logarytm(Logarytm(w)),
+          przezLogarytm(Zawiera(w, "/ln") || Zawiera(w, "/log")),
+          pierwiastek(Zawiera(w, "sqr")),
+          potegaUlamka(Zawiera(w, "^(0")),
+          potega(Zawiera(w, "^")),
+          arc(Zawiera(w, "arc")),
+          tangens(Zawiera(w, "tg")),
+          iloraz(Zawiera(w, "/"))
+    {
+    }
+    bool logarytm, przezLogarytm, pierwiastek, potegaUlamka, potega, arc, tangens, iloraz;
+};
+
 // An evaluation of the twin engine in its row: the value (99999999 when
 // undefined) and whether it is defined.
 struct Wynik2 {
@@ -108,27 +137,27 @@ double Nachylenie(Wzor& iloraz, int znak, int kmax)
 {
     auto w = [&](double x) { return Oblicz(iloraz, znak * x); };
     int k = kmax;
-    Wynik2 v = w(std::pow(10.0, k));
+    Wynik2 v = w(Potega10(k));
     while (!v.okreslona) {
         if (--k == 0) break;
-        v = w(std::pow(10.0, k));
+        v = w(Potega10(k));
     }
     double m = v.v;
-    const double baza = std::pow(10.0, k);
+    const double baza = Potega10(k);
     int i = 1;
     for (; i < 10; ++i) {
-        const Wynik2 n = w(baza + std::pow(10.0, i));
+        const Wynik2 n = w(baza + Potega10(i));
         if (!n.okreslona || n.v == m) break;
         m = n.v;
     }
     int j = 1;
     for (; j < 10; ++j) {
-        const Wynik2 n = w(baza + std::pow(10.0, i - 1) + 100.0 * j);
+        const Wynik2 n = w(baza + Potega10(i - 1) + 100.0 * j);
         if (!n.okreslona || n.v == m) break;
         m = n.v;
     }
     for (int l = 1; l < 10; ++l) {
-        const Wynik2 n = w(baza + std::pow(10.0, i - 1) + 100.0 * (j - 1) + l);
+        const Wynik2 n = w(baza + Potega10(i - 1) + 100.0 * (j - 1) + l);
         if (!n.okreslona || n.v == m) break;
         m = n.v;
     }
@@ -143,18 +172,18 @@ struct Strona {
 };
 
 // The intercept b of a candidate side (steps of the remainder formula).
-void Wyraz(Strona& st, const std::string& W, int kbStart, const WidokAsymptot& widok)
+void Wyraz(Strona& st, const std::string& W, const Cechy& c, int kbStart, const WidokAsymptot& widok)
 {
     std::string czlon;
     if (st.m > 0) czlon = "-" + TekstLiczby(st.m) + Zmienna;
     if (st.m < 0) czlon = "+" + TekstLiczby(std::fabs(st.m)) + Zmienna;
     Wzor reszta = Wzor::N(W + czlon, kWierszReszty);
     int kb = kbStart;
-    if (st.m == 0) kb = Zawiera(W, "^(0") || Zawiera(W, "sqr") ? 6 : 10;
-    if (Logarytm(W)) kb = 15;
-    if (Zawiera(W, "/ln") || Zawiera(W, "/log")) kb = 10;
+    if (st.m == 0) kb = c.potegaUlamka || c.pierwiastek ? 6 : 10;
+    if (c.logarytm) kb = 15;
+    if (c.przezLogarytm) kb = 10;
     if (kb == 0) kb = 2;
-    if (Zawiera(W, "arc")) kb = 7;
+    if (c.arc) kb = 7;
     int k = kb;
     auto r = [&](double x) { return Oblicz(reszta, st.znak * x); };
     // b is compared to one decimal at each step; its rounding, which is
@@ -164,12 +193,12 @@ void Wyraz(Strona& st, const std::string& W, int kbStart, const WidokAsymptot& w
         if (!bZaokr) bZaokr = Zaokr(st.b, 1);
         return z == *bZaokr;
     };
-    Wynik2 v = r(std::pow(10.0, k));
+    Wynik2 v = r(Potega10(k));
     st.b = v.v;
     if (!v.okreslona) {
         for (;;) {
             if (--k == 0) break;
-            v = r(std::pow(10.0, k));
+            v = r(Potega10(k));
             const std::optional<double> z = v.okreslona ? std::optional(Zaokr(v.v, 1)) : std::nullopt;
             if (z && rowneB(*z)) break;
             st.b = v.v;
@@ -178,19 +207,19 @@ void Wyraz(Strona& st, const std::string& W, int kbStart, const WidokAsymptot& w
         ++k;
     }
     for (int i = 1; i < 10; ++i) {
-        const Wynik2 n = r(std::pow(10.0, k) + 10.0 * i);
+        const Wynik2 n = r(Potega10(k) + 10.0 * i);
         if (!n.okreslona) break;
         const double z = Zaokr(n.v, 1);
         if (rowneB(z)) break;
         st.b = n.v;
         bZaokr = z;
     }
-    if (Logarytm(W) && k == kb) {
-        if (st.m == 0 && !Zawiera(W, "/ln") && !Zawiera(W, "/log")) k = 30;
+    if (c.logarytm && k == kb) {
+        if (st.m == 0 && !c.przezLogarytm) k = 30;
         for (;;) {
             k += 40;
             if (k > 300) break;
-            const Wynik2 n = r(std::pow(10.0, k));
+            const Wynik2 n = r(Potega10(k));
             if (!n.okreslona || n.v == st.b) break;
             if ((st.b > 0 && n.v > st.b) || (st.b < 0 && n.v < st.b)) st.b = n.v;
             if (k >= 300) break;
@@ -202,7 +231,7 @@ void Wyraz(Strona& st, const std::string& W, int kbStart, const WidokAsymptot& w
 }
 
 // The graph gets closer to the line of a candidate side as x moves out.
-bool Zbliza(const Strona& st, const std::string& W, const std::string& zrodlo)
+bool Zbliza(const Strona& st, const std::string& W, const Cechy& c)
 {
     Wzor wykres = Wzor::N(W, kWierszWzoru);
     auto f = [&](double x) { return Oblicz(wykres, x).v; };
@@ -231,10 +260,14 @@ bool Zbliza(const Strona& st, const std::string& W, const std::string& zrodlo)
         g = w0;
         x -= z;
     }
-    const bool potega = Zawiera(zrodlo, "^") || Zawiera(zrodlo, "sqr");
+    const bool potega = c.potega || c.pierwiastek;
     const double o1 = potega ? 3 : 8, o2 = potega ? 4 : 27, o3 = potega ? 5 : 33, o4 = potega ? 6 : 36;
-    const bool logPotega = Zawiera(zrodlo, "^") && Logarytm(zrodlo);
-    auto odl = [&](double p, double q) { return std::fabs(Zaokr(prosta(p), 13) - Zaokr(f(q), 13)); };
+    const bool logPotega = c.potega && c.logarytm;
+    // A horizontal line is the same number at every x: rounded once.
+    const double b13 = st.m == 0 ? Zaokr(st.b, 13) : 0;
+    auto odl = [&](double p, double q) {
+        return std::fabs((st.m == 0 ? b13 : Zaokr(prosta(p), 13)) - Zaokr(f(q), 13));
+    };
     const double d0 = std::fabs(prosta(x - z) - w0);
     const double d1 = odl(x + z * o1, x + z * o1), d2 = odl(x + z * o2, x + z * o2);
     auto ilorazy = [](double a, double b, double c, double d) { return Zaokr(b / a, 1) == Zaokr(d / c, 1); };
@@ -249,8 +282,7 @@ bool Zbliza(const Strona& st, const std::string& W, const std::string& zrodlo)
             // A graph that moves away from the line again (a periodic one
             // such as tg x) does not approach it.
             przyjeta = d1 >= d2 && d2 >= d3 &&
-                       !(ilorazy(d1, d2, d2, d3) &&
-                         ((Zawiera(zrodlo, "tg") && Zawiera(zrodlo, "sqr") && !Zawiera(zrodlo, "arc")) || logPotega));
+                       !(ilorazy(d1, d2, d2, d3) && ((c.tangens && c.pierwiastek && !c.arc) || logPotega));
         }
     } else {
         const double d3 = std::fabs(prosta(x + z * o3) - f(x + z * o3));
@@ -298,7 +330,8 @@ void AsymptotyUkosne(double krok, const WidokAsymptot& w, RysunekAsymptot& r, Gr
     WzorGotowy = WzorGotowyN = false;
 
     Wzor iloraz = Wzor::N("(" + W + ")/" + Zmienna, kWierszReszty);
-    const bool pierwiastek = Zawiera(W, "sqr");
+    const Cechy c(W);
+    const bool pierwiastek = c.pierwiastek;
     const int kmax = pierwiastek ? 10 : 30, kb = pierwiastek ? 2 : 10;
     Strona prawa{1}, lewa{-1};
     prawa.m = Nachylenie(iloraz, 1, kmax);
@@ -313,15 +346,15 @@ void AsymptotyUkosne(double krok, const WidokAsymptot& w, RysunekAsymptot& r, Gr
     if (!WarunekDziedziny.empty())
         for (Strona* st : {&prawa, &lewa})
             if (Wzor::N(WarunekDziedziny, kWierszWarunku).Wartosc(st->znak * 1e6) != 1) st->kandydat = false;
+    const int cyfry = c.logarytm ? 1 : (pierwiastek || c.iloraz) ? 2 : 5;
     for (Strona* st : {&prawa, &lewa}) {
         st->m = Zaokr(st->m, 14);
-        if (st->kandydat) Wyraz(*st, W, kb, w);
+        if (st->kandydat) Wyraz(*st, W, c, kb, w);
         if (!st->kandydat) st->b = kBrak;
-        const int cyfry = Logarytm(W) ? 1 : (pierwiastek || Zawiera(W, "/")) ? 2 : 5;
         st->b = Zaokr(st->b, cyfry);
     }
     for (Strona* st : {&prawa, &lewa})
-        if (st->kandydat) st->przyjeta = Zbliza(*st, W, W);
+        if (st->kandydat) st->przyjeta = Zbliza(*st, W, c);
     for (Strona* st : {&prawa, &lewa})
         if (std::fabs(st->b) < 0.025) st->b = 0;
     if (prawa.kandydat && lewa.kandydat && prawa.m == lewa.m && prawa.b == lewa.b && (prawa.przyjeta || lewa.przyjeta))
@@ -336,13 +369,21 @@ void AsymptotyUkosne(double krok, const WidokAsymptot& w, RysunekAsymptot& r, Gr
     }
 
     if (prawa.kandydat) {
+        // The constants' values to two decimals never change: rounded once.
+        struct Nazwana {
+            double b;
+            const char* nazwa;
+        };
+        static const std::array<Nazwana, 4> stale{{{Zaokr(StalaE, 2), "e"},
+                                                   {Zaokr(StalaE * StalaE, 2), "e^2"},
+                                                   {Zaokr(std::sqrt(StalaE), 2), "sqr(e)"},
+                                                   {Zaokr(StalaE / 2, 2), "e/2"}}};
         const double b = Zaokr(std::fabs(prawa.b), 2);
-        const char* nazwa = b == Zaokr(StalaE, 2)              ? "e"
-                            : b == Zaokr(StalaE * StalaE, 2)   ? "e^2"
-                            : b == Zaokr(std::sqrt(StalaE), 2) ? "sqr(e)"
-                            : b == Zaokr(StalaE / 2, 2)        ? "e/2"
-                                                               : nullptr;
-        if (nazwa) r.Napis(2 * krok, prawa.b, (prawa.b < 0 ? "-" : "") + std::string(nazwa));
+        for (const Nazwana& s : stale)
+            if (b == s.b) {
+                r.Napis(2 * krok, prawa.b, (prawa.b < 0 ? "-" : "") + std::string(s.nazwa));
+                break;
+            }
     }
 }
 
