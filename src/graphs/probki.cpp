@@ -11,13 +11,16 @@ namespace narvoA {
 double ZaokraglijProbke(double y)
 {
     constexpr double kSkala = 1e8;
+    // Adding and taking away 1.5 * 2^52 leaves v rounded to a whole number
+    // (a half to the even one) for |v| < 2^51, without a call to floor.
+    constexpr double kPrzesuniecie = 6755399441055744.0;
     const double v = y * kSkala;
     // Far from a half the nearest whole number is the answer; a half (or a
     // value too large for the test) is decided by the primitive.
     if (!std::isfinite(v) || std::fabs(v) > 1e15) return ZaokraglijParzyscie(y, 8);
-    const double reszta = v - std::floor(v);
-    if (std::fabs(reszta - 0.5) < 1e-6) return ZaokraglijParzyscie(y, 8);
-    return std::floor(v + 0.5) / kSkala;
+    const double calkowita = (v + kPrzesuniecie) - kPrzesuniecie;
+    if (std::fabs(0.5 - std::fabs(v - calkowita)) < 1e-6) return ZaokraglijParzyscie(y, 8);
+    return calkowita / kSkala;
 }
 
 void SerieProbek::Oblicz(Waluta x)
