@@ -410,9 +410,14 @@ void Plotno::Linia(double x1, double y1, double x2, double y2, long kolor)
     // share is the same whether drawn once or twice, and no dash pattern
     // runs on from one line to the next.
     if (tryb_ == TrybRysowania::Kopiuj && styl_ == StylLinii::Ciagla && grubosc_ == 1) {
-        const QColor barwa = KolorZWin(kolor < 0 ? kolorPiora_ : kolor);
-        if (!odcinki_.empty() && barwa != barwaOdcinkow_) RysujOdcinki();
-        barwaOdcinkow_ = barwa;
+        // Compared as the colour number: the colour itself is made only when
+        // a batch starts or changes colour.
+        const long barwa = (kolor < 0 ? kolorPiora_ : kolor) & 0xFFFFFF;
+        if (odcinki_.empty() || barwa != kolorOdcinkow_) {
+            RysujOdcinki();
+            kolorOdcinkow_ = barwa;
+            barwaOdcinkow_ = KolorZWin(barwa);
+        }
         odcinki_.emplace_back(QPointF(x1, y1), QPointF(x2, y2));
         biezaceX_ = x2;
         biezaceY_ = y2;

@@ -257,6 +257,7 @@ private:
     // widget's pixel ratio, which is dear to ask at every primitive.
     mutable std::vector<QLineF> odcinki_;
     mutable QColor barwaOdcinkow_;
+    long kolorOdcinkow_ = 0;  // barwaOdcinkow_ as its colour number
     mutable qreal dpr_ = 0;
     bool autoRedraw_ = false;
     bool zmianaZgloszona_ = false;
