@@ -133,7 +133,9 @@ void Wykresy::PetlaWzoru(double krok)
 
     Waluta x = lewy;
     Waluta poprzedniX = x;  // the last drawn x, compared in fixed point
-    PoprzednieX = static_cast<float>(x.Wartosc());
+    // Both x as numbers, each divided out of its fixed point once.
+    double xw = x.Wartosc(), poprzedniXw = xw;
+    PoprzednieX = static_cast<float>(poprzedniXw);
     bool poprzedniOkreslony = false;
     if (!WarunekDziedziny.empty()) WzorGotowyN = false;
     std::string wzor, warunek;
@@ -154,9 +156,10 @@ void Wykresy::PetlaWzoru(double krok)
             liczy = WynikN == 1 && !WynikTekstN.Nieokreslony();
         }
         if (liczy) {
+            xw = x.Wartosc();
             ++n;
             if (n <= kMaksPunktowWykresu) {
-                PunktyWykresuX[n][slot] = x;
+                PunktyWykresuX[n][slot] = xw;
                 PunktyWykresuY[n][slot] = kBezWartosci;
             }
             PoprzednieY = static_cast<float>(Wynik);
@@ -165,11 +168,12 @@ void Wykresy::PetlaWzoru(double krok)
             Wynik = ZaokraglijProbke(Wynik);
             const bool okreslony = !WynikTekst.Nieokreslony();
             if (n - 1 <= kMaksPunktowWykresu) {
-                wykres.PunktyWykresuTekst[n - 1][0].UstawLiczbe(x.Wartosc());
+                wykres.PunktyWykresuTekst[n - 1][0].UstawLiczbe(xw);
                 wykres.PunktyWykresuTekst[n - 1][1] = WynikTekst;
             }
-            const bool granica = ProbkaNaLiscie(graniczne, x);
-            const bool naLiscie = granica || ProbkaNaLiscie(wykluczone, x);
+            // Most formulas have neither list: no call then.
+            const bool granica = !graniczne.empty() && ProbkaNaLiscie(graniczne, x);
+            const bool naLiscie = granica || (!wykluczone.empty() && ProbkaNaLiscie(wykluczone, x));
             const bool skok = graniczne.empty() && LiczbaPierwiastkow == LiczbaWykluczonych &&
                               LiczbaWykluczonych != 0 && std::fabs(Wynik - PoprzednieY) >= 1e10;
             const bool uzyty = okreslony && (!naLiscie || skok) && (o.stan.UkladPelny || Wynik >= 0);
@@ -184,28 +188,33 @@ void Wykresy::PetlaWzoru(double krok)
             } else {
                 if (n <= kMaksPunktowWykresu) {
                     PunktyWykresuY[n][slot] = Wynik;
-                    PunktyWykresuX[n][slot] = x;
+                    PunktyWykresuX[n][slot] = xw;
                 }
                 if (poprzedniX + s != x) {
                     PoprzednieY = static_cast<float>(Wynik);
-                    if (x > lewy && x.Wartosc() < 0 && !ProbkaNaLiscie(wykluczone, x - s) && graniczne.empty() &&
+                    if (x > lewy && xw < 0 && !ProbkaNaLiscie(wykluczone, x - s) && graniczne.empty() &&
                         LiczbaPierwiastkow != LiczbaWykluczonych)
                         p->UstawGruboscPiora(o.stan.RozmiarKropki);
                     poprzedniX = x;
+                    poprzedniXw = xw;
                 }
                 if (Wynik > 2 * v.ymin && Wynik < 2 * v.ymax) {
                     if (opoznienie > 0) Sleep(opoznienie);
-                    p->Linia(poprzedniX, PoprzednieY, x, Wynik);
+                    p->Linia(poprzedniXw, PoprzednieY, xw, Wynik);
                 }
                 poprzedniX = x;
-                if (szukajZer && ZnajdzZeroWPetli(x, krok, wSerii, licznikZer, poprzedniOkreslony, poprzedniPosredni,
+                poprzedniXw = xw;
+                if (szukajZer && ZnajdzZeroWPetli(xw, krok, wSerii, licznikZer, poprzedniOkreslony, poprzedniPosredni,
                                                   pierwiastek, kolorZer))
                     probki.Przerwij();
             }
         }
         x += s;
-        if (Nieokreslone) poprzedniX = Waluta(-10000);
-        PoprzednieX = static_cast<float>(poprzedniX.Wartosc());
+        if (Nieokreslone) {
+            poprzedniX = Waluta(-10000);
+            poprzedniXw = -10000;
+        }
+        PoprzednieX = static_cast<float>(poprzedniXw);
         poprzedniOkreslony = !WynikTekst.Nieokreslony();
     }
     LiczbaPunktowWykresu = std::min(n, kMaksPunktowWykresu);
