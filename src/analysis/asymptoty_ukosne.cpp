@@ -34,9 +34,16 @@ bool Logarytm(const std::string& s)
 {
     return Zawiera(s, "ln") || Zawiera(s, "log");
 }
+// A zero rounds to itself, sign and all: the lines and distances the pass
+// rounds are often 0.
 double Zaokr(double x, int cyfry)
 {
-    return ZaokraglijParzyscie(x, cyfry);
+    return x == 0 ? x : ZaokraglijParzyscie(x, cyfry);
+}
+// Two numbers alike to `cyfry` decimals; the same number needs no rounding.
+bool RowneDo(double a, double b, int cyfry)
+{
+    return a == b || Zaokr(a, cyfry) == Zaokr(b, cyfry);
 }
 // 10^k as std::pow gives it: the probes ask for the same few powers again
 // and again.
@@ -270,13 +277,13 @@ bool Zbliza(const Strona& st, const std::string& W, const Cechy& c)
     };
     const double d0 = std::fabs(prosta(x - z) - w0);
     const double d1 = odl(x + z * o1, x + z * o1), d2 = odl(x + z * o2, x + z * o2);
-    auto ilorazy = [](double a, double b, double c, double d) { return Zaokr(b / a, 1) == Zaokr(d / c, 1); };
+    auto ilorazy = [](double a, double b, double c, double d) { return RowneDo(b / a, d / c, 1); };
     bool przyjeta;
     if (st.m == 0) {
         double d3 = std::fabs(prosta(x + z * o2) - f(x + z * o3));
         if (d0 > d1 && d1 > d2 && d2 >= d3 && d0 > 0 && d1 > 0) {
             d3 = std::fabs(prosta(x + z * o2) - f(x + z * o4));
-            przyjeta = d0 > d1 && d1 > d2 && Zaokr(d3, 5) <= Zaokr(d2, 5) && d0 > 0 && d1 > 0;
+            przyjeta = d0 > d1 && d1 > d2 && (d3 == d2 || Zaokr(d3, 5) <= Zaokr(d2, 5)) && d0 > 0 && d1 > 0;
             if (przyjeta && logPotega && ilorazy(d1, d2, d2, d3)) przyjeta = false;
         } else {
             // A graph that moves away from the line again (a periodic one
@@ -292,7 +299,7 @@ bool Zbliza(const Strona& st, const std::string& W, const Cechy& c)
     const double f1 = f(x + z * o1), f2 = f(x + z * o2);
     const double lewa = z > 0 ? (f1 - w0) / 9 : (w0 - f1) / 9;
     const double prawa = z > 0 ? (f2 - f1) / 19 : (f1 - f2) / 19;
-    if (Zaokr(lewa, 5) == Zaokr(prawa, 5)) przyjeta = false;
+    if (RowneDo(lewa, prawa, 5)) przyjeta = false;
     return przyjeta;
 }
 
@@ -303,8 +310,8 @@ bool RysujStrone(Strona& st, const WidokAsymptot& w, RysunekAsymptot& r, Granice
     double x1 = w.lgx, x2 = w.pdx;
     double y1 = st.b + st.m * x1, y2 = st.b + st.m * x2;
     ObetnijProsta(st.m, x1, x2, y1, y2, w.pdy, w.lgy, 0, st.b);
-    if (Zaokr(x1, 2) == Zaokr(x2, 2)) return false;
-    if (std::fabs(y2) < 100 && Zaokr(x1, 1) != Zaokr(x2, 1) && Zaokr(y1, 1) == Zaokr(y2, 1))
+    if (RowneDo(x1, x2, 2)) return false;
+    if (std::fabs(y2) < 100 && !RowneDo(x1, x2, 1) && RowneDo(y1, y2, 1))
         (st.znak > 0 ? g.GranicaPlusNiesk : g.GranicaMinusNiesk) = static_cast<float>(st.b);
     const double m = Zaokr(st.m, 2);
     if (m == 0) {
