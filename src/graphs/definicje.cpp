@@ -84,6 +84,27 @@ std::string Nazwa(const std::string& linia, int i)
     return MaleLitery(Trim(Left(linia, rowny - 1)));
 }
 
+// A function's name up to its bracket, f( of f(x); a plain name whole.
+std::string Glowa(const std::string& nazwa)
+{
+    const int nawias = InStr(nazwa, "(");
+    return nawias > 0 ? Left(nazwa, nawias) : nazwa;
+}
+
+// Some line's name, or the head of its call, stands in the text (in small
+// letters). Writing the keywords in capitals never makes a name appear, so
+// without one the sweeps change nothing but the case.
+bool NazwaWe(const std::string& wzor, const KontekstDefinicji& k)
+{
+    for (int i = 0; i < 3; ++i) {
+        const std::string& linia = k.linie[static_cast<std::size_t>(i)];
+        if (!Zawiera(linia, "=")) continue;
+        const std::string nazwa = Nazwa(linia, i);
+        if (!nazwa.empty() && nazwa != k.x && Zawiera(wzor, Glowa(nazwa))) return true;
+    }
+    return false;
+}
+
 bool TrybDefinicji(const KontekstDefinicji& k)
 {
     if (!k.poleY) return false;
@@ -122,7 +143,7 @@ void PodstawLinie(std::string& wzor, const KontekstDefinicji& k, int i, const st
     const std::string nazwa = Nazwa(k.linie[i], i);
     if (nazwa.empty() || nazwa == k.x) return;
     const int nawias = InStr(nazwa, "(");
-    const std::string glowa = nawias > 0 ? Left(nazwa, nawias) : nazwa;
+    const std::string glowa = Glowa(nazwa);
     std::string argument, zastosowane;
     if (const int s = InStr(linijkaSzukania, glowa); s > 0) {
         const int poczatek = s + static_cast<int>(glowa.size()) - 1;
@@ -202,15 +223,17 @@ void ChronSlowa(std::string& wzor, const std::string& zmienna)
 
 void PodstawDefinicje(std::string& wzor, KontekstDefinicji& k)
 {
-    ChronSlowa(wzor, k.x);
-    std::array<std::string, 3> ciala;
-    for (int i = 0; i < 3; ++i)
-        ciala[i] = Cialo(k.linie[i], i, k.prawdy);
     const std::string zlozenie = Z(Znak::Zlozenie);
     const bool jestZlozenie = Zawiera(wzor, zlozenie) ||
                               std::any_of(k.linie.begin(), k.linie.end(),
                                           [&](const std::string& l) { return Zawiera(l, zlozenie); });
-    if (TrybDefinicji(k)) {
+    // With no name to replace the sweeps would only write the keywords in
+    // capitals and back, and the text goes to lower case below anyway.
+    if ((jestZlozenie || NazwaWe(MaleLitery(wzor), k)) && TrybDefinicji(k)) {
+        ChronSlowa(wzor, k.x);
+        std::array<std::string, 3> ciala;
+        for (int i = 0; i < 3; ++i)
+            ciala[i] = Cialo(k.linie[i], i, k.prawdy);
         const std::array<int, 3> szukanie = LinieSzukania(k);
         for (int przebieg = 1; przebieg <= 2; ++przebieg) {
             for (int i = 0; i < 3; ++i)

@@ -4,6 +4,7 @@
 
 #include "engine/okno_wzoru.h"
 #include "engine/silnik.h"
+#include "engine/tekst.h"
 #include "engine/znaki.h"
 #include "engine/zmienne.h"
 #include "graphs/definicje.h"
@@ -54,8 +55,27 @@ INSTANTIATE_TEST_SUITE_P(
             "slowa_kluczowe_nietkniete", {"p=2", "t=3", "s=4"}, "sin(x)+pi+tg(x)", false, 0, "sin(x)+pi+tg(x)"},
         PrzypadekDefinicji{
             "domyslne_nie_psuja_tan_i_dla", {"a = 1", "b = 0", "c = 0"}, "tan(x)dlax>0", false, 0, "tan(x)dlax>0"},
-        PrzypadekDefinicji{"parametr_a", {"a = 2", "b = 0", "c = 0"}, "a*x", false, 0, "( 2)*x"}),
+        PrzypadekDefinicji{"parametr_a", {"a = 2", "b = 0", "c = 0"}, "a*x", false, 0, "( 2)*x"},
+        PrzypadekDefinicji{"parametr_wielka_litera", {"a = 2", "b = 0", "c = 0"}, "A*x", false, 0, "( 2)*x"},
+        PrzypadekDefinicji{
+            "bez_nazw_male_litery_bez_dwukropka", {"a = 2", "b = 0", "c = 0"}, "SIN(X)+1:", false, 0, "sin(x)+1"}),
     [](const auto& info) { return std::string(info.param.nazwa); });
+
+// The names are searched for in small letters and the keywords in capitals
+// are kept from them; a formula without a name skips the capitals, which is
+// sound only while a capital goes back to the small letter it came from and
+// is never a small letter itself.
+TEST(DefinicjeLitery, WielkaWracaDoMalej)
+{
+    for (int c = 0; c < 256; ++c) {
+        const auto z = static_cast<unsigned char>(c);
+        const unsigned char wielka = WielkaLitera(z);
+        EXPECT_EQ(MalaLitera(wielka), MalaLitera(z)) << c;
+        if (wielka != z) {
+            EXPECT_NE(MalaLitera(wielka), wielka) << c;
+        }
+    }
+}
 
 TEST(DefinicjeZlozenia, LiniaPokazujeRozwiniecie)
 {
