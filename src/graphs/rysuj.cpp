@@ -22,6 +22,7 @@
 #include "engine/tekst.h"
 #include "engine/znaki.h"
 #include "graphs/klawisze_wzoru.h"
+#include "graphs/pole_wzoru.h"
 #include "graphs/probki.h"
 #include "graphs/stan_wykresu.h"
 #include "graphs/tabela_wykresow.h"
@@ -79,8 +80,10 @@ void Wykresy::cmdrysujf_Click()
     PrzerysowanieWykresow = false;
     Pokaz(o.pasek.Text5, false);
 
+    // The y= box's text, read again only after a set.
+    std::string tekst3 = Napis(o.pasek.Text3);
     if (Widoczny(o.panelDefinicji.info_tekst[0])) {
-        const std::string wzor = Trim(Napis(o.pasek.Text3));
+        const std::string wzor = Trim(tekst3);
         for (int i = 0; i <= 2; ++i)
             if (Left(Napis(o.panelDefinicji.info_tekst[i]), static_cast<int>(wzor.size())) == wzor) {
                 wykres.NrLiniiDefinicji = i;
@@ -96,12 +99,9 @@ void Wykresy::cmdrysujf_Click()
     }
 
     NrPunktuNaKrzywej = 0;
-    for (QLineEdit* pole : {o.pasek.Text3, o.pasek.Text3_bis}) {
-        if (!pole) continue;
-        std::string t = Napis(pole);
-        t.erase(0, t.find_first_not_of(' ') == std::string::npos ? t.size() : t.find_first_not_of(' '));
-        UstawNapis(pole, t);
-    }
+    const auto bezOdstepowNaPoczatku = [](std::string t) { return t.erase(0, t.find_first_not_of(' ')); };
+    if (UstawPole(o.pasek.Text3, bezOdstepowNaPoczatku(tekst3))) tekst3 = Napis(o.pasek.Text3);
+    if (o.pasek.Text3_bis) UstawPole(o.pasek.Text3_bis, bezOdstepowNaPoczatku(Napis(o.pasek.Text3_bis)));
     BladPokazany = false;
     if (o.pasek.Text2 && o.pasek.Text3) {
         QPalette p = o.pasek.Text2->palette();
@@ -122,7 +122,7 @@ void Wykresy::cmdrysujf_Click()
 
     // A leading "y=" goes, except from a piecewise text with English words.
     if (o.pasek.Text3) {
-        const std::string t = Napis(o.pasek.Text3);
+        const std::string& t = tekst3;
         const std::string przedrostek = ZmiennaY + "=";
         const bool dla = InStr(t, "dla") > 0 || InStr(t, "gdy") > 0;
         const bool angielskie = InStr(t, "for") > 0 || InStr(t, "if") > 0;
@@ -255,7 +255,7 @@ bool Wykresy::UstawPoczatek(double& krok)
     std::string t;
     if (CzcionkaWzorow == "Gothic" && o.pasek.Text3) {
         t = ZnakiKrojuGotyckiego(Napis(o.pasek.Text3));
-        UstawNapis(o.pasek.Text3, t);
+        UstawPole(o.pasek.Text3, t);
     }
     if (Zaznaczony(o.kolumnaPrawa.Check[2]) && s.RodzajWykresu == wykres::Wpisany && InStr(t, "[") == 0 &&
         InStr(MaleLitery(t), "int") == 0)

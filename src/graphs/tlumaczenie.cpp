@@ -20,6 +20,7 @@
 #include "graphs/dziedzina.h"
 #include "graphs/dziedzina_czesci.h"
 #include "graphs/krzywe_okno.h"
+#include "graphs/pole_wzoru.h"
 #include "graphs/stan_wykresu.h"
 #include "graphs/tabela_wykresow.h"
 #include "graphs/tlumacz.h"
@@ -195,7 +196,7 @@ bool Wykresy::Tlumacz(double krok)
     if (InStr(WzorBiezacy, "rnd") > 0) Zaznacz(o.kolumnaPrawa.param[0], true);
     WartoscX = DziedzinaRysowania.Lewy;
     if (calkowite) WartoscX = std::floor(WartoscX.Wartosc());
-    if (poleY && !TrybZbiorow) UstawNapis(o.pasek.Text2, WzorRelacja || WzorZdanie ? std::string() : ZmiennaY + "=");
+    if (poleY && !TrybZbiorow) UstawPole(o.pasek.Text2, WzorRelacja || WzorZdanie ? std::string() : ZmiennaY + "=");
     PoprzednieY = static_cast<float>(Wynik);
     Zaznacz(o.kolumnaPrawa.Check[1], false);
     return true;
