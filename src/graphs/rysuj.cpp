@@ -80,12 +80,15 @@ void Wykresy::cmdrysujf_Click()
     PrzerysowanieWykresow = false;
     Pokaz(o.pasek.Text5, false);
 
-    // The y= box's text, read again only after a set.
+    // The y= box's text, read again only after a set, and the first
+    // definition line, read once for the line search and the stop text.
     std::string tekst3 = Napis(o.pasek.Text3);
-    if (Widoczny(o.panelDefinicji.info_tekst[0])) {
+    const bool linie = Widoczny(o.panelDefinicji.info_tekst[0]);
+    const std::string linia0 = linie ? Napis(o.panelDefinicji.info_tekst[0]) : std::string();
+    if (linie) {
         const std::string wzor = Trim(tekst3);
         for (int i = 0; i <= 2; ++i)
-            if (Left(Napis(o.panelDefinicji.info_tekst[i]), static_cast<int>(wzor.size())) == wzor) {
+            if (Left(i == 0 ? linia0 : Napis(o.panelDefinicji.info_tekst[i]), static_cast<int>(wzor.size())) == wzor) {
                 wykres.NrLiniiDefinicji = i;
                 break;
             }
@@ -117,8 +120,7 @@ void Wykresy::cmdrysujf_Click()
             o.pasek.Text2->setPalette(p);
         }
     }
-    if (Widoczny(o.panelDefinicji.info_tekst[0]) && InStr(Napis(o.panelDefinicji.info_tekst[0]), "w stop") > 0)
-        UstawNapis(o.panelDefinicji.info_tekst[0], "");
+    if (linie && InStr(linia0, "w stop") > 0) UstawNapis(o.panelDefinicji.info_tekst[0], "");
 
     // A leading "y=" goes, except from a piecewise text with English words.
     if (o.pasek.Text3) {
@@ -287,7 +289,7 @@ bool Wykresy::UstawPoczatek(double& krok)
         return false;
     }
     UstawZiarnoLosowe(static_cast<std::uint32_t>(std::time(nullptr)));
-    WartoscX = DziedzinaRysowania.Lewy;
+    WartoscX = XStartu;  // the left end, in the fixed point already
     if (Zaznaczony(o.kolumnaPrawa.Check[4])) WartoscX = std::floor(WartoscX.Wartosc());
     if (Zaznaczony(o.kolumnaPrawa.Check[2])) CzescCalkowita = 1;
     KrokZeSkali(SkalaUkladu, KrokX, KrokiNaJednostke);
@@ -304,9 +306,9 @@ bool Wykresy::UstawPoczatek(double& krok)
 void Wykresy::Zarejestruj()
 {
     OknoWykresow& o = okno_;
-    const std::string tekstPola = Napis(Widoczny(o.pasek.Text3) ? o.pasek.Text3 : o.pasek.Text3_bis);
     const bool nowy = WzorBiezacy != wykres.WzorOstatni || (KodFokusuWzoru >= 7 && KodFokusuWzoru <= 9) ||
-                      (TrybZbiorow && tekstPola != wykres.TekstOstatniegoWpisu);
+                      (TrybZbiorow && Napis(Widoczny(o.pasek.Text3) ? o.pasek.Text3 : o.pasek.Text3_bis) !=
+                                          wykres.TekstOstatniegoWpisu);
     if (!nowy) return;
     const int wiersz = WierszNowegoWykresu();
     const ObszarWidoku v = Obszar();
