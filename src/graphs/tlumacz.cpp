@@ -16,11 +16,12 @@ std::string Z(unsigned char kod)
     return std::string(1, static_cast<char>(kod));
 }
 
-// Every occurrence of each pattern, in the order given, to exhaustion.
-void Zamiany(std::string& wzor, std::initializer_list<std::pair<std::string, std::string>> reguly)
+// Every occurrence of each pattern, in the order given, to exhaustion; a
+// pattern the text lacks costs only its search.
+void Zamiany(std::string& wzor, std::initializer_list<std::pair<std::string_view, std::string_view>> reguly)
 {
     for (const auto& [co, czym] : reguly)
-        wzor = Replace(wzor, co, czym);
+        if (wzor.find(co) != std::string::npos) wzor = Replace(wzor, co, czym);
 }
 
 }  // namespace

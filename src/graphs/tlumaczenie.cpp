@@ -49,14 +49,13 @@ void AnalizujKopie(OknoWykresow& o)
     RozwinImplikacje = false;
 }
 
-// The sum of the positions of the texts in the definition lines.
-int SumaPozycji(const LinieDefinicji& linie, std::initializer_list<const char*> teksty)
+// Some definition line holds one of the texts.
+bool ZawieraKtorys(const LinieDefinicji& linie, std::initializer_list<std::string_view> teksty)
 {
-    int suma = 0;
     for (const std::string& linia : linie)
-        for (const char* t : teksty)
-            suma += InStr(linia, t);
-    return suma;
+        for (std::string_view t : teksty)
+            if (linia.find(t) != std::string::npos) return true;
+    return false;
 }
 
 void UkryjEtykiete(QLineEdit* Text2)
@@ -141,11 +140,10 @@ bool Wykresy::Tlumacz(double krok)
             SlowaLogiczne(WzorBiezacy);
             // Read once, for the searches and the definitions.
             const LinieDefinicji linie = CzytajLinie(o.panelDefinicji, 0);
-            const int prawdy = SumaPozycji(linie, {"(tak", "(pra", "(nie)", "(nieprawda)", "(1)", "(0)", "(fa\xB3",
-                                                   "(no", "(true", "(false"});
-            const int zbiory = SumaPozycji(linie, {"{", "R", "N", "Z"});
-            if (prawdy != 0 || (SumaPozycji(linie, {"="}) > 0 && prawdy == 0 && zbiory == 0))
-                DefinicjeIZlozenie(prawdy != 0, linie);
+            const bool prawdy = ZawieraKtorys(linie, {"(tak", "(pra", "(nie)", "(nieprawda)", "(1)", "(0)", "(fa\xB3",
+                                                      "(no", "(true", "(false"});
+            if (prawdy || (ZawieraKtorys(linie, {"="}) && !ZawieraKtorys(linie, {"{", "R", "N", "Z"})))
+                DefinicjeIZlozenie(prawdy, linie);
         }
         PrzebiegWyswietlania2(WzorBiezacy);
         kopiaRelacji_ = WzorBiezacy;
