@@ -80,9 +80,28 @@ bool ZeroWyrazenia(int n, double x, double h, bool pierwiastek, double& zero)
     return true;
 }
 
+// The expressions of the normalised formula, from the caller's memory when
+// it was made from the same texts and x name. A collection is kept only when
+// it left the bracket tables alone (no bracketed power, no relation), so that
+// taking it leaves them as collecting again would.
+WyrazeniaDziedziny Zbierz(const std::string& wzor, const std::string& nieznormalizowany,
+                          std::optional<ZebraneWyrazenia>* pamiec)
+{
+    if (pamiec && *pamiec && (*pamiec)->wzor == wzor && (*pamiec)->nieznormalizowany == nieznormalizowany &&
+        (*pamiec)->zmienna == Zmienna)
+        return (*pamiec)->wyrazenia;
+    WyrazeniaDziedziny w = ZbierzWyrazenia(wzor, nieznormalizowany);
+    if (!pamiec) return w;
+    if (w.potegi || w.odrzucony || nieznormalizowany.find_first_of("=<>") != std::string::npos)
+        pamiec->reset();
+    else
+        *pamiec = ZebraneWyrazenia{wzor, nieznormalizowany, Zmienna, w};
+    return w;
+}
+
 }  // namespace
 
-void AnalizaDziedziny(OknoWykresow* o, std::string& wzor)
+void AnalizaDziedziny(OknoWykresow* o, std::string& wzor, std::optional<ZebraneWyrazenia>* pamiec)
 {
     if (PunktyWykluczoneStare.empty()) PunktyWykluczoneStare = PunktyWykluczone;
     LiczbaGranicznych = LiczbaPierwiastkow = LiczbaLogarytmow = LiczbaWykluczonych = 0;
@@ -111,7 +130,7 @@ void AnalizaDziedziny(OknoWykresow* o, std::string& wzor)
         XStartu = o ? LewyWidoku(*o) : DziedzinaRysowania.Lewy;
     }
 
-    WyrazeniaDziedziny zebrane = ZbierzWyrazenia(wzor, nieznormalizowany);
+    WyrazeniaDziedziny zebrane = Zbierz(wzor, nieznormalizowany, pamiec);
     if (zebrane.odrzucony) return;
     if (zebrane.potegi) ++LiczbaAsymptotPionowych;
     std::vector<std::string>& e = zebrane.wyrazenia;

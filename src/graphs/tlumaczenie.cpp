@@ -41,11 +41,13 @@ using namespace kontrolki;
 
 namespace {
 
-void AnalizujKopie(OknoWykresow& o)
+// `pamiec`: the translation analyses its formula before and after its later
+// passes, mostly the same text.
+void AnalizujKopie(OknoWykresow& o, std::optional<ZebraneWyrazenia>& pamiec)
 {
     RozwinImplikacje = true;
     std::string kopia = WzorBiezacy;
-    AnalizaDziedziny(&o, kopia);
+    AnalizaDziedziny(&o, kopia, &pamiec);
     RozwinImplikacje = false;
 }
 
@@ -73,6 +75,7 @@ bool Wykresy::Tlumacz(double krok)
     OknoWykresow& o = okno_;
     if (o.stan.RodzajWykresu != wykres::Wpisany) return true;
     const bool poleY = Widoczny(o.pasek.Text3);
+    std::optional<ZebraneWyrazenia> zebrane;
     std::string szukany;
     if (!PrzerysowanieWykresow) {
         WzorBiezacy = Trim(Napis(poleY ? o.pasek.Text3 : o.pasek.Text3_bis));
@@ -128,7 +131,7 @@ bool Wykresy::Tlumacz(double krok)
                 ZmiennaYNaKod(WzorBiezacy, ZmiennaY);
                 break;
             }
-            if (!WzorBiezacy.empty()) AnalizujKopie(o);
+            if (!WzorBiezacy.empty()) AnalizujKopie(o, zebrane);
             if (!WzorZWarunkiem) {
                 const std::string t3 = Napis(o.pasek.Text3);
                 const int rowny = InStr(t3, "=");
@@ -187,7 +190,7 @@ bool Wykresy::Tlumacz(double krok)
     } else {
         WzorZdanie = false;
     }
-    if (InStr(WzorBiezacy, Zmienna) > 0) AnalizujKopie(o);
+    if (InStr(WzorBiezacy, Zmienna) > 0) AnalizujKopie(o, zebrane);
     // The plot loop runs the formula compiled here.
     Wzor(WzorBiezacy).Wartosc(XStartu);
     CzescCalkowita += InStr(WzorBiezacy, "int") + InStr(WzorBiezacy, "[");
