@@ -83,9 +83,10 @@ bool ZeroWyrazenia(int n, double x, double h, bool pierwiastek, double& zero)
 // The expressions of the normalised formula, from the caller's memory when
 // it was made from the same texts and x name. A collection is kept only when
 // it left the bracket tables alone (no bracketed power, no relation), so that
-// taking it leaves them as collecting again would.
-WyrazeniaDziedziny Zbierz(const std::string& wzor, const std::string& nieznormalizowany,
-                          std::optional<ZebraneWyrazenia>* pamiec)
+// taking it leaves them as collecting again would. Out of line, so that the
+// compiler still inlines the evaluations of the sweep below.
+[[gnu::noinline]] WyrazeniaDziedziny Zbierz(const std::string& wzor, const std::string& nieznormalizowany,
+                                            std::optional<ZebraneWyrazenia>* pamiec)
 {
     if (pamiec && *pamiec && (*pamiec)->wzor == wzor && (*pamiec)->nieznormalizowany == nieznormalizowany &&
         (*pamiec)->zmienna == Zmienna)
