@@ -192,8 +192,7 @@ void Wykresy::cmdrysujf_Click()
     s.RodzajWykresu = static_cast<int>(Val(s.KodRodzaju));
     WzorBiezacy.clear();
     wykres.PunktyWTabeli = 0;
-    for (auto& wiersz : wykres.PunktyWykresuTekst)
-        wiersz[0].clear(), wiersz[1].clear();
+    wykres.PunktyWykresuTekst.Wyczysc();
     LiczbaPunktowWykresu = 0;
     const bool standardowy = !Wcisniety(o.kolumnaPrawa.pan);
     if (o.kolumnaPrawa.stycz_ny) {

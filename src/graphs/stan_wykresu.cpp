@@ -16,9 +16,7 @@ void StanWykresu::ZerujRysunek()
     PromienKolekZapisany = 0;
     OkragPierwszy = OkragDrugi = 0;
     WykresPrzesuniety = RysujPonownie = WykresNarysowany = false;
-    for (int k = 0; k <= kMaksPunktowWykresu; ++k)
-        for (auto& tekst : PunktyWykresuTekst[k])
-            tekst.clear();
+    PunktyWykresuTekst.Wyczysc();
     PunktyWTabeli = 0;
 }
 

@@ -4,6 +4,8 @@
 // the equation text, the end-point circles and the flags of the current
 // formula. The Wykresy object owns one; its view (OknoWykresow) points to it.
 // Its two resets run with the plot-state reset and the clear command.
+#include <algorithm>
+#include <cstddef>
 #include <string>
 
 #include "common/stan_rysunku.h"
@@ -11,9 +13,39 @@
 
 namespace narvoA {
 
+// The texts of the samples of the current graphs (PunktyWykresuX), x and y
+// of each row. A draw empties them; only the rows handed out for writing
+// since they were last emptied can hold a text, so only those are touched.
+class TekstyProbek {
+public:
+    using Wiersz = TekstWyniku[2];
+    template <typename Indeks>
+    Wiersz& operator[](Indeks i)
+    {
+        const auto k = static_cast<std::size_t>(i);
+        uzyte_ = std::max(uzyte_, k + 1);
+        return wiersze_[k];
+    }
+    template <typename Indeks>
+    const Wiersz& operator[](Indeks i) const
+    {
+        return wiersze_[static_cast<std::size_t>(i)];
+    }
+    const Wiersz* data() const { return wiersze_; }
+    void Wyczysc()
+    {
+        for (std::size_t k = 0; k < uzyte_; ++k)
+            wiersze_[k][0].clear(), wiersze_[k][1].clear();
+        uzyte_ = 0;
+    }
+
+private:
+    Wiersz wiersze_[kMaksPunktowWykresu + 1];
+    std::size_t uzyte_ = 0;
+};
+
 struct StanWykresu {
-    // The texts of the samples of the current graphs (PunktyWykresuX).
-    TekstWyniku PunktyWykresuTekst[kMaksPunktowWykresu + 1][2];
+    TekstyProbek PunktyWykresuTekst;
     bool WykresNarysowany = false, WykresPrzesuniety = false, RysujPonownie = false, SkokiCalkowite = false,
          ZbiorUciety = false;
     int BladDanej = 0, OkragPierwszy = 0, OkragDrugi = 0, PunktyWTabeli = 0;

@@ -399,11 +399,9 @@ void WykresUniwersalny::Rysuj(double)
     if (!PrzerysowanieWykresow) Zarejestruj();
     if (Zaznaczony(o.kolumnaPrawa.Check[0])) Wynik = std::fabs(Wynik);
     PoprzednieX = static_cast<float>(WartoscX.Wartosc());
-    for (int i = 0; i <= kMaksPunktowWykresu; ++i) {
+    for (int i = 0; i <= kMaksPunktowWykresu; ++i)
         PunktyWykresuX[i][0] = PunktyWykresuY[i][0] = 0;
-        okno_.wykres->PunktyWykresuTekst[i][0].clear();
-        okno_.wykres->PunktyWykresuTekst[i][1].clear();
-    }
+    okno_.wykres->PunktyWykresuTekst.Wyczysc();
     LiczbaPunktowWykresu = 0;
     Probkuj(rodzina);
     DopasujWidok(rodzina);

@@ -205,9 +205,7 @@ void Statystyka::TabelaDanych()
     Grid1->setColumnCount(kKolumnyStatystyki);
     Zaznacz(okno_.kolumnaPrawa.styl, true);
     Grid1->UstawFixedCols(0);
-    for (auto& wiersz : okno_.wykres.PunktyWykresuTekst)
-        for (auto& komorka : wiersz)
-            komorka.clear();
+    okno_.wykres.PunktyWykresuTekst.Wyczysc();
     Grid1->setCurrentCell(0, 0);
     Grid1->UstawColAlignment(0, Siatka::SrodekGora);
     Grid1->UstawColWidth(0, std::round(3 * okno_.stan.SzerokoscKolumny));
@@ -383,7 +381,7 @@ void Statystyka::KopiujPunkty()
     Grid1->UstawTextMatrix(0, 0, Zmienna);
     Grid1->UstawTextMatrix(1, 0, ZmiennaY);
     w.PunktyWTabeli = -1;
-    const auto kolumny = KolumnyPunktow(w.PunktyWykresuTekst, n);
+    const auto kolumny = KolumnyPunktow(w.PunktyWykresuTekst.data(), n);
     for (int i = 0; i < n; ++i) {
         Grid1->UstawColWidth(i + 1, okno_.stan.SzerokoscKolumny);
         Grid1->UstawColAlignment(i + 1, Siatka::SrodekGora);
