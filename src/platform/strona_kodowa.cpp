@@ -1,7 +1,7 @@
 #include "platform/strona_kodowa.h"
 
-#include <QHash>
 #include <QList>
+#include <algorithm>
 #include <array>
 
 #include "engine/znaki.h"
@@ -32,9 +32,10 @@ constexpr std::array<char16_t, 128> kWindows1250 = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,  // F8
 };
 
+// Every glyph lies in the basic plane: one UTF-16 unit a byte.
 struct Glif {
     unsigned char bajt;
-    char32_t znak;
+    char16_t znak;
 };
 
 // Signs both formula faces draw for the codes with a meaning in formulas.
@@ -108,44 +109,63 @@ constexpr char16_t kGreckieMale[26] = {0x03B1, 0x03B2, 0x03C7, 0x03B4, 0x03B5, 0
                                        0x03D5, 0x03BA, 0x03BB, 0x03BC, 0x03BD, 0x03BF, 0x03C0, 0x03B8, 0x03C1,
                                        0x03C3, 0x03C4, 0x03C5, 0x03D6, 0x03C9, 0x03BE, 0x03C8, 0x03B6};
 
-struct Mapa {
-    std::array<char32_t, 256> znak{};
-    QHash<char32_t, unsigned char> bajt;
-};
+using Znaki = std::array<char16_t, 256>;
 
-Mapa ZbudujMape(Kroj kroj)
+constexpr Znaki ZbudujZnaki(Kroj kroj)
 {
-    Mapa m;
+    Znaki znaki{};
     for (int b = 0; b < 128; ++b)
-        m.znak[b] = char32_t(b);
+        znaki[b] = char16_t(b);
     for (int b = 128; b < 256; ++b)
-        m.znak[b] = kWindows1250[b - 128];
-    auto nadpisz = [&m](const auto& glify) {
+        znaki[b] = kWindows1250[b - 128];
+    auto nadpisz = [&znaki](const auto& glify) {
         for (const Glif& g : glify)
-            m.znak[g.bajt] = g.znak;
+            znaki[g.bajt] = g.znak;
     };
     if (kroj == Kroj::Gothic) nadpisz(kZnakiWzorow);
     if (kroj == Kroj::Symbolb) {
         nadpisz(kZnakiZbiorow);
         for (int i = 0; i < 26; ++i) {
-            m.znak['A' + i] = kGreckieWielkie[i];
-            m.znak['a' + i] = kGreckieMale[i];
+            znaki['A' + i] = kGreckieWielkie[i];
+            znaki['a' + i] = kGreckieMale[i];
         }
     }
-    // Typed text in the plain code page still maps back in a symbol face: the
-    // face's own characters win over Windows-1250 where both know one.
-    for (int b = 0; b < 256; ++b)
-        m.bajt.insert(b < 128 ? char32_t(b) : char32_t(kWindows1250[b - 128]), b);
-    for (int b = 0; b < 256; ++b)
-        m.bajt.insert(m.znak[b], b);
-    return m;
+    return znaki;
 }
 
-const Mapa& MapaKroju(Kroj kroj)
+constexpr std::array<Znaki, 3> kZnaki = {ZbudujZnaki(Kroj::Zwykly), ZbudujZnaki(Kroj::Gothic),
+                                         ZbudujZnaki(Kroj::Symbolb)};
+
+// The way back is a table by the character, up to the highest one any face
+// draws: every character above it is unknown.
+constexpr std::size_t kZakresZnakow = [] {
+    char16_t najwyzszy = 0;
+    for (const Znaki& znaki : kZnaki)
+        najwyzszy = std::max(najwyzszy, *std::max_element(znaki.begin(), znaki.end()));
+    return std::size_t(najwyzszy) + 1;
+}();
+
+using Bajty = std::array<unsigned char, kZakresZnakow>;
+
+constexpr Bajty ZbudujBajty(Kroj kroj)
 {
-    static const std::array<Mapa, 3> mapy = {ZbudujMape(Kroj::Zwykly), ZbudujMape(Kroj::Gothic),
-                                             ZbudujMape(Kroj::Symbolb)};
-    return mapy[static_cast<int>(kroj)];
+    Bajty bajty{};
+    bajty.fill('?');
+    // Typed text in the plain code page still maps back in a symbol face: the
+    // face's own characters win over Windows-1250 where both know one.
+    for (const Kroj k : {Kroj::Zwykly, kroj}) {
+        for (int b = 0; b < 256; ++b)
+            bajty[kZnaki[static_cast<int>(k)][b]] = static_cast<unsigned char>(b);
+    }
+    return bajty;
+}
+
+constexpr std::array<Bajty, 3> kBajty = {ZbudujBajty(Kroj::Zwykly), ZbudujBajty(Kroj::Gothic),
+                                         ZbudujBajty(Kroj::Symbolb)};
+
+char BajtZnaku(const Bajty& bajty, char32_t znak)
+{
+    return znak < bajty.size() ? static_cast<char>(bajty[znak]) : '?';
 }
 
 }  // namespace
@@ -159,29 +179,35 @@ Kroj KrojCzcionki(const QString& nazwaCzcionki)
 
 char32_t ZnakKroju(unsigned char bajt, Kroj kroj)
 {
-    return MapaKroju(kroj).znak[bajt];
+    return kZnaki[static_cast<int>(kroj)][bajt];
 }
 
 QString NaUnicode(std::string_view tekst, Kroj kroj)
 {
-    const Mapa& m = MapaKroju(kroj);
+    const Znaki& znaki = kZnaki[static_cast<int>(kroj)];
     QString wynik;
     wynik.reserve(static_cast<qsizetype>(tekst.size()));
-    for (const char c : tekst) {
-        // Every glyph of the three maps lies in the basic plane: one QChar a byte.
-        wynik += QChar(static_cast<char16_t>(m.znak[static_cast<unsigned char>(c)]));
-    }
+    for (const char c : tekst)
+        wynik += QChar(znaki[static_cast<unsigned char>(c)]);
     return wynik;
 }
 
 std::string ZUnicode(const QString& tekst, Kroj kroj)
 {
-    const Mapa& m = MapaKroju(kroj);
-    std::string wynik;
-    wynik.reserve(static_cast<std::size_t>(tekst.size()));
-    for (const char32_t z : tekst.toUcs4()) {
-        const auto it = m.bajt.constFind(z);
-        wynik += it == m.bajt.constEnd() ? '?' : static_cast<char>(it.value());
+    const Bajty& bajty = kBajty[static_cast<int>(kroj)];
+    std::string wynik(static_cast<std::size_t>(tekst.size()), '\0');
+    const QChar* jednostki = tekst.constData();
+    for (std::size_t i = 0; i < wynik.size(); ++i) {
+        if (jednostki[i].isSurrogate()) {
+            // A character beyond the basic plane takes two units and a lone
+            // one reads as the replacement character: such a text goes
+            // character by character.
+            wynik.clear();
+            for (const char32_t z : tekst.toUcs4())
+                wynik += BajtZnaku(bajty, z);
+            return wynik;
+        }
+        wynik[i] = BajtZnaku(bajty, jednostki[i].unicode());
     }
     return wynik;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QHash>
 #include <QList>
 #include <set>
 
@@ -32,6 +33,77 @@ TEST_P(KrojTest, TypedPolishLettersAndPlainAsciiMapToWindows1250)
     // Typing in a symbol face still stores the letter's Windows-1250 byte.
     EXPECT_EQ(ZUnicode(QString::fromUtf8("x+1=0;\xC5\x82\xC3\xB3"), GetParam()), "x+1=0;\xB3\xF3");
     EXPECT_EQ(ZUnicode(QString::fromUtf8("\xE2\x82\xAC\xE4\xB8\xAD"), GetParam()), "\x80?");
+}
+
+// The conversions as they were first written, a character at a time through
+// a hash, kept to prove the tables give the same texts.
+struct WzorcowaStrona {
+    explicit WzorcowaStrona(Kroj k) : kroj(k)
+    {
+        for (int b = 0; b < 256; ++b)
+            bajt.insert(ZnakKroju(static_cast<unsigned char>(b), Kroj::Zwykly), static_cast<unsigned char>(b));
+        for (int b = 0; b < 256; ++b)
+            bajt.insert(ZnakKroju(static_cast<unsigned char>(b), kroj), static_cast<unsigned char>(b));
+    }
+    QString NaUnicode(std::string_view tekst) const
+    {
+        QString wynik;
+        wynik.reserve(static_cast<qsizetype>(tekst.size()));
+        for (const char c : tekst)
+            wynik += QChar(static_cast<char16_t>(ZnakKroju(static_cast<unsigned char>(c), kroj)));
+        return wynik;
+    }
+    std::string ZUnicode(const QString& tekst) const
+    {
+        std::string wynik;
+        for (const char32_t z : tekst.toUcs4()) {
+            const auto it = bajt.constFind(z);
+            wynik += it == bajt.constEnd() ? '?' : static_cast<char>(it.value());
+        }
+        return wynik;
+    }
+    Kroj kroj;
+    QHash<char32_t, unsigned char> bajt;
+};
+
+TEST_P(KrojTest, EveryByteAndEveryUnitOfTheBasicPlaneConvertAsThroughTheHash)
+{
+    const WzorcowaStrona wzor(GetParam());
+    for (int b = 0; b < 256; ++b) {
+        const std::string bajt(1, static_cast<char>(b));
+        EXPECT_EQ(NaUnicode(bajt, GetParam()), wzor.NaUnicode(bajt)) << b;
+    }
+    EXPECT_EQ(NaUnicode("", GetParam()).isNull(), wzor.NaUnicode("").isNull());
+
+    QString bezZastepczych;
+    for (int u = 0; u < 0x10000; ++u) {
+        const QString jednostka(QChar(static_cast<char16_t>(u)));
+        ASSERT_EQ(ZUnicode(jednostka, GetParam()), wzor.ZUnicode(jednostka)) << std::hex << u;
+        if (!jednostka[0].isSurrogate()) bezZastepczych += jednostka;
+    }
+    EXPECT_EQ(ZUnicode(bezZastepczych, GetParam()), wzor.ZUnicode(bezZastepczych));
+}
+
+TEST_P(KrojTest, SurrogatesConvertAsThroughTheHash)
+{
+    const WzorcowaStrona wzor(GetParam());
+    const char16_t wysoki = 0xD835, niski = 0xDC00;  // together the mathematical bold A
+    const std::u16string teksty[] = {
+        {wysoki, niski},
+        {u'x', wysoki, niski, u'+', 0x0142, 0x2260, 0x03B1},
+        {wysoki},
+        {niski},
+        {u'a', wysoki, u'b'},
+        {u'a', niski, u'b'},
+        {niski, wysoki},
+        {wysoki, wysoki, niski},
+        {u'x', 0x2264, wysoki},
+        {wysoki, niski, niski, u'?'},
+    };
+    for (const std::u16string& t : teksty) {
+        const QString tekst = QString::fromUtf16(t.data(), static_cast<qsizetype>(t.size()));
+        EXPECT_EQ(ZUnicode(tekst, GetParam()), wzor.ZUnicode(tekst)) << tekst.toStdString();
+    }
 }
 
 std::string NazwaKroju(const ::testing::TestParamInfo<Kroj>& info)
