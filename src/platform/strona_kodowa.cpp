@@ -172,8 +172,14 @@ char BajtZnaku(const Bajty& bajty, char32_t znak)
 
 Kroj KrojCzcionki(const QString& nazwaCzcionki)
 {
-    if (nazwaCzcionki.compare(QStringLiteral("Gothic"), Qt::CaseInsensitive) == 0) return Kroj::Gothic;
-    if (nazwaCzcionki.compare(QStringLiteral("Symbolb"), Qt::CaseInsensitive) == 0) return Kroj::Symbolb;
+    // Only single units fold to ASCII letters, so a name of another length
+    // is not the face's; the name as the program writes it needs no folding.
+    const auto nazywaSie = [&nazwaCzcionki](QStringView kroj) {
+        return nazwaCzcionki.size() == kroj.size() &&
+               (nazwaCzcionki == kroj || nazwaCzcionki.compare(kroj, Qt::CaseInsensitive) == 0);
+    };
+    if (nazywaSie(u"Gothic")) return Kroj::Gothic;
+    if (nazywaSie(u"Symbolb")) return Kroj::Symbolb;
     return Kroj::Zwykly;
 }
 

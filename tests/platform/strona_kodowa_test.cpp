@@ -161,5 +161,18 @@ TEST(StronaKodowaTest, FaceNamesChooseTheirMaps)
     EXPECT_EQ(KrojCzcionki(""), Kroj::Zwykly);
 }
 
+TEST(StronaKodowaTest, FaceNamesCompareAsFoldedWhole)
+{
+    const auto wzor = [](const QString& nazwa) {
+        if (nazwa.compare(QStringLiteral("Gothic"), Qt::CaseInsensitive) == 0) return Kroj::Gothic;
+        if (nazwa.compare(QStringLiteral("Symbolb"), Qt::CaseInsensitive) == 0) return Kroj::Symbolb;
+        return Kroj::Zwykly;
+    };
+    // The long s folds to an s.
+    for (const char* nazwa : {"GOTHIC", "Gothi", "Gothic ", "Gothicc", "SYMBOLB", "Symbol", "Symbolbb",
+                              "\xC5\xBFymbolb", "\xC5\xBFYMBOL", "Go\xE2\x80\x8Bthic"})
+        EXPECT_EQ(KrojCzcionki(QString::fromUtf8(nazwa)), wzor(QString::fromUtf8(nazwa))) << nazwa;
+}
+
 }  // namespace
 }  // namespace narvoA
