@@ -24,13 +24,13 @@ Kroj KrojKontrolki(const QObject* k)
 QString Tekst(std::string_view napis, Kroj kroj)
 {
     QString t = NaUnicode(napis, kroj);
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (t.contains(u'\r')) t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return t;
 }
 
 std::string Bajty(QString t, Kroj kroj)
 {
-    t.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    if (t.contains(u'\n')) t.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
     return ZUnicode(t, kroj);
 }
 
