@@ -38,8 +38,13 @@ std::string Bajty(QString t, Kroj kroj)
 
 void UstawNapis(QObject* k, std::string_view napis)
 {
+    // The formula boxes are set and read most, so a line edit is tried first.
     const QString t = Tekst(napis, KrojKontrolki(k));
-    if (auto* m = qobject_cast<QMenu*>(k))
+    if (auto* e = qobject_cast<QLineEdit*>(k))
+        e->setText(t);
+    else if (auto* l = qobject_cast<QLabel*>(k))
+        l->setText(t);
+    else if (auto* m = qobject_cast<QMenu*>(k))
         m->menuAction()->setText(t);
     else if (auto* a = qobject_cast<QAction*>(k))
         a->setText(t);
@@ -47,10 +52,6 @@ void UstawNapis(QObject* k, std::string_view napis)
         b->setText(t);
     else if (auto* g = qobject_cast<QGroupBox*>(k))
         g->setTitle(t);
-    else if (auto* l = qobject_cast<QLabel*>(k))
-        l->setText(t);
-    else if (auto* e = qobject_cast<QLineEdit*>(k))
-        e->setText(t);
     else if (auto* p = qobject_cast<QPlainTextEdit*>(k))
         p->setPlainText(t);
 }
@@ -58,12 +59,12 @@ void UstawNapis(QObject* k, std::string_view napis)
 std::string Napis(const QObject* k)
 {
     const Kroj kroj = KrojKontrolki(k);
+    if (const auto* e = qobject_cast<const QLineEdit*>(k)) return Bajty(e->text(), kroj);
+    if (const auto* l = qobject_cast<const QLabel*>(k)) return Bajty(l->text(), kroj);
     if (const auto* m = qobject_cast<const QMenu*>(k)) return Bajty(m->menuAction()->text(), kroj);
     if (const auto* a = qobject_cast<const QAction*>(k)) return Bajty(a->text(), kroj);
     if (const auto* b = qobject_cast<const QAbstractButton*>(k)) return Bajty(b->text(), kroj);
     if (const auto* g = qobject_cast<const QGroupBox*>(k)) return Bajty(g->title(), kroj);
-    if (const auto* l = qobject_cast<const QLabel*>(k)) return Bajty(l->text(), kroj);
-    if (const auto* e = qobject_cast<const QLineEdit*>(k)) return Bajty(e->text(), kroj);
     if (const auto* p = qobject_cast<const QPlainTextEdit*>(k)) return Bajty(p->toPlainText(), kroj);
     return {};
 }

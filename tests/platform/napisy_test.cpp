@@ -2,13 +2,51 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <vector>
 
 #include "platform/strona_kodowa.h"
 
 namespace narvoA {
 namespace {
+
+TEST(NapisyTest, EveryKindOfControlKeepsItsTextInItsFace)
+{
+    QWidget okno;
+    QMenu* menu = new QMenu(&okno);
+    QAction* akcja = new QAction(&okno);
+    const std::vector<QObject*> kontrolki = {new QLineEdit(&okno),
+                                             new QLabel(&okno),
+                                             new QPushButton(&okno),
+                                             new QCheckBox(&okno),
+                                             new QRadioButton(&okno),
+                                             new QGroupBox(&okno),
+                                             new QPlainTextEdit(&okno),
+                                             menu,
+                                             akcja};
+    const std::string napis = "Pi\xB3ka \xB9 \xA3";
+    for (QObject* k : kontrolki) {
+        UstawNapis(k, napis);
+        EXPECT_EQ(Napis(k), napis) << k->metaObject()->className();
+    }
+    EXPECT_EQ(menu->menuAction()->text(), NaUnicode(napis));
+
+    akcja->setFont(QFont(QStringLiteral("Gothic")));
+    UstawNapis(akcja, napis);
+    EXPECT_EQ(akcja->text(), NaUnicode(napis, Kroj::Gothic));
+
+    QWidget bezNapisu;
+    UstawNapis(&bezNapisu, napis);
+    EXPECT_EQ(Napis(&bezNapisu), "");
+}
 
 // Line breaks as they were always turned: CR LF to a line feed for Qt, every
 // line feed back to CR LF, whatever else the text holds.
