@@ -191,10 +191,9 @@ char32_t ZnakKroju(unsigned char bajt, Kroj kroj)
 QString NaUnicode(std::string_view tekst, Kroj kroj)
 {
     const Znaki& znaki = kZnaki[static_cast<int>(kroj)];
-    QString wynik;
-    wynik.reserve(static_cast<qsizetype>(tekst.size()));
-    for (const char c : tekst)
-        wynik += QChar(znaki[static_cast<unsigned char>(c)]);
+    QString wynik(static_cast<qsizetype>(tekst.size()), Qt::Uninitialized);
+    std::transform(tekst.begin(), tekst.end(), wynik.data(),
+                   [&znaki](char c) { return QChar(znaki[static_cast<unsigned char>(c)]); });
     return wynik;
 }
 
