@@ -11,6 +11,7 @@
 #include "engine/kompilator.h"
 #include "engine/obliczanie.h"
 #include "engine/tokeny.h"
+#include "engine/trygonometria.h"
 #include "engine/zmienne.h"
 
 namespace narvoA::obliczanie {
@@ -243,14 +244,14 @@ constexpr bool WywolujeBiblioteke(int n)
         cien = wynik;
         return odkladanie != Odkladanie::Nic && !bezZaokraglania ? Skutek::Wolno : Skutek::Wartosc;
     }
-    case dzialanie::Sin: wynik = std::sin(x); break;
-    case dzialanie::Cos: wynik = std::cos(x); break;
+    case dzialanie::Sin: wynik = Sinus(x); break;
+    case dzialanie::Cos: wynik = Cosinus(x); break;
     case dzialanie::Tg:
-        wynik = std::tan(x);
+        wynik = Tangens(x);
         if (rozmiar(1E13)) return Skutek::NieokresloneRozmiar;
         break;
     case dzialanie::Ctg: {
-        const double t = std::tan(x);
+        const double t = Tangens(x);
         wynik = 1.0 / t;
         if ((t == 0 || !std::isfinite(wynik)) && !blad(1E100)) return Skutek::Nieokreslone;
         if (rozmiar(1E13)) return Skutek::NieokresloneRozmiar;
