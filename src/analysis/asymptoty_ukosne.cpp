@@ -34,29 +34,14 @@ bool Logarytm(const std::string& s)
 {
     return Zawiera(s, "ln") || Zawiera(s, "log");
 }
-// A zero rounds to itself, sign and all: the lines and distances the pass
-// rounds are often 0.
 double Zaokr(double x, int cyfry)
 {
-    return x == 0 ? x : ZaokraglijParzyscie(x, cyfry);
+    return ZaokraglijParzyscie(x, cyfry);
 }
 // Two numbers alike to `cyfry` decimals; the same number needs no rounding.
 bool RowneDo(double a, double b, int cyfry)
 {
     return a == b || Zaokr(a, cyfry) == Zaokr(b, cyfry);
-}
-// 10^k as std::pow gives it: the probes ask for the same few powers again
-// and again.
-double Potega10(int k)
-{
-    constexpr int kNajwyzsza = 300;
-    static const std::array<double, kNajwyzsza + 1> potegi = [] {
-        std::array<double, kNajwyzsza + 1> p{};
-        for (int i = 0; i <= kNajwyzsza; ++i)
-            p[static_cast<size_t>(i)] = std::pow(10.0, i);
-        return p;
-    }();
-    return k >= 0 && k <= kNajwyzsza ? potegi[static_cast<size_t>(k)] : std::pow(10.0, k);
 }
 bool Litera(char c)
 {
@@ -144,27 +129,27 @@ double Nachylenie(Wzor& iloraz, int znak, int kmax)
 {
     auto w = [&](double x) { return Oblicz(iloraz, znak * x); };
     int k = kmax;
-    Wynik2 v = w(Potega10(k));
+    Wynik2 v = w(PotegaDziesieciu(k));
     while (!v.okreslona) {
         if (--k == 0) break;
-        v = w(Potega10(k));
+        v = w(PotegaDziesieciu(k));
     }
     double m = v.v;
-    const double baza = Potega10(k);
+    const double baza = PotegaDziesieciu(k);
     int i = 1;
     for (; i < 10; ++i) {
-        const Wynik2 n = w(baza + Potega10(i));
+        const Wynik2 n = w(baza + PotegaDziesieciu(i));
         if (!n.okreslona || n.v == m) break;
         m = n.v;
     }
     int j = 1;
     for (; j < 10; ++j) {
-        const Wynik2 n = w(baza + Potega10(i - 1) + 100.0 * j);
+        const Wynik2 n = w(baza + PotegaDziesieciu(i - 1) + 100.0 * j);
         if (!n.okreslona || n.v == m) break;
         m = n.v;
     }
     for (int l = 1; l < 10; ++l) {
-        const Wynik2 n = w(baza + Potega10(i - 1) + 100.0 * (j - 1) + l);
+        const Wynik2 n = w(baza + PotegaDziesieciu(i - 1) + 100.0 * (j - 1) + l);
         if (!n.okreslona || n.v == m) break;
         m = n.v;
     }
@@ -200,12 +185,12 @@ void Wyraz(Strona& st, const std::string& W, const Cechy& c, int kbStart, const 
         if (!bZaokr) bZaokr = Zaokr(st.b, 1);
         return z == *bZaokr;
     };
-    Wynik2 v = r(Potega10(k));
+    Wynik2 v = r(PotegaDziesieciu(k));
     st.b = v.v;
     if (!v.okreslona) {
         for (;;) {
             if (--k == 0) break;
-            v = r(Potega10(k));
+            v = r(PotegaDziesieciu(k));
             const std::optional<double> z = v.okreslona ? std::optional(Zaokr(v.v, 1)) : std::nullopt;
             if (z && rowneB(*z)) break;
             st.b = v.v;
@@ -214,7 +199,7 @@ void Wyraz(Strona& st, const std::string& W, const Cechy& c, int kbStart, const 
         ++k;
     }
     for (int i = 1; i < 10; ++i) {
-        const Wynik2 n = r(Potega10(k) + 10.0 * i);
+        const Wynik2 n = r(PotegaDziesieciu(k) + 10.0 * i);
         if (!n.okreslona) break;
         const double z = Zaokr(n.v, 1);
         if (rowneB(z)) break;
@@ -226,7 +211,7 @@ void Wyraz(Strona& st, const std::string& W, const Cechy& c, int kbStart, const 
         for (;;) {
             k += 40;
             if (k > 300) break;
-            const Wynik2 n = r(Potega10(k));
+            const Wynik2 n = r(PotegaDziesieciu(k));
             if (!n.okreslona || n.v == st.b) break;
             if ((st.b > 0 && n.v > st.b) || (st.b < 0 && n.v < st.b)) st.b = n.v;
             if (k >= 300) break;

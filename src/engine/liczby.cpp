@@ -3,12 +3,12 @@
 #include "engine/tekst.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <iterator>
 #include <limits>
 
 namespace narvoA {
@@ -164,16 +164,6 @@ std::string FormatOgolny(double x, std::string_view separator)
 
 namespace {
 
-// The powers of ten that a double holds exactly; std::pow gives these same
-// doubles, at a cost that shows in a draw.
-constexpr double kPotegiDziesieciu[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
-double PotegaDziesieciu(int n)
-{
-    return n >= 0 && n < static_cast<int>(std::size(kPotegiDziesieciu)) ? kPotegiDziesieciu[n] : std::pow(10.0, n);
-}
-
 // Decide the half from the decimal text of the number, so that 2.675 to two
 // decimals behaves as the pupil reads it, not as its binary value.
 double ZaokraglijZapisem(double y, double skala)
@@ -195,6 +185,18 @@ double ZaokraglijZapisem(double y, double skala)
 }
 
 }  // namespace
+
+double PotegaDziesieciu(int n)
+{
+    // The powers a double holds exactly, where std::pow gives the same
+    // doubles. Above them the compiler's own value of a power (a table it
+    // fills when it builds) can be a unit off the library's, as 10^23 is.
+    static constexpr std::array<double, 23> kDokladne = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    return n >= 0 && n < static_cast<int>(kDokladne.size()) ? kDokladne[static_cast<std::size_t>(n)]
+                                                              : std::pow(10.0, n);
+}
 
 double ZaokraglijParzyscie(double x, int cyfry)
 {

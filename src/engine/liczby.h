@@ -42,6 +42,8 @@ std::string ZaokraglijZapis(std::string_view zapis, int miejsca);
 
 // Rounding to `cyfry` decimals, a half going to the even neighbour.
 double ZaokraglijParzyscie(double x, int cyfry = 0);
+// 10^n as std::pow gives it; the exact powers 0..22 from a table.
+double PotegaDziesieciu(int n);
 
 // A fixed-point number with four decimals: a 64-bit count of ten-thousandths.
 // Converting from a double rounds to the nearest ten-thousandth, a half to

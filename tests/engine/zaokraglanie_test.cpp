@@ -158,5 +158,19 @@ TEST(ZaokraglanieTest, PotegiDziesieciuZPowSaDokladne)
         EXPECT_EQ(std::pow(10.0, n), std::strtod(("1e" + std::to_string(n)).c_str(), nullptr)) << n;
 }
 
+// The library's value at every power the probes and the roundings ask for,
+// 10^23 and 10^210 among them, where the value the compiler works out is a
+// unit off. The exponent is read through a volatile, so that the compiler
+// cannot work the reference out itself.
+TEST(ZaokraglanieTest, PotegaDziesieciuJakPowBiblioteki)
+{
+    volatile int wykladnik = 0;
+    for (int n = -30; n <= 320; ++n) {
+        wykladnik = n;
+        const double biblioteka = std::pow(10.0, static_cast<int>(wykladnik));
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(PotegaDziesieciu(n)), std::bit_cast<std::uint64_t>(biblioteka)) << n;
+    }
+}
+
 }  // namespace
 }  // namespace narvoA
