@@ -22,7 +22,6 @@
 #include "engine/tekst.h"
 #include "engine/znaki.h"
 #include "graphs/klawisze_wzoru.h"
-#include "graphs/pole_wzoru.h"
 #include "graphs/probki.h"
 #include "graphs/stan_wykresu.h"
 #include "graphs/tabela_wykresow.h"
@@ -288,7 +287,7 @@ bool Wykresy::UstawPoczatek(double& krok)
         return false;
     }
     UstawZiarnoLosowe(static_cast<std::uint32_t>(std::time(nullptr)));
-    WartoscX = XStartu;  // the left end, in the fixed point already
+    WartoscX = DziedzinaRysowania.Lewy;
     if (Zaznaczony(o.kolumnaPrawa.Check[4])) WartoscX = std::floor(WartoscX.Wartosc());
     if (Zaznaczony(o.kolumnaPrawa.Check[2])) CzescCalkowita = 1;
     KrokZeSkali(SkalaUkladu, KrokX, KrokiNaJednostke);

@@ -20,7 +20,6 @@
 #include "graphs/dziedzina.h"
 #include "graphs/dziedzina_czesci.h"
 #include "graphs/krzywe_okno.h"
-#include "graphs/pole_wzoru.h"
 #include "graphs/stan_wykresu.h"
 #include "graphs/tabela_wykresow.h"
 #include "graphs/tlumacz.h"

@@ -56,6 +56,17 @@ void UstawNapis(QObject* k, std::string_view napis)
         p->setPlainText(t);
 }
 
+bool UstawPole(QLineEdit* pole, std::string_view napis)
+{
+    if (!pole) return false;
+    const QString t = Tekst(napis, KrojKontrolki(pole));
+    if (pole->cursorPosition() == t.size() && !pole->hasSelectedText() && !pole->isUndoAvailable() &&
+        !pole->isRedoAvailable() && !pole->isModified() && pole->text() == t)
+        return false;
+    pole->setText(t);
+    return true;
+}
+
 std::string Napis(const QObject* k)
 {
     const Kroj kroj = KrojKontrolki(k);

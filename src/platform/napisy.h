@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+class QLineEdit;
 class QObject;
 class QWidget;
 
@@ -13,6 +14,12 @@ namespace narvoA {
 // Menu items, buttons, check and option boxes, frames, labels and text boxes.
 void UstawNapis(QObject* kontrolka, std::string_view napis);
 std::string Napis(const QObject* kontrolka);
+// A text box the program sets again and again, mostly with the text it
+// holds: the box takes the text unless it shows it already with the cursor
+// at its end, nothing selected and no undo history, which is all a set would
+// leave; setting it again lays the box out and tells the input method and
+// the accessibility layer. True when the box was set.
+bool UstawPole(QLineEdit* pole, std::string_view napis);
 void UstawPodpowiedz(QWidget* kontrolka, std::string_view podpowiedz);
 std::string Podpowiedz(const QWidget* kontrolka);
 

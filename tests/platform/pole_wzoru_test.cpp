@@ -4,7 +4,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "graphs/pole_wzoru.h"
 #include "platform/napisy.h"
 
 namespace narvoA {
