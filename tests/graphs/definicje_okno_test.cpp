@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "common/kolory.h"
+#include "common/stan_rysunku.h"
 #include "common/tablice.h"
 #include "engine/liczby.h"
 #include "engine/znaki.h"
@@ -158,6 +159,9 @@ TEST_F(DefinicjeOknoTest, IloczynZbiorowWPoluWDajeWarunek)
     EXPECT_EQ(Napis(Linia(0)), "A={x:x>-1}");
     // The truth chart compiles the set: the formula is its condition in x.
     EXPECT_EQ(WzorBiezacy, "(x>-1)and((x>-3andx<1))");
+    // Set mode is program-wide and outlives the window: the next test
+    // starts without it.
+    TrybZbiorow = false;
 }
 
 TEST_F(DefinicjeOknoTest, ZnakiCzcionkiGothic)

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "common/stan_rysunku.h"
+#include "graphs/dziedzina_pola.h"
 #include "graphs/tabela_wykresow.h"
 #include "graphs/wykres_uniwersalny.h"
 #include "mainwindow/plane/plaszczyzna.h"
@@ -97,6 +98,9 @@ TEST_F(UniwersalnyTest, ParabolaNaPrzedzialeDopasowanaDoWykresu)
     const long kolor = KolorWykresu();
     EXPECT_TRUE(Blisko(1.5, 2.25, kolor));
     EXPECT_FALSE(Blisko(3, 9, kolor));
+    // A typed interval is program-wide and outlives the window: the next
+    // test starts without one.
+    DziedzinaOdUstalona = DziedzinaDoUstalona = false;
 }
 
 TEST_F(UniwersalnyTest, RelacjaOdrzucona)
