@@ -131,28 +131,41 @@ ProgramWzoru Dekoduj(const std::string& wzor, int start, bool glowny)
     return p;
 }
 
+namespace {
+
+// Each engine keeps the programs of its last few compiled strings: the twin
+// engine switches between the formulas its callers keep (one per piece of a
+// piecewise formula, one per expression of a domain sweep), the main engine
+// between a plotted formula and the helper formulas of the passes over it.
+struct ProgramySilnika {
+    std::array<ProgramWzoru, 8> programy;
+    size_t nastepny = 0;
+};
+ProgramySilnika programyGlownego, programyN;
+
+// The program each row of the twin engine found last, by the version of the
+// stored string and the slot count it was found for, so that callers that
+// take turns between rows find theirs without comparing texts. A program
+// decoded anew over an old one drops the rows that point at it.
+struct ProgramWiersza {
+    std::uint64_t wersja = 0;  // no stored string has version 0
+    int start = -1;
+    const ProgramWzoru* program = nullptr;
+};
+std::array<ProgramWiersza, kWierszCieniaGlowny + 1> programyWierszy;
+
+}  // namespace
+
 const ProgramWzoru& Program(const std::string& wzor, int start, bool glowny)
 {
-    // The twin engine switches between the compiled formulas its callers
-    // keep (one per piece of a piecewise formula), so it keeps a few.
-    static ProgramWzoru ostatniGlowny;
-    static std::array<ProgramWzoru, 8> ostatnieN = [] {
-        std::array<ProgramWzoru, 8> a;
-        for (auto& p : a)
-            p.glowny = false;
-        return a;
-    }();
-    static size_t nastepnyN = 0;
-    if (glowny) {
-        if (ostatniGlowny.start != start || !TenSamTekst(ostatniGlowny.zrodlo, wzor)) [[unlikely]]
-            ostatniGlowny = Dekoduj(wzor, start, true);
-        return ostatniGlowny;
-    }
-    for (const auto& p : ostatnieN)
+    ProgramySilnika& z = glowny ? programyGlownego : programyN;
+    for (const auto& p : z.programy)
         if (p.start == start && TenSamTekst(p.zrodlo, wzor)) return p;
-    auto& p = ostatnieN[nastepnyN];
-    nastepnyN = (nastepnyN + 1) % ostatnieN.size();
-    p = Dekoduj(wzor, start, false);
+    auto& p = z.programy[z.nastepny];
+    z.nastepny = (z.nastepny + 1) % z.programy.size();
+    for (auto& w : programyWierszy)
+        if (w.program == &p) w = {};
+    p = Dekoduj(wzor, start, glowny);
     return p;
 }
 
@@ -417,8 +430,19 @@ const ProgramWzoru* ostatni[2] = {&zaden, &zaden};
 [[gnu::noinline]] const ProgramWzoru* Znajdz(const SkompilowanyWzor& skompilowany, int zapis, bool glowny)
 {
     if (zapis < 0 || zapis > kOstatniaKomorka) throw BladWykonania("saved slot count outside the slot table");
-    const ProgramWzoru* p = &Program(skompilowany.str(), zapis, glowny);
-    p->wersja = skompilowany.Wersja();
+    const std::uint64_t v = skompilowany.Wersja();
+    // A row outside the table has no memory: the run refuses it.
+    ProgramWiersza* w = !glowny && NrWzoru >= 0 && NrWzoru <= kWierszCieniaGlowny
+                            ? &programyWierszy[static_cast<size_t>(NrWzoru)]
+                            : nullptr;
+    const ProgramWzoru* p = nullptr;
+    if (w && w->wersja == v && w->start == zapis) {
+        p = w->program;
+    } else {
+        p = &Program(skompilowany.str(), zapis, glowny);
+        if (w) *w = {v, zapis, p};
+    }
+    p->wersja = v;
     ostatni[glowny ? 1 : 0] = p;
     return p;
 }

@@ -316,6 +316,34 @@ TEST_F(Pamiec, SavedTwinFormulasCanBeSwitchedWithoutCompiling)
     }
 }
 
+// Copies of one stored string keep its version: the engine finds the program
+// of a row again by it, and must not after that program made way for others.
+TEST_F(Pamiec, ARestoredTwinFormulaRunsItsOwnProgramAfterManyOthers)
+{
+    NrWzoru = 1;
+    EXPECT_EQ(Blizniaczy("x*2+1", 1), "3");
+    const SkompilowanyWzor zapisany = WzorSkompilowanyN;
+    const int licznik = LicznikKomorekZapisN;
+    const auto przywroc = [&] {
+        NrWzoru = 1;
+        WzorSkompilowanyN = zapisany;
+        LicznikKomorekZapisN = licznik;
+        WzorGotowyN = true;
+        std::string w;
+        WartoscFunkcjiN(w, 10);
+        return WynikTekstN.str();
+    };
+    // Sums of 1..12 terms: each compiles to a string of its own.
+    std::string inny = "x";
+    for (int wyrazy = 1; wyrazy <= 12; ++wyrazy) {
+        EXPECT_EQ(przywroc(), "21") << "after " << wyrazy - 1 << " other formulas";
+        inny += "+1";
+        NrWzoru = 2;
+        EXPECT_EQ(Blizniaczy(inny, 1), std::to_string(wyrazy + 1));
+    }
+    EXPECT_EQ(przywroc(), "21");
+}
+
 TEST_F(Pamiec, EnginesAlternateWithoutDisturbingEachOther)
 {
     std::string a = "x*3", b = "x-1";
