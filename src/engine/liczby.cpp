@@ -217,6 +217,32 @@ double ZaokraglijParzyscie(double x, int cyfry)
         const double dolna = std::floor(y);
         const double reszta = y - dolna;
         if (std::fabs(reszta - 0.5) > zapas) return (reszta > 0.5 ? dolna + 1 : dolna) / skala;
+    } else if (modul < 1e36) {
+        // From 1e15 the 15 digits end at a step of 10^k, k >= 1, so the text
+        // read back is a whole number and no half is left to decide: it is
+        // |y| rounded to a multiple of that step. Up to 1e22 the step is
+        // exact, so is the remainder that fma gives, and the product of the
+        // digits and the step is the double nearest the text. A bound of the
+        // exponent a unit off matters only within an ulp of a power of ten,
+        // which rounds to that power at either step. An exact half of a
+        // step, where the text's own rounding decides, goes to it.
+        static constexpr std::array<double, 21> kGranice = {1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22,
+                                                            1e23, 1e24, 1e25, 1e26, 1e27, 1e28, 1e29,
+                                                            1e30, 1e31, 1e32, 1e33, 1e34, 1e35, 1e36};
+        int k = 1;
+        while (modul >= kGranice[static_cast<std::size_t>(k - 1)])
+            ++k;
+        const double krok = PotegaDziesieciu(k);
+        double cyfry15 = std::floor(modul / krok);
+        double ponad = std::fma(-cyfry15, krok, modul);
+        if (ponad < 0) {
+            cyfry15 -= 1;
+            ponad += krok;
+        } else if (ponad >= krok) {
+            cyfry15 += 1;
+            ponad -= krok;
+        }
+        if (2 * ponad != krok) return std::copysign((2 * ponad > krok ? cyfry15 + 1 : cyfry15) * krok, y) / skala;
     }
     return ZaokraglijZapisem(y, skala);
 }

@@ -100,6 +100,22 @@ TEST(ZaokraglanieTest, PrzypadkiBrzegoweJakZTekstu)
         {"1e15 + 1", 1e15 + 1, 0},
         {"1e15 - a half", 1e15 - 0.5, 0},
         {"1e14 + a half", 1e14 + 0.5, 0},
+        {"1e15 + 5, a half of the step of ten", 1e15 + 5, 0},
+        {"1e15 + 15, a half of the step of ten", 1e15 + 15, 0},
+        {"1e15 + 4.875", 1e15 + 4.875, 0},
+        {"1e15 + 5.125", 1e15 + 5.125, 0},
+        {"-(1e15 + 5.125)", -(1e15 + 5.125), 0},
+        {"nine times 1e15 + 5", 9e15 + 5, 0},
+        {"just below 1e16", 1e16 - 2, 0},
+        {"1e16", 1e16, 0},
+        {"just below 1e22", Obok(1e22, -1), 0},
+        {"1e22", 1e22, 0},
+        {"just above 1e22", Obok(1e22, 1), 0},
+        {"10^23 as the compiler has it", 1e23, 0},
+        {"one ulp below 10^23", Obok(1e23, -1), 0},
+        {"an intercept of 1e10 to 13 decimals", 9990046261.3404808, 13},
+        {"just below 1e36", Obok(1e36, -1), 0},
+        {"1e36", 1e36, 0},
         {"0.1 + 0.2 to 15 decimals", 0.1 + 0.2, 15},
         {"1e-20 to 8 decimals", 1e-20, 8},
         {"-1e-20 to 8 decimals", -1e-20, 8},
@@ -149,6 +165,33 @@ TEST(ZaokraglanieTest, LosoweLiczbyJakZTekstu)
         else
             x = (n + (ujemna(g) ? -1 : 1) * szerokosc(g) * 1e-14 * std::fabs(n + 0.5)) / skala;
         if (!Zgodne(znak * x, c, rodzaje[rodzaj])) ++bledy;
+    }
+}
+
+// From 1e15 on, where the 15 digits end at a step of ten or more: any
+// digits, digits a few ulps from a half of the step, and numbers a few ulps
+// from a power of ten, where the step changes.
+TEST(ZaokraglanieTest, DuzeLiczbyJakZTekstu)
+{
+    std::mt19937_64 g(20261228);
+    std::uniform_int_distribution<int> krok(1, 24), cyfry(-3, 22), ulp(-4, 4);
+    std::uniform_int_distribution<std::int64_t> cyfry15(100'000'000'000'000, 999'999'999'999'999);
+    std::bernoulli_distribution ujemna(0.5);
+    const char* const rodzaje[] = {"any digits", "near a half of the step", "near a power of ten"};
+    int bledy = 0;
+    for (int i = 0; i < 1'000'000 && bledy < 10; ++i) {
+        // Every other number to whole units, so that y is the number itself.
+        const int k = krok(g), c = i % 2 == 0 ? 0 : cyfry(g), rodzaj = i % 3;
+        const double skala = std::pow(10.0, c), p = std::pow(10.0, k), znak = ujemna(g) ? -1 : 1;
+        const auto n = static_cast<double>(cyfry15(g));
+        double y = 0;
+        if (rodzaj == 0)
+            y = (n + static_cast<double>(g() % 1000) / 1000) * p;
+        else if (rodzaj == 1)
+            y = Obok((n + 0.5) * p, ulp(g));
+        else
+            y = Obok(std::pow(10.0, k + 14), ulp(g));
+        if (!Zgodne(znak * y / skala, c, rodzaje[rodzaj])) ++bledy;
     }
 }
 
