@@ -5,7 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <optional>
+#include <limits>
 #include <vector>
 
 #include "analysis/asymptoty.h"
@@ -38,10 +38,14 @@ double Zaokr(double x, int cyfry)
 {
     return ZaokraglijParzyscie(x, cyfry);
 }
-// Two numbers alike to `cyfry` decimals; the same number needs no rounding.
+// Two numbers alike to `cyfry` decimals. The same number needs no rounding,
+// nor do two further apart than a unit of the last decimal and what the
+// 15 digits of the rounding can move each of them.
 bool RowneDo(double a, double b, int cyfry)
 {
-    return a == b || Zaokr(a, cyfry) == Zaokr(b, cyfry);
+    if (a == b) return true;
+    if (std::fabs(a - b) > 1 / PotegaDziesieciu(cyfry) + 1e-13 * (std::fabs(a) + std::fabs(b))) return false;
+    return Zaokr(a, cyfry) == Zaokr(b, cyfry);
 }
 bool Litera(char c)
 {
@@ -124,18 +128,32 @@ Wynik2 Oblicz(Wzor& wzor, double x)
     return {wzor.Wynik(), okreslona};
 }
 
-// One side's slope from f(x)/x: +1 for x -> +inf, -1 for x -> -inf.
-double Nachylenie(Wzor& iloraz, int znak, int kmax)
+// One side's slope from f(x)/x: +1 for x -> +inf, -1 for x -> -inf. The
+// first probe is at 10^kmax, `daleko`, which the library's pow gives: both
+// sides take it worked out once.
+double Nachylenie(Wzor& iloraz, int znak, int kmax, double daleko)
 {
-    auto w = [&](double x) { return Oblicz(iloraz, znak * x); };
+    // Far out a step is lost in x (1E30 + 10 is 1E30): the same x again
+    // straight after gives the same value and leaves the engine as it was,
+    // so it is not asked again.
+    double ostatnieX = std::numeric_limits<double>::quiet_NaN();
+    Wynik2 ostatni{};
+    auto w = [&](double x) {
+        if (x != ostatnieX) {
+            ostatnieX = x;
+            ostatni = Oblicz(iloraz, znak * x);
+        }
+        return ostatni;
+    };
     int k = kmax;
-    Wynik2 v = w(PotegaDziesieciu(k));
+    double baza = daleko;
+    Wynik2 v = w(baza);
     while (!v.okreslona) {
         if (--k == 0) break;
         v = w(PotegaDziesieciu(k));
     }
+    if (k != kmax) baza = PotegaDziesieciu(k);
     double m = v.v;
-    const double baza = PotegaDziesieciu(k);
     int i = 1;
     for (; i < 10; ++i) {
         const Wynik2 n = w(baza + PotegaDziesieciu(i));
@@ -178,33 +196,22 @@ void Wyraz(Strona& st, const std::string& W, const Cechy& c, int kbStart, const 
     if (c.arc) kb = 7;
     int k = kb;
     auto r = [&](double x) { return Oblicz(reszta, st.znak * x); };
-    // b is compared to one decimal at each step; its rounding, which is
-    // dear, is kept while b stays.
-    std::optional<double> bZaokr;
-    const auto rowneB = [&](double z) {
-        if (!bZaokr) bZaokr = Zaokr(st.b, 1);
-        return z == *bZaokr;
-    };
+    // b is compared to one decimal at each step.
     Wynik2 v = r(PotegaDziesieciu(k));
     st.b = v.v;
     if (!v.okreslona) {
         for (;;) {
             if (--k == 0) break;
             v = r(PotegaDziesieciu(k));
-            const std::optional<double> z = v.okreslona ? std::optional(Zaokr(v.v, 1)) : std::nullopt;
-            if (z && rowneB(*z)) break;
+            if (v.okreslona && RowneDo(v.v, st.b, 1)) break;
             st.b = v.v;
-            bZaokr = z;
         }
         ++k;
     }
     for (int i = 1; i < 10; ++i) {
         const Wynik2 n = r(PotegaDziesieciu(k) + 10.0 * i);
-        if (!n.okreslona) break;
-        const double z = Zaokr(n.v, 1);
-        if (rowneB(z)) break;
+        if (!n.okreslona || RowneDo(n.v, st.b, 1)) break;
         st.b = n.v;
-        bZaokr = z;
     }
     if (c.logarytm && k == kb) {
         if (st.m == 0 && !c.przezLogarytm) k = 30;
@@ -326,8 +333,11 @@ void AsymptotyUkosne(double krok, const WidokAsymptot& w, RysunekAsymptot& r, Gr
     const bool pierwiastek = c.pierwiastek;
     const int kmax = pierwiastek ? 10 : 30, kb = pierwiastek ? 2 : 10;
     Strona prawa{1}, lewa{-1};
-    prawa.m = Nachylenie(iloraz, 1, kmax);
-    lewa.m = Nachylenie(iloraz, -1, kmax);
+    // The library's pow is dear at every draw; its 10^30 never changes.
+    static const double k1E30 = PotegaDziesieciu(30);
+    const double daleko = kmax == 30 ? k1E30 : PotegaDziesieciu(kmax);
+    prawa.m = Nachylenie(iloraz, 1, kmax, daleko);
+    lewa.m = Nachylenie(iloraz, -1, kmax, daleko);
     for (Strona* st : {&prawa, &lewa})
         if (std::fabs(st->m) <= 0.01) st->m = 0;
     prawa.kandydat = std::fabs(prawa.m) < 30 && std::fabs(lewa.m) != 30 && prawa.m != kNieokreslonaN;
@@ -339,11 +349,14 @@ void AsymptotyUkosne(double krok, const WidokAsymptot& w, RysunekAsymptot& r, Gr
         for (Strona* st : {&prawa, &lewa})
             if (Wzor::N(WarunekDziedziny, kWierszWarunku).Wartosc(st->znak * 1e6) != 1) st->kandydat = false;
     const int cyfry = c.logarytm ? 1 : (pierwiastek || c.iloraz) ? 2 : 5;
+    // Only a candidate's line is read on: the other side's numbers are left
+    // unrounded.
     for (Strona* st : {&prawa, &lewa}) {
-        st->m = Zaokr(st->m, 14);
-        if (st->kandydat) Wyraz(*st, W, c, kb, w);
-        if (!st->kandydat) st->b = kBrak;
-        st->b = Zaokr(st->b, cyfry);
+        if (st->kandydat) {
+            st->m = Zaokr(st->m, 14);
+            Wyraz(*st, W, c, kb, w);
+        }
+        st->b = st->kandydat ? Zaokr(st->b, cyfry) : kBrak;
     }
     for (Strona* st : {&prawa, &lewa})
         if (st->kandydat) st->przyjeta = Zbliza(*st, W, c);
@@ -353,7 +366,7 @@ void AsymptotyUkosne(double krok, const WidokAsymptot& w, RysunekAsymptot& r, Gr
         prawa.przyjeta = lewa.przyjeta = true;
     if (prawa.przyjeta || lewa.przyjeta) NaglowekAsymptot();
     for (Strona* st : {&prawa, &lewa})
-        st->m = Zaokr(st->m, 4);
+        if (st->przyjeta) st->m = Zaokr(st->m, 4);
     if (prawa.przyjeta) {
         if (RysujStrone(prawa, w, r, g) && lewa.przyjeta) RysujStrone(lewa, w, r, g);
     } else if (lewa.przyjeta) {
