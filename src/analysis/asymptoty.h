@@ -61,6 +61,9 @@ void PoliczAsymptoty(const std::string& wzor, double krok, const WidokAsymptot& 
 // How an asymptote's number is written: |v| to two decimals, or the name of
 // the pi or e constant of that value, with "-" for a negative v.
 std::string PostacSymboliczna(double v);
+// A number written into a helper formula as the engine reads it back: 14
+// decimals without the trailing zeros, "." as the point, "0" for minus zero.
+std::string LiczbaDoWzoru(double v);
 // Appends "line" + CR to TekstAsymptot unless it is there; the header first.
 void DopiszAsymptote(const std::string& linia);
 void NaglowekAsymptot();

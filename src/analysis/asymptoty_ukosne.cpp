@@ -2,7 +2,9 @@
 // approaches as x grows to +inf and falls to -inf. The slope f(x)/x and the
 // remainder f(x) - m x are read at powers of ten; a candidate is kept only
 // when the graph is seen getting closer to it.
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -50,18 +52,6 @@ bool RowneDo(double a, double b, int cyfry)
 bool Litera(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-// A number as the engine reads it back: plain decimals, "." as the point.
-std::string TekstLiczby(double v)
-{
-    char bufor[64];
-    std::snprintf(bufor, sizeof bufor, "%.14f", v);
-    std::string t(bufor);
-    while (!t.empty() && t.back() == '0')
-        t.pop_back();
-    if (!t.empty() && t.back() == '.') t.pop_back();
-    return t == "-0" ? "0" : t;
 }
 
 // The constant at position p becomes its value; a "*" keeps an implied
@@ -185,8 +175,8 @@ struct Strona {
 void Wyraz(Strona& st, const std::string& W, const Cechy& c, int kbStart, const WidokAsymptot& widok)
 {
     std::string czlon;
-    if (st.m > 0) czlon = "-" + TekstLiczby(st.m) + Zmienna;
-    if (st.m < 0) czlon = "+" + TekstLiczby(std::fabs(st.m)) + Zmienna;
+    if (st.m > 0) czlon = "-" + LiczbaDoWzoru(st.m) + Zmienna;
+    if (st.m < 0) czlon = "+" + LiczbaDoWzoru(std::fabs(st.m)) + Zmienna;
     Wzor reszta = Wzor::N(W + czlon, kWierszReszty);
     int kb = kbStart;
     if (st.m == 0) kb = c.potegaUlamka || c.pierwiastek ? 6 : 10;
@@ -235,7 +225,7 @@ bool Zbliza(const Strona& st, const std::string& W, const Cechy& c)
     Wzor wykres = Wzor::N(W, kWierszWzoru);
     auto f = [&](double x) { return Oblicz(wykres, x).v; };
     // A horizontal line needs no formula.
-    Wzor linia(st.m == 0 ? std::string() : TekstLiczby(st.m) + Zmienna + "+(" + TekstLiczby(st.b) + ")");
+    Wzor linia(st.m == 0 ? std::string() : LiczbaDoWzoru(st.m) + Zmienna + "+(" + LiczbaDoWzoru(st.b) + ")");
     auto prosta = [&](double x) {
         if (st.m == 0) return st.b;
         linia.Wartosc(x);
@@ -320,6 +310,25 @@ bool RysujStrone(Strona& st, const WidokAsymptot& w, RysunekAsymptot& r, Granice
 }
 
 }  // namespace
+
+std::string LiczbaDoWzoru(double v)
+{
+    char bufor[64];
+    // Below 1E30 the digits fit; to_chars writes the exact value rounded as
+    // printf does, without its cost. Above, printf's text cut at the buffer.
+    size_t dlugosc = 0;
+    if (std::fabs(v) < 1e30) {
+        const char* koniec = std::to_chars(bufor, bufor + sizeof bufor, v, std::chars_format::fixed, 14).ptr;
+        dlugosc = static_cast<size_t>(koniec - bufor);
+    } else {
+        dlugosc = std::min(static_cast<size_t>(std::snprintf(bufor, sizeof bufor, "%.14f", v)), sizeof bufor - 1);
+    }
+    std::string t(bufor, dlugosc);
+    while (!t.empty() && t.back() == '0')
+        t.pop_back();
+    if (!t.empty() && t.back() == '.') t.pop_back();
+    return t == "-0" ? "0" : t;
+}
 
 void AsymptotyUkosne(double krok, const WidokAsymptot& w, RysunekAsymptot& r, GraniceAsymptot& g)
 {

@@ -5,6 +5,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "analysis/asymptoty.h"
@@ -299,6 +303,61 @@ TEST_F(AsymptotyTest, PierwiastekKropkaNaKoncu)
     z = Rysuj("sqr(x)/4");
     EXPECT_EQ(z.odcinki, 1);
     EXPECT_EQ(TekstAsymptot.find("x=0"), std::string::npos);
+}
+
+// The helper formulas' numbers are written as printf's 14 decimals would
+// write them, trailing zeros cut: across magnitudes, at exact halves of the
+// last decimal, and past the width of the buffer.
+std::string PrzezPrintf(double v)
+{
+    char bufor[64];
+    std::snprintf(bufor, sizeof bufor, "%.14f", v);
+    std::string t(bufor);
+    while (!t.empty() && t.back() == '0')
+        t.pop_back();
+    if (!t.empty() && t.back() == '.') t.pop_back();
+    return t == "-0" ? "0" : t;
+}
+
+TEST(LiczbaDoWzoruTest, JakPrintf)
+{
+    const struct {
+        const char* nazwa;
+        double v;
+    } przypadki[] = {
+        {"zero", 0.0},
+        {"minus zero", -0.0},
+        {"below the last decimal, negative", -1e-16},
+        {"2^-15, a half of the last decimal", std::ldexp(1.0, -15)},
+        {"3 * 2^-15, a half of the last decimal", 3 * std::ldexp(1.0, -15)},
+        {"minus 2^-15", -std::ldexp(1.0, -15)},
+        {"one", 1.0},
+        {"a slope", -2.71828182845905},
+        {"an intercept of 1e10", 9990046261.3404808},
+        {"just below 1e30", std::nextafter(1e30, 0.0)},
+        {"1e30", 1e30},
+        {"1e47, its digits cut by the buffer", 1e47},
+        {"-1e300", -1e300},
+        {"infinity", std::numeric_limits<double>::infinity()},
+        {"NaN", std::numeric_limits<double>::quiet_NaN()},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(LiczbaDoWzoru(p.v), PrzezPrintf(p.v)) << p.nazwa;
+    std::mt19937_64 g(20261227);
+    std::uniform_real_distribution<double> wykladnik(-20, 32);
+    std::uniform_int_distribution<int> potega(0, 50);
+    int bledy = 0;
+    for (int i = 0; i < 200'000 && bledy < 10; ++i) {
+        const double znak = i % 2 == 0 ? 1 : -1;
+        // Dyadic numbers end in a five at some decimal: exact halves.
+        const double v = i % 4 < 2 ? std::pow(10.0, wykladnik(g))
+                                   : std::ldexp(static_cast<double>(g() % 100'000'000), -potega(g));
+        if (LiczbaDoWzoru(znak * v) != PrzezPrintf(znak * v)) {
+            ++bledy;
+            ADD_FAILURE() << std::hexfloat << znak * v << " gives " << LiczbaDoWzoru(znak * v) << ", printf "
+                          << PrzezPrintf(znak * v);
+        }
+    }
 }
 
 }  // namespace
