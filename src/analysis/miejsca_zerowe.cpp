@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string_view>
 
 #include "common/obiekty.h"
@@ -102,6 +103,59 @@ bool JestWpis(std::string_view lista, Warunek pasuje)
     return false;
 }
 
+// A plot sample's x in hundredths, the half to the even one, as
+// ZaokraglijParzyscie decides on the decimal text of x * 100; none past
+// twelve digits, where that text would lose its last cents.
+std::optional<std::int64_t> SetneProbki(Waluta x)
+{
+    const std::int64_t u = x.Jednostki();
+    if (u > 100'000'000'000'000 || u < -100'000'000'000'000) return std::nullopt;
+    constexpr std::int64_t kNaSetna = Waluta::kSkala / 100;
+    std::int64_t setne = u / kNaSetna;
+    std::int64_t reszta = u % kNaSetna;
+    if (reszta < 0) reszta += kNaSetna, --setne;
+    if (2 * reszta > kNaSetna || (2 * reszta == kNaSetna && setne % 2 != 0)) ++setne;
+    return setne;
+}
+
+std::string_view SeparatorTekstu()
+{
+    return SeparatorDziesietny.empty() ? std::string_view(".") : std::string_view(SeparatorDziesietny);
+}
+
+// Hundredths in the format 0.00.
+std::string TekstSetnych(std::int64_t setne)
+{
+    std::string t = setne < 0 ? "-" : "";
+    const std::int64_t m = setne < 0 ? -setne : setne;
+    t += std::to_string(m / 100);
+    t += SeparatorTekstu();
+    t += static_cast<char>('0' + m / 10 % 10);
+    t += static_cast<char>('0' + m % 10);
+    return t;
+}
+
+// The hundredths whose text a key is; none for a key that no sample within
+// twelve digits gives.
+std::optional<std::int64_t> SetneKlucza(std::string_view klucz)
+{
+    const bool ujemne = klucz.starts_with('-');
+    const std::string_view liczba = klucz.substr(ujemne ? 1 : 0);
+    const std::string_view separator = SeparatorTekstu();
+    const size_t p = liczba.find(separator);
+    if (p == std::string_view::npos || p > 12 || liczba.size() != p + separator.size() + 2) return std::nullopt;
+    std::int64_t m = 0;
+    for (const std::string_view cyfry : {liczba.substr(0, p), liczba.substr(p + separator.size())})
+        for (const char c : cyfry) {
+            if (c < '0' || c > '9') return std::nullopt;
+            m = 10 * m + (c - '0');
+        }
+    const std::int64_t setne = ujemne ? -m : m;
+    // Only the very text of a sample: not "01,00" nor "-0,00".
+    if (TekstSetnych(setne) != klucz) return std::nullopt;
+    return setne;
+}
+
 void DopiszPunkt(int n, const std::string& x, const std::string& y)
 {
     TekstWzoru += kSeparatorPunktow;
@@ -146,23 +200,8 @@ std::string FormatDwaMiejsca(double x)
 
 std::string FormatDwaMiejsca(Waluta x)
 {
-    // Past twelve digits the text of x * 100 would lose its last cents.
-    const std::int64_t u = x.Jednostki();
-    if (u > 100'000'000'000'000 || u < -100'000'000'000'000) return FormatDwaMiejsca(x.Wartosc());
-    // Hundredths with the half to even, as ZaokraglijParzyscie decides on
-    // the decimal text of x * 100.
-    constexpr std::int64_t kNaSetna = Waluta::kSkala / 100;
-    std::int64_t setne = u / kNaSetna;
-    std::int64_t reszta = u % kNaSetna;
-    if (reszta < 0) reszta += kNaSetna, --setne;
-    if (2 * reszta > kNaSetna || (2 * reszta == kNaSetna && setne % 2 != 0)) ++setne;
-    std::string t = setne < 0 ? "-" : "";
-    const std::int64_t m = setne < 0 ? -setne : setne;
-    t += std::to_string(m / 100);
-    t += SeparatorDziesietny.empty() ? "." : SeparatorDziesietny;
-    t += static_cast<char>('0' + m / 10 % 10);
-    t += static_cast<char>('0' + m % 10);
-    return t;
+    if (const auto setne = SetneProbki(x)) return TekstSetnych(*setne);
+    return FormatDwaMiejsca(x.Wartosc());
 }
 
 bool ProbkaNaLiscie(const std::string& lista, Waluta x)
@@ -170,6 +209,27 @@ bool ProbkaNaLiscie(const std::string& lista, Waluta x)
     if (lista.empty()) return false;
     const std::string tekst = FormatDwaMiejsca(x);
     return JestWpis(lista, [&](std::string_view klucz, std::string_view) { return klucz == tekst; });
+}
+
+bool KluczeListy::Zawiera(const std::string& lista, Waluta x)
+{
+    if (lista.empty()) return false;
+    const auto setne = SetneProbki(x);
+    if (!setne) return ProbkaNaLiscie(lista, x);
+    if (!wczytane_ || lista != lista_ || SeparatorDziesietny != separator_) Wczytaj(lista);
+    return std::find(setne_.begin(), setne_.end(), *setne) != setne_.end();
+}
+
+void KluczeListy::Wczytaj(const std::string& lista)
+{
+    wczytane_ = true;
+    lista_ = lista;
+    separator_ = SeparatorDziesietny;
+    setne_.clear();
+    JestWpis(lista, [&](std::string_view klucz, std::string_view) {
+        if (const auto setne = SetneKlucza(klucz)) setne_.push_back(*setne);
+        return false;
+    });
 }
 
 bool PunktNaLiscie(const std::string& lista, double x, int miejsca)

@@ -4,7 +4,9 @@
 // MiejsceZerowe for the exact zero between two samples of opposite sign; the
 // intersection pass scans the difference of two formulas. Plain C++ over the
 // formula engine: the callers draw the dots and enable the menu item.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/liczby.h"
 
@@ -79,6 +81,19 @@ std::string FormatDwaMiejsca(Waluta x);
 
 // Whether a plot sample is the grid key of an entry.
 bool ProbkaNaLiscie(const std::string& lista, Waluta x);
+// The same answers for a plot loop, which looks every sample up: the keys
+// are read once into the hundredths they stand for, and read again whenever
+// the list's text or the separator is not the one read.
+class KluczeListy {
+public:
+    bool Zawiera(const std::string& lista, Waluta x);
+
+private:
+    void Wczytaj(const std::string& lista);
+    bool wczytane_ = false;
+    std::string lista_, separator_;
+    std::vector<std::int64_t> setne_;
+};
 // Whether a point found between samples (a zero, a common point) is the
 // exact x of an excluded point, both rounded to `miejsca` places.
 bool PunktNaLiscie(const std::string& lista, double x, int miejsca);

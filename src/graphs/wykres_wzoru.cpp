@@ -146,6 +146,7 @@ void Wykresy::PetlaWzoru(double krok)
     bool wSerii = false;
     int licznikZer = 0;
     OddawanieZdarzen zdarzenia;
+    KluczeListy kluczeGraniczne, kluczeWykluczone;
     while (x <= prawy) {
         p->UstawGruboscPiora(static_cast<int>(GruboscPiora));
         if (zdarzenia.Moze()) probki.Przerwij();
@@ -172,8 +173,8 @@ void Wykresy::PetlaWzoru(double krok)
                 wykres.PunktyWykresuTekst[n - 1][1] = WynikTekst;
             }
             // Most formulas have neither list: no call then.
-            const bool granica = !graniczne.empty() && ProbkaNaLiscie(graniczne, x);
-            const bool naLiscie = granica || (!wykluczone.empty() && ProbkaNaLiscie(wykluczone, x));
+            const bool granica = !graniczne.empty() && kluczeGraniczne.Zawiera(graniczne, x);
+            const bool naLiscie = granica || (!wykluczone.empty() && kluczeWykluczone.Zawiera(wykluczone, x));
             const bool skok = graniczne.empty() && LiczbaPierwiastkow == LiczbaWykluczonych &&
                               LiczbaWykluczonych != 0 && std::fabs(Wynik - PoprzednieY) >= 1e10;
             const bool uzyty = okreslony && (!naLiscie || skok) && (o.stan.UkladPelny || Wynik >= 0);
@@ -192,7 +193,7 @@ void Wykresy::PetlaWzoru(double krok)
                 }
                 if (poprzedniX + s != x) {
                     PoprzednieY = static_cast<float>(Wynik);
-                    if (x > lewy && xw < 0 && !ProbkaNaLiscie(wykluczone, x - s) && graniczne.empty() &&
+                    if (x > lewy && xw < 0 && !kluczeWykluczone.Zawiera(wykluczone, x - s) && graniczne.empty() &&
                         LiczbaPierwiastkow != LiczbaWykluczonych)
                         p->UstawGruboscPiora(o.stan.RozmiarKropki);
                     poprzedniX = x;

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "analysis/miejsca_zerowe.h"
 #include "common/obiekty.h"
@@ -163,6 +165,44 @@ TEST_F(MiejscaZeroweTest, ProbkaDwaMiejscaJakLiczba)
     }
     EXPECT_EQ(FormatDwaMiejsca(Waluta::ZJednostek(-50)), "0.00");
     EXPECT_EQ(FormatDwaMiejsca(Waluta::ZJednostek(-150)), "-0.02");
+    SeparatorDziesietny = separatorPrzed;
+}
+
+// A plot loop's reader of a point list answers as the list's text does,
+// one reader kept while the list and the separator change under it: keys no
+// sample gives (a leading zero, "-0,00", the other separator, one decimal),
+// halves on both sides of zero, repeated keys and the far ends.
+TEST_F(MiejscaZeroweTest, KluczeListyJakTekstListy)
+{
+    const std::string separatorPrzed = SeparatorDziesietny;
+    const char* const listy[] = {
+        "+-2,00*-2||+1,00*1=1=wm",
+        "",
+        "+0,00*0||+-0,02*-0,015||+0,02*0,025||+-0,01*-0,005||",
+        "+01,00*1||+-0,00*0||+1.00*1||+1,5*1,5||+,50*0,5||+-,50*-0,5||",
+        "+-2.00*-2||+0.50*0.5||+1,00*1||+1,00*1||",
+        "+1234567890,12*1||+12345678901,23*1||+123456789012,34*1||",
+        "+*||+1,00||+1,0a*1||+--1,00*-1||",
+    };
+    std::vector<std::int64_t> jednostki = {12'345'678'901'200, 123'456'789'012'300, 1'234'567'890'123'400,
+                                           -12'345'678'901'200};
+    for (std::int64_t u = -30'000; u <= 30'000; u += 25)
+        jednostki.push_back(u);
+    KluczeListy klucze;
+    for (const char* lista : listy)
+        for (const char* separator : {",", "."}) {
+            SeparatorDziesietny = separator;
+            for (const std::int64_t u : jednostki) {
+                const Waluta x = Waluta::ZJednostek(u);
+                ASSERT_EQ(klucze.Zawiera(lista, x), ProbkaNaLiscie(lista, x))
+                    << lista << " separator " << separator << " x " << u;
+            }
+        }
+    // The table holds hits as well: a half to even, the far end, the point.
+    EXPECT_TRUE(klucze.Zawiera("+-0.02*-0.015||", Waluta::ZJednostek(-150)));
+    EXPECT_TRUE(klucze.Zawiera("+12345678901.23*1||", Waluta::ZJednostek(123'456'789'012'300)));
+    SeparatorDziesietny = ",";
+    EXPECT_TRUE(klucze.Zawiera("+-2,00*-2||+1,00*1=1=wm", Waluta::ZJednostek(10'000)));
     SeparatorDziesietny = separatorPrzed;
 }
 
