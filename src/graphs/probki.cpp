@@ -1,5 +1,6 @@
 #include "graphs/probki.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -8,48 +9,77 @@
 
 namespace narvoA {
 
-double ZaokraglijProbke(double y)
+namespace {
+
+// y rounded to 8 decimals without a call to floor: adding and taking away
+// 1.5 * 2^52 leaves y * 1e8 rounded to a whole number (a half to the even
+// one) for |y * 1e8| < 2^51. Far from a half the nearest whole number is
+// the answer; false for a half or a value too large for the test (the
+// infinities and NaN among them), which the primitive decides.
+bool ZaokraglijSzybko(double y, double& wynik)
 {
     constexpr double kSkala = 1e8;
-    // Adding and taking away 1.5 * 2^52 leaves v rounded to a whole number
-    // (a half to the even one) for |v| < 2^51, without a call to floor.
     constexpr double kPrzesuniecie = 6755399441055744.0;
     const double v = y * kSkala;
-    // Far from a half the nearest whole number is the answer; a half (or a
-    // value too large for the test) is decided by the primitive.
-    if (!std::isfinite(v) || std::fabs(v) > 1e15) return ZaokraglijParzyscie(y, 8);
     const double calkowita = (v + kPrzesuniecie) - kPrzesuniecie;
-    if (std::fabs(0.5 - std::fabs(v - calkowita)) < 1e-6) return ZaokraglijParzyscie(y, 8);
-    return calkowita / kSkala;
+    wynik = calkowita / kSkala;
+    return std::fabs(v) <= 1e15 && std::fabs(0.5 - std::fabs(v - calkowita)) >= 1e-6;
 }
 
-void SerieProbek::Oblicz(Waluta x)
+}  // namespace
+
+double ZaokraglijProbke(double y)
+{
+    double wynik;
+    return ZaokraglijSzybko(y, wynik) ? wynik : ZaokraglijParzyscie(y, 8);
+}
+
+double SerieProbek::Oblicz(Waluta x)
 {
     if (!wSeriach_) {
         wzor_ = WzorBiezacy;
         Nieokreslone = false;
         WartoscFunkcji(wzor_, x);
-        return;
+        Wynik = ZaokraglijProbke(Wynik);
+        return x.Wartosc();
     }
     if (i_ >= ile_ ||
-        Waluta::ZJednostek(poczatek_.Jednostki() + static_cast<std::int64_t>(i_) * krok_.Jednostki()) != x) {
-        size_t n = 0;
-        for (Waluta t = x; n < kSeria && (n == 0 || t <= koniec_); t += krok_)
-            x_[n++] = t.Wartosc();
-        poczatek_ = x;
-        i_ = 0;
-        wzor_ = WzorBiezacy;
-        ile_ = WartosciFunkcji(wzor_,
-                               {{x_.data(), n}, {wartosc_.data(), n}, {posredni_.data(), n}, {okreslona_.data(), n}});
-    }
-    Wynik = wartosc_[i_];
+        Waluta::ZJednostek(poczatek_.Jednostki() + static_cast<std::int64_t>(i_) * krok_.Jednostki()) != x)
+        Licz(x);
+    Wynik = zaokraglona_[i_];
     WynikPosredni = posredni_[i_];
     if (okreslona_[i_])
-        WynikTekst.UstawLiczbe(Wynik);
+        WynikTekst.UstawLiczbe(wartosc_[i_]);
     else
         WynikTekst = "#";
     Nieokreslone = !okreslona_[i_];
-    ++i_;
+    return x_[i_++];
+}
+
+void SerieProbek::Licz(Waluta x)
+{
+    // The samples from x to the end of the stroke; a step that does not
+    // advance fills the whole run, as adding it would.
+    const std::int64_t poczatek = x.Jednostki(), krok = krok_.Jednostki();
+    auto dalej = static_cast<std::int64_t>(kSeria) - 1;
+    if (krok > 0)
+        dalej = std::clamp<std::int64_t>((koniec_.Jednostki() - poczatek) / krok, 0, dalej);
+    else if (x > koniec_)
+        dalej = 0;
+    const auto n = static_cast<size_t>(dalej) + 1;
+    for (size_t i = 0; i < n; ++i)
+        x_[i] = Waluta::ZJednostek(poczatek + static_cast<std::int64_t>(i) * krok).Wartosc();
+    poczatek_ = x;
+    i_ = 0;
+    wzor_ = WzorBiezacy;
+    ile_ = WartosciFunkcji(wzor_,
+                           {{x_.data(), n}, {wartosc_.data(), n}, {posredni_.data(), n}, {okreslona_.data(), n}});
+    // Rounded in a loop of their own, which keeps the divisions in flight.
+    std::array<bool, kSeria> pewna;
+    for (size_t i = 0; i < ile_; ++i)
+        pewna[i] = ZaokraglijSzybko(wartosc_[i], zaokraglona_[i]);
+    for (size_t i = 0; i < ile_; ++i)
+        if (!pewna[i]) zaokraglona_[i] = ZaokraglijParzyscie(wartosc_[i], 8);
 }
 
 bool KrokZeSkali(double skala, double& krok, int& naJednostke)

@@ -17,7 +17,8 @@ bool KrokZeSkali(double skala, double& krok, int& naJednostke);
 
 // The plot loop asks for each sample's x in turn; the results then stand in
 // Wynik, WynikPosredni, WynikTekst and Nieokreslone as the call of the
-// current formula at that x (after Nieokreslone was cleared) leaves them.
+// current formula at that x (after Nieokreslone was cleared) leaves them,
+// Wynik rounded by ZaokraglijProbke, and the answer is x as a number.
 // They come from the many-x entry, a run of samples from the x asked to the
 // end of the stroke; an x that is not the run's next one, or a run broken
 // off because the engine was used elsewhere, starts a new run from the state
@@ -27,10 +28,11 @@ bool KrokZeSkali(double skala, double& krok, int& naJednostke);
 class SerieProbek {
 public:
     SerieProbek(Waluta krok, Waluta koniec, bool wSeriach) : krok_(krok), koniec_(koniec), wSeriach_(wSeriach) {}
-    void Oblicz(Waluta x);
+    double Oblicz(Waluta x);
     void Przerwij() { ile_ = 0; }
 
 private:
+    void Licz(Waluta x);
     static constexpr size_t kSeria = 256;
     Waluta krok_, koniec_, poczatek_;
     bool wSeriach_;
@@ -38,7 +40,7 @@ private:
     // The engine's scratch copy of the formula, kept so that a call a sample
     // does not allocate a new one.
     std::string wzor_;
-    std::array<double, kSeria> x_{}, wartosc_{}, posredni_{};
+    std::array<double, kSeria> x_{}, wartosc_{}, zaokraglona_{}, posredni_{};
     std::array<bool, kSeria> okreslona_{};
 };
 

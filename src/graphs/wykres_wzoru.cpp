@@ -157,16 +157,14 @@ void Wykresy::PetlaWzoru(double krok)
             liczy = WynikN == 1 && !WynikTekstN.Nieokreslony();
         }
         if (liczy) {
-            xw = x.Wartosc();
             ++n;
+            PoprzednieY = static_cast<float>(Wynik);
+            const double poprzedniPosredni = WynikPosredni;
+            xw = probki.Oblicz(x);
             if (n <= kMaksPunktowWykresu) {
                 PunktyWykresuX[n][slot] = xw;
                 PunktyWykresuY[n][slot] = kBezWartosci;
             }
-            PoprzednieY = static_cast<float>(Wynik);
-            const double poprzedniPosredni = WynikPosredni;
-            probki.Oblicz(x);
-            Wynik = ZaokraglijProbke(Wynik);
             const bool okreslony = !WynikTekst.Nieokreslony();
             if (n - 1 <= kMaksPunktowWykresu) {
                 wykres.PunktyWykresuTekst[n - 1][0].UstawLiczbe(xw);

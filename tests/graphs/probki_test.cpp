@@ -1,12 +1,19 @@
-// The fast rounding of the samples gives what the number primitive gives.
+// The fast rounding of the samples gives what the number primitive gives,
+// and a stroke's runs give what the calls in turn give.
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <string>
+#include <vector>
 
+#include "common/stan_okna.h"
+#include "common/tablice.h"
 #include "engine/liczby.h"
+#include "engine/silnik.h"
+#include "engine/zmienne.h"
 #include "graphs/probki.h"
 
 namespace narvoA {
@@ -59,6 +66,61 @@ TEST(Probki, ZaokraglenieLosoweBitWBit)
         }
     for (double y : {-0.0, -4e-9, 5e-9, -5e-9, 1e7, -1e7, 1e7 + 1e-8})
         EXPECT_EQ(bity(ZaokraglijProbke(y)), bity(ZaokraglenieWzorcowe(y))) << y;
+}
+
+// What a sample leaves for the plot loop, bit for bit.
+struct Probka {
+    std::uint64_t x, wynik, posredni;
+    std::string tekst;
+    bool nieokreslone;
+    bool operator==(const Probka&) const = default;
+};
+
+Probka Zostawione(double x)
+{
+    return {std::bit_cast<std::uint64_t>(x), std::bit_cast<std::uint64_t>(Wynik),
+            std::bit_cast<std::uint64_t>(WynikPosredni), WynikTekst.str(), Nieokreslone};
+}
+
+// A stroke longer than one run, with undefined samples, halves at the eighth
+// decimal and values too large for the fast rounding: each sample as the
+// call at its x, rounded by ZaokraglijProbke, leaves it; also after a break
+// and when the loop skips a sample.
+TEST(Probki, SerieJakWywolaniaPoKolei)
+{
+    StanOknaGlownego stan;
+    InicjujTablice(stan, ",");
+    BladPokazany = true;  // no box from a test
+    const Waluta krok(0.02), koniec(3.2);
+    // An undefined sample keeps the value before it: both start alike.
+    auto odPoczatku = [] {
+        WzorGotowy = false;
+        Wynik = WynikPosredni = WynikOstatni = 0;
+    };
+    for (const char* wzor : {"sin(x)*x", "1/x", "sqr(x)", "x/20000", "10^(9*x)", "abs(x-1)*x"}) {
+        WzorBiezacy = wzor;
+        std::vector<Probka> poKolei;
+        odPoczatku();
+        for (Waluta x(-3.2); x <= koniec; x += krok) {
+            std::string kopia = WzorBiezacy;
+            Nieokreslone = false;
+            WartoscFunkcji(kopia, x);
+            Wynik = ZaokraglijProbke(Wynik);
+            poKolei.push_back(Zostawione(x.Wartosc()));
+        }
+        for (const bool wSeriach : {true, false}) {
+            odPoczatku();
+            SerieProbek serie(krok, koniec, wSeriach);
+            size_t i = 0;
+            for (Waluta x(-3.2); x <= koniec; x += krok, ++i) {
+                if (i == 40) serie.Przerwij();
+                // A skipped sample: the loop goes on two steps later.
+                if (i == 300) continue;
+                const double xw = serie.Oblicz(x);
+                ASSERT_EQ(Zostawione(xw), poKolei[i]) << wzor << " x " << x.Wartosc() << " w seriach " << wSeriach;
+            }
+        }
+    }
 }
 
 }  // namespace
