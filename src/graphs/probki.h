@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/liczby.h"
+#include "engine/obliczanie.h"
 
 namespace narvoA {
 
@@ -29,6 +30,17 @@ class SerieProbek {
 public:
     SerieProbek(Waluta krok, Waluta koniec, bool wSeriach) : krok_(krok), koniec_(koniec), wSeriach_(wSeriach) {}
     double Oblicz(Waluta x);
+    // The text of the sample asked last, as a copy of WynikTekst reads: a
+    // value of a run is set as the number, without copying a text.
+    void Tekst(TekstWyniku& t) const
+    {
+        if (!wSeriach_)
+            t = WynikTekst;
+        else if (okreslona_[i_ - 1])
+            t.UstawLiczbe(wartosc_[i_ - 1]);
+        else
+            t = "#";
+    }
     void Przerwij() { ile_ = 0; }
 
 private:

@@ -168,7 +168,7 @@ void Wykresy::PetlaWzoru(double krok)
             const bool okreslony = !WynikTekst.Nieokreslony();
             if (n - 1 <= kMaksPunktowWykresu) {
                 wykres.PunktyWykresuTekst[n - 1][0].UstawLiczbe(xw);
-                wykres.PunktyWykresuTekst[n - 1][1] = WynikTekst;
+                probki.Tekst(wykres.PunktyWykresuTekst[n - 1][1]);
             }
             // Most formulas have neither list: no call then.
             const bool granica = !graniczne.empty() && kluczeGraniczne.Zawiera(graniczne, x);

@@ -84,8 +84,8 @@ Probka Zostawione(double x)
 
 // A stroke longer than one run, with undefined samples, halves at the eighth
 // decimal and values too large for the fast rounding: each sample as the
-// call at its x, rounded by ZaokraglijProbke, leaves it; also after a break
-// and when the loop skips a sample.
+// call at its x, rounded by ZaokraglijProbke, leaves it, and its text reads
+// the same; also after a break and when the loop skips a sample.
 TEST(Probki, SerieJakWywolaniaPoKolei)
 {
     StanOknaGlownego stan;
@@ -118,6 +118,9 @@ TEST(Probki, SerieJakWywolaniaPoKolei)
                 if (i == 300) continue;
                 const double xw = serie.Oblicz(x);
                 ASSERT_EQ(Zostawione(xw), poKolei[i]) << wzor << " x " << x.Wartosc() << " w seriach " << wSeriach;
+                TekstWyniku tekst;
+                serie.Tekst(tekst);
+                ASSERT_EQ(tekst.str(), poKolei[i].tekst) << wzor << " x " << x.Wartosc();
             }
         }
     }
