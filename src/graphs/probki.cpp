@@ -34,26 +34,13 @@ double ZaokraglijProbke(double y)
     return ZaokraglijSzybko(y, wynik) ? wynik : ZaokraglijParzyscie(y, 8);
 }
 
-double SerieProbek::Oblicz(Waluta x)
+double SerieProbek::Wywolaj(Waluta x)
 {
-    if (!wSeriach_) {
-        wzor_ = WzorBiezacy;
-        Nieokreslone = false;
-        WartoscFunkcji(wzor_, x);
-        Wynik = ZaokraglijProbke(Wynik);
-        return x.Wartosc();
-    }
-    if (i_ >= ile_ ||
-        Waluta::ZJednostek(poczatek_.Jednostki() + static_cast<std::int64_t>(i_) * krok_.Jednostki()) != x)
-        Licz(x);
-    Wynik = zaokraglona_[i_];
-    WynikPosredni = posredni_[i_];
-    if (okreslona_[i_])
-        WynikTekst.UstawLiczbe(wartosc_[i_]);
-    else
-        WynikTekst = "#";
-    Nieokreslone = !okreslona_[i_];
-    return x_[i_++];
+    wzor_ = WzorBiezacy;
+    Nieokreslone = false;
+    WartoscFunkcji(wzor_, x);
+    Wynik = ZaokraglijProbke(Wynik);
+    return x.Wartosc();
 }
 
 void SerieProbek::Licz(Waluta x)

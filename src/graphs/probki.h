@@ -4,6 +4,7 @@
 // (that formatting costs more than evaluating the formula). And the main
 // engine's results at the samples of a stroke, evaluated a run at a time.
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "engine/liczby.h"
@@ -29,7 +30,23 @@ bool KrokZeSkali(double skala, double& krok, int& naJednostke);
 class SerieProbek {
 public:
     SerieProbek(Waluta krok, Waluta koniec, bool wSeriach) : krok_(krok), koniec_(koniec), wSeriach_(wSeriach) {}
-    double Oblicz(Waluta x);
+    // Written here, so that the loop reads the next sample of a run without
+    // a call.
+    double Oblicz(Waluta x)
+    {
+        if (!wSeriach_) return Wywolaj(x);
+        if (i_ >= ile_ ||
+            Waluta::ZJednostek(poczatek_.Jednostki() + static_cast<std::int64_t>(i_) * krok_.Jednostki()) != x)
+            Licz(x);
+        Wynik = zaokraglona_[i_];
+        WynikPosredni = posredni_[i_];
+        if (okreslona_[i_])
+            WynikTekst.UstawLiczbe(wartosc_[i_]);
+        else
+            WynikTekst = "#";
+        Nieokreslone = !okreslona_[i_];
+        return x_[i_++];
+    }
     // The text of the sample asked last, as a copy of WynikTekst reads: a
     // value of a run is set as the number, without copying a text.
     void Tekst(TekstWyniku& t) const
@@ -44,6 +61,8 @@ public:
     void Przerwij() { ile_ = 0; }
 
 private:
+    // One call of the engine at x.
+    double Wywolaj(Waluta x);
     void Licz(Waluta x);
     static constexpr size_t kSeria = 256;
     Waluta krok_, koniec_, poczatek_;
