@@ -2,12 +2,14 @@
 // fractional exponents), normalised, its boundary expressions collected and
 // compiled once each into their own rows of the twin engine; a sweep over
 // the plotting interval then finds their zeros by false position.
+#include <algorithm>
 #include <cmath>
 #include <set>
 
 #include "analysis/miejsca_zerowe.h"
 #include "common/stan_rysunku.h"
 #include "common/tablice.h"
+#include "engine/kompilator.h"
 #include "engine/liczby.h"
 #include "engine/normalizator.h"
 #include "engine/wzor.h"
@@ -80,23 +82,48 @@ bool ZeroWyrazenia(int n, double x, double h, bool pierwiastek, double& zero)
     return true;
 }
 
+// The bracket tables as a collection left them, or back as they were.
+void ZapiszNawiasy(ZebraneWyrazenia& z)
+{
+    z.nawiasy = std::min(LiczbaNawiasow, kNajwiecejNawiasow);
+    const auto od = static_cast<std::ptrdiff_t>(1), ile = static_cast<std::ptrdiff_t>(z.nawiasy);
+    z.otwarcia.assign(NawiasOtw.begin() + od, NawiasOtw.begin() + od + ile);
+    z.zamkniecia.assign(NawiasZam.begin() + od, NawiasZam.begin() + od + ile);
+    z.grupy.assign(GrupyNawiasow.begin() + od, GrupyNawiasow.begin() + od + ile);
+}
+void PrzywrocNawiasy(const ZebraneWyrazenia& z)
+{
+    LiczbaNawiasow = z.nawiasy;
+    std::copy(z.otwarcia.begin(), z.otwarcia.end(), NawiasOtw.begin() + 1);
+    std::copy(z.zamkniecia.begin(), z.zamkniecia.end(), NawiasZam.begin() + 1);
+    std::copy(z.grupy.begin(), z.grupy.end(), GrupyNawiasow.begin() + 1);
+}
+
 // The expressions of the normalised formula, from the caller's memory when
-// it was made from the same texts and x name. A collection is kept only when
-// it left the bracket tables alone (no bracketed power, no relation), so that
-// taking it leaves them as collecting again would. Out of line, so that the
-// compiler still inlines the evaluations of the sweep below.
+// it was made from the same texts and x name. A collection that fills the
+// bracket tables (a bracketed power, a relation) is kept only when the
+// matching wrote every group it counts: a rejected power stops the
+// matcher halfway, and a relation text without a relation found may have
+// been rejected too. Out of line, so that the compiler still inlines the
+// evaluations of the sweep below.
 [[gnu::noinline]] WyrazeniaDziedziny Zbierz(const std::string& wzor, const std::string& nieznormalizowany,
                                             std::optional<ZebraneWyrazenia>* pamiec)
 {
     if (pamiec && *pamiec && (*pamiec)->wzor == wzor && (*pamiec)->nieznormalizowany == nieznormalizowany &&
-        (*pamiec)->zmienna == Zmienna)
+        (*pamiec)->zmienna == Zmienna) {
+        if ((*pamiec)->nawiasy > 0) PrzywrocNawiasy(**pamiec);
         return (*pamiec)->wyrazenia;
+    }
     WyrazeniaDziedziny w = ZbierzWyrazenia(wzor, nieznormalizowany);
     if (!pamiec) return w;
-    if (w.potegi || w.odrzucony || nieznormalizowany.find_first_of("=<>") != std::string::npos)
+    const bool relacje = nieznormalizowany.find_first_of("=<>") != std::string::npos;
+    const bool tablice = w.potegi || w.odrzucony || relacje;
+    if (w.odrzucony || (relacje && w.relacje == 0)) {
         pamiec->reset();
-    else
-        *pamiec = ZebraneWyrazenia{wzor, nieznormalizowany, Zmienna, w};
+        return w;
+    }
+    *pamiec = ZebraneWyrazenia{wzor, nieznormalizowany, Zmienna, w, 0, {}, {}, {}};
+    if (tablice) ZapiszNawiasy(**pamiec);
     return w;
 }
 

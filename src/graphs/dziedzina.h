@@ -4,6 +4,7 @@
 // points of its relations, in PunktyWykluczone and PunktyGraniczne.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "analysis/analiza_dziedziny.h"
 
@@ -12,10 +13,16 @@ namespace narvoA {
 struct OknoWykresow;
 
 // The expressions collected from a formula, with what they were collected
-// from, for a caller that analyses the same formula twice.
+// from, for a caller that analyses the same formula again. A collection
+// that matched the brackets of its formula keeps the bracket tables as it
+// left them (groups 1..nawiasy), so that taking it leaves them as
+// collecting again would.
 struct ZebraneWyrazenia {
     std::string wzor, nieznormalizowany, zmienna;
     WyrazeniaDziedziny wyrazenia;
+    int nawiasy = 0;  // LiczbaNawiasow; 0 when the tables were left alone
+    std::vector<int> otwarcia, zamkniecia;
+    std::vector<std::string> grupy;
 };
 
 // Analyses a copy of the current formula (and stores its rewritten form in

@@ -40,8 +40,6 @@ using namespace kontrolki;
 
 namespace {
 
-// `pamiec`: the translation analyses its formula before and after its later
-// passes, mostly the same text.
 void AnalizujKopie(OknoWykresow& o, std::optional<ZebraneWyrazenia>& pamiec)
 {
     RozwinImplikacje = true;
@@ -74,7 +72,6 @@ bool Wykresy::Tlumacz(double krok)
     OknoWykresow& o = okno_;
     if (o.stan.RodzajWykresu != wykres::Wpisany) return true;
     const bool poleY = Widoczny(o.pasek.Text3);
-    std::optional<ZebraneWyrazenia> zebrane;
     std::string szukany;
     if (!PrzerysowanieWykresow) {
         WzorBiezacy = Trim(Napis(poleY ? o.pasek.Text3 : o.pasek.Text3_bis));
@@ -130,7 +127,7 @@ bool Wykresy::Tlumacz(double krok)
                 ZmiennaYNaKod(WzorBiezacy, ZmiennaY);
                 break;
             }
-            if (!WzorBiezacy.empty()) AnalizujKopie(o, zebrane);
+            if (!WzorBiezacy.empty()) AnalizujKopie(o, zebrane_);
             if (!WzorZWarunkiem) {
                 const std::string t3 = Napis(o.pasek.Text3);
                 const int rowny = InStr(t3, "=");
@@ -189,7 +186,7 @@ bool Wykresy::Tlumacz(double krok)
     } else {
         WzorZdanie = false;
     }
-    if (InStr(WzorBiezacy, Zmienna) > 0) AnalizujKopie(o, zebrane);
+    if (InStr(WzorBiezacy, Zmienna) > 0) AnalizujKopie(o, zebrane_);
     // The plot loop runs the formula compiled here.
     Wzor(WzorBiezacy).Wartosc(XStartu);
     CzescCalkowita += InStr(WzorBiezacy, "int") + InStr(WzorBiezacy, "[");

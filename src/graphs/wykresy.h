@@ -15,6 +15,7 @@ class QAction;
 #include "common/kolory.h"
 #include "graphs/definicje.h"
 #include "graphs/definicje_okno.h"
+#include "graphs/dziedzina.h"
 #include "graphs/krzywa.h"
 #include "graphs/okno_wykresow.h"
 #include "graphs/stan_wykresu.h"
@@ -233,6 +234,10 @@ private:
     float gruboscPrzed_ = 1;
     // The translator's copy for the relation branch.
     std::string kopiaRelacji_;
+    // The domain analysis's expressions of the last formula translated: a
+    // translation analyses its formula before and after its later passes,
+    // and a redraw the same formula again.
+    std::optional<ZebraneWyrazenia> zebrane_;
 };
 
 }  // namespace narvoA

@@ -24,6 +24,7 @@ struct Slad {
     std::string wykluczone, graniczne, kody, wzor, pierwszeWyrazenie;
     int wykluczonych, pierwiastkow, logarytmow, granicznych, pionowych;
     std::vector<std::string> grupy;
+    std::vector<int> otwarcia, zamkniecia;
     bool operator==(const Slad&) const = default;
 };
 
@@ -50,9 +51,14 @@ Slad Analizuj(const std::string& wzor, std::optional<ZebraneWyrazenia>* pamiec)
            LiczbaLogarytmow,
            LiczbaGranicznych,
            LiczbaAsymptotPionowych,
+           {},
+           {},
            {}};
-    for (int k = 1; k <= LiczbaNawiasow && k <= kNajwiecejNawiasow; ++k)
+    for (int k = 1; k <= LiczbaNawiasow && k <= kNajwiecejNawiasow; ++k) {
         s.grupy.push_back(GrupyNawiasow[static_cast<size_t>(k)]);
+        s.otwarcia.push_back(NawiasOtw[static_cast<size_t>(k)]);
+        s.zamkniecia.push_back(NawiasZam[static_cast<size_t>(k)]);
+    }
     return s;
 }
 
@@ -99,6 +105,9 @@ INSTANTIATE_TEST_SUITE_P(Tablica, DziedzinaDwaRazy,
                                            PrzypadekDziedziny{"pierwiastek_i_logarytm", "sqr(x)+log(x+1)", "x"},
                                            PrzypadekDziedziny{"potega_z_nawiasem", "(x+1)^(1/x)", "x"},
                                            PrzypadekDziedziny{"relacja", "1/x>1", "x"},
+                                           PrzypadekDziedziny{"czesci", "(x^2)*(x<0)+(x)*(x>=0)", "x"},
+                                           PrzypadekDziedziny{"relacja_bez_pary_nawiasu", "(x>1))", "x"},
+                                           PrzypadekDziedziny{"potega_i_relacja", "(x+1)^(1/x)<2", "x"},
                                            PrzypadekDziedziny{"inna_nazwa_x", "1/t", "t"}),
                          [](const auto& info) { return std::string(info.param.nazwa); });
 
