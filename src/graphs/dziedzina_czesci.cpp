@@ -10,6 +10,7 @@
 #include "engine/tekst.h"
 #include "engine/zmienne.h"
 #include "graphs/tabela_wykresow.h"
+#include "graphs/tlumacz.h"
 
 namespace narvoA {
 
@@ -75,7 +76,7 @@ void policz_dziedzine(std::string& txt2, bool& bladyk)
     NrWierszaWykresu = std::min(NrWierszaWykresu + 1, 2);
     WartoscX = DziedzinaRysowania.Lewy;
     WzorGotowy = false;
-    txt2 = Replace(txt2, "or", "lub");
+    Zamiany(txt2, {{"or", "lub"}});
 
     const std::vector<std::string> warunki = WarunkiCzesci(txt2, ZmiennaY);
     if (static_cast<int>(warunki.size()) > kMaksCzesci) {
@@ -103,9 +104,7 @@ void policz_dziedzine(std::string& txt2, bool& bladyk)
     for (const std::string& c : TekstyCzesci(txt2, ZmiennaY, false))
         warunek += c;
     NormalizujWzor(warunek);
-    warunek = Replace(warunek, "@", "<=");
-    warunek = Replace(warunek, "`", ">=");
-    warunek = Replace(warunek, "~", "<>");
+    Zamiany(warunek, {{"@", "<="}, {"`", ">="}, {"~", "<>"}});
     WarunekDziedziny = warunek;
     if (NrWierszaWykresu >= 0) {
         TabelaWykresow[NrWierszaWykresu][kolumna::Wiersz] = std::to_string(NrWierszaWykresu);

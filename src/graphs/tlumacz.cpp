@@ -1,9 +1,5 @@
 #include "graphs/tlumacz.h"
 
-#include <initializer_list>
-#include <string_view>
-#include <utility>
-
 #include "engine/tekst.h"
 #include "engine/znaki.h"
 
@@ -16,15 +12,13 @@ std::string Z(unsigned char kod)
     return std::string(1, static_cast<char>(kod));
 }
 
-// Every occurrence of each pattern, in the order given, to exhaustion; a
-// pattern the text lacks costs only its search.
+}  // namespace
+
 void Zamiany(std::string& wzor, std::initializer_list<std::pair<std::string_view, std::string_view>> reguly)
 {
     for (const auto& [co, czym] : reguly)
         if (wzor.find(co) != std::string::npos) wzor = Replace(wzor, co, czym);
 }
-
-}  // namespace
 
 void PrzebiegWyswietlania1(std::string& wzor)
 {
@@ -51,10 +45,10 @@ void UsunOdstepy(std::string& wzor, const std::string& y)
 {
     for (int p = InStr(wzor, " i "); p > 0; p = InStr(wzor, " i "))
         wzor.replace(p - 1, 3, "and");
-    wzor = Replace(wzor, " ", "");
+    Zamiany(wzor, {{" ", ""}});
     if (y.empty()) return;
-    const std::string przedrostek = y + "=";
-    while (InStr(wzor, przedrostek + przedrostek) > 0)
+    const std::string przedrostek = y + "=", podwojny = przedrostek + przedrostek;
+    while (InStr(wzor, podwojny) > 0)
         UsunZnaki(wzor, static_cast<int>(przedrostek.size()), InStr(wzor, przedrostek));
 }
 
@@ -78,7 +72,7 @@ std::string WarunekZbioru(const std::string& wzor, const std::string& y)
 
 void ZmiennaYNaKod(std::string& wzor, const std::string& y)
 {
-    if (!y.empty()) wzor = Replace(wzor, y, Z(Znak::ZmiennaY));
+    if (!y.empty()) Zamiany(wzor, {{y, Z(Znak::ZmiennaY)}});
 }
 
 void UjednolicDla(std::string& wzor)
@@ -123,10 +117,9 @@ void SlowaLogiczne(std::string& wzor)
                     "eli"},
                    {"then", "to"}});
     wzor = MaleLitery(wzor);
-    wzor = Replace(wzor,
-                   "je\xBF"
-                   "eli",
-                   "");
+    Zamiany(wzor, {{"je\xBF"
+                    "eli",
+                    ""}});
 }
 
 void NormujSlowaKluczowe(std::string& wzor, const std::string& zmienna)

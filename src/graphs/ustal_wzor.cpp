@@ -16,6 +16,7 @@
 #include "engine/zmienne.h"
 #include "engine/znaki.h"
 #include "graphs/stan_wykresu.h"
+#include "graphs/tlumacz.h"
 #include "graphs/wykresy.h"
 #include "common/narvoA.h"
 #include "platform/przycisk.h"
@@ -84,10 +85,10 @@ void Wykresy::UstalWzor()
         TekstWzoru.clear();
         WlaczWzor(false);
     }
-    wykres.TekstRownania = Replace(wykres.TekstRownania, Z(Znak::Pi), "pi");
-    wykres.TekstRownania = Replace(wykres.TekstRownania, Z(Znak::MniejszeRowne), "<=");
-    wykres.TekstRownania = Replace(wykres.TekstRownania, Z(Znak::WiekszeRowne), ">=");
-    wykres.TekstRownania = Replace(wykres.TekstRownania, Z(Znak::Rozne), "<>");
+    Zamiany(wykres.TekstRownania, {{Z(Znak::Pi), "pi"},
+                                   {Z(Znak::MniejszeRowne), "<="},
+                                   {Z(Znak::WiekszeRowne), ">="},
+                                   {Z(Znak::Rozne), "<>"}});
     const int n = static_cast<int>(ZmiennaY.size());
     const bool stozkowa = wykres::Stozkowa(rodzaj);
     if (!stozkowa) {
@@ -170,7 +171,7 @@ void Wykresy::UstalWzor()
         if (InStr(TekstWzoru, WzorBiezacy) == 0) TekstWzoru += ZmiennaY + "=" + WzorBiezacy + "\r\n";
         WlaczWzor(true);
     }
-    TekstWzoru = Replace(TekstWzoru, "log", "ln");
+    Zamiany(TekstWzoru, {{"log", "ln"}});
 }
 
 }  // namespace narvoA
