@@ -118,10 +118,8 @@ Wynik2 Oblicz(Wzor& wzor, double x)
     return {wzor.Wynik(), okreslona};
 }
 
-// One side's slope from f(x)/x: +1 for x -> +inf, -1 for x -> -inf. The
-// first probe is at 10^kmax, `daleko`, which the library's pow gives: both
-// sides take it worked out once.
-double Nachylenie(Wzor& iloraz, int znak, int kmax, double daleko)
+// One side's slope from f(x)/x: +1 for x -> +inf, -1 for x -> -inf.
+double Nachylenie(Wzor& iloraz, int znak, int kmax)
 {
     // Far out a step is lost in x (1E30 + 10 is 1E30): the same x again
     // straight after gives the same value and leaves the engine as it was,
@@ -136,13 +134,10 @@ double Nachylenie(Wzor& iloraz, int znak, int kmax, double daleko)
         return ostatni;
     };
     int k = kmax;
-    double baza = daleko;
-    Wynik2 v = w(baza);
-    while (!v.okreslona) {
-        if (--k == 0) break;
+    Wynik2 v = w(PotegaDziesieciu(k));
+    while (!v.okreslona && --k > 0)
         v = w(PotegaDziesieciu(k));
-    }
-    if (k != kmax) baza = PotegaDziesieciu(k);
+    const double baza = PotegaDziesieciu(k);
     double m = v.v;
     int i = 1;
     for (; i < 10; ++i) {
@@ -342,11 +337,8 @@ void AsymptotyUkosne(double krok, const WidokAsymptot& w, RysunekAsymptot& r, Gr
     const bool pierwiastek = c.pierwiastek;
     const int kmax = pierwiastek ? 10 : 30, kb = pierwiastek ? 2 : 10;
     Strona prawa{1}, lewa{-1};
-    // The library's pow is dear at every draw; its 10^30 never changes.
-    static const double k1E30 = PotegaDziesieciu(30);
-    const double daleko = kmax == 30 ? k1E30 : PotegaDziesieciu(kmax);
-    prawa.m = Nachylenie(iloraz, 1, kmax, daleko);
-    lewa.m = Nachylenie(iloraz, -1, kmax, daleko);
+    prawa.m = Nachylenie(iloraz, 1, kmax);
+    lewa.m = Nachylenie(iloraz, -1, kmax);
     for (Strona* st : {&prawa, &lewa})
         if (std::fabs(st->m) <= 0.01) st->m = 0;
     prawa.kandydat = std::fabs(prawa.m) < 30 && std::fabs(lewa.m) != 30 && prawa.m != kNieokreslonaN;

@@ -64,6 +64,12 @@ std::string Replace(std::string_view s, std::string_view co, std::string_view cz
     return wynik;
 }
 
+void Zamiany(std::string& tekst, std::initializer_list<std::pair<std::string_view, std::string_view>> reguly)
+{
+    for (const auto& [co, czym] : reguly)
+        if (tekst.find(co) != std::string::npos) tekst = Replace(tekst, co, czym);
+}
+
 std::string ZamienDoSkutku(std::string_view s, std::string_view co, std::string_view czym)
 {
     std::string wynik(s);

@@ -3,9 +3,11 @@
 // character positions, as in the rest of the program; texts are single-byte
 // Windows-1250 strings with the program's own symbol codes.
 #include <cstddef>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace narvoA {
 
@@ -31,6 +33,9 @@ int InStr(std::string_view s, std::string_view szukany, int od = 1);
 int InStrRev(std::string_view s, std::string_view szukany);
 // Every occurrence of `co` replaced by `czym`, scanning left to right once.
 std::string Replace(std::string_view s, std::string_view co, std::string_view czym);
+// In place, each pair (co, czym) in the order given, as Replace does it; a
+// pattern the text lacks costs only its search, not a new string.
+void Zamiany(std::string& tekst, std::initializer_list<std::pair<std::string_view, std::string_view>> reguly);
 // Replaces `co` by `czym` again and again until no `co` is left. The loop ends
 // because every pass must make the text shorter; a replacement that does not
 // shrink the text runs one pass only.

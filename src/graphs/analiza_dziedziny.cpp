@@ -111,19 +111,18 @@ void PrzywrocNawiasy(const ZebraneWyrazenia& z)
 {
     if (pamiec && *pamiec && (*pamiec)->wzor == wzor && (*pamiec)->nieznormalizowany == nieznormalizowany &&
         (*pamiec)->zmienna == Zmienna) {
-        if ((*pamiec)->nawiasy > 0) PrzywrocNawiasy(**pamiec);
+        if ((*pamiec)->nawiasy >= 0) PrzywrocNawiasy(**pamiec);
         return (*pamiec)->wyrazenia;
     }
     WyrazeniaDziedziny w = ZbierzWyrazenia(wzor, nieznormalizowany);
     if (!pamiec) return w;
     const bool relacje = nieznormalizowany.find_first_of("=<>") != std::string::npos;
-    const bool tablice = w.potegi || w.odrzucony || relacje;
     if (w.odrzucony || (relacje && w.relacje == 0)) {
         pamiec->reset();
         return w;
     }
-    *pamiec = ZebraneWyrazenia{wzor, nieznormalizowany, Zmienna, w, 0, {}, {}, {}};
-    if (tablice) ZapiszNawiasy(**pamiec);
+    *pamiec = ZebraneWyrazenia{wzor, nieznormalizowany, Zmienna, w, -1, {}, {}, {}};
+    if (w.potegi || relacje) ZapiszNawiasy(**pamiec);
     return w;
 }
 

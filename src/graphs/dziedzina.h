@@ -15,12 +15,12 @@ struct OknoWykresow;
 // The expressions collected from a formula, with what they were collected
 // from, for a caller that analyses the same formula again. A collection
 // that matched the brackets of its formula keeps the bracket tables as it
-// left them (groups 1..nawiasy), so that taking it leaves them as
-// collecting again would.
+// left them (the count and groups 1..nawiasy), so that taking it leaves them
+// as collecting again would.
 struct ZebraneWyrazenia {
     std::string wzor, nieznormalizowany, zmienna;
     WyrazeniaDziedziny wyrazenia;
-    int nawiasy = 0;  // LiczbaNawiasow; 0 when the tables were left alone
+    int nawiasy = -1;  // LiczbaNawiasow; -1 when the tables were left alone
     std::vector<int> otwarcia, zamkniecia;
     std::vector<std::string> grupy;
 };

@@ -10,7 +10,6 @@
 #include "engine/tekst.h"
 #include "engine/zmienne.h"
 #include "graphs/tabela_wykresow.h"
-#include "graphs/tlumacz.h"
 
 namespace narvoA {
 

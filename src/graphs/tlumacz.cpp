@@ -14,12 +14,6 @@ std::string Z(unsigned char kod)
 
 }  // namespace
 
-void Zamiany(std::string& wzor, std::initializer_list<std::pair<std::string_view, std::string_view>> reguly)
-{
-    for (const auto& [co, czym] : reguly)
-        if (wzor.find(co) != std::string::npos) wzor = Replace(wzor, co, czym);
-}
-
 void PrzebiegWyswietlania1(std::string& wzor)
 {
     Zamiany(wzor, {{"imp", "to"},

@@ -4,16 +4,10 @@
 // becomes the working formula the engine evaluates. Each pass is a plain
 // text rewrite so that it can be checked on its own; the stage that runs
 // them in order and prepares the plot loop lives with the plot engine.
-#include <initializer_list>
 #include <string>
 #include <string_view>
-#include <utility>
 
 namespace narvoA {
-
-// Every occurrence of each pattern, in the order given, to exhaustion; a
-// pattern the text lacks costs only its search.
-void Zamiany(std::string& wzor, std::initializer_list<std::pair<std::string_view, std::string_view>> reguly);
 
 // The shapes a typed formula can take.
 enum class KsztaltWzoru { Zwykly, Zbior, Czesci };

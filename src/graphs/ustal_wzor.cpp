@@ -16,7 +16,6 @@
 #include "engine/zmienne.h"
 #include "engine/znaki.h"
 #include "graphs/stan_wykresu.h"
-#include "graphs/tlumacz.h"
 #include "graphs/wykresy.h"
 #include "common/narvoA.h"
 #include "platform/przycisk.h"
