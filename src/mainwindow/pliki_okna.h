@@ -23,7 +23,7 @@ struct TabeleStatystyki;
 class Plaszczyzna;
 class Plotno;
 class UslugiOkna;
-struct Obiekty;
+class Obiekty;
 class Wykresy;
 
 struct OknoPlikow {
