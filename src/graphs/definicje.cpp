@@ -251,6 +251,41 @@ void PodstawDefinicje(std::string& wzor, KontekstDefinicji& k)
                    "");
 }
 
+namespace {
+
+// Some definition line holds one of the texts.
+bool ZawieraKtorys(const LinieDefinicji& linie, std::initializer_list<std::string_view> teksty)
+{
+    for (const std::string& linia : linie)
+        for (std::string_view t : teksty)
+            if (linia.find(t) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace
+
+void PrzelozZDefinicjami(std::string& wzor, KontekstDefinicji& k)
+{
+    SlowaLogiczne(wzor);
+    k.prawdy = ZawieraKtorys(k.linie, {"(tak", "(pra", "(nie)", "(nieprawda)", "(1)", "(0)", "(fa\xB3", "(no", "(true",
+                                       "(false"});
+    if (k.prawdy || (ZawieraKtorys(k.linie, {"="}) && !ZawieraKtorys(k.linie, {"{", "R", "N", "Z"})))
+        PodstawDefinicje(wzor, k);
+}
+
+void PrzelozZDefinicjami(std::string& wzor, KontekstDefinicji& k, std::optional<PrzekladDefinicji>& pamiec)
+{
+    if (!pamiec || pamiec->wzor != wzor || pamiec->k != k) {
+        pamiec = PrzekladDefinicji{wzor, k, {}, {}};
+        PrzelozZDefinicjami(wzor, k);
+        pamiec->wynik = wzor;
+        pamiec->po = k;
+        return;
+    }
+    wzor = pamiec->wynik;
+    k = pamiec->po;
+}
+
 void PodstawZbiory(std::string& wzor, LinieDefinicji& linie, bool gotyckie)
 {
     if (wzor.empty()) return;

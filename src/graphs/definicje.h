@@ -6,6 +6,7 @@
 // be checked without a window; the panel hands its lines in and takes back
 // the lines the rewrite changed.
 #include <array>
+#include <optional>
 #include <string>
 
 namespace narvoA {
@@ -33,12 +34,31 @@ struct KontekstDefinicji {
     bool poleY = true;
     std::string tekstPolaY;
     std::string x = "x", y = "y";
+    bool operator==(const KontekstDefinicji&) const = default;
 };
 
 // Functions and sentences of the lines substituted into the formula in two
 // sweeps (a definition may use another one level deep), then the
 // composition sign expanded, the rightmost formula applied first.
 void PodstawDefinicje(std::string& wzor, KontekstDefinicji& k);
+
+// The passes a typed formula takes after its domain analysis: the logic
+// words, then the lines' functions and sentences substituted when some line
+// holds a sentence with its truth value in brackets (`k.prawdy` is set from
+// the lines), or a definition while no line names a set.
+void PrzelozZDefinicjami(std::string& wzor, KontekstDefinicji& k);
+
+// The last formula those passes took and what came of it: the same formula
+// in the same context gives the same text and context again.
+struct PrzekladDefinicji {
+    std::string wzor;
+    KontekstDefinicji k;
+    std::string wynik;
+    KontekstDefinicji po;
+};
+// The same passes, taken from the memory when its formula and context are
+// these.
+void PrzelozZDefinicjami(std::string& wzor, KontekstDefinicji& k, std::optional<PrzekladDefinicji>& pamiec);
 
 // The named sets of set mode replaced by their conditions. The Latin lines
 // get their names in capitals (written back); the Gothic lines are read as

@@ -48,15 +48,6 @@ void AnalizujKopie(OknoWykresow& o, std::optional<ZebraneWyrazenia>& pamiec)
     RozwinImplikacje = false;
 }
 
-// Some definition line holds one of the texts.
-bool ZawieraKtorys(const LinieDefinicji& linie, std::initializer_list<std::string_view> teksty)
-{
-    for (const std::string& linia : linie)
-        for (std::string_view t : teksty)
-            if (linia.find(t) != std::string::npos) return true;
-    return false;
-}
-
 void UkryjEtykiete(QLineEdit* Text2)
 {
     if (!Text2) return;
@@ -74,7 +65,9 @@ bool Wykresy::Tlumacz(double krok)
     const bool poleY = Widoczny(o.pasek.Text3);
     std::string szukany;
     if (!PrzerysowanieWykresow) {
-        WzorBiezacy = Trim(Napis(poleY ? o.pasek.Text3 : o.pasek.Text3_bis));
+        // The y= box read once; read again where this stage sets it.
+        std::string tekstY = Napis(o.pasek.Text3);
+        WzorBiezacy = Trim(poleY ? tekstY : Napis(o.pasek.Text3_bis));
         PrzebiegWyswietlania1(WzorBiezacy);
         if (TrybZbiorow) {
             DefinicjeZbiorow();
@@ -90,7 +83,10 @@ bool Wykresy::Tlumacz(double krok)
             case KsztaltWzoru::Czesci: {
                 if (!WzorBiezacy.empty() && WzorBiezacy[0] == '=') {
                     WzorBiezacy.erase(0, 1);
-                    if (o.pasek.Text3) UstawNapis(o.pasek.Text3, Mid(Napis(o.pasek.Text3), 2));
+                    if (o.pasek.Text3) {
+                        UstawNapis(o.pasek.Text3, Mid(tekstY, 2));
+                        tekstY = Napis(o.pasek.Text3);
+                    }
                 }
                 if (Left(WzorBiezacy, static_cast<int>(ZmiennaY.size())) != ZmiennaY)
                     WzorBiezacy = ZmiennaY + "=" + WzorBiezacy;
@@ -129,20 +125,14 @@ bool Wykresy::Tlumacz(double krok)
             }
             if (!WzorBiezacy.empty()) AnalizujKopie(o, zebrane_);
             if (!WzorZWarunkiem) {
-                const std::string t3 = Napis(o.pasek.Text3);
+                const std::string& t3 = tekstY;
                 const int rowny = InStr(t3, "=");
                 const bool zNazwaY = Left(t3, static_cast<int>(ZmiennaY.size())) == ZmiennaY && rowny > 0;
                 wykres.TekstRownania = zNazwaY ? Mid(t3, rowny + 1) : t3;
                 const std::string rownowaznosc(1, static_cast<char>(Znak::Rownowaznosc));
                 if (InStr(WzorBiezacy, rownowaznosc) == 0 && InStr(WzorBiezacy, "to") == 0) UstalWzor();
             }
-            SlowaLogiczne(WzorBiezacy);
-            // Read once, for the searches and the definitions.
-            const LinieDefinicji linie = CzytajLinie(o.panelDefinicji, 0);
-            const bool prawdy = ZawieraKtorys(linie, {"(tak", "(pra", "(nie)", "(nieprawda)", "(1)", "(0)", "(fa\xB3",
-                                                      "(no", "(true", "(false"});
-            if (prawdy || (ZawieraKtorys(linie, {"="}) && !ZawieraKtorys(linie, {"{", "R", "N", "Z"})))
-                DefinicjeIZlozenie(prawdy, linie);
+            DefinicjeIZlozenie(poleY, tekstY);
         }
         PrzebiegWyswietlania2(WzorBiezacy);
         kopiaRelacji_ = WzorBiezacy;

@@ -201,10 +201,9 @@ private:
     void RysujKrzywaParametryczna(double krok);
     void RysujKrzywaBiegunowa(double krok);
     void RysujUniwersalny();
-    // The names of the definitions panel in the formula; `prawdy`: its lines
-    // hold sentences with their truth values; `linie`: its Latin lines as
-    // the caller read them.
-    void DefinicjeIZlozenie(bool prawdy, const LinieDefinicji& linie);
+    // The logic words and the names of the definitions panel in the
+    // formula; `poleY`: the y= box is shown, `tekstPolaY` its text.
+    void DefinicjeIZlozenie(bool poleY, const std::string& tekstPolaY);
     void DefinicjeZbiorow();
     void RysujWykresStatystyczny();
     void RysujWykresWzoru(const std::string& wzor, double& calkowita);
@@ -238,6 +237,8 @@ private:
     // translation analyses its formula before and after its later passes,
     // and a redraw the same formula again.
     std::optional<ZebraneWyrazenia> zebrane_;
+    // What the definitions made of the last formula translated.
+    std::optional<PrzekladDefinicji> przeklad_;
 };
 
 }  // namespace narvoA

@@ -24,18 +24,18 @@ void Wykresy::PrzelaczPanelInfo()
     definicje_.PrzelaczPanelInfo();
 }
 
-void Wykresy::DefinicjeIZlozenie(bool prawdy, const LinieDefinicji& linie)
+void Wykresy::DefinicjeIZlozenie(bool poleY, const std::string& tekstPolaY)
 {
     OknoWykresow& o = okno_;
+    const LinieDefinicji linie = CzytajLinie(o.panelDefinicji, 0);
     KontekstDefinicji k;
     k.linie = linie;
     k.nrLinii = wykres.NrLiniiDefinicji;
-    k.prawdy = prawdy;
-    k.poleY = Widoczny(o.pasek.Text3);
-    k.tekstPolaY = Napis(o.pasek.Text3);
+    k.poleY = poleY;
+    k.tekstPolaY = tekstPolaY;
     k.x = Zmienna;
     k.y = ZmiennaY;
-    PodstawDefinicje(WzorBiezacy, k);
+    PrzelozZDefinicjami(WzorBiezacy, k, przeklad_);
     ZapiszLinie(o.panelDefinicji, 0, k.linie, linie);
 }
 

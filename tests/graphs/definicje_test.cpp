@@ -104,6 +104,69 @@ TEST(DefinicjeZlozenia, SamoOdwolanieKonczySie)
     EXPECT_NE(w.find("f(x)"), std::string::npos);
 }
 
+// The passes after the domain analysis: which lines call for the
+// substitution at all.
+TEST(DefinicjePrzeklad, LinieDecydujaOPodstawieniu)
+{
+    struct {
+        const char* nazwa;
+        LinieDefinicji linie;
+        std::string wpis, wzor;
+    } przypadki[] = {
+        {"definicja", {"f(x)=x^2", "", ""}, "f(x)+1", "(x^2)+1"},
+        {"zbior_wstrzymuje", {"f(x)=x^2", "A={x: x>1}", ""}, "f(x)+1", "f(x)+1"},
+        {"bez_rownego", {"f(x)", "", ""}, "f(x)+1", "f(x)+1"},
+        {"prawdy_mimo_zbioru", {"p=2+2=4 (prawda)", "q={x} (fa\xB3sz)", ""}, "pandq", "(1=1)and(1<>1)"},
+    };
+    for (const auto& p : przypadki) {
+        KontekstDefinicji k;
+        k.linie = p.linie;
+        k.tekstPolaY = p.wpis;
+        std::string w = p.wpis;
+        PrzelozZDefinicjami(w, k);
+        EXPECT_EQ(w, p.wzor) << p.nazwa;
+    }
+}
+
+// The memory gives what the passes give, for every change of the formula or
+// of its context, also where the passes rewrote a line.
+TEST(DefinicjePrzeklad, PamiecJakPrzeliczenie)
+{
+    KontekstDefinicji zlozenie;
+    zlozenie.linie = {"f(x)=x^2-1", "g(x)=2x", ""};
+    zlozenie.nrLinii = 2;
+    zlozenie.tekstPolaY = "f(x)" + kZl + "g(x)";
+    auto zmieniony = [&](auto zmiana) {
+        KontekstDefinicji k = zlozenie;
+        zmiana(k);
+        return k;
+    };
+    const struct {
+        const char* nazwa;
+        std::string wzor;
+        KontekstDefinicji k;
+    } kroki[] = {
+        {"pierwszy", zlozenie.tekstPolaY, zlozenie},
+        {"ten_sam", zlozenie.tekstPolaY, zlozenie},
+        {"inny_wzor", "f(x)+g(x)", zlozenie},
+        {"inna_linia", "f(x)+g(x)", zmieniony([](KontekstDefinicji& k) { k.linie[0] = "f(x)=x+5"; })},
+        {"inny_nr_linii", zlozenie.tekstPolaY, zmieniony([](KontekstDefinicji& k) { k.nrLinii = 1; })},
+        {"inne_pole_y", zlozenie.tekstPolaY, zmieniony([](KontekstDefinicji& k) { k.tekstPolaY = "g(x)"; })},
+        {"pole_y_ukryte", "f(x)+1", zmieniony([](KontekstDefinicji& k) { k.poleY = false; })},
+        {"inna_nazwa_x", "f(t)+1", zmieniony([](KontekstDefinicji& k) { k.x = "t"; })},
+        {"znow_pierwszy", zlozenie.tekstPolaY, zlozenie},
+    };
+    std::optional<PrzekladDefinicji> pamiec;
+    for (const auto& krok : kroki) {
+        KontekstDefinicji oczekiwany = krok.k, zPamieci = krok.k;
+        std::string w = krok.wzor, zPamieciW = krok.wzor;
+        PrzelozZDefinicjami(w, oczekiwany);
+        PrzelozZDefinicjami(zPamieciW, zPamieci, pamiec);
+        EXPECT_EQ(zPamieciW, w) << krok.nazwa;
+        EXPECT_EQ(zPamieci, oczekiwany) << krok.nazwa;
+    }
+}
+
 TEST(DefinicjeZbiorow, LacinskieNazwyWielkimiLiterami)
 {
     LinieDefinicji l = {"a={x:x>1}", "C=z", "B=(-1;2)"};
