@@ -139,14 +139,15 @@ void AnalizaDziedziny(OknoWykresow* o, std::string& wzor, std::optional<ZebraneW
     PunktyGraniczneX.fill(0);
     WykluczoneX.assign(1, 0);
 
-    const std::string x = Zmienna;
-    const std::string kwadrat = "sqr(" + x + "^2)";
-    for (int p = InStr(wzor, kwadrat); p > 0; p = InStr(wzor, kwadrat)) {
-        UsunZnaki(wzor, static_cast<int>(kwadrat.size()), p);
-        WstawZnaki(wzor, "abs(" + x + ")", p);
-        WzorBiezacy = wzor;
+    if (wzor.find("sqr(") != std::string::npos) {
+        const std::string kwadrat = "sqr(" + Zmienna + "^2)";
+        for (int p = InStr(wzor, kwadrat); p > 0; p = InStr(wzor, kwadrat)) {
+            UsunZnaki(wzor, static_cast<int>(kwadrat.size()), p);
+            WstawZnaki(wzor, "abs(" + Zmienna + ")", p);
+            WzorBiezacy = wzor;
+        }
     }
-    wzor = Replace(wzor, ",", ".");
+    if (wzor.find(',') != std::string::npos) wzor = Replace(wzor, ",", ".");
     NawiasujWykladniki(wzor);
     WzorBiezacy = wzor;
     const std::string nieznormalizowany = wzor;

@@ -1,5 +1,7 @@
 #include "graphs/tlumacz.h"
 
+#include <algorithm>
+
 #include "engine/tekst.h"
 #include "engine/znaki.h"
 
@@ -14,8 +16,17 @@ std::string Z(unsigned char kod)
 
 }  // namespace
 
+bool ZawieraSymbol(std::string_view wzor)
+{
+    return std::any_of(wzor.begin(), wzor.end(), [](char c) { return static_cast<unsigned char>(c) >= 128; });
+}
+
 void PrzebiegWyswietlania1(std::string& wzor)
 {
+    if (!ZawieraSymbol(wzor)) {
+        Zamiany(wzor, {{"imp", "to"}});
+        return;
+    }
     Zamiany(wzor, {{"imp", "to"},
                    {Z(Znak::Pi), "pi"},
                    {Z(Znak::MniejszeRowne), "<="},
@@ -26,6 +37,7 @@ void PrzebiegWyswietlania1(std::string& wzor)
 
 void PrzebiegWyswietlania2(std::string& wzor)
 {
+    if (!ZawieraSymbol(wzor)) return;
     Zamiany(wzor, {{Z(Znak::Pi), "pi"},
                    {Z(Znak::MniejszeRowne), "<="},
                    {Z(Znak::MniejszeRowne2), "<="},

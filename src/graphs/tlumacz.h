@@ -12,6 +12,10 @@ namespace narvoA {
 // The shapes a typed formula can take.
 enum class KsztaltWzoru { Zwykly, Zbior, Czesci };
 
+// The text holds a symbol code (above the ASCII range), as every sign of
+// the formula face is.
+bool ZawieraSymbol(std::string_view wzor);
+
 // Signs of the formula face back to words, as typed (pass 1: the
 // implication keeps a blank before "to") and after the definitions (pass 2,
 // which also reads the second codes of <= and >=).

@@ -16,6 +16,7 @@
 #include "engine/zmienne.h"
 #include "engine/znaki.h"
 #include "graphs/stan_wykresu.h"
+#include "graphs/tlumacz.h"
 #include "graphs/wykresy.h"
 #include "common/narvoA.h"
 #include "platform/przycisk.h"
@@ -33,6 +34,12 @@ namespace {
 std::string Z(unsigned char kod)
 {
     return std::string(1, static_cast<char>(kod));
+}
+
+// Qt refreshes a box's check state even when it is set to the state it has.
+void Odznacz(QAbstractButton* b)
+{
+    if (Zaznaczony(b)) Zaznacz(b, false);
 }
 
 // The option box's formula wrap: "abs(" .. ")" with bars, "int(" .. ")" with brackets.
@@ -84,24 +91,26 @@ void Wykresy::UstalWzor()
         TekstWzoru.clear();
         WlaczWzor(false);
     }
-    Zamiany(wykres.TekstRownania, {{Z(Znak::Pi), "pi"},
-                                   {Z(Znak::MniejszeRowne), "<="},
-                                   {Z(Znak::WiekszeRowne), ">="},
-                                   {Z(Znak::Rozne), "<>"}});
+    if (ZawieraSymbol(wykres.TekstRownania)) {
+        Zamiany(wykres.TekstRownania, {{Z(Znak::Pi), "pi"},
+                                       {Z(Znak::MniejszeRowne), "<="},
+                                       {Z(Znak::WiekszeRowne), ">="},
+                                       {Z(Znak::Rozne), "<>"}});
+    }
     const int n = static_cast<int>(ZmiennaY.size());
     const bool stozkowa = wykres::Stozkowa(rodzaj);
     if (!stozkowa) {
-        if (Left(wykres.TekstRownania, 1) == "+") wykres.TekstRownania.erase(0, 1);
-        const std::string glowa = Left(wykres.TekstRownania, n + 4);
+        if (!wykres.TekstRownania.empty() && wykres.TekstRownania[0] == '+') wykres.TekstRownania.erase(0, 1);
+        const std::string_view glowa = std::string_view(wykres.TekstRownania).substr(0, static_cast<size_t>(n + 4));
         const bool maAbs = InStr(glowa, "abs") > 0 || InStr(glowa, "|") > 0;
         const bool maInt = InStr(glowa, "int") > 0 || InStr(glowa, "[") > 0;
         ZawieraInt = maInt;
         if (rodzaj == wykres::Wpisany) {
-            if (!maAbs) Zaznacz(o.kolumnaPrawa.Check[0], false);
+            if (!maAbs) Odznacz(o.kolumnaPrawa.Check[0]);
             if (maInt) {
                 wykres.SkokiCalkowite = true;
             } else {
-                Zaznacz(o.kolumnaPrawa.Check[2], false);
+                Odznacz(o.kolumnaPrawa.Check[2]);
                 ZawieraInt = false;
             }
             // Evaluated once for its side effects: the display copy and the
@@ -143,7 +152,6 @@ void Wykresy::UstalWzor()
         } else if (rodzaj == wykres::Logarytmiczna && !Zaznaczony(o.kolumnaPrawa.Check[1])) {
             LogarytmPrzezLn(wykres, 6, n);
         } else {
-            wykres.WzorFunkcji = Mid(wykres.TekstRownania, n + 2);
             if (rodzaj == wykres::Wpisany) {
                 wykres.WzorFunkcji = WzorBiezacy;
                 if (WzorRelacja && TrybZbiorow) {
@@ -152,6 +160,7 @@ void Wykresy::UstalWzor()
                     WlaczWzor(false);
                 }
             } else {
+                wykres.WzorFunkcji = Mid(wykres.TekstRownania, n + 2);
                 wykres.WzorOpisWykresu = WzorBiezacy;
             }
         }
