@@ -12,6 +12,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -82,9 +83,10 @@ void PlanujSerie(ProgramWzoru& p)
 
 namespace {
 
-// A mark per sample, a double so that a step's loop works in one width.
-using Znaczniki = double;
-using Kolumna = void (*)(const double*, const double*, double*, Znaczniki*, size_t);
+// One step over a block: the results into `wynik` and a mark at every sample
+// that fails or is slow, for the ordinary call; true when it marked one. The
+// marks of a block are clear before its first step.
+using Kolumna = bool (*)(const double*, const double*, double*, bool*, size_t);
 
 // The operations whose step over a block the compiler makes a vector loop;
 // the others call the library for every sample.
@@ -95,26 +97,96 @@ constexpr bool Wektorowa(int n, int wykladnik)
            n == dzialanie::Sqr;
 }
 
-// One step over a block: the operation as Wykonaj computes it, every
-// failing or slow case marked for the ordinary call. `Wykladnik`: a power
-// with this constant exponent, for which Wykonaj multiplies.
-template <bool Glowny, int N, int Wykladnik = 0>
-void KolumnaDzialania(const double* a, const double* b, double* wynik, Znaczniki* zle, size_t n)
+// Whether some sample of a vector loop fails, in the width of the values:
+// the bits of a failing sample's 1.0 ORed together, or, in the loops that
+// vectorise only so (a comparison, the cases of a power), a double that a
+// failing sample sets to 1.
+[[gnu::always_inline]] inline void Zla(std::uint64_t& zla, bool dobrze)
 {
-    for (size_t i = 0; i < n; ++i) {
-        bool modul = false, zapiszCien = true;
-        double posredni = 0, w = 0, cien = 0;
-        const double y = Wykladnik != 0 ? Wykladnik : b[i];
-        // A vector loop needs the mark read and written whatever the step
-        // gives; a loop of library calls writes only the rare failure.
-        const Znaczniki z = Wektorowa(N, Wykladnik) ? zle[i] : 0;
-        const bool dobrze = Wykonaj(N, a[i], y, Glowny, false, modul, posredni, w, cien, zapiszCien,
-                                    Odkladanie::Rzadkie) == Skutek::Wartosc;
-        wynik[i] = w;
-        if (Wektorowa(N, Wykladnik))
-            zle[i] = z + (dobrze ? 0 : 1);
-        else if (!dobrze)
-            zle[i] = 1;
+    zla |= std::bit_cast<std::uint64_t>(dobrze ? 0.0 : 1.0);
+}
+[[gnu::always_inline]] inline void Zla(double& zla, bool dobrze)
+{
+    zla = dobrze ? zla : 1.0;
+}
+
+constexpr bool Porownanie(int n)
+{
+    return n >= dzialanie::WiekszeRowne && n <= dzialanie::Rozne;
+}
+
+// The steps that fail exactly where their result is not finite and whose
+// result is not finite where an operand is not: a sum, a product, a square
+// or a cube. A non-finite value in a chain of them fails the first of them
+// that tests it, so only the one whose result leaves the chain need test.
+constexpr bool Przenosi(int n, int wykladnik)
+{
+    return n == dzialanie::Suma || n == dzialanie::Iloczyn || (n == dzialanie::Potega && wykladnik != 0);
+}
+// Whether a step fails wherever its operand on this side is not finite: the
+// steps above, on a side they multiply or add, and a quotient by its dividend.
+constexpr bool ZawodziNaNieskonczonym(int n, int wykladnik, bool lewy)
+{
+    return ((n == dzialanie::Suma || n == dzialanie::Iloczyn) ||
+            ((Przenosi(n, wykladnik) || n == dzialanie::Iloraz) && lewy));
+}
+
+// Marks the samples of a block at which `zla` holds; true when there is one.
+template <typename Test>
+bool Oznacz(bool* zle, size_t n, Test zla)
+{
+    bool jest = false;
+    for (size_t i = 0; i < n; ++i)
+        if (zla(i)) {
+            zle[i] = true;
+            jest = true;
+        }
+    return jest;
+}
+
+// One sample of a step as Wykonaj computes it; false for a failing or slow
+// one. `Wykladnik`: a power with this constant exponent, for which Wykonaj
+// multiplies.
+template <bool Glowny, int N, int Wykladnik>
+[[gnu::always_inline]] inline bool Probka(double a, double b, double& w)
+{
+    bool modul = false, zapiszCien = true;
+    double posredni = 0, cien = 0;
+    return Wykonaj(N, a, Wykladnik != 0 ? Wykladnik : b, Glowny, false, modul, posredni, w, cien, zapiszCien,
+                   Odkladanie::Rzadkie) == Skutek::Wartosc;
+}
+
+// A vector loop only tells whether some sample fails, which mostly none
+// does; the marks then come from a second pass. A loop of library calls
+// marks the rare failure as it goes. `Test`: false for a step of a chain
+// that a later step tests (see Przenosi).
+template <bool Glowny, int N, int Wykladnik = 0, bool Test = true>
+bool KolumnaDzialania(const double* __restrict a, const double* __restrict b, double* __restrict wynik,
+                      bool* __restrict zle, size_t n)
+{
+    if constexpr (!Test) {
+        for (size_t i = 0; i < n; ++i)
+            Probka<Glowny, N, Wykladnik>(a[i], b[i], wynik[i]);
+        return false;
+    } else if constexpr (Wektorowa(N, Wykladnik)) {
+        std::conditional_t<Porownanie(N), double, std::uint64_t> zla = 0;
+        for (size_t i = 0; i < n; ++i) {
+            double w = 0;
+            Zla(zla, Probka<Glowny, N, Wykladnik>(a[i], b[i], w));
+            wynik[i] = w;
+        }
+        if (zla == 0) return false;
+        return Oznacz(zle, n, [&](size_t i) {
+            double w = 0;
+            return !Probka<Glowny, N, Wykladnik>(a[i], b[i], w);
+        });
+    } else {
+        return Oznacz(zle, n, [&](size_t i) {
+            double w = 0;
+            const bool dobrze = Probka<Glowny, N, Wykladnik>(a[i], b[i], w);
+            wynik[i] = w;
+            return !dobrze;
+        });
     }
 }
 
@@ -124,41 +196,38 @@ void KolumnaDzialania(const double* a, const double* b, double* wynik, Znaczniki
 // of their own and the test of their values, as Wykonaj makes it, in a
 // vector loop; otherwise the step runs as any other.
 template <bool Glowny>
-void KolumnaPotegi(const double* a, const double* b, double* wynik, Znaczniki* zle, size_t n)
+bool KolumnaPotegi(const double* __restrict a, const double* __restrict b, double* __restrict wynik,
+                   bool* __restrict zle, size_t n)
 {
-    // Two vector loops: the mark of each sample, then their bits together.
-    std::array<Znaczniki, kBlok> inny;
+    double inne = 0;
     for (size_t i = 0; i < n; ++i) {
         const double x = a[i], y = b[i];
-        const bool mnozenie = y == 2 || y == 3;
-        const double zero = x == 0 && y <= 0 ? 1.0 : 0.0;
-        inny[i] = mnozenie ? 1.0 : zero;
+        Zla(inne, !(y == 2 || y == 3 || (x == 0 && y <= 0)));
     }
-    std::uint64_t inne = 0;
-    for (size_t i = 0; i < n; ++i)
-        inne |= std::bit_cast<std::uint64_t>(inny[i]);
     if (inne != 0) return KolumnaDzialania<Glowny, dzialanie::Potega>(a, b, wynik, zle, n);
     for (size_t i = 0; i < n; ++i)
         wynik[i] = std::pow(a[i], b[i]);
-    for (size_t i = 0; i < n; ++i) {
-        const Znaczniki z = zle[i];
-        zle[i] = z + (std::isfinite(wynik[i]) ? 0 : 1);
-    }
+    std::uint64_t zla = 0;
+    for (size_t i = 0; i < n; ++i)
+        Zla(zla, std::isfinite(wynik[i]));
+    return zla != 0 && Oznacz(zle, n, [&](size_t i) { return !std::isfinite(wynik[i]); });
 }
 
 // A quotient by a constant power of two whose reciprocal is a normal number:
 // the product by the reciprocal is the same number, as both round the same
 // exact value, at a fraction of the division's cost.
 template <bool Glowny>
-void KolumnaIlorazuPrzezPotegeDwojki(const double* a, const double* b, double* wynik, Znaczniki* zle, size_t n)
+bool KolumnaIlorazuPrzezPotegeDwojki(const double* __restrict a, const double* __restrict b, double* __restrict wynik,
+                                     bool* __restrict zle, size_t n)
 {
     const double odwrotnosc = 1.0 / b[0];
+    std::uint64_t zla = 0;
     for (size_t i = 0; i < n; ++i) {
         const double w = a[i] * odwrotnosc;
-        const Znaczniki z = zle[i];
         wynik[i] = w;
-        zle[i] = z + (IlorazWGranicach(w, Glowny) ? 0 : 1);
+        Zla(zla, IlorazWGranicach(w, Glowny));
     }
+    return zla != 0 && Oznacz(zle, n, [&](size_t i) { return !IlorazWGranicach(wynik[i], Glowny); });
 }
 
 bool OdwrotnoscDokladna(double v)
@@ -176,10 +245,16 @@ template <bool Glowny>
 constexpr auto kKolumny = Kolumny<Glowny>(std::make_index_sequence<dzialanie::Rownowaznosc + 1>());
 
 // The column of a step of operation n; `prawy` is its right operand when
-// that is a constant, otherwise 0.
+// that is a constant, otherwise 0; `test`: see KolumnaDzialania.
 template <bool Glowny>
-Kolumna KolumnaKroku(int n, double prawy)
+Kolumna KolumnaKroku(int n, double prawy, bool test)
 {
+    if (!test) {
+        if (n == dzialanie::Suma) return &KolumnaDzialania<Glowny, dzialanie::Suma, 0, false>;
+        if (n == dzialanie::Iloczyn) return &KolumnaDzialania<Glowny, dzialanie::Iloczyn, 0, false>;
+        if (prawy == 2) return &KolumnaDzialania<Glowny, dzialanie::Potega, 2, false>;
+        return &KolumnaDzialania<Glowny, dzialanie::Potega, 3, false>;
+    }
     if (n == dzialanie::Potega && prawy == 2) return &KolumnaDzialania<Glowny, dzialanie::Potega, 2>;
     if (n == dzialanie::Potega && prawy == 3) return &KolumnaDzialania<Glowny, dzialanie::Potega, 3>;
     if (n == dzialanie::Potega) return &KolumnaPotegi<Glowny>;
@@ -187,39 +262,86 @@ Kolumna KolumnaKroku(int n, double prawy)
     return kKolumny<Glowny>[static_cast<size_t>(n)];
 }
 
+// Room for `ile` elements: in the object itself while they fit, so that a
+// short formula's run allocates nothing, otherwise on the heap.
+template <typename T, size_t N>
+class Miejsce {
+public:
+    T* Daj(size_t ile)
+    {
+        if (ile <= N) return wlasne_.data();
+        sterta_.resize(ile);
+        return sterta_.data();
+    }
+
+private:
+    std::array<T, N> wlasne_;
+    std::vector<T> sterta_;
+};
+
+// What a run keeps of a step.
+struct KrokSerii {
+    Kolumna kolumna;
+    int dzialanie;
+    const double* argument;  // its left operand in the block
+    bool test;               // see KolumnaDzialania
+};
+
 template <bool Glowny>
 class Seria {
 public:
-    Seria(const ProgramWzoru& p, const SkompilowanyWzor& skompilowany, int zapis)
+    // `n`: the samples of the run.
+    Seria(const ProgramWzoru& p, const SkompilowanyWzor& skompilowany, int zapis, size_t n)
         : p_(p),
           skompilowany_(skompilowany),
           zapis_(zapis),
           s_(Glowny ? SilnikGlowny() : SilnikN(NrWzoru)),
-          kroki_(LiczbaKrokow(p))
+          ileKrokow_(LiczbaKrokow(p)),
+          kroki_(krokiMiejsce_.Daj(ileKrokow_)),
+          stale_(kolumnyMiejsce_.Daj((p.slotyStale.size() + 1 + ileKrokow_) * kBlok)),
+          kolumnaY_(stale_ + p.slotyStale.size() * kBlok),
+          wyniki_(kolumnaY_ + kBlok)
     {
         // The constants and y hold for the whole run: one column each.
-        stale_.resize((p.slotyStale.size() + 1) * kBlok);
+        const size_t dlugosc = std::min(kBlok, n);
         for (size_t i = 0; i < p.slotyStale.size(); ++i)
-            std::fill_n(stale_.data() + i * kBlok, kBlok, s_.wartosci[p.slotyStale[i]]);
-        std::fill_n(KolumnaY(), kBlok, static_cast<double>(WartoscY));
-        wyniki_.resize(std::max<size_t>(kroki_, 1) * kBlok);
-        argumenty_.resize(kroki_);
+            std::fill_n(stale_ + i * kBlok, dlugosc, s_.wartosci[p.slotyStale[i]]);
+        if (Glowny && !p.slotyY.empty()) std::fill_n(kolumnaY_, dlugosc, static_cast<double>(WartoscY));
         // The exponent of a power is constant when its slot is one of the
-        // constants, which no step overwrites.
-        std::array<bool, kOstatniaKomorka + 1> stala{};
+        // constants, which no step overwrites. A step whose result a later
+        // step reads on a side where it fails on a non-finite value need not
+        // test it when it carries such values on (see Przenosi).
+        std::array<std::int16_t, kOstatniaKomorka + 1> krokSlotu;  // the step whose result a slot holds
+        krokSlotu.fill(-1);
         for (const auto k : p.slotyStale)
-            stala[k] = true;
-        kolumny_.resize(kroki_);
-        for (size_t j = 0; j < kroki_; ++j) {
+            krokSlotu[k] = kStala;
+        const auto wykladnik = [&](const KrokProgramu& k) {
+            const double v = krokSlotu[k.prawy] == kStala ? s_.wartosci[k.prawy] : 0.0;
+            return Dzialanie(k) == dzialanie::Potega && (v == 2 || v == 3) ? static_cast<int>(v) : 0;
+        };
+        for (size_t j = 0; j < ileKrokow_; ++j) {
             const KrokProgramu& k = p.kroki[j];
-            kolumny_[j] = KolumnaKroku<Glowny>(Dzialanie(k), stala[k.prawy] ? s_.wartosci[k.prawy] : 0.0);
+            const int n = Dzialanie(k);
+            kroki_[j] = {nullptr, n, nullptr, true};
+            for (const bool lewy : {true, false}) {
+                const int zrodlo = krokSlotu[lewy ? k.lewy : k.prawy];
+                if (zrodlo >= 0 && ZawodziNaNieskonczonym(n, wykladnik(k), lewy)) kroki_[zrodlo].test = false;
+            }
+            krokSlotu[k.cel] = static_cast<std::int16_t>(j);
+        }
+        for (size_t j = 0; j < ileKrokow_; ++j) {
+            const KrokProgramu& k = p.kroki[j];
+            KrokSerii& s = kroki_[j];
+            s.test = s.test || !Przenosi(s.dzialanie, wykladnik(k));
+            s.kolumna = KolumnaKroku<Glowny>(s.dzialanie, krokSlotu[k.prawy] == kStala ? s_.wartosci[k.prawy] : 0.0,
+                                             s.test);
         }
     }
 
     void Blok(const Probki& pr, size_t od, size_t m)
     {
         const double* x = pr.x.data() + od;
-        Licz(x, m);
+        const bool zle = Licz(x, m);
         const double* wartosc = Wartosc();
         const double* posredni = Posredni();
         double* wyWartosc = pr.wartosc.data() + od;
@@ -228,18 +350,15 @@ public:
         // Until a sample is run again, the table and the results still stand
         // as the call before this block left them.
         size_t zapisany = 0;  // samples up to here are in the table
-        // Mostly no sample of a block is marked, which one vector loop tells.
-        std::uint64_t znaczniki = 0;
-        for (size_t i = 0; i < m; ++i)
-            znaczniki |= std::bit_cast<std::uint64_t>(zle_[i]);
         for (size_t i = 0; i < m;) {
-            size_t j = znaczniki == 0 ? m : i;
-            while (j < m && zle_[j] == 0)
+            size_t j = zle ? i : m;
+            while (j < m && !zle_[j])
                 ++j;
             std::copy(wartosc + i, wartosc + j, wyWartosc + i);
             std::copy(posredni + i, posredni + j, wyPosredni + i);
             std::fill(wyOkreslona + i, wyOkreslona + j, true);
             if (j == m) break;
+            zle_[j] = false;
             if (j > zapisany) Publikuj(x, j - 1);
             ObliczProgramem(skompilowany_, zapis_, Glowny, true, x[j]);
             wyWartosc[j] = Glowny ? Wynik : WynikN;
@@ -252,35 +371,37 @@ public:
     }
 
 private:
-    double* KolumnaY() { return stale_.data() + p_.slotyStale.size() * kBlok; }
-    double* Wynikowa(size_t j) { return wyniki_.data() + j * kBlok; }
-    const double* Wartosc() const { return kroki_ > 0 ? wyniki_.data() + (kroki_ - 1) * kBlok : zrodla_[p_.start]; }
+    double* Wynikowa(size_t j) { return wyniki_ + j * kBlok; }
+    const double* Wartosc() const { return ileKrokow_ > 0 ? wyniki_ + (ileKrokow_ - 1) * kBlok : zrodla_[p_.start]; }
     // The signed reading of a run that completes: the argument of the last
     // absolute value when the last step keeps it, otherwise the value.
     const double* Posredni() const
     {
         const int n = p_.ostatnie;
         if (p_.ostatniModul >= 0 && (n == dzialanie::Abs || n == dzialanie::Iloraz || n == dzialanie::Iloczyn))
-            return argumenty_[static_cast<size_t>(p_.ostatniModul)];
+            return kroki_[static_cast<size_t>(p_.ostatniModul)].argument;
         return Wartosc();
     }
 
-    void Licz(const double* x, size_t m)
+    // The steps over the block; true when some sample is marked.
+    bool Licz(const double* x, size_t m)
     {
         for (size_t i = 0; i < p_.slotyStale.size(); ++i)
-            zrodla_[p_.slotyStale[i]] = stale_.data() + i * kBlok;
+            zrodla_[p_.slotyStale[i]] = stale_ + i * kBlok;
         for (const auto k : p_.slotyX)
             zrodla_[k] = x;
         if (Glowny)
             for (const auto k : p_.slotyY)
-                zrodla_[k] = KolumnaY();
-        std::fill_n(zle_.data(), m, Znaczniki{0});
-        for (size_t j = 0; j < kroki_; ++j) {
+                zrodla_[k] = kolumnaY_;
+        bool zle = false;
+        for (size_t j = 0; j < ileKrokow_; ++j) {
             const KrokProgramu& k = p_.kroki[j];
-            argumenty_[j] = zrodla_[k.lewy];
-            kolumny_[j](zrodla_[k.lewy], zrodla_[k.prawy], Wynikowa(j), zle_.data(), m);
+            KrokSerii& s = kroki_[j];
+            s.argument = zrodla_[k.lewy];
+            zle |= s.kolumna(s.argument, zrodla_[k.prawy], Wynikowa(j), zle_.data(), m);
             zrodla_[k.cel] = Wynikowa(j);
         }
+        return zle;
     }
 
     // The table and the results as the call at sample i of the block leaves
@@ -291,17 +412,17 @@ private:
             s_.wartosci[k] = s_.cien[k] = x[i];
         if (Glowny)
             for (const auto k : p_.slotyY)
-                s_.wartosci[k] = s_.cien[k] = KolumnaY()[i];
-        for (size_t j = 0; j < kroki_; ++j) {
-            const KrokProgramu& k = p_.kroki[j];
-            const int n = Dzialanie(k);
+                s_.wartosci[k] = s_.cien[k] = kolumnaY_[i];
+        for (size_t j = 0; j < ileKrokow_; ++j) {
+            const std::uint8_t cel = p_.kroki[j].cel;
+            const int n = kroki_[j].dzialanie;
             const double w = Wynikowa(j)[i];
-            s_.wartosci[k.cel] = w;
+            s_.wartosci[cel] = w;
             if (n == dzialanie::Abs)
-                s_.cien[k.cel] = argumenty_[j][i];
+                s_.cien[cel] = kroki_[j].argument[i];
             else if (!(p_.pierwszyModul >= 0 && static_cast<int>(j) > p_.pierwszyModul &&
                        (n == dzialanie::Iloraz || n == dzialanie::Iloczyn)))
-                s_.cien[k.cel] = w;
+                s_.cien[cel] = w;
         }
         if (p_.flagi) {
             WynikRelacja = p_.relacja;
@@ -313,16 +434,25 @@ private:
         OpublikujWartosc(Glowny, Wartosc()[i], p_.pierwszyModul >= 0, p_.ostatnie);
     }
 
+    static constexpr std::int16_t kStala = -2;
+    // A short formula's steps and columns fit in the object.
+    static constexpr size_t kKrokowWMiejscu = 16, kKolumnWMiejscu = 24;
+
     const ProgramWzoru& p_;
     const SkompilowanyWzor& skompilowany_;
     const int zapis_;
     const Silnik s_;
-    const size_t kroki_;
-    std::array<const double*, kOstatniaKomorka + 1> zrodla_{};
-    std::array<Znaczniki, kBlok> zle_{};
-    std::vector<double> stale_, wyniki_;
-    std::vector<const double*> argumenty_;
-    std::vector<Kolumna> kolumny_;
+    const size_t ileKrokow_;
+    Miejsce<KrokSerii, kKrokowWMiejscu> krokiMiejsce_;
+    Miejsce<double, kKolumnWMiejscu * kBlok> kolumnyMiejsce_;
+    KrokSerii* const kroki_;
+    // The columns: the constants, y, the results of the steps.
+    double* const stale_;
+    double* const kolumnaY_;
+    double* const wyniki_;
+    // Where the value of each slot that a step reads stands in the block.
+    std::array<const double*, kOstatniaKomorka + 1> zrodla_;
+    std::array<bool, kBlok> zle_{};
 };
 
 template <bool Glowny>
@@ -330,8 +460,8 @@ size_t ObliczSerieW(const SkompilowanyWzor& skompilowany, int zapis, const Probk
 {
     const ProgramWzoru& p = ProgramWywolania(skompilowany, zapis, Glowny);
     if (!p.seria || TrybLagodny(Glowny)) return 0;
-    Seria<Glowny> seria(p, skompilowany, zapis);
     const size_t n = pr.x.size();
+    Seria<Glowny> seria(p, skompilowany, zapis, n);
     for (size_t od = 0; od < n; od += kBlok)
         seria.Blok(pr, od, std::min(kBlok, n - od));
     return n;

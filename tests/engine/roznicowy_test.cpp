@@ -430,6 +430,21 @@ TEST_F(Roznicowy, ManyXAtOnceKeepACallOnTheLastCallsSlots)
     EXPECT_TRUE(JakWywolaniaWTurach("", true, IksySerii()));
 }
 
+// A sum, a product, a square or a cube that overflows at +-1E300, read by a
+// step that may give a finite value of it (a divisor, abs, a comparison, a
+// function, a power) or by another such step that carries the overflow on.
+TEST_F(Roznicowy, ManyXAtOnceFailWhereAStepInsideTheFormulaOverflows)
+{
+    const char* wzory[] = {"1/(x*x)",     "abs(x*x)",        "((x*x)>(1))",     "sin(x^3)",
+                           "0.5^(x*x)",   "(x*x+1)^(-1)",    "int(x*x*x)",      "x*x*x+x*x-1",
+                           "(x*1E+20)*0", "x*1E+20-x*1E+20", "(x^2+x)/(x^2+x)", "atn(x^2*x)"};
+    for (const char* wzor : wzory)
+        for (const bool glowny : {true, false}) {
+            (glowny ? WzorGotowy : WzorGotowyN) = false;
+            ASSERT_TRUE(JakWywolaniaWTurach(wzor, glowny, IksySerii())) << wzor << (glowny ? " (main)" : " (twin)");
+        }
+}
+
 TEST(ZaokraglonePorownanie, AgreesWithComparingTheRoundedValues)
 {
     std::mt19937_64 g(3);
