@@ -83,10 +83,12 @@ void PlanujSerie(ProgramWzoru& p)
 
 namespace {
 
+// The marks of a block's samples for the ordinary call, a bit each.
+using Znaczniki = std::array<std::uint64_t, kBlok / 64>;
 // One step over a block: the results into `wynik` and a mark at every sample
-// that fails or is slow, for the ordinary call; true when it marked one. The
-// marks of a block are clear before its first step.
-using Kolumna = bool (*)(const double*, const double*, double*, bool*, size_t);
+// that fails or is slow; true when it marked one. The marks of a block are
+// clear before its first step.
+using Kolumna = bool (*)(const double*, const double*, double*, Znaczniki&, size_t);
 
 // The operations whose step over a block the compiler makes a vector loop;
 // the others call the library for every sample.
@@ -133,12 +135,12 @@ constexpr bool ZawodziNaNieskonczonym(int n, int wykladnik, bool lewy)
 
 // Marks the samples of a block at which `zla` holds; true when there is one.
 template <typename Test>
-bool Oznacz(bool* zle, size_t n, Test zla)
+bool Oznacz(Znaczniki& zle, size_t n, Test zla)
 {
     bool jest = false;
     for (size_t i = 0; i < n; ++i)
         if (zla(i)) {
-            zle[i] = true;
+            zle[i / 64] |= std::uint64_t{1} << (i % 64);
             jest = true;
         }
     return jest;
@@ -161,8 +163,8 @@ template <bool Glowny, int N, int Wykladnik>
 // marks the rare failure as it goes. `Test`: false for a step of a chain
 // that a later step tests (see Przenosi).
 template <bool Glowny, int N, int Wykladnik = 0, bool Test = true>
-bool KolumnaDzialania(const double* __restrict a, const double* __restrict b, double* __restrict wynik,
-                      bool* __restrict zle, size_t n)
+bool KolumnaDzialania(const double* __restrict a, const double* __restrict b, double* __restrict wynik, Znaczniki& zle,
+                      size_t n)
 {
     if constexpr (!Test) {
         for (size_t i = 0; i < n; ++i)
@@ -196,8 +198,8 @@ bool KolumnaDzialania(const double* __restrict a, const double* __restrict b, do
 // of their own and the test of their values, as Wykonaj makes it, in a
 // vector loop; otherwise the step runs as any other.
 template <bool Glowny>
-bool KolumnaPotegi(const double* __restrict a, const double* __restrict b, double* __restrict wynik,
-                   bool* __restrict zle, size_t n)
+bool KolumnaPotegi(const double* __restrict a, const double* __restrict b, double* __restrict wynik, Znaczniki& zle,
+                   size_t n)
 {
     double inne = 0;
     for (size_t i = 0; i < n; ++i) {
@@ -218,7 +220,7 @@ bool KolumnaPotegi(const double* __restrict a, const double* __restrict b, doubl
 // exact value, at a fraction of the division's cost.
 template <bool Glowny>
 bool KolumnaIlorazuPrzezPotegeDwojki(const double* __restrict a, const double* __restrict b, double* __restrict wynik,
-                                     bool* __restrict zle, size_t n)
+                                     Znaczniki& zle, size_t n)
 {
     const double odwrotnosc = 1.0 / b[0];
     std::uint64_t zla = 0;
@@ -311,30 +313,34 @@ public:
         // constants, which no step overwrites. A step whose result a later
         // step reads on a side where it fails on a non-finite value need not
         // test it when it carries such values on (see Przenosi).
-        std::array<std::int16_t, kOstatniaKomorka + 1> krokSlotu;  // the step whose result a slot holds
-        krokSlotu.fill(-1);
-        for (const auto k : p.slotyStale)
-            krokSlotu[k] = kStala;
+        const auto stala = [&](std::uint8_t k) {
+            return std::find(p.slotyStale.begin(), p.slotyStale.end(), k) != p.slotyStale.end();
+        };
+        const auto prawy = [&](const KrokProgramu& k) { return stala(k.prawy) ? s_.wartosci[k.prawy] : 0.0; };
         const auto wykladnik = [&](const KrokProgramu& k) {
-            const double v = krokSlotu[k.prawy] == kStala ? s_.wartosci[k.prawy] : 0.0;
+            const double v = prawy(k);
             return Dzialanie(k) == dzialanie::Potega && (v == 2 || v == 3) ? static_cast<int>(v) : 0;
         };
         for (size_t j = 0; j < ileKrokow_; ++j) {
             const KrokProgramu& k = p.kroki[j];
-            const int n = Dzialanie(k);
-            kroki_[j] = {nullptr, n, nullptr, true};
+            kroki_[j] = {nullptr, Dzialanie(k), nullptr, true};
+            // The step whose result a slot holds at step j: the last one before it that filled it.
+            const auto krok = [&](std::uint8_t slot) {
+                for (size_t i = j; i-- > 0;)
+                    if (p.kroki[i].cel == slot) return static_cast<int>(i);
+                return -1;
+            };
             for (const bool lewy : {true, false}) {
-                const int zrodlo = krokSlotu[lewy ? k.lewy : k.prawy];
-                if (zrodlo >= 0 && ZawodziNaNieskonczonym(n, wykladnik(k), lewy)) kroki_[zrodlo].test = false;
+                const int zrodlo = krok(lewy ? k.lewy : k.prawy);
+                if (zrodlo >= 0 && ZawodziNaNieskonczonym(kroki_[j].dzialanie, wykladnik(k), lewy))
+                    kroki_[static_cast<size_t>(zrodlo)].test = false;
             }
-            krokSlotu[k.cel] = static_cast<std::int16_t>(j);
         }
         for (size_t j = 0; j < ileKrokow_; ++j) {
             const KrokProgramu& k = p.kroki[j];
             KrokSerii& s = kroki_[j];
             s.test = s.test || !Przenosi(s.dzialanie, wykladnik(k));
-            s.kolumna = KolumnaKroku<Glowny>(s.dzialanie, krokSlotu[k.prawy] == kStala ? s_.wartosci[k.prawy] : 0.0,
-                                             s.test);
+            s.kolumna = KolumnaKroku<Glowny>(s.dzialanie, prawy(k), s.test);
         }
     }
 
@@ -351,14 +357,11 @@ public:
         // as the call before this block left them.
         size_t zapisany = 0;  // samples up to here are in the table
         for (size_t i = 0; i < m;) {
-            size_t j = zle ? i : m;
-            while (j < m && !zle_[j])
-                ++j;
+            const size_t j = zle ? NastepnyZly(m) : m;
             std::copy(wartosc + i, wartosc + j, wyWartosc + i);
             std::copy(posredni + i, posredni + j, wyPosredni + i);
             std::fill(wyOkreslona + i, wyOkreslona + j, true);
             if (j == m) break;
-            zle_[j] = false;
             if (j > zapisany) Publikuj(x, j - 1);
             ObliczProgramem(skompilowany_, zapis_, Glowny, true, x[j]);
             wyWartosc[j] = Glowny ? Wynik : WynikN;
@@ -383,6 +386,19 @@ private:
         return Wartosc();
     }
 
+    // The first marked sample, or m when none is left; clears its mark. The
+    // walk takes the marks in order, so none is left before it.
+    size_t NastepnyZly(size_t m)
+    {
+        for (size_t w = 0; w < zle_.size(); ++w)
+            if (zle_[w] != 0) {
+                const auto b = static_cast<size_t>(std::countr_zero(zle_[w]));
+                zle_[w] &= zle_[w] - 1;
+                return w * 64 + b;
+            }
+        return m;
+    }
+
     // The steps over the block; true when some sample is marked.
     bool Licz(const double* x, size_t m)
     {
@@ -398,7 +414,7 @@ private:
             const KrokProgramu& k = p_.kroki[j];
             KrokSerii& s = kroki_[j];
             s.argument = zrodla_[k.lewy];
-            zle |= s.kolumna(s.argument, zrodla_[k.prawy], Wynikowa(j), zle_.data(), m);
+            zle |= s.kolumna(s.argument, zrodla_[k.prawy], Wynikowa(j), zle_, m);
             zrodla_[k.cel] = Wynikowa(j);
         }
         return zle;
@@ -434,7 +450,6 @@ private:
         OpublikujWartosc(Glowny, Wartosc()[i], p_.pierwszyModul >= 0, p_.ostatnie);
     }
 
-    static constexpr std::int16_t kStala = -2;
     // A short formula's steps and columns fit in the object.
     static constexpr size_t kKrokowWMiejscu = 16, kKolumnWMiejscu = 24;
 
@@ -452,7 +467,7 @@ private:
     double* const wyniki_;
     // Where the value of each slot that a step reads stands in the block.
     std::array<const double*, kOstatniaKomorka + 1> zrodla_;
-    std::array<bool, kBlok> zle_{};
+    Znaczniki zle_{};
 };
 
 template <bool Glowny>
