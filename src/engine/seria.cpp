@@ -90,13 +90,17 @@ using Znaczniki = std::array<std::uint64_t, kBlok / 64>;
 // clear before its first step.
 using Kolumna = bool (*)(const double*, const double*, double*, Znaczniki&, size_t);
 
+constexpr bool Porownanie(int n)
+{
+    return n >= dzialanie::WiekszeRowne && n <= dzialanie::Rozne;
+}
+
 // The operations whose step over a block the compiler makes a vector loop;
 // the others call the library for every sample.
 constexpr bool Wektorowa(int n, int wykladnik)
 {
     return (n == dzialanie::Potega && wykladnik != 0) || n == dzialanie::Iloraz || n == dzialanie::Iloczyn ||
-           n == dzialanie::Suma || (n >= dzialanie::WiekszeRowne && n <= dzialanie::Rozne) || n == dzialanie::Abs ||
-           n == dzialanie::Sqr;
+           n == dzialanie::Suma || Porownanie(n) || n == dzialanie::Abs || n == dzialanie::Sqr;
 }
 
 // Whether some sample of a vector loop fails, in the width of the values:
@@ -112,11 +116,6 @@ constexpr bool Wektorowa(int n, int wykladnik)
     zla = dobrze ? zla : 1.0;
 }
 
-constexpr bool Porownanie(int n)
-{
-    return n >= dzialanie::WiekszeRowne && n <= dzialanie::Rozne;
-}
-
 // The steps that fail exactly where their result is not finite and whose
 // result is not finite where an operand is not: a sum, a product, a square
 // or a cube. A non-finite value in a chain of them fails the first of them
@@ -129,8 +128,8 @@ constexpr bool Przenosi(int n, int wykladnik)
 // steps above, on a side they multiply or add, and a quotient by its dividend.
 constexpr bool ZawodziNaNieskonczonym(int n, int wykladnik, bool lewy)
 {
-    return ((n == dzialanie::Suma || n == dzialanie::Iloczyn) ||
-            ((Przenosi(n, wykladnik) || n == dzialanie::Iloraz) && lewy));
+    return n == dzialanie::Suma || n == dzialanie::Iloczyn ||
+           (lewy && (Przenosi(n, wykladnik) || n == dzialanie::Iloraz));
 }
 
 // Marks the samples of a block at which `zla` holds; true when there is one.
