@@ -1,6 +1,7 @@
 #include "engine/wzor.h"
 
 #include <algorithm>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -17,28 +18,33 @@ namespace {
 // tokeniser puts into their slots, the form implications take, whether the
 // y= box is shown, and the decimal separator. Texts with random coefficients
 // ("m", rnd), set mode and the step-by-step mode are never kept.
-struct Klucz {
-    std::string tekst;
+struct StanKompilacji {
     bool glowny;
     int wiersz;
     double x;
     float y;
     bool rozwin, text3;
     std::string separator;
-    bool operator==(const Klucz&) const = default;
+    bool operator==(const StanKompilacji&) const = default;
 };
 
+// The text read through the engine's lower-casing, without a lower-case
+// copy of it.
 bool MoznaZapamietac(const std::string& tekst)
 {
     if (ObliczanieKrokowe || BiezaceOknoWzoru().TrybZbiorow()) return false;
-    const std::string male = MaleLitery(tekst);
-    return male.find('m') == std::string::npos && male.find("rnd") == std::string::npos;
+    const auto mala = [&](size_t i) { return MalaLitera(static_cast<unsigned char>(tekst[i])); };
+    for (size_t i = 0; i < tekst.size(); ++i) {
+        const unsigned char c = mala(i);
+        if (c == 'm') return false;
+        if (c == 'r' && i + 2 < tekst.size() && mala(i + 1) == 'n' && mala(i + 2) == 'd') return false;
+    }
+    return true;
 }
 
-Klucz KluczTeraz(const std::string& tekst, bool glowny, int wiersz)
+StanKompilacji StanTeraz(bool glowny, int wiersz)
 {
-    return {tekst,
-            glowny,
+    return {glowny,
             glowny ? 0 : wiersz,
             WartoscX.Wartosc(),
             WartoscY,
@@ -47,14 +53,13 @@ Klucz KluczTeraz(const std::string& tekst, bool glowny, int wiersz)
             SeparatorDziesietny};
 }
 
-// A compiled formula and what its compiling left: its slots up to the saved
-// count in the value row and the shadow row, the description, and the
-// compiler's marks.
+// A compiled formula and what its compiling left: its slots in the value
+// row and the shadow row, the description, and the compiler's marks.
 struct Zapis {
-    Klucz klucz;
+    std::string tekst;
+    StanKompilacji stan;
     std::string program;
-    int licznik;
-    std::vector<double> komorki, cien;
+    std::shared_ptr<const SlotyWzoru> sloty;
     std::string opis;
     bool rozwin, zakodowane;
     int funkcje;
@@ -80,46 +85,55 @@ double* RzadCienia(bool glowny)
     return KomorkiN[glowny ? kWierszCieniaGlowny : kWierszCieniaN].data();
 }
 
-// Puts a kept compiled formula of the key into its engine; false when none
-// is kept.
-bool PrzywrocZPamieci(const Klucz& klucz)
+// The engine's slots up to its saved count, in the formula's row and in
+// the shadow row.
+std::shared_ptr<const SlotyWzoru> SlotySilnika(bool glowny, int wiersz)
 {
-    const bool glowny = klucz.glowny;
-    const int wiersz = klucz.wiersz;
-    const auto z = std::find_if(zapisy.begin(), zapisy.end(), [&](const Zapis& e) { return e.klucz == klucz; });
-    if (z == zapisy.end()) return false;
+    const int licznik = glowny ? LicznikKomorekZapis : LicznikKomorekZapisN;
+    const std::ptrdiff_t n = Zajete(licznik);
+    const double* wartosci = RzadWartosci(glowny, wiersz);
+    const double* cien = RzadCienia(glowny);
+    return std::make_shared<const SlotyWzoru>(SlotyWzoru{licznik, std::vector<double>(wartosci, wartosci + n),
+                                                         std::vector<double>(cien, cien + n)});
+}
+
+// Puts a kept compiled formula of the text and state into its engine; none
+// when none is kept.
+const Zapis* PrzywrocZPamieci(const std::string& tekst, const StanKompilacji& stan)
+{
+    const bool glowny = stan.glowny;
+    const int wiersz = stan.wiersz;
+    const auto z = std::find_if(zapisy.begin(), zapisy.end(),
+                                [&](const Zapis& e) { return e.tekst == tekst && e.stan == stan; });
+    if (z == zapisy.end()) return nullptr;
     // A new version, as a compile gives: a caller that cleared the cache
     // mark sees a fresh compile.
     (glowny ? WzorSkompilowany : WzorSkompilowanyN) = z->program;
-    (glowny ? LicznikKomorekZapis : LicznikKomorekZapisN) = z->licznik;
+    (glowny ? LicznikKomorekZapis : LicznikKomorekZapisN) = z->sloty->licznik;
     if (!glowny) NrWzoru = wiersz;
-    std::copy(z->komorki.begin(), z->komorki.end(), RzadWartosci(glowny, wiersz));
-    std::copy(z->cien.begin(), z->cien.end(), RzadCienia(glowny));
+    std::copy(z->sloty->komorki.begin(), z->sloty->komorki.end(), RzadWartosci(glowny, wiersz));
+    std::copy(z->sloty->cien.begin(), z->sloty->cien.end(), RzadCienia(glowny));
     WzorOpis = z->opis;
     RozwinImplikacje = z->rozwin;
     FunkcjeZakodowane = z->zakodowane;
     LiczbaFunkcji = z->funkcje;
     (glowny ? WzorGotowy : WzorGotowyN) = true;
-    return true;
+    return &*z;
 }
 
-// Called right after the first evaluation compiled the text, with the key
-// taken before it. A formula of one token is left out: its compiling clears
-// the relation marks, which a restored one would not.
-void Zapamietaj(const Klucz& klucz)
+// Called right after the first evaluation compiled the text, with the state
+// taken before it; the slots it keeps, none when it keeps nothing. A
+// formula of one token is left out: its compiling clears the relation
+// marks, which a restored one would not.
+std::shared_ptr<const SlotyWzoru> Zapamietaj(const std::string& tekst, const StanKompilacji& stan)
 {
-    const bool glowny = klucz.glowny;
-    const int wiersz = klucz.wiersz;
+    const bool glowny = stan.glowny;
     const SkompilowanyWzor& program = glowny ? WzorSkompilowany : WzorSkompilowanyN;
-    if (program.str().size() < 6) return;
-    const int licznik = glowny ? LicznikKomorekZapis : LicznikKomorekZapisN;
-    const std::ptrdiff_t n = Zajete(licznik);
-    const double* wartosci = RzadWartosci(glowny, wiersz);
-    const double* cien = RzadCienia(glowny);
+    if (program.str().size() < 6) return nullptr;
     if (zapisy.size() >= kNajwiecejZapisow) zapisy.erase(zapisy.begin());
-    zapisy.push_back({klucz, program.str(), licznik, std::vector<double>(wartosci, wartosci + n),
-                      std::vector<double>(cien, cien + n), WzorOpis, RozwinImplikacje, FunkcjeZakodowane,
-                      LiczbaFunkcji});
+    zapisy.push_back({tekst, stan, program.str(), SlotySilnika(glowny, stan.wiersz), WzorOpis, RozwinImplikacje,
+                      FunkcjeZakodowane, LiczbaFunkcji});
+    return zapisy.back().sloty;
 }
 
 }  // namespace
@@ -136,11 +150,11 @@ Wzor Wzor::N(std::string tekst, int wiersz)
 Wzor Wzor::Biezacy(std::string tekst)
 {
     Wzor w(std::move(tekst));
-    w.PrzejmijSilnik();
+    w.PrzejmijSilnik(nullptr);
     return w;
 }
 
-void Wzor::PrzejmijSilnik()
+void Wzor::PrzejmijSilnik(std::shared_ptr<const SlotyWzoru> sloty)
 {
     if (glowny_) {
         if (WzorGotowy) wersja_ = WzorSkompilowany.Wersja();
@@ -148,13 +162,8 @@ void Wzor::PrzejmijSilnik()
     }
     if (!WzorGotowyN) return;
     zapis_ = WzorSkompilowanyN;
-    licznik_ = LicznikKomorekZapisN;
     wersja_ = zapis_.Wersja();
-    const std::ptrdiff_t n = Zajete(licznik_);
-    const auto& wiersz = KomorkiN.at(static_cast<size_t>(wiersz_));
-    const auto& cien = KomorkiN[kWierszCieniaN];
-    komorki_.assign(wiersz.begin(), wiersz.begin() + n);
-    cien_.assign(cien.begin(), cien.begin() + n);
+    sloty_ = sloty ? std::move(sloty) : SlotySilnika(false, wiersz_);
 }
 
 // A twin-engine formula compiled before goes back into the engine.
@@ -162,10 +171,10 @@ bool Wzor::PrzywrocZapisany()
 {
     if (glowny_ || wersja_ == 0) return false;
     WzorSkompilowanyN = zapis_;
-    LicznikKomorekZapisN = licznik_;
+    LicznikKomorekZapisN = sloty_->licznik;
     NrWzoru = wiersz_;
-    std::copy(komorki_.begin(), komorki_.end(), KomorkiN.at(static_cast<size_t>(wiersz_)).begin());
-    std::copy(cien_.begin(), cien_.end(), KomorkiN[kWierszCieniaN].begin());
+    std::copy(sloty_->komorki.begin(), sloty_->komorki.end(), KomorkiN.at(static_cast<size_t>(wiersz_)).begin());
+    std::copy(sloty_->cien.begin(), sloty_->cien.end(), KomorkiN[kWierszCieniaN].begin());
     WzorGotowyN = true;
     return true;
 }
@@ -186,9 +195,9 @@ bool Wzor::Policz(X x)
     // text as x reads the tokeniser's slots, so it always compiles.
     constexpr bool liczba = std::is_same_v<X, double>;
     const bool zapamietac = liczba && MoznaZapamietac(tekst_);
-    const Klucz klucz = zapamietac ? KluczTeraz(tekst_, glowny_, wiersz_) : Klucz{};
-    if (zapamietac && PrzywrocZPamieci(klucz)) {
-        PrzejmijSilnik();
+    const StanKompilacji stan = zapamietac ? StanTeraz(glowny_, wiersz_) : StanKompilacji{};
+    if (const Zapis* z = zapamietac ? PrzywrocZPamieci(tekst_, stan) : nullptr) {
+        PrzejmijSilnik(z->sloty);
         return PoliczZapisany(x);
     }
     (glowny_ ? WzorGotowy : WzorGotowyN) = false;
@@ -196,8 +205,7 @@ bool Wzor::Policz(X x)
     kopia_ = tekst_;
     glowny_ ? WartoscFunkcji(kopia_, x) : WartoscFunkcjiN(kopia_, x);
     if (kopia_ == "!") return Odrzucony();
-    if (zapamietac) Zapamietaj(klucz);
-    PrzejmijSilnik();
+    PrzejmijSilnik(zapamietac ? Zapamietaj(tekst_, stan) : nullptr);
     return !WynikTekst().Nieokreslony();
 }
 

@@ -21,6 +21,7 @@
 // variables of engine/obliczanie.h as after any call; the readers below give
 // those of the handle's engine, right after an evaluation.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,14 @@
 #include "engine/tokeny.h"
 
 namespace narvoA {
+
+// A compiled formula's slot count and the slots its tokeniser filled, up to
+// that count, in its row and in the shadow row; a handle and the formula
+// memory share them.
+struct SlotyWzoru {
+    int licznik;
+    std::vector<double> komorki, cien;
+};
 
 class Wzor {
 public:
@@ -71,7 +80,9 @@ public:
 
 private:
     Wzor(std::string tekst, bool glowny, int wiersz);
-    void PrzejmijSilnik();
+    // Takes the engine's compiled formula; a twin-engine handle keeps its
+    // slots, those given (the formula memory's) or the engine's own.
+    void PrzejmijSilnik(std::shared_ptr<const SlotyWzoru> sloty);
     // The engine runs this handle's compiled formula at its next call (a
     // version is never 0).
     bool Trzyma() const
@@ -102,11 +113,9 @@ private:
     int wiersz_;
     // The version of the compiled formula this handle made or took; 0 none.
     std::uint64_t wersja_ = 0;
-    // Twin engine: the compiled formula, its slot count and the slots its
-    // tokeniser filled in its row and in the shadow row, to put back.
+    // Twin engine: the compiled formula and its slots, to put back.
     SkompilowanyWzor zapis_;
-    int licznik_ = 0;
-    std::vector<double> komorki_, cien_;
+    std::shared_ptr<const SlotyWzoru> sloty_;
     bool zly_ = false;
 };
 

@@ -212,6 +212,20 @@ TEST_F(WzorTest, ASecondHandleOfACompiledTextLeavesTheStateOfAFreshCompile)
     }
 }
 
+// The memory and the handles restored from it share the slots: a handle
+// still puts back its constants after the memory has let go of them.
+TEST_F(WzorTest, AHandleKeepsItsSlotsAfterTheMemoryForgetsThem)
+{
+    Wzor pierwszy = Wzor::N("x*7+3", 6);
+    ASSERT_EQ(pierwszy.Wartosc(1.0), 10);
+    Wzor drugi = Wzor::N("x*7+3", 6);
+    ASSERT_EQ(drugi.Wartosc(2.0), 17);
+    for (int i = 0; i < 70; ++i)
+        Wzor::N("x*" + std::to_string(i + 11) + "+1", 6).Wartosc(1.0);
+    EXPECT_EQ(drugi.Wartosc(1.0), 10);
+    EXPECT_EQ(pierwszy.Wartosc(3.0), 24);
+}
+
 TEST_F(WzorTest, AChangeOfWhatTheCompileReadsCompilesAgain)
 {
     // The twin engine keeps the y the tokeniser gave its slot.
