@@ -133,11 +133,14 @@ double Nachylenie(Wzor& iloraz, int znak, int kmax)
         }
         return ostatni;
     };
+    // The probes go on from the nearest power of ten that has a value, or
+    // from 1 when none down to 10 has one.
     int k = kmax;
-    Wynik2 v = w(PotegaDziesieciu(k));
+    double baza = PotegaDziesieciu(k);
+    Wynik2 v = w(baza);
     while (!v.okreslona && --k > 0)
-        v = w(PotegaDziesieciu(k));
-    const double baza = PotegaDziesieciu(k);
+        v = w(baza = PotegaDziesieciu(k));
+    if (k == 0) baza = 1;
     double m = v.v;
     int i = 1;
     for (; i < 10; ++i) {
