@@ -54,8 +54,7 @@ void SerieProbek::Licz(Waluta x)
     else if (x > koniec_)
         dalej = 0;
     const auto n = static_cast<size_t>(dalej) + 1;
-    for (size_t i = 0; i < n; ++i)
-        x_[i] = Waluta::ZJednostek(poczatek + static_cast<std::int64_t>(i) * krok).Wartosc();
+    WypelnijX(poczatek, krok, n);
     poczatek_ = x;
     i_ = 0;
     wzor_ = WzorBiezacy;
@@ -67,6 +66,24 @@ void SerieProbek::Licz(Waluta x)
         pewna[i] = ZaokraglijSzybko(wartosc_[i], zaokraglona_[i]);
     for (size_t i = 0; i < ile_; ++i)
         if (!pewna[i]) zaokraglona_[i] = ZaokraglijParzyscie(wartosc_[i], 8);
+}
+
+void SerieProbek::WypelnijX(std::int64_t poczatek, std::int64_t krok, size_t n)
+{
+    // Below 2^53 the units and their sums are exact as doubles, so the
+    // units of a sample are the start plus its steps counted in doubles and
+    // the loop divides two samples at a time, to the bits of Wartosc.
+    constexpr std::int64_t kDokladne = std::int64_t{1} << 52;
+    auto dokladne = [](std::int64_t j) { return j > -kDokladne && j < kDokladne; };
+    if (dokladne(poczatek) && dokladne(poczatek + static_cast<std::int64_t>(n - 1) * krok)) {
+        const auto start = static_cast<double>(poczatek), d = static_cast<double>(krok);
+        constexpr auto kSkala = static_cast<double>(Waluta::kSkala);
+        for (int i = 0; i < static_cast<int>(n); ++i)
+            x_[static_cast<size_t>(i)] = (start + i * d) / kSkala;
+        return;
+    }
+    for (size_t i = 0; i < n; ++i)
+        x_[i] = Waluta::ZJednostek(poczatek + static_cast<std::int64_t>(i) * krok).Wartosc();
 }
 
 bool KrokZeSkali(double skala, double& krok, int& naJednostke)

@@ -64,6 +64,8 @@ private:
     // One call of the engine at x.
     double Wywolaj(Waluta x);
     void Licz(Waluta x);
+    // x_ from the units of the start, n samples a step apart.
+    void WypelnijX(std::int64_t poczatek, std::int64_t krok, size_t n);
     static constexpr size_t kSeria = 256;
     Waluta krok_, koniec_, poczatek_;
     bool wSeriach_;

@@ -126,5 +126,38 @@ TEST(Probki, SerieJakWywolaniaPoKolei)
     }
 }
 
+// The x a run gives each sample is its fixed point's Wartosc, bit for bit,
+// on both sides of the units a double holds exactly and for any step.
+TEST(Probki, XSeriiJakWartosc)
+{
+    StanOknaGlownego stan;
+    InicjujTablice(stan, ",");
+    BladPokazany = true;
+    WzorBiezacy = "x";
+    WzorGotowy = false;
+    constexpr std::int64_t k52 = std::int64_t{1} << 52;
+    struct Przypadek {
+        const char* nazwa;
+        std::int64_t poczatek, krok;
+    };
+    for (const Przypadek& p : {Przypadek{"plot from -2 by 0.02", -20000, 200},
+                               {"odd units through zero", -7, 3},
+                               {"a step back", 12345, -77},
+                               {"a step of nothing", 31, 0},
+                               {"just below 2^52", k52 - 300 * 1000, 1000},
+                               {"reaching past 2^52", k52 - 100 * 1000, 1000},
+                               {"from below -2^52", -k52 - 1, 7},
+                               {"beyond 2^53", std::int64_t{1} << 60, 123456789}}) {
+        const Waluta krok = Waluta::ZJednostek(p.krok);
+        const Waluta koniec = Waluta::ZJednostek(p.poczatek + 300 * p.krok);
+        SerieProbek serie(krok, koniec, true);
+        for (std::int64_t i = 0; i < 300; ++i) {
+            const Waluta x = Waluta::ZJednostek(p.poczatek + i * p.krok);
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(serie.Oblicz(x)), std::bit_cast<std::uint64_t>(x.Wartosc()))
+                << p.nazwa << " sample " << i;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace narvoA
