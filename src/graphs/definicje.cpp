@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "engine/liczby.h"
 #include "engine/silnik.h"
@@ -275,15 +276,17 @@ void PrzelozZDefinicjami(std::string& wzor, KontekstDefinicji& k)
 
 void PrzelozZDefinicjami(std::string& wzor, KontekstDefinicji& k, std::optional<PrzekladDefinicji>& pamiec)
 {
-    if (!pamiec || pamiec->wzor != wzor || pamiec->k != k) {
-        pamiec = PrzekladDefinicji{wzor, k, {}, {}};
-        PrzelozZDefinicjami(wzor, k);
-        pamiec->wynik = wzor;
-        pamiec->po = k;
+    if (pamiec && pamiec->wzor == wzor && pamiec->k == k) {
+        wzor = pamiec->wynik;
+        k = pamiec->po;
         return;
     }
-    wzor = pamiec->wynik;
-    k = pamiec->po;
+    // Kept only once the passes are through.
+    PrzekladDefinicji nowy{wzor, k, {}, {}};
+    PrzelozZDefinicjami(wzor, k);
+    nowy.wynik = wzor;
+    nowy.po = k;
+    pamiec = std::move(nowy);
 }
 
 void PodstawZbiory(std::string& wzor, LinieDefinicji& linie, bool gotyckie)
