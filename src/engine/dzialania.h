@@ -161,6 +161,18 @@ constexpr bool WywolujeBiblioteke(int n)
     return n >= dzialanie::Sin && n <= dzialanie::Arctg && n != dzialanie::Abs && n != dzialanie::Sqr;
 }
 
+// A failing computation: the run ends (false), or in lenient mode the step
+// goes on with the main engine's substitute (0 where there is none). A run
+// that ends never reads the value, so it is left as computed, and a loop of
+// steps stores the same value whichever way a step goes. Not a lambda: a
+// closure over the step's results would stay on the stack of a run whose
+// steps jump to each other.
+[[gnu::always_inline]] inline bool Zastap(bool lagodny, bool glowny, double zastepstwo, double& wynik)
+{
+    if (lagodny) wynik = glowny ? zastepstwo : 0.0;
+    return lagodny;
+}
+
 // One operation on the operand values x and y. On Wartosc the step stores
 // `wynik`, and `cien` in the shadow slot when
 // `zapiszCien`; `modul` is the run's absolute-value flag and `posredni` its
@@ -171,15 +183,6 @@ constexpr bool WywolujeBiblioteke(int n)
                                              Odkladanie odkladanie = Odkladanie::Nic)
 {
     const bool bezWywolan = odkladanie == Odkladanie::Wywolania;
-    // A failing computation: the run ends, or in lenient mode the step goes
-    // on with the main engine's substitute (0 where there is none). A run
-    // that ends never reads the value, so it is left as computed, and a loop
-    // of steps stores the same value whichever way a step goes.
-    const auto blad = [&](double zastepstwo) {
-        if (lagodny) wynik = glowny ? zastepstwo : 0.0;
-        return lagodny;
-    };
-    const auto rozmiar = [&](double granica) { return glowny && std::fabs(wynik) > granica; };
     zapiszCien = true;
     if (bezWywolan && WywolujeBiblioteke(n)) return Skutek::Wolno;
     switch (n) {
@@ -195,7 +198,7 @@ constexpr bool WywolujeBiblioteke(int n)
             return Skutek::Wolno;
         else
             wynik = std::pow(x, y);
-        if (!std::isfinite(wynik) && !blad(1E100)) return Skutek::Nieokreslone;
+        if (!std::isfinite(wynik) && !Zastap(lagodny, glowny, 1E100, wynik)) return Skutek::Nieokreslone;
         break;
     case dzialanie::Iloraz:
         wynik = x / y;
@@ -209,11 +212,11 @@ constexpr bool WywolujeBiblioteke(int n)
         return OdczytZeZnakiem(modul, posredni, wynik, cien, zapiszCien);
     case dzialanie::Iloczyn:
         wynik = x * y;
-        if (!std::isfinite(wynik) && !blad(0)) return Skutek::Nieokreslone;
+        if (!std::isfinite(wynik) && !Zastap(lagodny, glowny, 0, wynik)) return Skutek::Nieokreslone;
         return OdczytZeZnakiem(modul, posredni, wynik, cien, zapiszCien);
     case dzialanie::Suma:
         wynik = x + y;
-        if (!std::isfinite(wynik) && !blad(0)) return Skutek::Nieokreslone;
+        if (!std::isfinite(wynik) && !Zastap(lagodny, glowny, 0, wynik)) return Skutek::Nieokreslone;
         break;
     case dzialanie::WiekszeRowne:
     case dzialanie::MniejszeRowne:
@@ -248,18 +251,18 @@ constexpr bool WywolujeBiblioteke(int n)
     case dzialanie::Cos: wynik = Cosinus(x); break;
     case dzialanie::Tg:
         wynik = Tangens(x);
-        if (rozmiar(1E13)) return Skutek::NieokresloneRozmiar;
+        if (glowny && std::fabs(wynik) > 1E13) return Skutek::NieokresloneRozmiar;
         break;
     case dzialanie::Ctg: {
         const double t = Tangens(x);
         wynik = 1.0 / t;
-        if ((t == 0 || !std::isfinite(wynik)) && !blad(1E100)) return Skutek::Nieokreslone;
-        if (rozmiar(1E13)) return Skutek::NieokresloneRozmiar;
+        if ((t == 0 || !std::isfinite(wynik)) && !Zastap(lagodny, glowny, 1E100, wynik)) return Skutek::Nieokreslone;
+        if (glowny && std::fabs(wynik) > 1E13) return Skutek::NieokresloneRozmiar;
         break;
     }
     case dzialanie::Ln:
         if (x <= 0) {
-            if (!blad(1E100)) return Skutek::Nieokreslone;
+            if (!Zastap(lagodny, glowny, 1E100, wynik)) return Skutek::Nieokreslone;
         } else {
             wynik = std::log(x);
         }
@@ -273,11 +276,11 @@ constexpr bool WywolujeBiblioteke(int n)
     case dzialanie::Int: wynik = std::floor(x); break;
     case dzialanie::Exp:
         wynik = std::exp(x);
-        if (!std::isfinite(wynik) && !blad(1E100)) return Skutek::Nieokreslone;
+        if (!std::isfinite(wynik) && !Zastap(lagodny, glowny, 1E100, wynik)) return Skutek::Nieokreslone;
         break;
     case dzialanie::Sqr:
         wynik = std::sqrt(x);
-        if (x < 0 && !blad(1E100)) return Skutek::Nieokreslone;
+        if (x < 0 && !Zastap(lagodny, glowny, 1E100, wynik)) return Skutek::Nieokreslone;
         break;
     case dzialanie::Rnd: wynik = Losowa(x); break;
     case dzialanie::Arctg: wynik = std::atan(x); break;
@@ -292,7 +295,7 @@ constexpr bool WywolujeBiblioteke(int n)
         const double b = bezWywolan ? v : Calkowita(v);
         const auto w32 = [](double t) { return t >= -2147483648.0 && t <= 2147483647.0; };
         if (!w32(a) || !w32(b)) {
-            if (!blad(0)) return Skutek::Nieokreslone;
+            if (!Zastap(lagodny, glowny, 0, wynik)) return Skutek::Nieokreslone;
             break;
         }
         const auto A = static_cast<std::int32_t>(a);

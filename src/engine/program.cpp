@@ -231,11 +231,12 @@ template <bool Glowny, bool Lagodny>
     return Nieokreslony<Glowny>(k.cel, true, kOstatniaKomorka, b.posredni, skutek == Skutek::NieokresloneRozmiar);
 }
 
-// The ordinary run from step k on, with the state of the run so far in
-// registers.
-template <bool Glowny, bool Lagodny>
-[[gnu::noinline]] bool Dalej(const ProgramWzoru& p, const KrokProgramu* k, double* w, double* c, double poprzedni,
-                             double posredni, bool modul);
+// The run from step k on, with the state of the run so far in registers:
+// the ordinary run, or the quick one (Szybki), which calls nothing but the
+// ways out, so that it needs no saved registers.
+template <bool Glowny, bool Lagodny, bool Szybki>
+[[gnu::noinline]] bool Przebieg(const ProgramWzoru& p, const KrokProgramu* k, double* w, double* c, double poprzedni,
+                                double posredni, bool modul);
 
 // A step of operation n that did not complete: the ordinary run takes over
 // a step that the quick run left to it; any other ends the run undefined.
@@ -243,15 +244,10 @@ template <bool Glowny, bool Lagodny, bool Szybki>
 [[gnu::always_inline]] inline bool Przerwany(const ProgramWzoru& p, const KrokProgramu* k, const Bieg& b, int n)
 {
     if (Szybki && b.skutek == Skutek::Wolno)
-        return Dalej<Glowny, Lagodny>(p, k, b.w, b.c, b.poprzedni, b.posredni, b.modul);
+        return Przebieg<Glowny, Lagodny, false>(p, k, b.w, b.c, b.poprzedni, b.posredni, b.modul);
     return Nieokreslony<Glowny>(n, true, k->cel - 1, b.posredni, b.skutek == Skutek::NieokresloneRozmiar);
 }
 
-#define NARVO_KROK(kod)                                                    \
-    case (kod):                                                            \
-        if (!Wykonany<Glowny, Lagodny, Szybki, (kod)>(b, *k)) [[unlikely]] \
-            return Przerwany<Glowny, Lagodny, Szybki>(p, k, b, (kod) / 4); \
-        break;
 // What a run that ends with a completed step of operation N leaves.
 template <bool Glowny, int N>
 [[gnu::always_inline]] inline bool Zakonczony(const Bieg& b, int licznik)
@@ -262,99 +258,6 @@ template <bool Glowny, int N>
     OpublikujWartosc(Glowny, b.poprzedni, b.modul, N);
     return false;
 }
-
-#define NARVO_OSTATNI(kod)                                                 \
-    case (kod) + KrokProgramu::kOstatni:                                   \
-        if (!Wykonany<Glowny, Lagodny, Szybki, (kod)>(b, *k)) [[unlikely]] \
-            return Przerwany<Glowny, Lagodny, Szybki>(p, k, b, (kod) / 4); \
-        return Zakonczony<Glowny, (kod) / 4>(b, k->cel);
-#define NARVO_KROKI(kod) NARVO_KROK(kod) NARVO_OSTATNI(kod)
-#define NARVO_DZIALANIE(n) \
-    NARVO_KROKI(4 * (n)) NARVO_KROKI(4 * (n) + 1) NARVO_KROKI(4 * (n) + 2) NARVO_KROKI(4 * (n) + 3)
-// Every code up to 255 has a label, so that the dispatch needs no range test.
-#define NARVO_KONIEC10(n) \
-    case (n):             \
-    case (n) + 1:         \
-    case (n) + 2:         \
-    case (n) + 3:         \
-    case (n) + 4:         \
-    case (n) + 5:         \
-    case (n) + 6:         \
-    case (n) + 7:         \
-    case (n) + 8:         \
-    case (n) + 9:
-
-// The run from step k: the steps up to kKoniec, each result into its slot.
-// The quick run (Szybki) calls nothing but the ways out, so that it needs
-// no saved registers.
-template <bool Glowny, bool Lagodny, bool Szybki>
-[[gnu::always_inline]] inline bool Przebieg(const ProgramWzoru& p, const KrokProgramu* k, Bieg b)
-{
-    for (;; ++k) {
-        switch (k->kod) {
-        case 0:
-            if (!Lagodny) return Nieokreslony<Glowny>(0, false, k->cel - 1, b.posredni, false);
-            b.w[k->cel] = b.c[k->cel] = b.poprzedni = 0;
-            break;
-            NARVO_DZIALANIE(1)
-            NARVO_DZIALANIE(2)
-            NARVO_DZIALANIE(3)
-            NARVO_DZIALANIE(4)
-            NARVO_DZIALANIE(5)
-            NARVO_DZIALANIE(6)
-            NARVO_DZIALANIE(7)
-            NARVO_DZIALANIE(8)
-            NARVO_DZIALANIE(9)
-            NARVO_DZIALANIE(10)
-            NARVO_DZIALANIE(11)
-            NARVO_DZIALANIE(12)
-            NARVO_DZIALANIE(13)
-            NARVO_DZIALANIE(14)
-            NARVO_DZIALANIE(15)
-            NARVO_DZIALANIE(16)
-            NARVO_DZIALANIE(17)
-            NARVO_DZIALANIE(18)
-            NARVO_DZIALANIE(19)
-            NARVO_DZIALANIE(20)
-            NARVO_DZIALANIE(21)
-            NARVO_DZIALANIE(22)
-            NARVO_DZIALANIE(23)
-            NARVO_DZIALANIE(24)
-            NARVO_DZIALANIE(25)
-        case KrokProgramu::kPrzepelnienie:
-            if (Szybki) return Dalej<Glowny, Lagodny>(p, k, b.w, b.c, b.poprzedni, b.posredni, b.modul);
-            // By value, so that the run keeps its state in registers.
-            return Przepelniony<Glowny, Lagodny>(*k, b);
-            static_assert(KrokProgramu::kKoniec == 209);
-            NARVO_KONIEC10(209)
-            NARVO_KONIEC10(219)
-            NARVO_KONIEC10(229)
-            NARVO_KONIEC10(239)
-        case 249:
-        case 250:
-        case 251:
-        case 252:
-        case 253:
-        case 254:
-        case 255: goto koniec;
-        }
-    }
-koniec:
-    if (p.flagi) {
-        WynikRelacja = p.relacja;
-        WynikRownosc = p.rownosc;
-        WynikSpojnik = p.spojnik;
-    }
-    LicznikKomorek = k->cel;
-    WynikPosredni = b.posredni;
-    OpublikujWartosc(Glowny, b.poprzedni, b.modul, p.ostatnie);
-    return p.limit;
-}
-#undef NARVO_KONIEC10
-#undef NARVO_DZIALANIE
-#undef NARVO_KROKI
-#undef NARVO_OSTATNI
-#undef NARVO_KROK
 
 // The main engine's tables are at fixed places: its runs keep no register
 // for them.
@@ -369,17 +272,88 @@ Bieg Stan(double* w, double* c, double poprzedni, double posredni, bool modul)
     return {w, c, poprzedni, posredni, modul, Skutek::Wartosc};
 }
 
-template <bool Glowny, bool Lagodny>
-bool Dalej(const ProgramWzoru& p, const KrokProgramu* k, double* w, double* c, double poprzedni, double posredni,
-           bool modul)
-{
-    return Przebieg<Glowny, Lagodny, false>(p, k, Stan<Glowny>(w, c, poprzedni, posredni, modul));
-}
+// Every step ends in a jump of its own to the next one, so that the
+// predictor tells the kinds of step apart and no step jumps back to a
+// common dispatch.
+#define NARVO_SKOK(krok) __extension__({ goto* skoki[(krok)->kod]; })
+// The step of code 4 n + j, and the same step as the last one (kOstatni
+// added), which publishes.
+// clang-format off
+#define NARVO_KROK(n, j)                                                     \
+    krok##n##_##j:                                                           \
+    if (!Wykonany<Glowny, Lagodny, Szybki, 4 * n + j>(b, *k)) [[unlikely]]   \
+        return Przerwany<Glowny, Lagodny, Szybki>(p, k, b, n);               \
+    NARVO_SKOK(++k);                                                         \
+    ostatni##n##_##j:                                                        \
+    if (!Wykonany<Glowny, Lagodny, Szybki, 4 * n + j>(b, *k)) [[unlikely]]   \
+        return Przerwany<Glowny, Lagodny, Szybki>(p, k, b, n);               \
+    return Zakonczony<Glowny, n>(b, k->cel);
+#define NARVO_DZIALANIE(n) NARVO_KROK(n, 0) NARVO_KROK(n, 1) NARVO_KROK(n, 2) NARVO_KROK(n, 3)
+#define NARVO_DZIALANIA(M)                                                   \
+    M(1) M(2) M(3) M(4) M(5) M(6) M(7) M(8) M(9) M(10) M(11) M(12) M(13)     \
+    M(14) M(15) M(16) M(17) M(18) M(19) M(20) M(21) M(22) M(23) M(24) M(25)
+// clang-format on
+#define NARVO_SKOKI(n) &&krok##n##_0, &&krok##n##_1, &&krok##n##_2, &&krok##n##_3,
+#define NARVO_SKOKI_OSTATNICH(n) &&ostatni##n##_0, &&ostatni##n##_1, &&ostatni##n##_2, &&ostatni##n##_3,
+#define NARVO_KONIEC4 &&koniec, &&koniec, &&koniec, &&koniec,
+#define NARVO_KONIEC16 NARVO_KONIEC4 NARVO_KONIEC4 NARVO_KONIEC4 NARVO_KONIEC4
 
-template <bool Glowny, bool Lagodny>
-[[gnu::noinline]] bool Szybko(const ProgramWzoru& p, double* w, double* c, double poprzedni)
+template <bool Glowny, bool Lagodny, bool Szybki>
+bool Przebieg(const ProgramWzoru& p, const KrokProgramu* k, double* w, double* c, double poprzedni, double posredni,
+              bool modul)
 {
-    return Przebieg<Glowny, Lagodny, true>(p, p.kroki.data(), Stan<Glowny>(w, c, poprzedni, WynikPosredni, false));
+    Bieg b = Stan<Glowny>(w, c, poprzedni, posredni, modul);
+    // By code: every code up to 255 has a label, so that the jump needs no
+    // range test; the codes that no step has end the run.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpedantic"
+    // clang-format off
+    static const void* const skoki[] = {
+        &&brak, &&koniec, &&koniec, &&koniec,                      // 0..3
+        NARVO_DZIALANIA(NARVO_SKOKI)                               // 4..103
+        NARVO_KONIEC4                                              // 104..107
+        NARVO_DZIALANIA(NARVO_SKOKI_OSTATNICH)                     // 108..207
+        &&przepelnienie,                                           // 208
+        NARVO_KONIEC16 NARVO_KONIEC16 NARVO_KONIEC4 NARVO_KONIEC4  // 209..
+        NARVO_KONIEC4 &&koniec, &&koniec, &&koniec};               // ..255
+    // clang-format on
+#pragma GCC diagnostic pop
+    static_assert(std::size(skoki) == 256 && KrokProgramu::kOstatni == 104 && KrokProgramu::kKoniec == 209);
+    NARVO_SKOK(k);
+brak:
+    if (!Lagodny) return Nieokreslony<Glowny>(0, false, k->cel - 1, b.posredni, false);
+    b.w[k->cel] = b.c[k->cel] = b.poprzedni = 0;
+    NARVO_SKOK(++k);
+    NARVO_DZIALANIA(NARVO_DZIALANIE)
+przepelnienie:
+    if (Szybki) return Przebieg<Glowny, Lagodny, false>(p, k, b.w, b.c, b.poprzedni, b.posredni, b.modul);
+    // By value, so that the run keeps its state in registers.
+    return Przepelniony<Glowny, Lagodny>(*k, b);
+koniec:
+    if (p.flagi) {
+        WynikRelacja = p.relacja;
+        WynikRownosc = p.rownosc;
+        WynikSpojnik = p.spojnik;
+    }
+    LicznikKomorek = k->cel;
+    WynikPosredni = b.posredni;
+    OpublikujWartosc(Glowny, b.poprzedni, b.modul, p.ostatnie);
+    return p.limit;
+}
+#undef NARVO_KONIEC16
+#undef NARVO_KONIEC4
+#undef NARVO_SKOKI_OSTATNICH
+#undef NARVO_SKOKI
+#undef NARVO_DZIALANIA
+#undef NARVO_DZIALANIE
+#undef NARVO_KROK
+#undef NARVO_SKOK
+
+// The quick run from the first step.
+template <bool Glowny, bool Lagodny>
+bool Szybko(const ProgramWzoru& p, double* w, double* c, double poprzedni)
+{
+    return Przebieg<Glowny, Lagodny, true>(p, p.kroki.data(), w, c, poprzedni, WynikPosredni, false);
 }
 
 // A program with a step that calls the library starts in the ordinary run.
@@ -387,7 +361,7 @@ template <bool Glowny, bool Lagodny>
 [[gnu::always_inline]] inline bool Start(const ProgramWzoru& p, const Silnik& s, double poprzedni)
 {
     if (p.szybki) return Szybko<Glowny, Lagodny>(p, s.wartosci, s.cien, poprzedni);
-    return Dalej<Glowny, Lagodny>(p, p.kroki.data(), s.wartosci, s.cien, poprzedni, WynikPosredni, false);
+    return Przebieg<Glowny, Lagodny, false>(p, p.kroki.data(), s.wartosci, s.cien, poprzedni, WynikPosredni, false);
 }
 
 // A run from the first step with the slots filled; x0 is the value of the
