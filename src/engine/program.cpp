@@ -127,6 +127,17 @@ ProgramWzoru Dekoduj(const std::string& wzor, int start, bool glowny)
         const int n = k.kod % KrokProgramu::kOstatni / 4;
         return WywolujeBiblioteke(n) || (n == dzialanie::Potega && zmienna(k.prawy));
     });
+    // The usual call's slots, as pairs.
+    const auto para = [](const std::vector<std::uint8_t>& sloty) {
+        return std::array<std::uint8_t, 2>{sloty.front(), sloty.back()};
+    };
+    const bool zY = glowny && !p.slotyY.empty();
+    if (p.szybki && !p.limit && p.kroki.size() > 1 && !p.slotyX.empty() && p.slotyX.size() <= 2 &&
+        (!glowny || p.slotyY.size() <= 2)) {
+        p.zwykle = zY ? 2 : 1;
+        p.paraX = para(p.slotyX);
+        if (zY) p.paraY = para(p.slotyY);
+    }
     PlanujSerie(p);
     return p;
 }
@@ -483,14 +494,34 @@ template <bool Glowny>
     if (ObliczW<Glowny>(skompilowany, zapis, true, x)) wzor = "!";
 }
 
+// A pair of slots and their shadows set to v.
+inline void Wypelnij(const Silnik& s, const std::array<std::uint8_t, 2>& para, double v)
+{
+    // Both read before the stores, which the compiler cannot tell from the
+    // program's own bytes.
+    const std::uint8_t a = para[0], b = para[1];
+    s.wartosci[a] = s.cien[a] = v;
+    s.wartosci[b] = s.cien[b] = v;
+}
+
 template <bool Glowny>
 [[gnu::always_inline]] inline void Wywolanie(std::string& wzor, const SkompilowanyWzor& skompilowany, int zapis,
                                              double x)
 {
     const ProgramWzoru* p = ostatni[Glowny ? 1 : 0];
-    if (!Aktualny(p, skompilowany, zapis) || p->limit) [[unlikely]]
+    if (!Aktualny(p, skompilowany, zapis)) [[unlikely]]
         return WywolanieRzadkie<Glowny>(wzor, skompilowany, zapis, x);
-    UruchomDla<Glowny>(*p, true, x);
+    if (p->zwykle == 0) {
+        if (p->limit) return WywolanieRzadkie<Glowny>(wzor, skompilowany, zapis, x);
+        UruchomDla<Glowny>(*p, true, x);
+        return;
+    }
+    // What UruchomDla does for such a program, with its tests decided.
+    const Silnik s = Glowny ? SilnikGlowny() : SilnikN(NrWzoru);
+    Wypelnij(s, p->paraX, x);
+    if (Glowny && p->zwykle == 2) Wypelnij(s, p->paraY, static_cast<double>(WartoscY));
+    TrybLagodny(Glowny) ? Szybko<Glowny, true>(*p, s.wartosci, s.cien, x)
+                        : Szybko<Glowny, false>(*p, s.wartosci, s.cien, x);
 }
 
 }  // namespace

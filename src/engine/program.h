@@ -5,6 +5,7 @@
 // The token string stays the stored form; a program is found again by the
 // content of the string and the slot count it starts from, so a caller that
 // saves and restores compiled formulas keeps its programs too.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -62,6 +63,13 @@ struct ProgramWzoru {
     bool relacja = false, rownosc = false, spojnik = false;
     std::vector<std::uint8_t> slotyX, slotyY;
     int pierwszyX = -1;  // an x slot that still holds x when the run starts
+    // The usual cached call: a program that starts as the quick run, has a
+    // step, no step limit, one or two x slots and, in the main engine, at
+    // most two y slots. Such a call fills the slots as pairs, without a loop,
+    // the second of a pair repeating the first when there is one slot. 0: the
+    // general way; 1: x slots; 2: x and y slots.
+    std::uint8_t zwykle = 0;
+    std::array<std::uint8_t, 2> paraX{}, paraY{};
     // For running many x at once (engine/seria.cpp): whether the steps can
     // run column by column, the slots they read as stored in the table (the
     // constants), and the first and last absolute-value steps (-1: none).
