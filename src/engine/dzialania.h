@@ -74,8 +74,10 @@ enum class Odkladanie : std::uint8_t { Nic, Rzadkie, Wywolania };
 // neighbour): -1, 0 or 1; the slow one rounds both.
 int PorownajZaokraglonePowoli(double x, double y, int cyfry);
 // Whether x and y are ordered as their rounded values are, so that they need
-// no rounding at all.
-inline bool BezZaokraglania(double x, double y, int cyfry)
+// no rounding at all. A column (`kolumna`) tests without a branch, so that
+// its loop runs as vector code; one value at a time tests the usual case,
+// values far apart, first.
+inline bool BezZaokraglania(double x, double y, int cyfry, bool kolumna = false)
 {
     // Rounding moves a number by at most half a unit of the last decimal kept
     // plus a few units of its 15th significant digit, and never reverses an
@@ -86,7 +88,10 @@ inline bool BezZaokraglania(double x, double y, int cyfry)
     // a NaN the margin is NaN and the slow comparison decides, as it would.
     const double ax = std::fabs(x), ay = std::fabs(y);
     const double margines = 2.0 * (jednostka + (ax > ay ? ax : ay) * 1E-14);
-    return (x == y) | (std::fabs(x - y) > margines);
+    if (kolumna) return (x == y) | (std::fabs(x - y) > margines);
+    if (std::fabs(x - y) > margines) [[likely]]
+        return true;
+    return x == y;
 }
 inline int PorownajZaokraglone(double x, double y, int cyfry)
 {
@@ -161,6 +166,14 @@ constexpr bool WywolujeBiblioteke(int n)
     return n >= dzialanie::Sin && n <= dzialanie::Arctg && n != dzialanie::Abs && n != dzialanie::Sqr;
 }
 
+// Whether v is finite, in the fewest instructions: v - v is 0 for a finite v
+// and NaN for an infinity or a NaN.
+inline bool Skonczona(double v)
+{
+    const double d = v - v;
+    return d == d;
+}
+
 // A failing computation: the run ends (false), or in lenient mode the step
 // goes on with the main engine's substitute (0 where there is none). A run
 // that ends never reads the value, so it is left as computed, and a loop of
@@ -198,7 +211,7 @@ constexpr bool WywolujeBiblioteke(int n)
             return Skutek::Wolno;
         else
             wynik = std::pow(x, y);
-        if (!std::isfinite(wynik) && !Zastap(lagodny, glowny, 1E100, wynik)) return Skutek::Nieokreslone;
+        if (!Skonczona(wynik) && !Zastap(lagodny, glowny, 1E100, wynik)) return Skutek::Nieokreslone;
         break;
     case dzialanie::Iloraz:
         wynik = x / y;
@@ -212,11 +225,11 @@ constexpr bool WywolujeBiblioteke(int n)
         return OdczytZeZnakiem(modul, posredni, wynik, cien, zapiszCien);
     case dzialanie::Iloczyn:
         wynik = x * y;
-        if (!std::isfinite(wynik) && !Zastap(lagodny, glowny, 0, wynik)) return Skutek::Nieokreslone;
+        if (!Skonczona(wynik) && !Zastap(lagodny, glowny, 0, wynik)) return Skutek::Nieokreslone;
         return OdczytZeZnakiem(modul, posredni, wynik, cien, zapiszCien);
     case dzialanie::Suma:
         wynik = x + y;
-        if (!std::isfinite(wynik) && !Zastap(lagodny, glowny, 0, wynik)) return Skutek::Nieokreslone;
+        if (!Skonczona(wynik) && !Zastap(lagodny, glowny, 0, wynik)) return Skutek::Nieokreslone;
         break;
     case dzialanie::WiekszeRowne:
     case dzialanie::MniejszeRowne:
@@ -228,7 +241,7 @@ constexpr bool WywolujeBiblioteke(int n)
         // by the sign of the rounded comparison; a column leaves those to
         // the ordinary call.
         const int cyfry = glowny ? 15 : 3;
-        const bool bezZaokraglania = BezZaokraglania(x, y, cyfry);
+        const bool bezZaokraglania = BezZaokraglania(x, y, cyfry, odkladanie == Odkladanie::Rzadkie);
         double a = x, b = y;
         if (!bezZaokraglania && odkladanie == Odkladanie::Nic) {
             a = PorownajZaokraglonePowoli(x, y, cyfry);
