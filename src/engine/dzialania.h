@@ -28,8 +28,14 @@ inline Silnik SilnikGlowny()
     return {true, Komorki.data(), KomorkiN[kWierszCieniaGlowny].data()};
 }
 // The twin engine over row `wiersz` of KomorkiN; a row outside the table is a
-// BladWykonania.
-Silnik SilnikN(int wiersz);
+// BladWykonania, thrown out of line so that a cached call needs no frame.
+[[noreturn, gnu::cold]] void WierszPozaTablica();
+inline Silnik SilnikN(int wiersz)
+{
+    if (wiersz < 0 || wiersz > kWierszCieniaGlowny) [[unlikely]]
+        WierszPozaTablica();
+    return {false, KomorkiN[static_cast<size_t>(wiersz)].data(), KomorkiN[kWierszCieniaN].data()};
+}
 
 // Lenient mode: a failing computation does not end the run. A plot of a
 // piecewise formula and a drawn logical sentence ask for it.

@@ -152,10 +152,9 @@ void Redukuj(std::string& wzor, const Silnik& s)
 
 }  // namespace
 
-Silnik SilnikN(int wiersz)
+void WierszPozaTablica()
 {
-    if (wiersz < 0 || wiersz > kWierszCieniaGlowny) throw BladWykonania("row outside KomorkiN");
-    return {false, KomorkiN[static_cast<size_t>(wiersz)].data(), KomorkiN[kWierszCieniaN].data()};
+    throw BladWykonania("row outside KomorkiN");
 }
 
 }  // namespace obliczanie

@@ -344,6 +344,20 @@ TEST_F(Pamiec, ARestoredTwinFormulaRunsItsOwnProgramAfterManyOthers)
     EXPECT_EQ(przywroc(), "21");
 }
 
+TEST_F(Pamiec, ACachedTwinCallOnARowOutsideTheTableIsRefused)
+{
+    NrWzoru = 1;
+    EXPECT_EQ(Blizniaczy("x*2+1", 1), "3");
+    std::string w;
+    for (const int wiersz : {-1, kWierszCieniaGlowny + 1}) {
+        NrWzoru = wiersz;
+        EXPECT_THROW(WartoscFunkcjiN(w, 10), BladWykonania) << wiersz;
+    }
+    NrWzoru = 1;
+    WartoscFunkcjiN(w, 10);
+    EXPECT_EQ(WynikTekstN, "21");
+}
+
 TEST_F(Pamiec, EnginesAlternateWithoutDisturbingEachOther)
 {
     std::string a = "x*3", b = "x-1";
