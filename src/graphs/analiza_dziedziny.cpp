@@ -3,8 +3,12 @@
 // compiled once each into their own rows of the twin engine; a sweep over
 // the plotting interval then finds their zeros by false position.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <set>
+#include <vector>
 
 #include "analysis/miejsca_zerowe.h"
 #include "common/stan_rysunku.h"
@@ -81,6 +85,137 @@ bool ZeroWyrazenia(int n, double x, double h, bool pierwiastek, double& zero)
     }
     return true;
 }
+
+// The sweep's two readings of each expression at each of its steps, taken a
+// run of steps ahead for one expression after another: in the sweep's own
+// order every step switches the twin engine from one expression's compiled
+// formula to the next. A defined reading depends on its expression and x
+// alone; an undefined one leaves the signed reading of the evaluation before
+// it, and a random coefficient or the step-by-step mode makes every
+// evaluation count, so only defined readings of expressions without either
+// are taken ahead, each run on copies of the handles (a copy that a run
+// finds bad leaves the sweep's handle as it was). Before the sweep does more
+// than compare two readings, and at its end, the last pair taken ahead is
+// evaluated again, so that the engines stand as the sweep's own order
+// leaves them.
+class OdczytyNaprzod {
+public:
+    OdczytyNaprzod(int liczba, Waluta krok, double h, double prawy)
+        : liczba_(liczba), krok_(krok), h_(h), prawy_(prawy), wlaczone_(!ObliczanieKrokowe && krok.Jednostki() > 0)
+    {
+        for (int n = 1; n <= liczba && wlaczone_; ++n)
+            wlaczone_ = !Losowe(WyrazeniaGraniczne[static_cast<size_t>(n)]);
+        if (wlaczone_) odczyty_.resize(static_cast<size_t>(liczba) * kKroki * 2);
+    }
+
+    // The readings of expression n at x and x + h, when both were taken
+    // ahead and defined.
+    bool Daj(int n, Waluta x, double& a, double& b)
+    {
+        if (!wlaczone_) return false;
+        std::int64_t d = x.Jednostki() - od_.Jednostki();
+        if (d < 0 || d % krok_.Jednostki() != 0 || d / krok_.Jednostki() >= ile_) {
+            Licz(x);
+            d = 0;
+        }
+        if (ile_ == 0) return false;
+        const size_t i = Indeks(n, static_cast<int>(d / krok_.Jednostki()));
+        const Odczyt& oa = odczyty_[i];
+        const Odczyt& ob = odczyty_[i + 1];
+        if (!oa.okreslony || !ob.okreslony) return false;
+        a = oa.wartosc;
+        b = ob.wartosc;
+        winna_ = {n, x};
+        return true;
+    }
+
+    // The last pair given from ahead, evaluated in the sweep's order.
+    void Dogon()
+    {
+        if (!winna_) return;
+        const auto [n, x] = *winna_;
+        winna_.reset();
+        const Waluta zapis = WartoscX;
+        WartoscX = x;
+        WartoscWyrazenia(n, x.Wartosc());
+        WartoscWyrazenia(n, x.Wartosc() + h_);
+        WartoscX = zapis;
+    }
+
+private:
+    static constexpr int kKroki = 64;
+    struct Odczyt {
+        double wartosc;
+        bool okreslony;
+    };
+    struct Para {
+        int n;
+        Waluta x;
+    };
+
+    // The text asks for random numbers ("m", rnd), as the formula memory
+    // reads it.
+    static bool Losowe(const std::string& e)
+    {
+        for (size_t i = 0; i < e.size(); ++i) {
+            const unsigned char c = MalaLitera(static_cast<unsigned char>(e[i]));
+            if (c == 'm' || (c == 'r' && e.size() - i > 2 && MalaLitera(static_cast<unsigned char>(e[i + 1])) == 'n' &&
+                             MalaLitera(static_cast<unsigned char>(e[i + 2])) == 'd'))
+                return true;
+        }
+        return false;
+    }
+
+    size_t Indeks(int n, int krok) const
+    {
+        return (static_cast<size_t>(n - 1) * kKroki + static_cast<size_t>(krok)) * 2;
+    }
+
+    // The readings of every expression over the steps from `od`, WartoscX
+    // standing at each step as in the sweep. The steps' numbers are divided
+    // out of their fixed point once for all the expressions.
+    void Licz(Waluta od)
+    {
+        od_ = od;
+        ile_ = 0;
+        for (Waluta x = od; ile_ < kKroki; x += krok_) {
+            const double xa = x.Wartosc();
+            if (!(xa <= prawy_)) break;
+            xa_[static_cast<size_t>(ile_++)] = xa;
+        }
+        if (ile_ == 0) return;
+        const Waluta zapis = WartoscX;
+        for (int n = 1; n <= liczba_; ++n) {
+            Wzor w = WyrazeniaSkompilowane[static_cast<size_t>(n)];
+            const auto odczyt = [&w](double x) {
+                const bool jest = w.Wartosc(x).has_value();
+                return Odczyt{Wzor::Posredni(), jest};
+            };
+            Waluta x = od;
+            double poprzednieB = 0;
+            for (int k = 0; k < ile_; ++k, x += krok_) {
+                WartoscX = x;
+                const double xa = xa_[static_cast<size_t>(k)], xb = xa + h_;
+                const size_t i = Indeks(n, k);
+                // Most steps start where the one before ended.
+                odczyty_[i] = k > 0 && xa == poprzednieB ? odczyty_[i - 1] : odczyt(xa);
+                odczyty_[i + 1] = odczyt(xb);
+                poprzednieB = xb;
+            }
+        }
+        WartoscX = zapis;
+    }
+
+    int liczba_;
+    Waluta krok_;
+    double h_, prawy_;
+    bool wlaczone_;
+    std::vector<Odczyt> odczyty_;
+    std::array<double, kKroki> xa_{};
+    Waluta od_;
+    int ile_ = 0;
+    std::optional<Para> winna_;
+};
 
 // The bracket tables as a collection left them, or back as they were.
 void ZapiszNawiasy(ZebraneWyrazenia& z)
@@ -203,12 +338,19 @@ void AnalizaDziedziny(OknoWykresow* o, std::string& wzor, std::optional<ZebraneW
     // this text when a range box has cleared the cache mark since.
     Wzor f = Wzor::Biezacy(wzor);
     WartoscX = XStartu - Waluta(1);
+    OdczytyNaprzod naprzod(liczba, krok, h, DziedzinaRysowania.Prawy);
     while (WartoscX.Wartosc() <= DziedzinaRysowania.Prawy) {
         for (int n = 1; n <= liczba; ++n) {
-            const double xs = WartoscX.Wartosc();
-            const double a = WartoscWyrazenia(n, xs);
-            const double b = WartoscWyrazenia(n, xs + h);
+            double a = 0, b = 0;
+            if (!naprzod.Daj(n, WartoscX, a, b)) {
+                naprzod.Dogon();
+                const double x = WartoscX.Wartosc();
+                a = WartoscWyrazenia(n, x);
+                b = WartoscWyrazenia(n, x + h);
+            }
             if (a == b || a * b > 0) continue;
+            naprzod.Dogon();
+            const double xs = WartoscX.Wartosc();
 
             const bool lewaNieokreslona = !f.Wartosc(xs - 0.01);
             const bool prawaNieokreslona = !f.Wartosc(xs + 1.3 * h);
@@ -257,6 +399,7 @@ void AnalizaDziedziny(OknoWykresow* o, std::string& wzor, std::optional<ZebraneW
         }
         WartoscX += krok;
     }
+    naprzod.Dogon();
 
     WykluczoneX.assign(1, 0);
     WykluczoneX.insert(WykluczoneX.end(), wykluczone.begin(), wykluczone.end());

@@ -1,5 +1,7 @@
 // The domain analysis run twice on a formula, as the translator runs it,
-// with the expressions of the first run kept for the second.
+// with the expressions of the first run kept for the second; and its sweep,
+// which reads the expressions ahead, against the plain order of the
+// step-by-step mode.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -12,6 +14,8 @@
 #include "common/stan_rysunku.h"
 #include "common/tablice.h"
 #include "engine/kompilator.h"
+#include "engine/obliczanie.h"
+#include "engine/silnik.h"
 #include "engine/zmienne.h"
 #include "graphs/dziedzina.h"
 
@@ -109,6 +113,57 @@ INSTANTIATE_TEST_SUITE_P(Tablica, DziedzinaDwaRazy,
                                            PrzypadekDziedziny{"relacja_bez_pary_nawiasu", "(x>1))", "x"},
                                            PrzypadekDziedziny{"potega_i_relacja", "(x+1)^(1/x)<2", "x"},
                                            PrzypadekDziedziny{"inna_nazwa_x", "1/t", "t"}),
+                         [](const auto& info) { return std::string(info.param.nazwa); });
+
+// What the engines are left with after an analysis.
+struct StanSilnikow {
+    double wynikN, posredni, ostatni;
+    std::string tekstN;
+    bool nieokresloneN;
+    bool operator==(const StanSilnikow&) const = default;
+};
+
+struct PrzypadekPrzegladu {
+    const char* nazwa;
+    std::string wzor;
+};
+
+class PrzegladNaprzod : public ::testing::TestWithParam<PrzypadekPrzegladu> {};
+
+// The readings taken ahead find what the plain order finds, and the engines
+// end as it leaves them: also where an expression is undefined over part of
+// the interval (its reading is then the one before it) or has many zeros.
+TEST_P(PrzegladNaprzod, JakKolejnoscZwykla)
+{
+    const std::string& wzor = GetParam().wzor;
+    std::vector<Slad> slady;
+    std::vector<StanSilnikow> stany;
+    for (bool krokowo : {true, false}) {
+        WidokDomyslny();
+        Zmienna = "x";
+        ObliczanieKrokowe = krokowo;
+        Slad s = Analizuj(wzor, nullptr);
+        // The bracket tables are the compiler's, which the step-by-step mode
+        // runs afresh for every handle.
+        s.grupy.clear();
+        s.otwarcia.clear();
+        s.zamkniecia.clear();
+        slady.push_back(s);
+        ObliczanieKrokowe = false;
+        stany.push_back({WynikN, WynikPosredni, WynikOstatni, WynikTekstN.str(), NieokresloneN});
+    }
+    EXPECT_EQ(slady[0], slady[1]);
+    EXPECT_EQ(stany[0], stany[1]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tablica, PrzegladNaprzod,
+                         ::testing::Values(PrzypadekPrzegladu{"czesci", "(x^2)*(x<0)+(x)*(x>=0)"},
+                                           PrzypadekPrzegladu{"pierwiastek_w_mianowniku", "1/sqr(x)"},
+                                           PrzypadekPrzegladu{"nieokreslone_po_ujemnym", "1/(x-5)+1/(sqr(x)-1)"},
+                                           PrzypadekPrzegladu{"logarytm_i_bieguny", "log(x+3)/(x^2-1)"},
+                                           PrzypadekPrzegladu{"pierwiastek_i_biegun", "sqr(x+2)/(x-1)"},
+                                           PrzypadekPrzegladu{"wiele_zer", "1/sin(3*x)"},
+                                           PrzypadekPrzegladu{"relacja", "1/x>1"}),
                          [](const auto& info) { return std::string(info.param.nazwa); });
 
 }  // namespace
