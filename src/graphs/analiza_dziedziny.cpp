@@ -47,6 +47,16 @@ void NawiasujWykladniki(std::string& wzor)
     }
 }
 
+// The text of the grid key of a point found. A key is a whole number of
+// hundredths, so its fixed point gives the text the library's printf would,
+// without that call, which is the slowest step of a first analysis after
+// other work.
+std::string TekstKlucza(double x)
+{
+    const double klucz = KluczSiatki(x, KrokiNaJednostke);
+    return std::fabs(klucz) < 1E9 ? FormatDwaMiejsca(Waluta(klucz)) : FormatDwaMiejsca(klucz);
+}
+
 // The signed reading of expression n at x; WynikTekstN tells "#".
 double WartoscWyrazenia(int n, double x)
 {
@@ -364,7 +374,7 @@ void AnalizaDziedziny(OknoWykresow* o, std::string& wzor, std::optional<ZebraneW
             if (ZeroWyrazenia(n, xs, h, pierwiastek, zero)) {
                 if (n <= wykluczajace) {
                     zero = PrzyciagnijStala(zero);
-                    const std::string klucz = "+" + FormatDwaMiejsca(KluczSiatki(zero, KrokiNaJednostke));
+                    const std::string klucz = "+" + TekstKlucza(zero);
                     if (InStr(PunktyWykluczone, klucz) == 0) {
                         if (n <= pierwiastkiWyrazen) {
                             const double r = ZaokraglijParzyscie(zero, 12);
@@ -385,7 +395,7 @@ void AnalizaDziedziny(OknoWykresow* o, std::string& wzor, std::optional<ZebraneW
                     const std::string znacznik = "=" + std::to_string(relacja) + "=";
                     const int p = InStr(KodyRelacji, znacznik);
                     const std::string kod = p > 0 ? Mid(KodyRelacji, p + static_cast<int>(znacznik.size()), 2) : "";
-                    const std::string siatka = FormatDwaMiejsca(KluczSiatki(zero, KrokiNaJednostke));
+                    const std::string siatka = TekstKlucza(zero);
                     const std::string klucz = "+" + siatka + "*" + Liczba(zero, 8) + kod;
                     if (znalezioneGraniczne.insert(klucz).second && punktyGraniczne < kMaksGranicznych) {
                         ++punktyGraniczne;

@@ -7,9 +7,11 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/analiza_dziedziny.h"
+#include "analysis/miejsca_zerowe.h"
 #include "analysis/widok_domyslny.h"
 #include "common/stan_rysunku.h"
 #include "common/tablice.h"
@@ -165,6 +167,25 @@ INSTANTIATE_TEST_SUITE_P(Tablica, PrzegladNaprzod,
                                            PrzypadekPrzegladu{"wiele_zer", "1/sin(3*x)"},
                                            PrzypadekPrzegladu{"relacja", "1/x>1"}),
                          [](const auto& info) { return std::string(info.param.nazwa); });
+
+// The grid key of an excluded point reads as the two-decimal text of the
+// key, negative keys and either decimal separator included.
+TEST(KluczWykluczonego, JakTekstDwochMiejsc)
+{
+    const std::string separator = SeparatorDziesietny;
+    for (const char* sep : {",", "."}) {
+        SeparatorDziesietny = sep;
+        for (const auto& [biegun, wzor] : {std::pair{-1.5, "1/(x+1.5)"}, std::pair{2.04, "1/(x-2.04)"},
+                                           std::pair{0.3, "1/(x-0.3)"}, std::pair{-0.07, "1/(x+0.07)"}}) {
+            WidokDomyslny();
+            Zmienna = "x";
+            Analizuj(wzor, nullptr);
+            const std::string klucz = "+" + FormatDwaMiejsca(KluczSiatki(biegun, KrokiNaJednostke)) + "*";
+            EXPECT_NE(PunktyWykluczone.find(klucz), std::string::npos) << wzor << " " << PunktyWykluczone;
+        }
+    }
+    SeparatorDziesietny = separator;
+}
 
 }  // namespace
 }  // namespace narvoA
