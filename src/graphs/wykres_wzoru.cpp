@@ -137,7 +137,10 @@ void Wykresy::PetlaWzoru(double krok)
     double xw = x.Wartosc(), poprzedniXw = xw;
     PoprzednieX = static_cast<float>(poprzedniXw);
     bool poprzedniOkreslony = false;
-    if (!WarunekDziedziny.empty()) WzorGotowyN = false;
+    // The domain condition is compiled afresh at the first sample, or taken
+    // from the formula memory where a pass of this draw compiled it already.
+    bool warunekSkompilowany = WarunekDziedziny.empty();
+    if (!warunekSkompilowany) WzorGotowyN = false;
     std::string wzor, warunek;
     // A domain condition is tested by the twin engine between the calls,
     // which share the signed reading: one call a sample then.
@@ -152,8 +155,13 @@ void Wykresy::PetlaWzoru(double krok)
         if (zdarzenia.Moze()) probki.Przerwij();
         bool liczy = true;
         if (!WarunekDziedziny.empty()) {
-            warunek = WarunekDziedziny;
-            WartoscFunkcjiN(warunek, x);
+            if (warunekSkompilowany) {
+                warunek = WarunekDziedziny;
+                WartoscFunkcjiN(warunek, x);
+            } else {
+                Wzor::N(WarunekDziedziny).Wartosc(x.Wartosc());
+                warunekSkompilowany = true;
+            }
             liczy = WynikN == 1 && !WynikTekstN.Nieokreslony();
         }
         if (liczy) {
