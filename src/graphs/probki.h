@@ -73,8 +73,10 @@ private:
     // The engine's scratch copy of the formula, kept so that a call a sample
     // does not allocate a new one.
     std::string wzor_;
-    std::array<double, kSeria> x_{}, wartosc_{}, zaokraglona_{}, posredni_{};
-    std::array<bool, kSeria> okreslona_{};
+    // Only the samples of the run are written and read: the tables are left
+    // uncleared, so that a stroke of a few samples does not clear them all.
+    std::array<double, kSeria> x_, wartosc_, zaokraglona_, posredni_;
+    std::array<bool, kSeria> okreslona_;
 };
 
 }  // namespace narvoA
