@@ -9,6 +9,7 @@
 
 #include "engine/liczby.h"
 #include "engine/obliczanie.h"
+#include "graphs/stan_wykresu.h"
 
 namespace narvoA {
 
@@ -57,6 +58,16 @@ public:
             t.UstawLiczbe(wartosc_[i_ - 1]);
         else
             t = "#";
+    }
+    // Row k of the sample texts: x and the text of the sample asked last.
+    void Zapisz(TekstyProbek& teksty, std::size_t k, double x) const
+    {
+        if (wSeriach_) {
+            teksty.UstawLiczby(k, x, wartosc_[i_ - 1], okreslona_[i_ - 1]);
+        } else {
+            teksty[k][0].UstawLiczbe(x);
+            Tekst(teksty[k][1]);
+        }
     }
     void Przerwij() { ile_ = 0; }
 

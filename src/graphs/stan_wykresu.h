@@ -16,6 +16,10 @@ namespace narvoA {
 // The texts of the samples of the current graphs (PunktyWykresuX), x and y
 // of each row. A draw empties them; only the rows handed out for writing
 // since they were last emptied can hold a text, so only those are touched.
+// The plot loop writes a row as its two numbers (UstawLiczby): they become
+// the row's texts when the row is first handed out, as UstawLiczbe would
+// have set them, so that a draw writes 17 bytes a sample instead of two
+// texts of 48.
 class TekstyProbek {
 public:
     using Wiersz = TekstWyniku[2];
@@ -23,25 +27,60 @@ public:
     Wiersz& operator[](Indeks i)
     {
         const auto k = static_cast<std::size_t>(i);
+        Rozwin(k);
         uzyte_ = std::max(uzyte_, k + 1);
         return wiersze_[k];
     }
     template <typename Indeks>
     const Wiersz& operator[](Indeks i) const
     {
-        return wiersze_[static_cast<std::size_t>(i)];
+        const auto k = static_cast<std::size_t>(i);
+        Rozwin(k);
+        return wiersze_[k];
     }
-    const Wiersz* data() const { return wiersze_; }
+    const Wiersz* data() const
+    {
+        for (std::size_t k = 0; k < liczbowe_; ++k)
+            Rozwin(k);
+        return wiersze_;
+    }
+    // Row k: x and y as numbers, y "#" when it is undefined.
+    void UstawLiczby(std::size_t k, double x, double y, bool okreslona)
+    {
+        liczby_[k] = {x, y};
+        stan_[k] = okreslona ? kZLiczba : kZKrzyzykiem;
+        liczbowe_ = std::max(liczbowe_, k + 1);
+    }
     void Wyczysc()
     {
         for (std::size_t k = 0; k < uzyte_; ++k)
             wiersze_[k][0].clear(), wiersze_[k][1].clear();
-        uzyte_ = 0;
+        std::fill(stan_, stan_ + liczbowe_, kTeksty);
+        uzyte_ = liczbowe_ = 0;
     }
 
 private:
-    Wiersz wiersze_[kMaksPunktowWykresu + 1];
-    std::size_t uzyte_ = 0;
+    enum Stan : unsigned char { kTeksty, kZLiczba, kZKrzyzykiem };
+    void Rozwin(std::size_t k) const
+    {
+        if (stan_[k] == kTeksty) return;
+        wiersze_[k][0].UstawLiczbe(liczby_[k].x);
+        if (stan_[k] == kZLiczba)
+            wiersze_[k][1].UstawLiczbe(liczby_[k].y);
+        else
+            wiersze_[k][1] = "#";
+        stan_[k] = kTeksty;
+        uzyte_ = std::max(uzyte_, k + 1);
+    }
+    struct Liczby {
+        double x, y;
+    };
+    mutable Wiersz wiersze_[kMaksPunktowWykresu + 1];
+    Liczby liczby_[kMaksPunktowWykresu + 1];
+    mutable Stan stan_[kMaksPunktowWykresu + 1] = {};
+    // Rows below uzyte_ may hold texts, rows below liczbowe_ numbers.
+    mutable std::size_t uzyte_ = 0;
+    std::size_t liczbowe_ = 0;
 };
 
 struct StanWykresu {

@@ -174,10 +174,7 @@ void Wykresy::PetlaWzoru(double krok)
                 PunktyWykresuY[n][slot] = kBezWartosci;
             }
             const bool okreslony = !WynikTekst.Nieokreslony();
-            if (n - 1 <= kMaksPunktowWykresu) {
-                wykres.PunktyWykresuTekst[n - 1][0].UstawLiczbe(xw);
-                probki.Tekst(wykres.PunktyWykresuTekst[n - 1][1]);
-            }
+            if (n - 1 <= kMaksPunktowWykresu) probki.Zapisz(wykres.PunktyWykresuTekst, static_cast<size_t>(n - 1), xw);
             // Most formulas have neither list: no call then.
             const bool granica = !graniczne.empty() && kluczeGraniczne.Zawiera(graniczne, x);
             const bool naLiscie = granica || (!wykluczone.empty() && kluczeWykluczone.Zawiera(wykluczone, x));
