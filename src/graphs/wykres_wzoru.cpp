@@ -74,9 +74,9 @@ void Wykresy::ZastosujWzor()
     wzorPoRysowaniu_.reset();
 }
 
-bool OddawanieZdarzen::Moze()
+bool OddawanieZdarzen::PoOkresie()
 {
-    if (++probki_ % kProbkiNaOdczyt != 0 || zegar_.elapsed() < kOkresMs) return false;
+    if (zegar_.elapsed() < kOkresMs) return false;
     DoEvents();
     zegar_.restart();
     return true;

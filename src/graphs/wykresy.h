@@ -25,15 +25,18 @@ namespace narvoA {
 // The plot loops keep the windows alive by handling the waiting events; a
 // pass over the queue paints the canvas, so they do it every few
 // milliseconds rather than at every sample, and read the clock every few
-// samples. Moze: true when the events were handled.
+// samples (a read costs as much as a sample). Moze: true when the events
+// were handled.
 class OddawanieZdarzen {
 public:
     OddawanieZdarzen();
-    bool Moze();
+    bool Moze() { return ++probki_ % kProbkiNaOdczyt == 0 && PoOkresie(); }
 
 private:
+    // The events handled once the period is over since the last time.
+    bool PoOkresie();
     static constexpr int kOkresMs = 15;
-    static constexpr int kProbkiNaOdczyt = 16;
+    static constexpr int kProbkiNaOdczyt = 64;
     QElapsedTimer zegar_;
     int probki_ = 0;
 };
