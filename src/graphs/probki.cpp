@@ -9,31 +9,6 @@
 
 namespace narvoA {
 
-namespace {
-
-// y rounded to 8 decimals without a call to floor: adding and taking away
-// 1.5 * 2^52 leaves y * 1e8 rounded to a whole number (a half to the even
-// one) for |y * 1e8| < 2^51. Far from a half the nearest whole number is
-// the answer; false for a half or a value too large for the test (the
-// infinities and NaN among them), which the primitive decides.
-bool ZaokraglijSzybko(double y, double& wynik)
-{
-    constexpr double kSkala = 1e8;
-    constexpr double kPrzesuniecie = 6755399441055744.0;
-    const double v = y * kSkala;
-    const double calkowita = (v + kPrzesuniecie) - kPrzesuniecie;
-    wynik = calkowita / kSkala;
-    return std::fabs(v) <= 1e15 && std::fabs(0.5 - std::fabs(v - calkowita)) >= 1e-6;
-}
-
-}  // namespace
-
-double ZaokraglijProbke(double y)
-{
-    double wynik;
-    return ZaokraglijSzybko(y, wynik) ? wynik : ZaokraglijParzyscie(y, 8);
-}
-
 double SerieProbek::Wywolaj(Waluta x)
 {
     wzor_ = WzorBiezacy;
@@ -60,12 +35,6 @@ void SerieProbek::Licz(Waluta x)
     wzor_ = WzorBiezacy;
     ile_ = WartosciFunkcji(wzor_,
                            {{x_.data(), n}, {wartosc_.data(), n}, {posredni_.data(), n}, {okreslona_.data(), n}});
-    // Rounded in a loop of their own, which keeps the divisions in flight.
-    std::array<bool, kSeria> pewna;
-    for (size_t i = 0; i < ile_; ++i)
-        pewna[i] = ZaokraglijSzybko(wartosc_[i], zaokraglona_[i]);
-    for (size_t i = 0; i < ile_; ++i)
-        if (!pewna[i]) zaokraglona_[i] = ZaokraglijParzyscie(wartosc_[i], 8);
 }
 
 void SerieProbek::WypelnijX(std::int64_t poczatek, std::int64_t krok, size_t n)

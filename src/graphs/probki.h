@@ -4,6 +4,7 @@
 // (that formatting costs more than evaluating the formula). And the main
 // engine's results at the samples of a stroke, evaluated a run at a time.
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -13,7 +14,26 @@
 
 namespace narvoA {
 
-double ZaokraglijProbke(double y);
+// y rounded to 8 decimals without a call to floor: adding and taking away
+// 1.5 * 2^52 leaves y * 1e8 rounded to a whole number (a half to the even
+// one) for |y * 1e8| < 2^51. Far from a half the nearest whole number is
+// the answer; false for a half or a value too large for the test (the
+// infinities and NaN among them), which the primitive decides.
+inline bool ZaokraglijSzybko(double y, double& wynik)
+{
+    constexpr double kSkala = 1e8;
+    constexpr double kPrzesuniecie = 6755399441055744.0;
+    const double v = y * kSkala;
+    const double calkowita = (v + kPrzesuniecie) - kPrzesuniecie;
+    wynik = calkowita / kSkala;
+    return std::fabs(v) <= 1e15 && std::fabs(0.5 - std::fabs(v - calkowita)) >= 1e-6;
+}
+// Written here, so that the plot loop rounds a sample without a call.
+inline double ZaokraglijProbke(double y)
+{
+    double wynik;
+    return ZaokraglijSzybko(y, wynik) ? wynik : ZaokraglijParzyscie(y, 8);
+}
 // The plotting step by the zoom (4 * SkalaUkladu) and the steps per unit;
 // false, both left alone, when the zoom has no entry.
 bool KrokZeSkali(double skala, double& krok, int& naJednostke);
@@ -39,7 +59,9 @@ public:
         if (i_ >= ile_ ||
             Waluta::ZJednostek(poczatek_.Jednostki() + static_cast<std::int64_t>(i_) * krok_.Jednostki()) != x)
             Licz(x);
-        Wynik = zaokraglona_[i_];
+        // Rounded here rather than in a pass over the run, which would write
+        // one table more.
+        Wynik = ZaokraglijProbke(wartosc_[i_]);
         WynikPosredni = posredni_[i_];
         if (okreslona_[i_])
             WynikTekst.UstawLiczbe(wartosc_[i_]);
@@ -86,7 +108,7 @@ private:
     std::string wzor_;
     // Only the samples of the run are written and read: the tables are left
     // uncleared, so that a stroke of a few samples does not clear them all.
-    std::array<double, kSeria> x_, wartosc_, zaokraglona_, posredni_;
+    std::array<double, kSeria> x_, wartosc_, posredni_;
     std::array<bool, kSeria> okreslona_;
 };
 
