@@ -28,18 +28,9 @@ struct StanKompilacji {
     bool operator==(const StanKompilacji&) const = default;
 };
 
-// The text read through the engine's lower-casing, without a lower-case
-// copy of it.
 bool MoznaZapamietac(const std::string& tekst)
 {
-    if (ObliczanieKrokowe || BiezaceOknoWzoru().TrybZbiorow()) return false;
-    const auto mala = [&](size_t i) { return MalaLitera(static_cast<unsigned char>(tekst[i])); };
-    for (size_t i = 0; i < tekst.size(); ++i) {
-        const unsigned char c = mala(i);
-        if (c == 'm') return false;
-        if (c == 'r' && i + 2 < tekst.size() && mala(i + 1) == 'n' && mala(i + 2) == 'd') return false;
-    }
-    return true;
+    return !ObliczanieKrokowe && !BiezaceOknoWzoru().TrybZbiorow() && !ZLosowymi(tekst);
 }
 
 StanKompilacji StanTeraz(bool glowny, int wiersz)
@@ -137,6 +128,18 @@ std::shared_ptr<const SlotyWzoru> Zapamietaj(const std::string& tekst, const Sta
 }
 
 }  // namespace
+
+bool ZLosowymi(const std::string& tekst)
+{
+    // Read through the engine's lower-casing, without a lower-case copy.
+    const auto mala = [&](size_t i) { return MalaLitera(static_cast<unsigned char>(tekst[i])); };
+    for (size_t i = 0; i < tekst.size(); ++i) {
+        const unsigned char c = mala(i);
+        if (c == 'm') return true;
+        if (c == 'r' && i + 2 < tekst.size() && mala(i + 1) == 'n' && mala(i + 2) == 'd') return true;
+    }
+    return false;
+}
 
 Wzor::Wzor(std::string tekst) : Wzor(std::move(tekst), true, 0) {}
 

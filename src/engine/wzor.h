@@ -42,6 +42,10 @@ struct SlotyWzoru {
     std::vector<double> komorki, cien;
 };
 
+// The text asks for random numbers ("m", rnd): each evaluation of it moves
+// the random generator, so its evaluations are neither kept nor reordered.
+bool ZLosowymi(const std::string& tekst);
+
 class Wzor {
 public:
     // A formula of the main engine.

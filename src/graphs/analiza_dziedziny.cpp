@@ -114,7 +114,7 @@ public:
         : liczba_(liczba), krok_(krok), h_(h), prawy_(prawy), wlaczone_(!ObliczanieKrokowe && krok.Jednostki() > 0)
     {
         for (int n = 1; n <= liczba && wlaczone_; ++n)
-            wlaczone_ = !Losowe(WyrazeniaGraniczne[static_cast<size_t>(n)]);
+            wlaczone_ = !ZLosowymi(WyrazeniaGraniczne[static_cast<size_t>(n)]);
         if (wlaczone_) odczyty_.resize(static_cast<size_t>(liczba) * kKroki * 2);
     }
 
@@ -162,19 +162,6 @@ private:
         int n;
         Waluta x;
     };
-
-    // The text asks for random numbers ("m", rnd), as the formula memory
-    // reads it.
-    static bool Losowe(const std::string& e)
-    {
-        for (size_t i = 0; i < e.size(); ++i) {
-            const unsigned char c = MalaLitera(static_cast<unsigned char>(e[i]));
-            if (c == 'm' || (c == 'r' && e.size() - i > 2 && MalaLitera(static_cast<unsigned char>(e[i + 1])) == 'n' &&
-                             MalaLitera(static_cast<unsigned char>(e[i + 2])) == 'd'))
-                return true;
-        }
-        return false;
-    }
 
     size_t Indeks(int n, int krok) const
     {
