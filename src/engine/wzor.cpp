@@ -131,12 +131,13 @@ std::shared_ptr<const SlotyWzoru> Zapamietaj(const std::string& tekst, const Sta
 
 bool ZLosowymi(const std::string& tekst)
 {
-    // Read through the engine's lower-casing, without a lower-case copy.
-    const auto mala = [&](size_t i) { return MalaLitera(static_cast<unsigned char>(tekst[i])); };
+    // The engine's lower-casing takes no byte but the capital to a small
+    // ASCII letter, so setting the case bit reads the letters as it does,
+    // without a call for every character.
+    const auto jest = [&](size_t i, char litera) { return (tekst[i] | 0x20) == litera; };
     for (size_t i = 0; i < tekst.size(); ++i) {
-        const unsigned char c = mala(i);
-        if (c == 'm') return true;
-        if (c == 'r' && i + 2 < tekst.size() && mala(i + 1) == 'n' && mala(i + 2) == 'd') return true;
+        if (jest(i, 'm')) return true;
+        if (jest(i, 'r') && i + 2 < tekst.size() && jest(i + 1, 'n') && jest(i + 2, 'd')) return true;
     }
     return false;
 }

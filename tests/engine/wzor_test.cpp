@@ -245,5 +245,24 @@ TEST_F(WzorTest, AnXTextThatIsNoNumberTakesTheTokenisersXAtTheFirstCallOnly)
     EXPECT_THROW(w.Wartosc(std::string_view{}), BladWykonania);
 }
 
+// The formula memory keeps no text that draws random numbers: an m (the
+// random coefficient) or rnd, in any case. Every byte is read as the
+// engine's lower-casing reads it, alone and in each place of rnd.
+TEST(ZLosowymiTest, ReadsEveryByteAsTheEnginesLowerCasing)
+{
+    const auto litera = [](int b, char c) { return MalaLitera(static_cast<unsigned char>(b)) == c; };
+    for (int b = 1; b < 256; ++b) {
+        const char c = static_cast<char>(b);
+        const bool m = litera(b, 'm');
+        EXPECT_EQ(ZLosowymi(std::string{'x', '+', c}), m) << "byte " << b;
+        EXPECT_EQ(ZLosowymi(std::string{c, 'N', 'd', '(', '1', ')'}), m || litera(b, 'r')) << "byte " << b;
+        EXPECT_EQ(ZLosowymi(std::string{'R', c, 'D', '(', '1', ')'}), m || litera(b, 'n')) << "byte " << b;
+        EXPECT_EQ(ZLosowymi(std::string{'r', 'n', c}), m || litera(b, 'd')) << "byte " << b;
+    }
+    EXPECT_FALSE(ZLosowymi("sin(x)*x^2+3*x-1"));
+    EXPECT_FALSE(ZLosowymi("x+rn"));
+    EXPECT_TRUE(ZLosowymi("2*rnd(1)"));
+}
+
 }  // namespace
 }  // namespace narvoA::test
