@@ -58,8 +58,8 @@ const char* const kKrokiPl[] = {"1) Narysuj wykres funkcji.", "2) Zaznacz dowoln
                                 "ci."};
 const char* const kKrokiEn[] = {"1) Draw graph of function.", "2) Mark any point of graph.",
                                 "3) Draw contiguous point in this.",
-                                "4) Press this key, and you will get information about angle what does create "
-                                "contiguous x and values of derivative function in point of contact with axis."};
+                                ("4) Press this key, and you will get information about angle what does create "
+                                 "contiguous x and values of derivative function in point of contact with axis.")};
 const char* const kLekcja[] = {
     "1) Narysuj wykres funkcji.", "2) Zaznacz dowolny punkt wykresu.",
     "3) Naci\x9Cnij klawisz-prawy ALT i obracaj prost\xB9 przy pomocy klawiszy ze strza\xB3kami a\xBF do "

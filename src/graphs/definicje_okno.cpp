@@ -89,8 +89,8 @@ const char* const kPomocDefinicji[] = {
     "emy te\xBF wprowadza\xE6 funkcje, np:'y=sinx for  x>2 or x<-2', 'y=x for x>0 and x <3' i naciskamy ENTER.",
 };
 const char* const kPomocLiterPl[] = {
-    "Zmiany czcionki w oknach tekstowych dokonujemy przy dzia\xB3"
-    "aniach na zbiorach.",
+    ("Zmiany czcionki w oknach tekstowych dokonujemy przy dzia\xB3"
+     "aniach na zbiorach."),
     "Mamy do wyboru 3 opcje: ",
     "1) G\xF3rne okno tekstowe tekstowe - czcionka Latin: Dolne okno tekstowe - czcionka Latin",
     "2) G\xF3rne okno tekstowe tekstowe - czcionka Latin: Dolne okno tekstowe - czcionka Ghotic (F12)",

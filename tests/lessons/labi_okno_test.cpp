@@ -15,7 +15,7 @@
 namespace narvoA {
 namespace {
 
-constexpr int kLewo = 37, kGora = 38, kPrawo = 39, kDol = 40;
+constexpr int kLewo = 37, kGora = 38, kPrawo = 39;
 
 class Labi : public OknoLekcjiTest<labi> {
 protected:

@@ -169,8 +169,8 @@ void ujemne::UtworzKontrolki()
     const char* typy[6] = {"por\xF3wnywanie",
                            "dodawanie",
                            "odejmowanie",
-                           "mno\xBF"
-                           "enie",
+                           ("mno\xBF"
+                            "enie"),
                            "dzielenie",
                            "r\xF3wnania i nier."};
     const double typyL[6][2] = {{120, 1335}, {1560, 1095}, {2760, 1335}, {4200, 1215}, {5640, 1455}, {7200, 1455}};

@@ -99,8 +99,8 @@ void ujemne::Form_Resize()
         const char* krotkie[6] = {"por\xF3wnaj",
                                   "dodawanie",
                                   "odejmow.",
-                                  "mno\xBF"
-                                  "enie",
+                                  ("mno\xBF"
+                                   "enie"),
                                   "dzielenie",
                                   "r\xF3w.i nier."};
         for (int k = 0; k < 6; ++k)

@@ -252,8 +252,8 @@ void UtworzPanelCztery(QWidget* okno, PanelCztery& p)
 
     p.wybor_czter = Nowe::Ramka(panel, "wybor_czter", "Wyb\xF3r", 80, 200, 1800, 1120);
     constexpr const char* kDzialania[] = {"Dodawanie", "Odejmowanie",
-                                          "Mno\xBF"
-                                          "enie",
+                                          ("Mno\xBF"
+                                           "enie"),
                                           "Dzielenie"};
     for (int i = 0; i < 4; ++i)
         p.wybor_cztery[i] = Nowe::Opcja(p.wybor_czter, "wybor_cztery", i, 120, 240 + 220 * i, 1600, 255, kDzialania[i]);
