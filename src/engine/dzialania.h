@@ -224,7 +224,7 @@ inline bool Skonczona(double v)
         // The substitute is written out: the helper in this cold block
         // would cost every quick run a stack frame.
         if (!IlorazWGranicach(wynik, glowny)) [[unlikely]] {
-            if (std::isfinite(wynik)) return Skutek::NieokresloneRozmiar;
+            if (Skonczona(wynik)) return Skutek::NieokresloneRozmiar;
             if (!lagodny) return Skutek::Nieokreslone;
             wynik = glowny ? 1E13 : 0.0;
         }
@@ -275,7 +275,7 @@ inline bool Skonczona(double v)
     case dzialanie::Ctg: {
         const double t = Tangens(x);
         wynik = 1.0 / t;
-        if ((t == 0 || !std::isfinite(wynik)) && !Zastap(lagodny, glowny, 1E100, wynik)) return Skutek::Nieokreslone;
+        if ((t == 0 || !Skonczona(wynik)) && !Zastap(lagodny, glowny, 1E100, wynik)) return Skutek::Nieokreslone;
         if (glowny && std::fabs(wynik) > 1E13) return Skutek::NieokresloneRozmiar;
         break;
     }
@@ -295,7 +295,7 @@ inline bool Skonczona(double v)
     case dzialanie::Int: wynik = std::floor(x); break;
     case dzialanie::Exp:
         wynik = std::exp(x);
-        if (!std::isfinite(wynik) && !Zastap(lagodny, glowny, 1E100, wynik)) return Skutek::Nieokreslone;
+        if (!Skonczona(wynik) && !Zastap(lagodny, glowny, 1E100, wynik)) return Skutek::Nieokreslone;
         break;
     case dzialanie::Sqr:
         wynik = std::sqrt(x);
