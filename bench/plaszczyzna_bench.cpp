@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
-#include "mainwindow/plane/osie.h"
-#include "mainwindow/plane/widok.h"
+#include "plane/osie.h"
+#include "plane/widok.h"
 #include "platform/plotno.h"
 #include "platform/twipy.h"
 

@@ -11,7 +11,7 @@
 #include "geometry/geometria.h"
 #include "geometry/przywiazania.h"
 #include "geometry/tolerancja.h"
-#include "mainwindow/plane/plaszczyzna.h"
+#include "plane/plaszczyzna.h"
 #include "okno_bench.h"
 #include "platform/plotno.h"
 

@@ -36,7 +36,7 @@
 #include "graphs/wykresy.h"
 #include "mainwindow/frmuklad.h"
 #include "okno_bench.h"
-#include "mainwindow/plane/plaszczyzna.h"
+#include "plane/plaszczyzna.h"
 #include "platform/napisy.h"
 #include "platform/plotno.h"
 #include "platform/strona_kodowa.h"

@@ -4,7 +4,7 @@
 # include of a higher folder fails to compile and a call into one fails to link.
 set(NARVO_WARSTWY
   engine common platform
-  mainwindow/panels mainwindow/plane geometry analysis graphs demos
+  panels plane geometry analysis graphs demos
   lessons/kit lessons/ulamki lessons/ujemne
   lessons/rozklad lessons/modulo lessons/totek
   lessons/liczby1 lessons/labi lessons/frmfrak
@@ -14,8 +14,7 @@ set(NARVO_WARSTWY
   lessons/wlasnosci
   mainwindow)
 
-# narvo_warstwa(<folder> <Qt>): the library of one folder, from its own .cpp
-# files (not those of its subfolders).
+# narvo_warstwa(<folder>): the library of one folder, from its .cpp files.
 function(narvo_warstwa folder)
   string(REPLACE "/" "_" nazwa "narvo_${folder}")
   file(GLOB zrodla CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp)
@@ -31,13 +30,9 @@ function(narvo_warstwa folder)
   file(REMOVE_RECURSE ${korzen})
   set(poprzednia "")
   foreach(nizsza ${NARVO_WARSTWY})
-    # A folder's own link already shows its subfolders' libraries below it.
-    string(FIND "${nizsza}" "${folder}/" podfolder)
-    if(NOT podfolder EQUAL 0)
-      get_filename_component(rodzic ${korzen}/${nizsza} DIRECTORY)
-      file(MAKE_DIRECTORY ${rodzic})
-      file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${nizsza} ${korzen}/${nizsza} SYMBOLIC)
-    endif()
+    get_filename_component(rodzic ${korzen}/${nizsza} DIRECTORY)
+    file(MAKE_DIRECTORY ${rodzic})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${nizsza} ${korzen}/${nizsza} SYMBOLIC)
     if(nizsza STREQUAL folder)
       break()
     endif()

@@ -3,8 +3,8 @@
 #include "common/narvoA.h"
 #include "common/stan_rysunku.h"
 #include "engine/komunikat.h"
-#include "mainwindow/panels/kontrolki.h"
-#include "mainwindow/panels/panel_boczny.h"
+#include "panels/kontrolki.h"
+#include "panels/panel_boczny.h"
 #include "platform/przycisk.h"
 #include "platform/plotno.h"
 

@@ -7,8 +7,8 @@
 #include "engine/tekst.h"
 #include "engine/zmienne.h"
 #include "common/tablice.h"
-#include "mainwindow/panels/kolumna_prawa.h"
-#include "mainwindow/panels/kontrolki.h"
+#include "panels/kolumna_prawa.h"
+#include "panels/kontrolki.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/plotno.h"
 

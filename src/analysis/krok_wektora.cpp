@@ -12,11 +12,11 @@
 #include "common/stan_rysunku.h"
 #include "engine/obliczanie.h"
 #include "engine/silnik.h"
-#include "mainwindow/panels/kontrolki.h"
-#include "mainwindow/panels/panele.h"
-#include "mainwindow/plane/plaszczyzna.h"
-#include "mainwindow/plane/reguly_klawiszy.h"
-#include "mainwindow/plane/uslugi.h"
+#include "panels/kontrolki.h"
+#include "panels/panele.h"
+#include "plane/plaszczyzna.h"
+#include "plane/reguly_klawiszy.h"
+#include "plane/uslugi.h"
 #include "platform/plotno.h"
 
 namespace narvoA {

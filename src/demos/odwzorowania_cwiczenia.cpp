@@ -20,8 +20,8 @@
 #include "engine/tekst.h"
 #include "engine/wzor.h"
 #include "engine/zmienne.h"
-#include "mainwindow/panels/kontrolki.h"
-#include "mainwindow/panels/panele.h"
+#include "panels/kontrolki.h"
+#include "panels/panele.h"
 #include "platform/napisy.h"
 
 namespace narvoA {

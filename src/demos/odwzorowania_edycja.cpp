@@ -19,9 +19,9 @@
 #include "engine/tekst.h"
 #include "engine/wzor.h"
 #include "engine/zmienne.h"
-#include "mainwindow/panels/kontrolki.h"
-#include "mainwindow/panels/panele.h"
-#include "mainwindow/plane/plaszczyzna.h"
+#include "panels/kontrolki.h"
+#include "panels/panele.h"
+#include "plane/plaszczyzna.h"
 #include "platform/napisy.h"
 #include "platform/plotno.h"
 

@@ -13,8 +13,8 @@
 
 #include "demos/odwzorowania.h"
 #include "platform/filtr_pola.h"
-#include "mainwindow/panels/kontrolki.h"
-#include "mainwindow/panels/panele.h"
+#include "panels/kontrolki.h"
+#include "panels/panele.h"
 #include "platform/napisy.h"
 #include "platform/plotno.h"
 #include "platform/twipy.h"

@@ -13,7 +13,7 @@
 #include "geometry/miary.h"
 #include "geometry/przywiazania.h"
 #include "geometry/tolerancja.h"
-#include "mainwindow/panels/panele.h"
+#include "panels/panele.h"
 #include "platform/napisy.h"
 #include "platform/przycisk.h"
 #include "platform/znak_pola.h"

@@ -9,9 +9,9 @@
 #include "engine/obetnij_prosta.h"
 #include "geometry/geometria.h"
 #include "geometry/panel_przek.h"
-#include "mainwindow/panels/kontrolki.h"
-#include "mainwindow/panels/panele.h"
-#include "mainwindow/plane/plaszczyzna.h"
+#include "panels/kontrolki.h"
+#include "panels/panele.h"
+#include "plane/plaszczyzna.h"
 #include "platform/plotno.h"
 
 namespace narvoA {

@@ -13,8 +13,8 @@
 #include "geometry/geometria.h"
 #include "geometry/tolerancja.h"
 #include "geometry/wielokaty.h"
-#include "mainwindow/panels/kontrolki.h"
-#include "mainwindow/panels/panele.h"
+#include "panels/kontrolki.h"
+#include "panels/panele.h"
 #include "platform/plotno.h"
 
 namespace narvoA {

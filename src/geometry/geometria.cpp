@@ -4,9 +4,9 @@
 #include <QFrame>
 #include <QRadioButton>
 
-#include "mainwindow/panels/kontrolki.h"
-#include "mainwindow/panels/panele.h"
-#include "mainwindow/panels/przyciski_wektorow.h"
+#include "panels/kontrolki.h"
+#include "panels/panele.h"
+#include "panels/przyciski_wektorow.h"
 #include "platform/filtr_zdarzen.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/plotno.h"

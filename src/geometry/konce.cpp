@@ -10,7 +10,7 @@
 #include "geometry/okregi.h"
 #include "geometry/przywiazania.h"
 #include "geometry/tolerancja.h"
-#include "mainwindow/panels/panele.h"
+#include "panels/panele.h"
 #include "platform/napisy.h"
 #include "platform/plotno.h"
 #include "platform/strona_kodowa.h"

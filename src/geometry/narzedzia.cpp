@@ -10,10 +10,10 @@
 #include "common/stan_rysunku.h"
 #include "engine/zmienne.h"
 #include "geometry/geometria.h"
-#include "mainwindow/panels/kontrolki.h"
-#include "mainwindow/panels/panele.h"
-#include "mainwindow/plane/plaszczyzna.h"
-#include "mainwindow/plane/uslugi.h"
+#include "panels/kontrolki.h"
+#include "panels/panele.h"
+#include "plane/plaszczyzna.h"
+#include "plane/uslugi.h"
 #include "platform/napisy.h"
 
 namespace narvoA {

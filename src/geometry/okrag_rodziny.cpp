@@ -8,9 +8,9 @@
 #include "engine/liczby.h"
 #include "geometry/geometria.h"
 #include "geometry/okno_geometrii.h"
-#include "mainwindow/panels/kontrolki.h"
-#include "mainwindow/panels/pasek_wzorow.h"
-#include "mainwindow/plane/uslugi.h"
+#include "panels/kontrolki.h"
+#include "panels/pasek_wzorow.h"
+#include "plane/uslugi.h"
 #include "platform/napisy.h"
 
 namespace narvoA {

@@ -13,10 +13,10 @@
 #include "geometry/rysuj_obiekty.h"
 #include "geometry/tolerancja.h"
 #include "geometry/usuwanie.h"
-#include "mainwindow/panels/kontrolki.h"
-#include "mainwindow/panels/panele.h"
-#include "mainwindow/plane/plaszczyzna.h"
-#include "mainwindow/plane/uslugi.h"
+#include "panels/kontrolki.h"
+#include "panels/panele.h"
+#include "plane/plaszczyzna.h"
+#include "plane/uslugi.h"
 #include "platform/napisy.h"
 
 namespace narvoA {

@@ -11,9 +11,9 @@
 #include "geometry/konstrukcje.h"
 #include "geometry/litery.h"
 #include "geometry/tolerancja.h"
-#include "mainwindow/panels/kontrolki.h"
-#include "mainwindow/panels/panele.h"
-#include "mainwindow/plane/plaszczyzna.h"
+#include "panels/kontrolki.h"
+#include "panels/panele.h"
+#include "plane/plaszczyzna.h"
 #include "platform/plotno.h"
 #include "platform/przycisk.h"
 

@@ -12,9 +12,9 @@
 #include "geometry/litery.h"
 #include "geometry/przywiazania.h"
 #include "geometry/tolerancja.h"
-#include "mainwindow/panels/kontrolki.h"
-#include "mainwindow/panels/panele.h"
-#include "mainwindow/plane/plaszczyzna.h"
+#include "panels/kontrolki.h"
+#include "panels/panele.h"
+#include "plane/plaszczyzna.h"
 #include "platform/napisy.h"
 #include "platform/siatka.h"
 

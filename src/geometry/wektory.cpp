@@ -17,13 +17,13 @@
 #include "engine/tekst.h"
 #include "geometry/geometria.h"
 #include "geometry/okno_geometrii.h"
-#include "mainwindow/panels/kontrolki.h"
-#include "mainwindow/panels/panele.h"
+#include "panels/kontrolki.h"
+#include "panels/panele.h"
 #include "platform/plotno.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/siatka.h"
 #include "platform/napisy.h"
-#include "mainwindow/panels/pasek_wzorow.h"
+#include "panels/pasek_wzorow.h"
 
 namespace narvoA {
 

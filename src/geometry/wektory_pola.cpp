@@ -8,9 +8,9 @@
 #include "engine/wzor.h"
 #include "geometry/geometria.h"
 #include "geometry/wektory.h"
-#include "mainwindow/panels/kontrolki.h"
-#include "mainwindow/panels/panele.h"
-#include "mainwindow/plane/uslugi.h"
+#include "panels/kontrolki.h"
+#include "panels/panele.h"
+#include "plane/uslugi.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/napisy.h"
 

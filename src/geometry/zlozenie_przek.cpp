@@ -9,8 +9,8 @@
 #include "engine/liczby.h"
 #include "geometry/geometria.h"
 #include "geometry/panel_przek.h"
-#include "mainwindow/panels/kontrolki.h"
-#include "mainwindow/panels/panele.h"
+#include "panels/kontrolki.h"
+#include "panels/panele.h"
 
 namespace narvoA {
 

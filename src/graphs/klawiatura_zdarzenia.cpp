@@ -13,7 +13,7 @@
 #include "graphs/stozkowe.h"
 #include "graphs/wzorce.h"
 #include "graphs/okno_wykresow.h"
-#include "mainwindow/panels/panele.h"
+#include "panels/panele.h"
 #include "common/stan_okna.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/plotno.h"

@@ -17,8 +17,8 @@
 #include "graphs/okno_wykresow.h"
 #include "graphs/stan_wykresu.h"
 #include "graphs/wykresy.h"
-#include "mainwindow/panels/kontrolki.h"
-#include "mainwindow/panels/panele.h"
+#include "panels/kontrolki.h"
+#include "panels/panele.h"
 #include "platform/napisy.h"
 #include "platform/plotno.h"
 

@@ -9,8 +9,8 @@
 #include "common/stan_rysunku.h"
 #include "engine/zmienne.h"
 #include "graphs/okno_wykresow.h"
-#include "mainwindow/panels/kontrolki.h"
-#include "mainwindow/panels/panele.h"
+#include "panels/kontrolki.h"
+#include "panels/panele.h"
 #include "platform/napisy.h"
 #include "platform/plotno.h"
 

@@ -24,9 +24,9 @@
 #include "graphs/prosta_przez_punkt.h"
 #include "graphs/stan_wykresu.h"
 #include "graphs/wykresy.h"
-#include "mainwindow/panels/kontrolki.h"
-#include "mainwindow/panels/panele.h"
-#include "mainwindow/plane/plaszczyzna.h"
+#include "panels/kontrolki.h"
+#include "panels/panele.h"
+#include "plane/plaszczyzna.h"
 #include "platform/napisy.h"
 
 namespace narvoA {

@@ -20,9 +20,9 @@
 #include "common/narvoA.h"
 #include "platform/przycisk.h"
 #include "graphs/okno_wykresow.h"
-#include "mainwindow/panels/panele.h"
+#include "panels/panele.h"
 #include "common/stan_okna.h"
-#include "mainwindow/panels/kontrolki.h"
+#include "panels/kontrolki.h"
 #include "platform/pauzy.h"
 #include "platform/plotno.h"
 

@@ -6,9 +6,9 @@
 #include "engine/tokeny.h"
 #include "graphs/stan_wykresu.h"
 #include "graphs/okno_wykresow.h"
-#include "mainwindow/panels/panele.h"
+#include "panels/panele.h"
 #include "common/stan_okna.h"
-#include "mainwindow/panels/kontrolki.h"
+#include "panels/kontrolki.h"
 #include "platform/plotno.h"
 
 namespace narvoA {

@@ -20,9 +20,9 @@
 #include "graphs/stan_wykresu.h"
 #include "graphs/wykresy.h"
 #include "graphs/okno_wykresow.h"
-#include "mainwindow/panels/panele.h"
+#include "panels/panele.h"
 #include "common/stan_okna.h"
-#include "mainwindow/panels/kontrolki.h"
+#include "panels/kontrolki.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/plotno.h"
 

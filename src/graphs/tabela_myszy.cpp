@@ -14,9 +14,9 @@
 #include "engine/tekst.h"
 #include "graphs/okno_wykresow.h"
 #include "graphs/punkty_tabeli.h"
-#include "mainwindow/panels/kontrolki.h"
-#include "mainwindow/panels/panele.h"
-#include "mainwindow/plane/plaszczyzna.h"
+#include "panels/kontrolki.h"
+#include "panels/panele.h"
+#include "plane/plaszczyzna.h"
 #include "platform/plotno.h"
 #include "platform/siatka.h"
 

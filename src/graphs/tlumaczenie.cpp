@@ -29,9 +29,9 @@
 #include "platform/przycisk.h"
 #include "analysis/miejsca_zerowe.h"
 #include "graphs/okno_wykresow.h"
-#include "mainwindow/panels/panele.h"
+#include "panels/panele.h"
 #include "common/stan_okna.h"
-#include "mainwindow/panels/kontrolki.h"
+#include "panels/kontrolki.h"
 #include "platform/napisy.h"
 
 namespace narvoA {

@@ -11,8 +11,8 @@
 #include "graphs/klawisze_wzoru.h"
 #include "graphs/tabela_wykresow.h"
 #include "graphs/wykresy.h"
-#include "mainwindow/panels/kontrolki.h"
-#include "mainwindow/panels/panele.h"
+#include "panels/kontrolki.h"
+#include "panels/panele.h"
 #include "platform/napisy.h"
 
 namespace narvoA {

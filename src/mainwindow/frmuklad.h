@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/stan_okna.h"
-#include "mainwindow/panels/panele.h"
+#include "panels/panele.h"
 
 class QAction;
 class QCheckBox;

@@ -9,8 +9,8 @@
 
 #include "mainwindow/frmuklad.h"
 #include "mainwindow/obrazki.h"
-#include "mainwindow/panels/przyciski_wektorow.h"
-#include "mainwindow/panels/tworzenie.h"
+#include "panels/przyciski_wektorow.h"
+#include "panels/tworzenie.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/przycisk.h"
 

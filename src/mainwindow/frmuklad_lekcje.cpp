@@ -35,7 +35,7 @@
 #include "lessons/ulamki/ulamki.h"
 #include "lessons/wlasnosci/wlasnosci.h"
 #include "mainwindow/frmuklad.h"
-#include "mainwindow/panels/tworzenie.h"
+#include "panels/tworzenie.h"
 #include "platform/dokumenty.h"
 #include "platform/pliki.h"
 #include "platform/plotno.h"

@@ -14,7 +14,7 @@
 
 #include "mainwindow/frmuklad.h"
 #include "mainwindow/obrazki.h"
-#include "mainwindow/panels/tworzenie.h"
+#include "panels/tworzenie.h"
 #include "platform/plotno.h"
 #include "platform/przycisk.h"
 

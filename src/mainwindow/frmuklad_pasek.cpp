@@ -9,7 +9,7 @@
 
 #include "mainwindow/frmuklad.h"
 #include "mainwindow/obrazki.h"
-#include "mainwindow/panels/tworzenie.h"
+#include "panels/tworzenie.h"
 #include "graphs/dziedzina_pola.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/przycisk.h"

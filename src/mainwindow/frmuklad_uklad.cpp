@@ -22,7 +22,7 @@
 #include "common/tablice.h"
 #include "engine/liczby.h"
 #include "mainwindow/frmuklad.h"
-#include "mainwindow/panels/tworzenie.h"
+#include "panels/tworzenie.h"
 #include "platform/czcionki.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/napisy.h"

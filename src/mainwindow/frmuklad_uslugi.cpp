@@ -4,7 +4,7 @@
 #include "mainwindow/frmuklad.h"
 
 #include "graphs/wykresy.h"
-#include "mainwindow/plane/plaszczyzna.h"
+#include "plane/plaszczyzna.h"
 #include "mainwindow/statystyka.h"
 
 namespace narvoA {

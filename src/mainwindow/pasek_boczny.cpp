@@ -4,12 +4,12 @@
 #include <QGroupBox>
 #include <QPlainTextEdit>
 
-#include "mainwindow/panels/kontrolki.h"
-#include "mainwindow/panels/menu_glowne.h"
-#include "mainwindow/panels/nakladki.h"
-#include "mainwindow/panels/panel_boczny.h"
-#include "mainwindow/plane/plaszczyzna.h"
-#include "mainwindow/plane/uslugi.h"
+#include "panels/kontrolki.h"
+#include "panels/menu_glowne.h"
+#include "panels/nakladki.h"
+#include "panels/panel_boczny.h"
+#include "plane/plaszczyzna.h"
+#include "plane/uslugi.h"
 #include "platform/napisy.h"
 #include "platform/plotno.h"
 #include "platform/przycisk.h"

@@ -13,7 +13,7 @@
 #include "graphs/wykresy.h"
 #include "mainwindow/statystyka.h"
 #include "mainwindow/frmuklad.h"
-#include "mainwindow/plane/plaszczyzna.h"
+#include "plane/plaszczyzna.h"
 
 namespace narvoA {
 

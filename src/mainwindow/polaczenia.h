@@ -1,7 +1,7 @@
 #pragma once
 // The services the plane and the graphs ask of the subsystems above them,
 // carried out by the subsystems the main window owns.
-#include "mainwindow/plane/uslugi.h"
+#include "plane/uslugi.h"
 
 namespace narvoA {
 

@@ -15,7 +15,7 @@
 #include "common/stan_rysunku.h"
 #include "engine/tekst.h"
 #include "graphs/klawiatura_okno.h"
-#include "mainwindow/plane/plaszczyzna.h"
+#include "plane/plaszczyzna.h"
 #include "platform/napisy.h"
 #include "platform/plotno.h"
 #include "platform/przycisk.h"

@@ -15,7 +15,7 @@
 #include "demos/okno_odwzorowan.h"
 #include "engine/losowe.h"
 #include "mainwindow/kalkulator_panel.h"
-#include "mainwindow/panels/tworzenie.h"
+#include "panels/tworzenie.h"
 #include "nazwa_wiersza.h"
 #include "platform/plotno.h"
 

@@ -16,7 +16,7 @@
 #include "common/stan_rysunku.h"
 #include "demos/okno_odwzorowan.h"
 #include "engine/liczby.h"
-#include "mainwindow/plane/plaszczyzna.h"
+#include "plane/plaszczyzna.h"
 #include "nazwa_wiersza.h"
 #include "platform/napisy.h"
 #include "platform/plotno.h"

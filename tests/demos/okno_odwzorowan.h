@@ -6,7 +6,7 @@
 #include "demos/odwzorowania.h"
 #include "engine/liczby.h"
 #include "mainwindow/glowne_okno.h"
-#include "mainwindow/panels/panele.h"
+#include "panels/panele.h"
 #include "platform/napisy.h"
 
 namespace narvoA {

@@ -20,7 +20,7 @@
 #include "demos/pokazy.h"
 #include "engine/liczby.h"
 #include "mainwindow/glowne_okno.h"
-#include "mainwindow/plane/plaszczyzna.h"
+#include "plane/plaszczyzna.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/napisy.h"
 #include "platform/plotno.h"

@@ -11,7 +11,7 @@
 
 #include "common/kolory.h"
 #include "graphs/okno_rysowania.h"
-#include "mainwindow/plane/plaszczyzna.h"
+#include "plane/plaszczyzna.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/napisy.h"
 #include "platform/plotno.h"

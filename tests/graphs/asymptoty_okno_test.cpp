@@ -13,7 +13,7 @@
 #include "engine/tekst.h"
 #include "graphs/dziedzina_pola.h"
 #include "okno_rysowania.h"
-#include "mainwindow/plane/plaszczyzna.h"
+#include "plane/plaszczyzna.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/napisy.h"
 #include "platform/plotno.h"

@@ -9,7 +9,7 @@
 
 #include "common/kolory.h"
 #include "mainwindow/glowne_okno.h"
-#include "mainwindow/plane/plaszczyzna.h"
+#include "plane/plaszczyzna.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/plotno.h"
 #include "platform/przycisk.h"

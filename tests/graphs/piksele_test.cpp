@@ -16,7 +16,7 @@
 
 #include "common/stan_rysunku.h"
 #include "klawiatura_okno.h"
-#include "mainwindow/plane/plaszczyzna.h"
+#include "plane/plaszczyzna.h"
 #include "platform/plotno.h"
 #include "platform/przycisk.h"
 

@@ -17,7 +17,7 @@
 #include "engine/zmienne.h"
 #include "graphs/wykresy.h"
 #include "okno_rysowania.h"
-#include "mainwindow/plane/plaszczyzna.h"
+#include "plane/plaszczyzna.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/napisy.h"
 #include "platform/plotno.h"

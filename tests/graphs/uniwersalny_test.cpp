@@ -9,7 +9,7 @@
 #include "graphs/dziedzina_pola.h"
 #include "graphs/tabela_wykresow.h"
 #include "graphs/wykres_uniwersalny.h"
-#include "mainwindow/plane/plaszczyzna.h"
+#include "plane/plaszczyzna.h"
 #include "okno_rysowania.h"
 
 namespace narvoA {

@@ -17,7 +17,7 @@
 #include "lessons/ujemne/objasnienia.h"
 #include "ujemne_okno.h"
 #include "mainwindow/folder_programu.h"
-#include "mainwindow/panels/tworzenie.h"
+#include "panels/tworzenie.h"
 #include "platform/napisy.h"
 #include "platform/plotno.h"
 #include "platform/przycisk.h"

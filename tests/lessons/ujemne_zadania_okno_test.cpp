@@ -15,7 +15,7 @@
 #include "lessons/ujemne/rownania.h"
 #include "lessons/ujemne/z_wlasnosci.h"
 #include "lessons/wlasnosci/wlasnosci.h"
-#include "mainwindow/panels/tworzenie.h"
+#include "panels/tworzenie.h"
 #include "platform/przycisk.h"
 #include "ujemne_okno.h"
 

@@ -12,7 +12,7 @@
 #include "engine/liczby.h"
 #include "lessons/wlasnosci/ksztalt.h"
 #include "lessons/wlasnosci/wlasnosci.h"
-#include "mainwindow/panels/tworzenie.h"
+#include "panels/tworzenie.h"
 #include "okno_lekcji.h"
 #include "platform/napisy.h"
 #include "tekst_w_polu.h"

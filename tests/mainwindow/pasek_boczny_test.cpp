@@ -6,7 +6,7 @@
 
 #include "mainwindow/glowne_okno.h"
 #include "mainwindow/pasek_boczny.h"
-#include "mainwindow/plane/plaszczyzna.h"
+#include "plane/plaszczyzna.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/napisy.h"
 #include "platform/przycisk.h"

@@ -16,7 +16,7 @@
 #include "geometry/geometria.h"
 #include "mainwindow/glowne_okno.h"
 #include "mainwindow/kalkulator_panel.h"
-#include "mainwindow/plane/plaszczyzna.h"
+#include "plane/plaszczyzna.h"
 #include "platform/napisy.h"
 #include "platform/pliki.h"
 

@@ -14,7 +14,7 @@
 #include "common/kolory.h"
 #include "common/stan_rysunku.h"
 #include "mainwindow/glowne_okno.h"
-#include "mainwindow/plane/plaszczyzna.h"
+#include "plane/plaszczyzna.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/napisy.h"
 #include "platform/pliki.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/plane/uslugi.h"
+#include "plane/uslugi.h"
 
 namespace narvoA {
 

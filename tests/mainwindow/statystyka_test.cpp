@@ -24,7 +24,7 @@
 #include "graphs/wykres_statystyczny.h"
 #include "mainwindow/glowne_okno.h"
 #include "nazwa_wiersza.h"
-#include "mainwindow/plane/plaszczyzna.h"
+#include "plane/plaszczyzna.h"
 #include "graphs/wykresy.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/przycisk.h"

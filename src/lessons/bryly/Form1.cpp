@@ -25,7 +25,7 @@
 #include "lessons/kit/menu_lekcji.h"
 #include "lessons/kit/napisy_lekcji.h"
 #include "lessons/kit/skala.h"
-#include "mainwindow/panels/tworzenie.h"
+#include "panels/tworzenie.h"
 #include "platform/kursory.h"
 #include "platform/czcionki.h"
 #include "platform/klawisz_obrazkowy.h"

@@ -14,7 +14,7 @@
 #include "engine/liczby.h"
 #include "lessons/bryly/Form1.h"
 #include "lessons/kit/napisy_lekcji.h"
-#include "mainwindow/panels/tworzenie.h"
+#include "panels/tworzenie.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/napisy.h"
 #include "platform/plotno.h"

@@ -13,7 +13,7 @@
 #include "lessons/bryly/Form1.h"
 #include "lessons/kit/kontrolki.h"
 #include "lessons/kit/skala.h"
-#include "mainwindow/panels/tworzenie.h"
+#include "panels/tworzenie.h"
 #include "platform/napisy.h"
 #include "platform/napisy_tablic.h"
 #include "platform/zdarzenia_pola.h"

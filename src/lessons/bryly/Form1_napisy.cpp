@@ -11,7 +11,7 @@
 
 #include "common/kolory.h"
 #include "lessons/bryly/Form1.h"
-#include "mainwindow/panels/tworzenie.h"
+#include "panels/tworzenie.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/napisy.h"
 #include "platform/plotno.h"

@@ -14,7 +14,7 @@
 #include "engine/komunikat.h"
 #include "lessons/bryly/Form1.h"
 #include "lessons/bryly/plik_rysunku.h"
-#include "mainwindow/panels/tworzenie.h"
+#include "panels/tworzenie.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/napisy.h"
 #include "platform/pliki.h"

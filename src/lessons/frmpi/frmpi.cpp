@@ -18,7 +18,7 @@
 #include "lessons/kit/menu_lekcji.h"
 #include "lessons/kit/napisy_lekcji.h"
 #include "lessons/kit/skala.h"
-#include "mainwindow/panels/tworzenie.h"
+#include "panels/tworzenie.h"
 #include "platform/klawisze.h"
 #include "platform/napisy.h"
 #include "platform/pauzy.h"

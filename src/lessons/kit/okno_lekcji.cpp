@@ -6,7 +6,7 @@
 
 #include "common/kolory.h"
 #include "engine/komunikat.h"
-#include "mainwindow/panels/tworzenie.h"
+#include "panels/tworzenie.h"
 #include "platform/klawisze.h"
 #include "platform/twipy.h"
 

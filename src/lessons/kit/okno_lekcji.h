@@ -30,7 +30,7 @@ public:
     void UstawMiejsce(double lewy, double gora);
     // A fixed size: the window cannot be resized by the user.
     void UstawRozmiar(double szerokosc, double wysokosc);
-    // The top of a control in twips (mainwindow/panels/tworzenie.h), which
+    // The top of a control in twips (panels/tworzenie.h), which
     // the window's own Gora() would hide from its handlers.
     static double Gora(const QWidget* kontrolka);
 

@@ -11,7 +11,7 @@
 #include "common/kolory.h"
 #include "common/narvoA.h"
 #include "engine/liczby.h"
-#include "mainwindow/panels/tworzenie.h"
+#include "panels/tworzenie.h"
 #include "platform/napisy.h"
 #include "platform/plotno.h"
 #include "platform/przycisk.h"

@@ -19,7 +19,7 @@
 #include "lessons/kit/skala.h"
 #include "lessons/kit/dokladnosc.h"
 #include "lessons/kit/schemat.h"
-#include "mainwindow/panels/tworzenie.h"
+#include "panels/tworzenie.h"
 #include "platform/napisy.h"
 #include "platform/pauzy.h"
 #include "platform/plotno.h"

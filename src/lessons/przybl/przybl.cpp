@@ -18,7 +18,7 @@
 #include "lessons/kit/menu_lekcji.h"
 #include "lessons/kit/napisy_lekcji.h"
 #include "lessons/przybl/przyblizenia.h"
-#include "mainwindow/panels/tworzenie.h"
+#include "panels/tworzenie.h"
 #include "platform/napisy.h"
 #include "platform/plotno.h"
 #include "platform/przycisk.h"

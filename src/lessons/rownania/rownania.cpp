@@ -20,7 +20,7 @@
 #include "lessons/kit/okno_lekcji.h"
 #include "lessons/kit/skala.h"
 #include "lessons/kit/schemat.h"
-#include "mainwindow/panels/tworzenie.h"
+#include "panels/tworzenie.h"
 #include "platform/napisy.h"
 #include "platform/pauzy.h"
 #include "platform/plotno.h"

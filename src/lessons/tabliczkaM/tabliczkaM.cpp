@@ -31,7 +31,7 @@
 #include "lessons/kit/skala.h"
 #include "lessons/tabliczkaM/pliki_tabliczki.h"
 #include "lessons/tabliczkaM/wykres_postepow.h"
-#include "mainwindow/panels/tworzenie.h"
+#include "panels/tworzenie.h"
 #include "platform/napisy.h"
 #include "platform/pliki.h"
 #include "platform/plotno.h"

@@ -23,7 +23,7 @@
 #include "lessons/ujemne/ujemne.h"
 #include "lessons/ujemne/widocznosc.h"
 #include "lessons/ujemne/zadania.h"
-#include "mainwindow/panels/tworzenie.h"
+#include "panels/tworzenie.h"
 #include "platform/napisy.h"
 #include "platform/przycisk.h"
 #include "platform/strona_kodowa.h"

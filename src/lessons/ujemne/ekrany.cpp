@@ -15,7 +15,7 @@
 #include "lessons/kit/skala.h"
 #include "lessons/ujemne/ujemne.h"
 #include "lessons/ujemne/widocznosc.h"
-#include "mainwindow/panels/tworzenie.h"
+#include "panels/tworzenie.h"
 #include "platform/napisy.h"
 #include "platform/przycisk.h"
 

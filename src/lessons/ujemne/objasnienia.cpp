@@ -20,7 +20,7 @@
 #include "lessons/ujemne/odejmowanie.h"
 #include "lessons/ujemne/teksty.h"
 #include "lessons/ujemne/ujemne.h"
-#include "mainwindow/panels/tworzenie.h"
+#include "panels/tworzenie.h"
 #include "platform/czcionki.h"
 #include "platform/napisy.h"
 #include "platform/plotno.h"

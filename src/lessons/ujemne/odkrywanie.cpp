@@ -12,7 +12,7 @@
 #include "engine/tekst.h"
 #include "lessons/ujemne/os_liczbowa.h"
 #include "lessons/ujemne/ujemne.h"
-#include "mainwindow/panels/tworzenie.h"
+#include "panels/tworzenie.h"
 #include "platform/napisy.h"
 #include "platform/plotno.h"
 

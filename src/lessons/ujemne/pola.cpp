@@ -13,7 +13,7 @@
 #include "lessons/ujemne/os_liczbowa.h"
 #include "lessons/ujemne/ujemne.h"
 #include "lessons/ujemne/widocznosc.h"
-#include "mainwindow/panels/tworzenie.h"
+#include "panels/tworzenie.h"
 #include "platform/napisy.h"
 #include "platform/przycisk.h"
 #include "platform/zdarzenia_pola.h"

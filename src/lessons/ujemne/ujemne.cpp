@@ -26,7 +26,7 @@
 #include "lessons/kit/napisy_lekcji.h"
 #include "lessons/kit/skala.h"
 #include "lessons/ujemne/szybkosc.h"
-#include "mainwindow/panels/tworzenie.h"
+#include "panels/tworzenie.h"
 #include "platform/czcionki.h"
 #include "platform/napisy.h"
 #include "platform/plotno.h"

@@ -13,7 +13,7 @@
 #include "common/narvoA.h"
 #include "lessons/kit/skala.h"
 #include "lessons/ujemne/ujemne.h"
-#include "mainwindow/panels/tworzenie.h"
+#include "panels/tworzenie.h"
 #include "platform/napisy.h"
 #include "platform/przycisk.h"
 

@@ -5,7 +5,7 @@
 #include <QRadioButton>
 
 #include "lessons/ujemne/ujemne.h"
-#include "mainwindow/panels/tworzenie.h"
+#include "panels/tworzenie.h"
 
 namespace narvoA {
 

@@ -21,7 +21,7 @@
 #include "lessons/kit/obszar_okna.h"
 #include "lessons/kit/skala.h"
 #include "platform/zdarzenia_pola.h"
-#include "mainwindow/panels/tworzenie.h"
+#include "panels/tworzenie.h"
 #include "platform/napisy.h"
 #include "platform/nazwy.h"
 #include "platform/siatka.h"

@@ -19,7 +19,7 @@
 #include "engine/tekst.h"
 #include "engine/wzor.h"
 #include "lessons/uklady/uklady.h"
-#include "mainwindow/panels/tworzenie.h"
+#include "panels/tworzenie.h"
 #include "platform/napisy.h"
 #include "platform/siatka.h"
 

@@ -15,7 +15,7 @@
 #include "engine/ulamek.h"
 #include "lessons/ulamki/pola.h"
 #include "lessons/ulamki/ulamki.h"
-#include "mainwindow/panels/tworzenie.h"
+#include "panels/tworzenie.h"
 #include "platform/napisy.h"
 #include "platform/plotno.h"
 

@@ -20,7 +20,7 @@
 #include "lessons/ulamki/pola.h"
 #include "lessons/ulamki/ulamki.h"
 #include "lessons/ulamki/wpisywanie.h"
-#include "mainwindow/panels/tworzenie.h"
+#include "panels/tworzenie.h"
 #include "platform/napisy.h"
 #include "platform/plotno.h"
 

@@ -22,7 +22,7 @@
 #include "lessons/kit/kontrolki.h"
 #include "lessons/kit/miejsce_okna.h"
 #include "lessons/kit/skala.h"
-#include "mainwindow/panels/tworzenie.h"
+#include "panels/tworzenie.h"
 #include "platform/czcionki.h"
 #include "platform/napisy.h"
 #include "platform/plotno.h"

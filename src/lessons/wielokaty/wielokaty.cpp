@@ -19,7 +19,7 @@
 #include "lessons/kit/napisy_lekcji.h"
 #include "lessons/kit/obszar_okna.h"
 #include "lessons/kit/skala.h"
-#include "mainwindow/panels/tworzenie.h"
+#include "panels/tworzenie.h"
 #include "platform/czcionki.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/napisy.h"

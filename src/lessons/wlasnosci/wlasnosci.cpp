@@ -25,7 +25,7 @@
 #include "lessons/kit/skala.h"
 #include "lessons/ujemne/stan.h"
 #include "lessons/wlasnosci/ksztalt.h"
-#include "mainwindow/panels/tworzenie.h"
+#include "panels/tworzenie.h"
 #include "platform/czcionki.h"
 #include "platform/napisy.h"
 #include "platform/nazwy.h"

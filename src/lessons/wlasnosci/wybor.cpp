@@ -22,7 +22,7 @@
 #include "lessons/wlasnosci/ksztalt.h"
 #include "lessons/wlasnosci/reguly.h"
 #include "lessons/wlasnosci/wlasnosci.h"
-#include "mainwindow/panels/tworzenie.h"
+#include "panels/tworzenie.h"
 #include "platform/napisy.h"
 #include "platform/strona_kodowa.h"
 

@@ -13,7 +13,7 @@
 #include "graphs/stan_wykresu.h"
 #include "common/tablice.h"
 #include "mainwindow/glowne_okno.h"
-#include "mainwindow/plane/reguly_klawiszy.h"
+#include "plane/reguly_klawiszy.h"
 #include "mainwindow/rejestr_uslug.h"
 #include "mainwindow/trasy_klawiszy.h"
 #include "nazwa_wiersza.h"

@@ -1,6 +1,6 @@
 #include "platform/gdy_otwarty.h"
-#include "mainwindow/plaszczyzna_okno.h"
-#include "mainwindow/plane/plaszczyzna.h"
+#include "plane/plaszczyzna_okno.h"
+#include "plane/plaszczyzna.h"
 
 #include <QAction>
 #include <QApplication>

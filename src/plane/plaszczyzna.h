@@ -8,11 +8,11 @@
 #include <string>
 
 #include "common/kolory.h"
-#include "mainwindow/plane/napisy_plotna.h"
-#include "mainwindow/plane/okno_plaszczyzny.h"
-#include "mainwindow/plane/osie.h"
-#include "mainwindow/plane/stan_plaszczyzny.h"
-#include "mainwindow/plane/widok.h"
+#include "plane/napisy_plotna.h"
+#include "plane/okno_plaszczyzny.h"
+#include "plane/osie.h"
+#include "plane/stan_plaszczyzny.h"
+#include "plane/widok.h"
 
 namespace narvoA {
 

@@ -1,4 +1,4 @@
-#include "mainwindow/plane/stan_plaszczyzny.h"
+#include "plane/stan_plaszczyzny.h"
 
 namespace narvoA {
 

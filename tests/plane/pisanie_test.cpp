@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "common/stan_rysunku.h"
-#include "mainwindow/plaszczyzna_okno.h"
+#include "plane/plaszczyzna_okno.h"
 #include "platform/klawisz_obrazkowy.h"
 
 namespace narvoA {

@@ -1,4 +1,4 @@
-#include "mainwindow/plane/opis_wektora.h"
+#include "plane/opis_wektora.h"
 
 #include <cmath>
 

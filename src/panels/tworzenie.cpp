@@ -1,4 +1,4 @@
-#include "mainwindow/panels/tworzenie.h"
+#include "panels/tworzenie.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -6,7 +6,7 @@
 // run (and measured) without the main window.
 #include <string>
 
-#include "mainwindow/plane/widok.h"
+#include "plane/widok.h"
 
 namespace narvoA {
 

@@ -5,9 +5,9 @@
 #include <QCheckBox>
 #include <QPushButton>
 
-#include "mainwindow/panels/kolumna_prawa.h"
-#include "mainwindow/panels/kontrolki.h"
-#include "mainwindow/panels/nakladki.h"
+#include "panels/kolumna_prawa.h"
+#include "panels/kontrolki.h"
+#include "panels/nakladki.h"
 #include "platform/przycisk.h"
 
 namespace narvoA {

@@ -12,7 +12,7 @@
 #include "common/obiekty.h"
 #include "common/stan_rysunku.h"
 #include "mainwindow/glowne_okno.h"
-#include "mainwindow/plane/plaszczyzna.h"
+#include "plane/plaszczyzna.h"
 #include "mainwindow/rejestr_uslug.h"
 #include "platform/plotno.h"
 #include "platform/przycisk.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/plane/napisy_plotna.h"
+#include "plane/napisy_plotna.h"
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "mainwindow/plane/widok.h"
+#include "plane/widok.h"
 
 #include <cmath>
 #include <cstdint>

@@ -3,9 +3,9 @@
 #include <QCheckBox>
 #include <QRadioButton>
 
-#include "mainwindow/panels/panele.h"
-#include "mainwindow/plane/okno_plaszczyzny.h"
-#include "mainwindow/plane/plaszczyzna.h"
+#include "panels/panele.h"
+#include "plane/okno_plaszczyzny.h"
+#include "plane/plaszczyzna.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/plotno.h"
 #include "platform/przycisk.h"

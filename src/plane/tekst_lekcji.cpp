@@ -1,4 +1,4 @@
-#include "mainwindow/plane/tekst_lekcji.h"
+#include "plane/tekst_lekcji.h"
 
 #include <QAction>
 #include <QPlainTextEdit>
@@ -8,7 +8,7 @@
 #include "common/rodzaje.h"
 #include "common/stan_rysunku.h"
 #include "engine/znaki.h"
-#include "mainwindow/panels/nakladki.h"
+#include "panels/nakladki.h"
 #include "platform/napisy.h"
 #include "platform/pliki.h"
 

@@ -1,4 +1,4 @@
-#include "mainwindow/plane/plaszczyzna.h"
+#include "plane/plaszczyzna.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -15,10 +15,10 @@
 #include "common/tablice.h"
 #include "engine/liczby.h"
 #include "engine/zmienne.h"
-#include "mainwindow/panels/panele.h"
-#include "mainwindow/plane/okno_plaszczyzny.h"
-#include "mainwindow/panels/kontrolki.h"
-#include "mainwindow/plane/uslugi.h"
+#include "panels/panele.h"
+#include "plane/okno_plaszczyzny.h"
+#include "panels/kontrolki.h"
+#include "plane/uslugi.h"
 #include "platform/napisy.h"
 #include "platform/plotno.h"
 #include "platform/przycisk.h"

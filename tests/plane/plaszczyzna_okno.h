@@ -9,7 +9,7 @@
 #include "common/tablice.h"
 #include "engine/zmienne.h"
 #include "mainwindow/frmuklad.h"
-#include "mainwindow/plane/plaszczyzna.h"
+#include "plane/plaszczyzna.h"
 #include "platform/plotno.h"
 
 namespace narvoA {

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/znaki.h"
-#include "mainwindow/plane/napisy_plotna.h"
-#include "mainwindow/plane/opis_wektora.h"
+#include "plane/napisy_plotna.h"
+#include "plane/opis_wektora.h"
 
 namespace narvoA {
 namespace {

@@ -1,4 +1,4 @@
-#include "mainwindow/plane/osie.h"
+#include "plane/osie.h"
 
 #include <cmath>
 

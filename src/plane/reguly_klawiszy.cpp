@@ -1,6 +1,6 @@
-#include "mainwindow/plane/reguly_klawiszy.h"
+#include "plane/reguly_klawiszy.h"
 
-#include "mainwindow/plane/uslugi.h"
+#include "plane/uslugi.h"
 #include "platform/plotno.h"
 
 namespace narvoA {
