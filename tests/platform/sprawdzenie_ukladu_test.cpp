@@ -1,0 +1,180 @@
+// The layout check itself: which texts it calls cut or covered, on small
+// windows built for each case.
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <functional>
+#include <memory>
+
+#include "nazwa_wiersza.h"
+#include "platform/przycisk.h"
+#include "sprawdzenie_ukladu.h"
+
+namespace narvoA {
+namespace {
+
+template <typename T>
+T* Nowa(QWidget* rodzic, const char* nazwa, QRect miejsce)
+{
+    auto* k = new T(rodzic);
+    k->setObjectName(QString::fromLatin1(nazwa));
+    k->setGeometry(miejsce);
+    return k;
+}
+
+QLabel* Etykieta(QWidget* rodzic, const char* nazwa, QRect miejsce, const char* tekst)
+{
+    auto* l = Nowa<QLabel>(rodzic, nazwa, miejsce);
+    l->setText(QString::fromUtf8(tekst));
+    return l;
+}
+
+struct Przypadek {
+    std::string nazwa;
+    std::function<void(QWidget*)> zbuduj;
+    // "control: what" for each finding, in the walk's order; the word that
+    // starts the description is enough ("cut", "covered by X").
+    std::vector<std::string> usterki;
+};
+
+class SprawdzenieUkladuTest : public ::testing::TestWithParam<Przypadek> {};
+
+std::vector<std::string> Skrot(const std::vector<Usterka>& usterki)
+{
+    std::vector<std::string> w;
+    for (const Usterka& u : usterki) {
+        std::string opis = u.opis.substr(0, u.opis.find(':'));
+        if (!u.przez.empty()) opis = "covered by " + u.przez;
+        if (u.opis.rfind("cut by the edge", 0) == 0) opis = u.opis;
+        w.push_back(u.kontrolka + ": " + opis);
+    }
+    return w;
+}
+
+TEST_P(SprawdzenieUkladuTest, ZnajdujeUciete_IZakryteTeksty)
+{
+    auto okno = std::make_unique<QWidget>();
+    okno->setObjectName("okno");
+    okno->setGeometry(0, 0, 400, 300);
+    GetParam().zbuduj(okno.get());
+    okno->show();
+    const std::vector<Usterka> u = SprawdzUklad(okno.get());
+    EXPECT_EQ(Skrot(u), GetParam().usterki) << Raport(u);
+}
+
+const std::string kDlugi = "Liczba wierzcho\u0142k\u00f3w podstawy";
+
+INSTANTIATE_TEST_SUITE_P(
+    Kontrolki, SprawdzenieUkladuTest,
+    ::testing::Values(
+        Przypadek{"EtykietaMieszczacaSie",
+                  [](QWidget* o) { Etykieta(o, "l", {10, 10, 300, 20}, kDlugi.c_str()); },
+                  {}},
+        Przypadek{"EtykietaZaWaska", [](QWidget* o) { Etykieta(o, "l", {10, 10, 60, 20}, kDlugi.c_str()); },
+                  {"l: cut"}},
+        Przypadek{"EtykietaZaNiska", [](QWidget* o) { Etykieta(o, "l", {10, 10, 300, 6}, "Tekst"); }, {"l: cut"}},
+        Przypadek{"ZawijanaMiesciSieWWysokosci",
+                  [](QWidget* o) { Etykieta(o, "l", {10, 10, 90, 80}, kDlugi.c_str())->setWordWrap(true); },
+                  {}},
+        Przypadek{"ZawijanaZaNiska",
+                  [](QWidget* o) { Etykieta(o, "l", {10, 10, 90, 20}, kDlugi.c_str())->setWordWrap(true); },
+                  {"l: cut"}},
+        Przypadek{"MarginesEtykietyZajmujeMiejsce",
+                  [](QWidget* o) {
+                      QLabel* l = Etykieta(o, "l", {10, 10, 40, 20}, "Tekst");
+                      l->setMargin(8);
+                  },
+                  {"l: cut"}},
+        Przypadek{"ZnakWyboruZajmujeMiejsce",
+                  [](QWidget* o) {
+                      const int szer = QFontMetrics(o->font()).horizontalAdvance("Tekst") + 4;
+                      Nowa<QCheckBox>(o, "c", {10, 10, szer, 20})->setText("Tekst");
+                      Nowa<QRadioButton>(o, "r", {10, 40, szer, 20})->setText("Tekst");
+                      Nowa<QCheckBox>(o, "szeroki", {10, 70, szer + 40, 20})->setText("Tekst");
+                  },
+                  {"c: cut", "r: cut"}},
+        Przypadek{"KlawiszZawijaJesliMoze",
+                  [](QWidget* o) {
+                      Nowa<Przycisk>(o, "wysoki", {10, 10, 90, 60})->UstawNapis("Losowy wyb\xF3r koloru 1");
+                      Nowa<Przycisk>(o, "niski", {10, 80, 90, 20})->UstawNapis("Losowy wyb\xF3r koloru 1");
+                      Nowa<QPushButton>(o, "zwykly", {10, 110, 40, 24})->setText("Next > >");
+                  },
+                  {"niski: cut", "zwykly: cut"}},
+        Przypadek{"TytulRamki",
+                  [](QWidget* o) {
+                      Nowa<QGroupBox>(o, "waska", {10, 10, 60, 60})->setTitle(QString::fromStdString(kDlugi));
+                      Nowa<QGroupBox>(o, "szeroka", {10, 80, 380, 60})->setTitle(QString::fromStdString(kDlugi));
+                  },
+                  {"waska: cut"}},
+        Przypadek{"PoleZTekstemProgramu",
+                  [](QWidget* o) {
+                      Nowa<QLineEdit>(o, "waskie", {10, 10, 60, 22})->setText("268435455 268435455");
+                      Nowa<QLineEdit>(o, "szerokie", {10, 40, 300, 22})->setText("268435455");
+                  },
+                  {"waskie: cut"}},
+        Przypadek{"ObcietyPrzezRodzica",
+                  [](QWidget* o) {
+                      auto* r = Nowa<QFrame>(o, "ramka", {10, 10, 100, 40});
+                      Etykieta(r, "l", {50, 10, 200, 20}, "Graf nie przedstawia funkcji.");
+                  },
+                  {"l: cut by the edge of ramka"}},
+        Przypadek{"ZakrytyPrzezPozniejszego",
+                  [](QWidget* o) {
+                      Etykieta(o, "werdykt", {10, 10, 300, 20}, "Graf nie przedstawia funkcji.");
+                      Nowa<Przycisk>(o, "info", {60, 5, 40, 30})->UstawNapis("info");
+                  },
+                  {"werdykt: covered by info"}},
+        Przypadek{"WczesniejszyLezyPod",
+                  [](QWidget* o) {
+                      Nowa<Przycisk>(o, "info", {60, 5, 40, 30})->UstawNapis("info");
+                      Etykieta(o, "werdykt", {110, 10, 200, 20}, "Graf nie przedstawia funkcji.");
+                  },
+                  {}},
+        Przypadek{"UkrytyINieprzecinajacyNieZakrywaja",
+                  [](QWidget* o) {
+                      Etykieta(o, "werdykt", {10, 10, 300, 20}, "Graf nie przedstawia funkcji.");
+                      Nowa<Przycisk>(o, "ukryty", {60, 5, 40, 30})->hide();
+                      Nowa<Przycisk>(o, "obok", {10, 40, 40, 30});
+                      // A label to the right of a short text, inside the first one's rectangle.
+                      Etykieta(o, "krotki", {10, 100, 300, 20}, "x");
+                      Etykieta(o, "dalej", {100, 100, 100, 20}, "y");
+                  },
+                  {}},
+        Przypadek{"PrzezroczystaRamkaZakrywaDziecmi",
+                  [](QWidget* o) {
+                      Etykieta(o, "zadanie", {10, 10, 300, 20}, "Znajd\u017a liczb\u0119 k, dla kt\u00f3rej");
+                      auto* r = Nowa<QWidget>(o, "panel", {0, 0, 400, 100});
+                      Nowa<QLineEdit>(r, "linia", {100, 5, 150, 30});
+                  },
+                  {"zadanie: covered by linia"}},
+        Przypadek{"WypelnionaRamkaZakrywaCala",
+                  [](QWidget* o) {
+                      auto* tlo = Nowa<QFrame>(o, "tlo", {0, 0, 400, 100});
+                      Etykieta(tlo, "zadanie", {10, 10, 300, 20}, "Znajd\u017a liczb\u0119 k");
+                      auto* r = Nowa<QFrame>(o, "kalkulator", {50, 0, 100, 100});
+                      r->setAutoFillBackground(true);
+                  },
+                  {"zadanie: covered by kalkulator"}}),
+    NazwaWiersza());
+
+TEST(DozwoloneUsterki, PomijaTylkoNazwaneZakrycia)
+{
+    const std::vector<Usterka> u = {{"okno", "a", "t", "covered by b", "b"},
+                                    {"okno", "a", "t", "covered by c", "c"},
+                                    {"okno", "d", "t", "cut", ""},
+                                    {"inne", "a", "t", "covered by b", "b"}};
+    const std::vector<Dozwolona> d = {{"okno", "a", "b", "b is a hint drawn over a's empty end"},
+                                      {"okno", "d", "", "d's end is a repeated sign"}};
+    const std::vector<Usterka> zostaly = BezDozwolonych(u, d);
+    ASSERT_EQ(zostaly.size(), 2u);
+    EXPECT_EQ(zostaly[0].przez, "c");
+    EXPECT_EQ(zostaly[1].okno, "inne");
+    EXPECT_EQ(Raport({u[2]}), "okno: d \"t\": cut\n");
+}
+
+}  // namespace
+}  // namespace narvoA

@@ -1,0 +1,361 @@
+#include "sprawdzenie_ukladu.h"
+
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTextDocument>
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "platform/przycisk.h"
+
+namespace narvoA {
+namespace {
+
+// Measures in fractions of a pixel: a text that overshoots its room by less
+// than this loses nothing a pupil sees (a line box's height includes a
+// descent that most captions do not use).
+constexpr double kZapasSzerokosci = 0.5;
+constexpr double kZapasWysokosci = 1.0;
+// A cover smaller than this on either side touches the text without hiding it.
+constexpr int kNajmniejszeZakrycie = 2;
+
+// Where a control draws its text: the room the control gives it and the
+// rectangle the text takes there (laid out as the control lays it out, so
+// it may reach beyond the room), both in the control's own pixels.
+struct Miejsce {
+    QString tekst;
+    QRectF pokoj;
+    QRectF tekstu;
+};
+
+QString Nazwa(const QWidget* w)
+{
+    if (!w->objectName().isEmpty()) return w->objectName();
+    const QWidget* r = w->parentWidget();
+    return QStringLiteral("<%1 in %2>")
+        .arg(QString::fromLatin1(w->metaObject()->className()), r ? Nazwa(r) : QStringLiteral("?"));
+}
+
+QRectF Ulozony(const QRectF& pokoj, Qt::Alignment wyrownanie, QSizeF rozmiar)
+{
+    double x = pokoj.left(), y = pokoj.top();
+    if (wyrownanie & Qt::AlignRight)
+        x = pokoj.right() - rozmiar.width();
+    else if (wyrownanie & Qt::AlignHCenter)
+        x = pokoj.center().x() - rozmiar.width() / 2;
+    if (wyrownanie & Qt::AlignBottom)
+        y = pokoj.bottom() - rozmiar.height();
+    else if (wyrownanie & Qt::AlignVCenter)
+        y = pokoj.center().y() - rozmiar.height() / 2;
+    return {QPointF(x, y), rozmiar};
+}
+
+// A plain text laid out by QFontMetrics as drawItemText lays it out.
+Miejsce Zwykly(const QWidget* w, const QString& tekst, const QRectF& pokoj, int flagi)
+{
+    const QFontMetricsF fm(w->font());
+    const QRectF zajete = fm.boundingRect(pokoj, flagi, tekst);
+    return {tekst, pokoj, Ulozony(pokoj, Qt::Alignment(flagi & (Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask)), zajete.size())};
+}
+
+bool Etykieta(const QLabel* l, Miejsce& m)
+{
+    if (l->text().isEmpty()) return false;
+    QRectF pokoj = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    const Qt::Alignment wyr = QStyle::visualAlignment(l->layoutDirection(), l->alignment());
+    int wciecie = l->indent();
+    if (wciecie < 0 && l->frameWidth() > 0) wciecie = QFontMetrics(l->font()).horizontalAdvance(QLatin1Char('x')) / 2;
+    if (wciecie > 0) {
+        if (wyr & Qt::AlignLeft) pokoj.setLeft(pokoj.left() + wciecie);
+        if (wyr & Qt::AlignRight) pokoj.setRight(pokoj.right() - wciecie);
+        if (wyr & Qt::AlignTop) pokoj.setTop(pokoj.top() + wciecie);
+        if (wyr & Qt::AlignBottom) pokoj.setBottom(pokoj.bottom() - wciecie);
+    }
+    const bool bogaty = l->textFormat() == Qt::RichText ||
+                        (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
+    if (bogaty) {
+        QTextDocument d;
+        d.setDefaultFont(l->font());
+        d.setDocumentMargin(0);
+        d.setHtml(l->text());
+        if (l->wordWrap()) d.setTextWidth(pokoj.width());
+        const QSizeF rozmiar(std::ceil(d.idealWidth()), std::ceil(d.size().height()));
+        m = {d.toPlainText(), pokoj, Ulozony(pokoj, wyr, rozmiar)};
+        return true;
+    }
+    int flagi = int(wyr) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+    if (l->buddy()) flagi |= Qt::TextShowMnemonic;
+    m = Zwykly(l, l->text(), pokoj, flagi);
+    return true;
+}
+
+QStyleOptionButton OpcjePrzycisku(const QAbstractButton* b)
+{
+    QStyleOptionButton o;
+    o.initFrom(b);
+    o.text = b->text();
+    o.icon = b->icon();
+    o.iconSize = b->iconSize();
+    return o;
+}
+
+bool Klawisz(const QAbstractButton* b, Miejsce& m)
+{
+    if (b->text().isEmpty()) return false;
+    if (qobject_cast<const Przycisk*>(b)) {
+        // Przycisk draws inside its raised edge, wrapping its caption.
+        const QRectF pokoj = QRectF(b->rect()).adjusted(2.5, 2.5, -2.5, -2.5);
+        m = Zwykly(b, b->text(), pokoj, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap);
+        return true;
+    }
+    QStyleOptionButton o = OpcjePrzycisku(b);
+    QStyle::SubElement element = QStyle::SE_PushButtonContents;
+    int flagi = Qt::AlignCenter | Qt::TextShowMnemonic;
+    if (qobject_cast<const QCheckBox*>(b)) {
+        element = QStyle::SE_CheckBoxContents;
+        flagi = int(QStyle::visualAlignment(b->layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter)) |
+                Qt::TextShowMnemonic;
+    } else if (qobject_cast<const QRadioButton*>(b)) {
+        element = QStyle::SE_RadioButtonContents;
+        flagi = int(QStyle::visualAlignment(b->layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter)) |
+                Qt::TextShowMnemonic;
+    } else if (const auto* p = qobject_cast<const QPushButton*>(b); p && p->isFlat()) {
+        o.features |= QStyleOptionButton::Flat;
+    } else if (!qobject_cast<const QPushButton*>(b)) {
+        return false;
+    }
+    QRectF pokoj = b->style()->subElementRect(element, &o, b);
+    if (!b->icon().isNull()) pokoj.setLeft(pokoj.left() + b->iconSize().width() + 4);
+    m = Zwykly(b, b->text(), pokoj, flagi);
+    return true;
+}
+
+bool Tytul(const QGroupBox* g, Miejsce& m)
+{
+    if (g->title().isEmpty()) return false;
+    QStyleOptionGroupBox o;
+    o.initFrom(g);
+    o.text = g->title();
+    o.lineWidth = 1;
+    o.midLineWidth = 0;
+    o.textAlignment = g->alignment();
+    o.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    if (g->isCheckable()) o.subControls |= QStyle::SC_GroupBoxCheckBox;
+    if (g->isFlat()) o.features |= QStyleOptionFrame::Flat;
+    const QRect napis = g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
+    // The title may run to as near the right edge as it starts from the left.
+    const QRectF pokoj(napis.left(), napis.top(), g->width() - 2 * napis.left(), napis.height());
+    const QFontMetricsF fm(g->font());
+    const QRectF zajete = fm.boundingRect(pokoj, Qt::TextShowMnemonic, g->title());
+    m = {g->title(), pokoj, QRectF(napis.topLeft(), zajete.size())};
+    return true;
+}
+
+bool Pole(const QLineEdit* e, Miejsce& m)
+{
+    const QString tekst = e->displayText();
+    if (tekst.isEmpty()) return false;
+    QStyleOptionFrame o;
+    o.initFrom(e);
+    o.rect = e->rect();
+    o.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e) : 0;
+    o.midLineWidth = 0;
+    o.state |= QStyle::State_Sunken;
+    if (e->isReadOnly()) o.state |= QStyle::State_ReadOnly;
+    QRectF pokoj = e->style()->subElementRect(QStyle::SE_LineEditContents, &o, e);
+    pokoj = pokoj.marginsRemoved(e->textMargins());
+    // QLineEdit keeps two pixels either side of its text and one above and below.
+    pokoj.adjust(2, 1, -2, -1);
+    const QFontMetricsF fm(e->font());
+    const QSizeF rozmiar(fm.horizontalAdvance(tekst), fm.height());
+    const Qt::Alignment wyr = QStyle::visualAlignment(e->layoutDirection(), e->alignment());
+    // A box too narrow for its text shows its start.
+    QRectF tekstu = Ulozony(pokoj, wyr, rozmiar);
+    if (rozmiar.width() > pokoj.width()) tekstu.moveLeft(pokoj.left());
+    m = {tekst, pokoj, tekstu};
+    return true;
+}
+
+bool MiejsceTekstu(const QWidget* w, Miejsce& m)
+{
+    if (const auto* l = qobject_cast<const QLabel*>(w)) return Etykieta(l, m);
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w)) return Klawisz(b, m);
+    if (const auto* g = qobject_cast<const QGroupBox*>(w)) return Tytul(g, m);
+    if (const auto* e = qobject_cast<const QLineEdit*>(w)) return Pole(e, m);
+    return false;
+}
+
+QRectF WOknie(const QWidget* w, const QWidget* okno, const QRectF& r)
+{
+    return r.translated(w->mapTo(okno, QPoint(0, 0)));
+}
+
+// Inside a scroll area controls are clipped and moved by the scrolling.
+bool WPrzewijanym(const QWidget* w, const QWidget* okno)
+{
+    for (const QWidget* r = w->parentWidget(); r && r != okno; r = r->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea*>(r)) return true;
+    return false;
+}
+
+// The part of a control its ancestors leave in sight, in window pixels.
+QRectF Widoczny(const QWidget* w, const QWidget* okno)
+{
+    QRectF r = WOknie(w, okno, w->rect());
+    for (const QWidget* a = w->parentWidget(); a; a = a->parentWidget()) {
+        r &= WOknie(a, okno, a->rect());
+        if (a == okno) break;
+    }
+    return r;
+}
+
+// The first ancestor whose edge cuts `r` (window pixels).
+const QWidget* Przycinajacy(const QWidget* w, const QWidget* okno, const QRectF& r)
+{
+    for (const QWidget* a = w; a; a = a->parentWidget()) {
+        if (!WOknie(a, okno, a->rect()).contains(r)) return a;
+        if (a == okno) break;
+    }
+    return nullptr;
+}
+
+// Kinds that paint nothing of their own but a text, a frame or their children.
+bool Przezroczysty(const QWidget* w)
+{
+    if (w->autoFillBackground() || w->testAttribute(Qt::WA_OpaquePaintEvent)) return false;
+    if (const auto* l = qobject_cast<const QLabel*>(w); l && !l->pixmap().isNull()) return false;
+    const QMetaObject* m = w->metaObject();
+    for (const QMetaObject* k : {&QWidget::staticMetaObject, &QFrame::staticMetaObject, &QLabel::staticMetaObject,
+                                 &QGroupBox::staticMetaObject, &QCheckBox::staticMetaObject,
+                                 &QRadioButton::staticMetaObject})
+        if (m == k) return true;
+    return false;
+}
+
+struct Zakrycie {
+    const QWidget* kto;
+    QRectF gdzie;  // window pixels
+};
+
+// What a widget and its shown children paint over whatever lies below them.
+void Zakrywa(const QWidget* w, const QWidget* okno, std::vector<Zakrycie>& wynik)
+{
+    const QRectF widoczny = Widoczny(w, okno);
+    if (widoczny.isEmpty()) return;
+    if (!Przezroczysty(w)) {
+        wynik.push_back({w, widoczny});
+        return;
+    }
+    Miejsce m;
+    if (MiejsceTekstu(w, m)) wynik.push_back({w, WOknie(w, okno, m.tekstu & m.pokoj) & widoczny});
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
+        QStyleOptionButton o = OpcjePrzycisku(b);
+        const bool wybor = qobject_cast<const QCheckBox*>(w) != nullptr;
+        const QRect znak = w->style()->subElementRect(
+            wybor ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &o, w);
+        wynik.push_back({w, WOknie(w, okno, znak) & widoczny});
+    }
+    for (const QObject* o : w->children()) {
+        const auto* d = qobject_cast<const QWidget*>(o);
+        if (d && !d->isWindow() && !d->isHidden()) Zakrywa(d, okno, wynik);
+    }
+}
+
+std::string Liczba(double v)
+{
+    std::ostringstream s;
+    s << std::round(v * 10) / 10;
+    return s.str();
+}
+
+std::string Rozmiar(const QSizeF& s)
+{
+    return Liczba(s.width()) + "x" + Liczba(s.height());
+}
+
+void Sprawdz(const QWidget* w, const QWidget* okno, std::vector<Usterka>& wynik)
+{
+    Miejsce m;
+    if (!MiejsceTekstu(w, m)) return;
+    const QRectF widoczny = Widoczny(w, okno);
+    if (widoczny.isEmpty()) return;
+    const std::string nazwaOkna = Nazwa(okno).toStdString();
+    const std::string nazwa = Nazwa(w).toStdString();
+    const std::string tekst = QString(m.tekst).replace(QLatin1Char('\n'), QLatin1String(" / ")).toStdString();
+    auto dodaj = [&](std::string opis, std::string przez = {}) {
+        wynik.push_back({nazwaOkna, nazwa, tekst, std::move(opis), std::move(przez)});
+    };
+
+    const QSizeF potrzeba = m.tekstu.size();
+    if (potrzeba.width() > m.pokoj.width() + kZapasSzerokosci ||
+        potrzeba.height() > m.pokoj.height() + kZapasWysokosci)
+        dodaj("cut: the text takes " + Rozmiar(potrzeba) + " px in a room of " + Rozmiar(m.pokoj.size()) + " px");
+
+    const QRectF pokazany = WOknie(w, okno, m.tekstu & m.pokoj);
+    if (!widoczny.adjusted(-kZapasSzerokosci, -kZapasWysokosci, kZapasSzerokosci, kZapasWysokosci)
+             .contains(pokazany)) {
+        const QWidget* a = Przycinajacy(w, okno, pokazany);
+        dodaj("cut by the edge of " + (a ? Nazwa(a).toStdString() : std::string("?")));
+    }
+
+    // Everything drawn later than the control or than one of its ancestors.
+    for (const QWidget* n = w; n != okno && n->parentWidget(); n = n->parentWidget()) {
+        const QObjectList& rodzenstwo = n->parentWidget()->children();
+        auto i = std::find(rodzenstwo.begin(), rodzenstwo.end(), n);
+        for (++i; i != rodzenstwo.end(); ++i) {
+            const auto* s = qobject_cast<const QWidget*>(*i);
+            if (!s || s->isWindow() || s->isHidden()) continue;
+            std::vector<Zakrycie> z;
+            Zakrywa(s, okno, z);
+            for (const Zakrycie& c : z) {
+                const QRectF wspolne = c.gdzie & pokazany;
+                if (wspolne.width() < kNajmniejszeZakrycie || wspolne.height() < kNajmniejszeZakrycie) continue;
+                std::string opis = "covered by " + Nazwa(c.kto).toStdString();
+                if (c.kto != s) opis += " (inside " + Nazwa(s).toStdString() + ")";
+                dodaj(opis + " over " + Rozmiar(wspolne.size()) + " px of its text", Nazwa(c.kto).toStdString());
+            }
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<Usterka> SprawdzUklad(const QWidget* okno)
+{
+    std::vector<Usterka> wynik;
+    for (const QWidget* w : okno->findChildren<QWidget*>()) {
+        if (w->isWindow() || !w->isVisibleTo(okno) || WPrzewijanym(w, okno)) continue;
+        Sprawdz(w, okno, wynik);
+    }
+    return wynik;
+}
+
+std::vector<Usterka> BezDozwolonych(const std::vector<Usterka>& usterki, const std::vector<Dozwolona>& dozwolone)
+{
+    std::vector<Usterka> wynik;
+    for (const Usterka& u : usterki) {
+        const bool dozwolona = std::any_of(dozwolone.begin(), dozwolone.end(), [&](const Dozwolona& d) {
+            return d.okno == u.okno && d.kontrolka == u.kontrolka && (d.przez.empty() || d.przez == u.przez);
+        });
+        if (!dozwolona) wynik.push_back(u);
+    }
+    return wynik;
+}
+
+std::string Raport(const std::vector<Usterka>& usterki)
+{
+    std::string r;
+    for (const Usterka& u : usterki) r += u.okno + ": " + u.kontrolka + " \"" + u.tekst + "\": " + u.opis + "\n";
+    return r;
+}
+
+}  // namespace narvoA

@@ -1,0 +1,46 @@
+#pragma once
+// What a pupil sees of every text on a window: a GUI test walks the shown
+// controls and lists each text that does not fit its room (its contents rect
+// less the frame, the margins and the indicator of a check box, measured in
+// the control's own face) or that lies under a control drawn above it.
+//
+// Our faces are wider than those the design's widths were made for, and
+// siblings paint in creation order, so both faults come without any sign:
+// a test has to measure them.
+#include <QString>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace narvoA {
+
+struct Usterka {
+    std::string okno;       // the window's objectName
+    std::string kontrolka;  // the control whose text is hurt
+    std::string tekst;      // its text, as shown (UTF-8)
+    std::string opis;       // what is wrong, readably
+    std::string przez;      // the control drawn above it, for a cover
+};
+
+// A cover or a cut that is the design's and hides nothing a pupil reads.
+// An empty `przez` allows the control's every finding.
+struct Dozwolona {
+    std::string okno;
+    std::string kontrolka;
+    std::string przez;
+    std::string powod;
+};
+
+// The findings on every shown control of `okno` (a shown top-level widget or
+// one laid out as if shown). Boxes are judged by their text, so a walk that
+// has typed a long text into a box judges what it typed too.
+std::vector<Usterka> SprawdzUklad(const QWidget* okno);
+
+// The findings that no row of `dozwolone` names.
+std::vector<Usterka> BezDozwolonych(const std::vector<Usterka>& usterki, const std::vector<Dozwolona>& dozwolone);
+
+// One finding a line, for a failure message and a findings file.
+std::string Raport(const std::vector<Usterka>& usterki);
+
+}  // namespace narvoA
