@@ -13,6 +13,7 @@
 #include "panels/panele.h"
 #include "plane/plaszczyzna.h"
 #include "platform/filtr_zdarzen.h"
+#include "platform/limit_pola.h"
 #include "platform/napisy.h"
 #include "platform/znak_pola.h"
 
@@ -22,7 +23,7 @@ void Geometria::PolaczNazwePunktu()
 {
     QLineEdit* pole = okno_->narzedzia.OdcinkiPunkty;
     if (!pole) return;
-    pole->setMaxLength(2);
+    OgraniczPisanie(pole, 2);
     PoZdarzeniu(&kontekst_, pole, QEvent::FocusIn, [this](QEvent*) {
         OdcinkiPunkty_GotFocus();
         return false;
@@ -39,17 +40,17 @@ void Geometria::OdcinkiPunkty_GotFocus()
     QLineEdit* pole = okno_->narzedzia.OdcinkiPunkty;
     const std::string tekst = Napis(pole);
     if (!tekst.empty() && tekst.size() != 2) {
-        pole->setMaxLength(1);
+        OgraniczPisanie(pole, 1);
         LiteraPoprzednia = tekst;
     } else {
-        pole->setMaxLength(2);
+        OgraniczPisanie(pole, 2);
         Fokus();
     }
 }
 
 void Geometria::OdcinkiPunkty_LostFocus()
 {
-    okno_->narzedzia.OdcinkiPunkty->setMaxLength(2);
+    OgraniczPisanie(okno_->narzedzia.OdcinkiPunkty, 2);
 }
 
 void Geometria::OdcinkiPunkty_KeyPress(int& KeyAscii)

@@ -105,6 +105,19 @@ TEST_F(UkladyTest, HexadecimalShowsFifteenBeadsAndItsForms)
     EXPECT_TRUE(okno->k.wykladnik[3]->isVisibleTo(okno.get()));
 }
 
+// Seven hexadecimal digits can be typed; their decimal value has nine, all shown.
+TEST_F(UkladyTest, TheLargestHexadecimalNumeralShowsItsWholeDecimalValue)
+{
+    okno->k.Option1[6]->setChecked(true);
+    Wpisz(Pole(0), "FFFFFFFF");
+    EXPECT_EQ(Tekst(Pole(0)), "FFFFFFF");
+    EXPECT_EQ(Tekst(Pole(1)), "268435455");
+
+    QTest::keyClick(Pole(0), Qt::Key_Up);
+    EXPECT_EQ(Tekst(Pole(0)), "FFFFFFF");
+    EXPECT_EQ(Tekst(Pole(1)), "268435455");
+}
+
 TEST_F(UkladyTest, RightClickOnAColumnGivesTheArrowHint)
 {
     QTest::mouseClick(okno->k.kolumna[2], Qt::RightButton);

@@ -30,6 +30,7 @@
 #include "platform/czcionki.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/klawisze.h"
+#include "platform/limit_pola.h"
 #include "platform/napisy.h"
 #include "platform/plotno.h"
 #include "platform/strona_kodowa.h"
@@ -175,7 +176,7 @@ void Form1::UtworzPasek()
     Text1->setFont(CzcionkaLekcji(kCzcionkaSansSerif, 7.5));
     Text1->setCursorPosition(0);
     Text2 = Nowe::Pole(Panel3D1, "Text2", -1, 2100, 0, 300, h, "3");
-    Text2->setMaxLength(2);
+    OgraniczPisanie(Text2, 2);
     Text2->setAlignment(Qt::AlignCenter);
     pusz2 = Nowe::Klawisz(o, "pusz2", "pusz2N", -1, 3875, t, k, h, RysunekOstroslupa);
     for (int i = 0; i < 2; ++i)
@@ -212,7 +213,7 @@ void Form1::UtworzLiterki()
         frame_literki[i]->setCursor(Qt::SizeAllCursor);
         literki[i] = Nowe::Pole(frame_literki[i], "literki", i, 0, 0, kSzerokoscLiterki, 240,
                                 std::string(1, kLitery[i]));
-        literki[i]->setMaxLength(1);
+        OgraniczPisanie(literki[i], 1);
         literki[i]->setAlignment(Qt::AlignCenter);
         literki[i]->setFrame(false);
         literki[i]->setTextMargins(0, 0, 0, 0);

@@ -19,6 +19,7 @@
 #include "lessons/kit/napisy_lekcji.h"
 #include "lessons/kit/skala.h"
 #include "platform/klawisz_obrazkowy.h"
+#include "platform/limit_pola.h"
 #include "platform/napisy.h"
 #include "platform/nazwy.h"
 #include "platform/pauzy.h"
@@ -152,7 +153,7 @@ void labi::UtworzKontrolki()
     plotno->UstawKolorTla(kTlo);
     plotno->UstawKolorPiora(kBialy);
     Text1 = Nazwij(new QLineEdit(this), "Text1");
-    Text1->setMaxLength(1);
+    OgraniczPisanie(Text1, 1);
     Text1->setFrame(false);
     Text1->setAlignment(Qt::AlignCenter);
     Text1->setFont(CzcionkaLekcji("MS Sans Serif", 12, true));

@@ -14,6 +14,7 @@
 #include "lessons/kit/obszar_okna.h"
 #include "lessons/kit/skala.h"
 #include "platform/klawisz_obrazkowy.h"
+#include "platform/limit_pola.h"
 #include "platform/napisy.h"
 #include "platform/nazwy.h"
 #include "platform/plotno.h"
@@ -120,7 +121,7 @@ void liczby1::UtworzKontrolki()
 
     Text1 = Nazwij(new QLineEdit(this), "Text1");
     Text1->setGeometry(R(240, 300, 1200, 450));
-    Text1->setMaxLength(5);
+    OgraniczPisanie(Text1, 5);
     Text1->setFont(CzcionkaLekcji("MS Sans Serif", 12, true));
     start = Nazwij(new Przycisk(this), "start");
     start->setGeometry(R(1560, 300, 1100, 450));

@@ -17,6 +17,7 @@
 #include "lessons/kit/obszar_okna.h"
 #include "lessons/kit/skala.h"
 #include "lessons/modulo/modulo_liczby.h"
+#include "platform/limit_pola.h"
 #include "platform/napisy.h"
 #include "platform/nazwy.h"
 #include "platform/pauzy.h"
@@ -93,7 +94,7 @@ void modulo::UtworzKontrolki()
     for (const auto& w : wiersz)
         Text1[w.indeks] = Pole(this, "Text1", w.indeks, R(w.lewy, 540, w.szerokosc, 400), w.edytowalne);
     for (int i : {2, 8, 9, 11})
-        Text1[i]->setMaxLength(3);
+        OgraniczPisanie(Text1[i], 3);
     lista = Nazwij(new QPlainTextEdit(this), "Text1", 3);
     lista->setGeometry(R(120, 1080, 8760, 4700));
     lista->setReadOnly(true);
@@ -106,7 +107,7 @@ void modulo::UtworzKontrolki()
     Text3[3] = Pole(this, "Text3", 3, R(3400, 1340, 5480, 600), true);
     Text3[4] = Pole(this, "Text3", 4, R(120, 1340, 2780, 600), false);
     for (int i : {0, 1})
-        Text3[i]->setMaxLength(7);
+        OgraniczPisanie(Text3[i], 7);
     for (int i : {3, 4})
         Text3[i]->setFont(CzcionkaLekcji("MS Sans Serif", 17.25, true));
     for (QLineEdit* p : Text3)

@@ -20,6 +20,7 @@
 #include "lessons/kit/dokladnosc.h"
 #include "lessons/kit/schemat.h"
 #include "panels/tworzenie.h"
+#include "platform/limit_pola.h"
 #include "platform/napisy.h"
 #include "platform/pauzy.h"
 #include "platform/plotno.h"
@@ -221,8 +222,8 @@ void pierwias::UtworzPola()
     QPalette eps = tek_[7]->palette();
     eps.setColor(QPalette::Text, KolorZWin(0xC00000));
     tek_[7]->setPalette(eps);
-    tek_[7]->setMaxLength(16);
-    tek_[8]->setMaxLength(16);
+    OgraniczPisanie(tek_[7], 16);
+    OgraniczPisanie(tek_[8], 16);
     tek_[3]->setReadOnly(true);
     tek_[9]->setReadOnly(true);
     UstawNapis(tek_[7], "0" + SeparatorDziesietny + "01");

@@ -21,6 +21,7 @@
 #include "lessons/kit/skala.h"
 #include "lessons/kit/schemat.h"
 #include "panels/tworzenie.h"
+#include "platform/limit_pola.h"
 #include "platform/napisy.h"
 #include "platform/pauzy.h"
 #include "platform/plotno.h"
@@ -222,7 +223,7 @@ void rownania::UtworzPanelDanych()
     tek_[7]->setReadOnly(true);
     tek_[11]->setReadOnly(true);
     for (int i : {8, 9, 10})
-        tek_[i]->setMaxLength(16);
+        OgraniczPisanie(tek_[i], 16);
     UstawNapis(tek_[9], "-1");
     UstawNapis(tek_[10], "1");
     PrzyjmujZeraISeparator(tek_[8]);

@@ -22,6 +22,7 @@
 #include "platform/czcionki.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/klawisze.h"
+#include "platform/limit_pola.h"
 #include "platform/napisy.h"
 #include "platform/nazwy.h"
 #include "platform/plotno.h"
@@ -131,7 +132,7 @@ void rozklad::UtworzKontrolki()
     const QFont liczby = CzcionkaLekcji("MS Sans Serif", 12);
     const QFont wynik = CzcionkaLekcji("Calibri", 14.25);
     Text1 = Pole(this, "Text1", R(1920, 6000, 2010, 420), liczby);
-    Text1->setMaxLength(14);
+    OgraniczPisanie(Text1, 14);
     text1_bis = Pole(this, "text1_bis", R(4800, 6000, 2010, 420), liczby);
     text1_bis->hide();
     Start = Nazwij(new Przycisk(this), "Start");

@@ -32,6 +32,7 @@
 #include "lessons/tabliczkaM/pliki_tabliczki.h"
 #include "lessons/tabliczkaM/wykres_postepow.h"
 #include "panels/tworzenie.h"
+#include "platform/limit_pola.h"
 #include "platform/napisy.h"
 #include "platform/pliki.h"
 #include "platform/plotno.h"
@@ -253,7 +254,7 @@ void tabliczkaM::UtworzKontrolki()
     label1_ = Nowe::Etykieta(this, "Label1", -1, 50, 5730, 915, 225, "oblicz:");
     const auto pole = [&](const char* nazwa, double w, double h, int znaki) {
         QLineEdit* p = Nowe::Pole(this, nazwa, -1, 0, 5680, w, h);
-        p->setMaxLength(znaki);
+        OgraniczPisanie(p, znaki);
         p->setAlignment(Qt::AlignCenter);
         p->installEventFilter(this);
         return p;

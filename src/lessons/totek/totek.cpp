@@ -15,6 +15,7 @@
 #include "lessons/kit/skala.h"
 #include "lessons/modulo/modulo.h"
 #include "lessons/totek/losowanie.h"
+#include "platform/limit_pola.h"
 #include "platform/napisy.h"
 #include "platform/nazwy.h"
 #include "platform/pauzy.h"
@@ -159,14 +160,14 @@ void totek::UtworzKontrolki()
     for (int i = 0; i < 6; ++i) {
         Text1[i] = Nazwij(new QLineEdit(this), "Text1", i);
         Text1[i]->setGeometry(R(240 + 900 * i, 1300, 720, 480));
-        Text1[i]->setMaxLength(2);
+        OgraniczPisanie(Text1[i], 2);
         Text1[i]->setAlignment(Qt::AlignCenter);
         Text1[i]->setFont(CzcionkaLekcji("MS Sans Serif", 14, true));
     }
     Label5 = Etykieta(this, "Label5", R(240, 2000, 2400, 480), 12);
     Text2 = Nazwij(new QLineEdit(this), "Text2");
     Text2->setGeometry(R(2700, 2000, 480, 480));
-    Text2->setMaxLength(1);
+    OgraniczPisanie(Text2, 1);
     Text2->setAlignment(Qt::AlignCenter);
     Text2->setFont(CzcionkaLekcji("MS Sans Serif", 14, true));
     Text4 = Nazwij(new QLineEdit(this), "Text4");

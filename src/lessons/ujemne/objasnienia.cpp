@@ -22,6 +22,7 @@
 #include "lessons/ujemne/ujemne.h"
 #include "panels/tworzenie.h"
 #include "platform/czcionki.h"
+#include "platform/limit_pola.h"
 #include "platform/napisy.h"
 #include "platform/plotno.h"
 #include "platform/przycisk.h"
@@ -153,7 +154,7 @@ dlaczego1::dlaczego1() : OknoLekcji("dlaczego1")
         Label1[i] = Etykieta(o, "Label1", i, lewe[i], 840, 1095, 375, nazwy[i]);
         Text1[i] = Pole(o, "Text1", i, lewePol[i], 1440, 1095, 375, "", 9.75);
         Text1[i]->setReadOnly(i >= 2);
-        if (i < 2) Text1[i]->setMaxLength(5);
+        if (i < 2) OgraniczPisanie(Text1[i], 5);
     }
     for (int i = 0; i < 8; ++i)
         znak[i] = Etykieta(o, "znak", i, lewZnakow[i % 4], i < 4 ? 840 : 1440, 375, 375, znaki[i]);

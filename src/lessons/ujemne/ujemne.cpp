@@ -28,6 +28,7 @@
 #include "lessons/ujemne/szybkosc.h"
 #include "panels/tworzenie.h"
 #include "platform/czcionki.h"
+#include "platform/limit_pola.h"
 #include "platform/napisy.h"
 #include "platform/plotno.h"
 #include "platform/przycisk.h"
@@ -203,11 +204,11 @@ void ujemne::UtworzKontrolki()
     Sprawdzenie->hide();
 
     znak = Pole(o, "znak", -1, 4080, 2760, 615, 375, "?");
-    znak->setMaxLength(1);
+    OgraniczPisanie(znak, 1);
     for (int i = 0; i < 2; ++i)
         licz_ba[i] = Pole(o, "licz_ba", i, i == 0 ? 3240 : 4680, 2760, 855, 375);
     znak_por = Pole(o, "znak_por", -1, 4320, 2280, 615, 375, "?", true);
-    znak_por->setMaxLength(1);
+    OgraniczPisanie(znak_por, 1);
     for (int i = 0; i < 2; ++i)
         licz_ba_por[i] = Pole(o, "licz_ba_por", i, i == 0 ? 3240 : 5160, 2280, 855, 375, "", true);
     const double tlL[4][2] = {{1080, 735}, {2640, 735}, {4080, 1335}, {5640, 735}};
@@ -223,7 +224,7 @@ void ujemne::UtworzKontrolki()
         liczba_ujemna[i] = Pole(o, "liczba_ujemna", i, i == 0 ? 720 : 2160, 2760, 855, 375);
     znak_minus = Pole(o, "znak_minus", -1, 1560, 2760, 615, 375, "-", true);
     znak_minus->setFont(CzcionkaLekcji("Arial", 12, true));
-    znak_minus->setMaxLength(1);
+    OgraniczPisanie(znak_minus, 1);
     const double twb[4][4] = {
         {4080, 3840, 1815, 420}, {2415, 4320, 6375, 420}, {3120, 4920, 4095, 420}, {3045, 5985, 4095, 420}};
     for (int i = 0; i < 4; ++i)

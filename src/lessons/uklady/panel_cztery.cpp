@@ -9,6 +9,7 @@
 
 #include "panels/tworzenie.h"
 #include "platform/czcionki.h"
+#include "platform/limit_pola.h"
 #include "platform/nazwy.h"
 #include "platform/siatka.h"
 
@@ -42,7 +43,7 @@ QLineEdit* Cyfra(QWidget* rodzic, const char* nazwa, int indeks, double lewo, do
                  const QColor& tekst = kNiebieski)
 {
     QLineEdit* c = Nowe::Pole(rodzic, nazwa, indeks, lewo, gora, kSzerCyfry, kWysCyfry);
-    c->setMaxLength(1);
+    OgraniczPisanie(c, 1);
     c->setAlignment(Qt::AlignCenter);
     c->setFocusPolicy(Qt::ClickFocus);
     QFont f = c->font();
@@ -159,11 +160,10 @@ void Mnozenie(PanelCztery& p)
     p.Label3 = Znak(f, "Label3", -1, 2660, kLinia, "=");
     p.Text_ilo[2] = Nowe::Pole(f, "Text_ilo", 2, 2980, kLinia, 1200, 375);
     p.Text_ilo[2]->setReadOnly(true);
-    for (QLineEdit* t : p.Text_ilo) {
-        t->setMaxLength(3);
+    for (QLineEdit* t : p.Text_ilo)
         Kolory(t, kFioletowy);
-    }
-    p.Text_ilo[2]->setMaxLength(32767);
+    OgraniczPisanie(p.Text_ilo[0], 3);
+    OgraniczPisanie(p.Text_ilo[1], 3);
 }
 
 void Dzielenie(PanelCztery& p)
@@ -209,8 +209,8 @@ void Dzielenie(PanelCztery& p)
     p.rowna_dziel[0]->setFont(znaki);
     p.Text_dziel[2] = Nowe::Pole(f, "Text_dziel", 2, 3000, kLinia, 1600, 375);
     p.Text_dziel[2]->setReadOnly(true);
-    p.Text_dziel[0]->setMaxLength(4);
-    p.Text_dziel[1]->setMaxLength(2);
+    OgraniczPisanie(p.Text_dziel[0], 4);
+    OgraniczPisanie(p.Text_dziel[1], 2);
     for (QLineEdit* t : p.Text_dziel)
         Kolory(t, kFioletowy);
 

@@ -20,6 +20,7 @@
 #include "engine/tekst.h"
 #include "lessons/kit/obszar_okna.h"
 #include "lessons/kit/skala.h"
+#include "platform/limit_pola.h"
 #include "platform/zdarzenia_pola.h"
 #include "panels/tworzenie.h"
 #include "platform/napisy.h"
@@ -174,9 +175,9 @@ void uklady::UtworzKontrolki()
     k.text_liczba[1] = Nowe::Pole(o, "text_liczba", 1, 8000, 4705, 1200, 375, "1");
     k.text_liczba[2] = Nowe::Pole(o, "text_liczba", 2, 100, 4705, 1200, 375, "1");
     k.text_liczba[3] = Nowe::Pole(o, "text_liczba", 3, 1550, 4705, 6200, 375);
-    k.text_liczba[0]->setMaxLength(7);
-    k.text_liczba[1]->setMaxLength(7);
-    k.text_liczba[2]->setMaxLength(14);
+    OgraniczPisanie(k.text_liczba[0], 7);
+    OgraniczPisanie(k.text_liczba[1], 7);
+    OgraniczPisanie(k.text_liczba[2], 14);
     k.text_liczba[2]->setReadOnly(true);
     for (int i = 0; i < 2; ++i) {
         k.znak[i] = Nowe::Etykieta(o, "znak", i, 1300 + 6450 * i, 4755, 250, 375, "=");
@@ -192,7 +193,7 @@ void uklady::UtworzKontrolki()
     k.ulamki2 = Nowe::Wybor(o, "ulamki2", -1, 100, 3500, 1700, 300, "");
     k.cyfr_lab = Nowe::Ramka(o, "cyfr_lab", "", 100, 3800, 1700, 650);
     k.cyfr = Nowe::Pole(k.cyfr_lab, "cyfr", -1, 650, 250, 400, 330, "2");
-    k.cyfr->setMaxLength(1);
+    OgraniczPisanie(k.cyfr, 1);
     k.cyfr->setAlignment(Qt::AlignCenter);
     k.cyfr_lab->hide();
 
@@ -215,16 +216,16 @@ void uklady::UtworzKontrolki()
     constexpr int kDlugoscPor[] = {8, 1, 8};
     for (int i = 0; i < 3; ++i) {
         k.text_liczba_por[i] = Nowe::Pole(o, "text_liczba_por", i, 3000 + 1500 * i, 3955, kSzerPor[i], 375);
-        k.text_liczba_por[i]->setMaxLength(kDlugoscPor[i]);
+        OgraniczPisanie(k.text_liczba_por[i], kDlugoscPor[i]);
         k.text_liczba_por[i]->setAlignment(Qt::AlignCenter);
     }
     k.text_dzielna[0] = Nowe::Pole(o, "text_dzielna", 0, 100, 4705, 1500, 375);
     k.znak_dziel = Nowe::Pole(o, "znak_dziel", -1, 1600, 4705, 400, 375);
     k.text_dzielna[1] = Nowe::Pole(o, "text_dzielna", 1, 2000, 4705, 1200, 375);
-    k.text_dzielna[0]->setMaxLength(8);
-    k.znak_dziel->setMaxLength(1);
+    OgraniczPisanie(k.text_dzielna[0], 8);
+    OgraniczPisanie(k.znak_dziel, 1);
     k.znak_dziel->setAlignment(Qt::AlignCenter);
-    k.text_dzielna[1]->setMaxLength(7);
+    OgraniczPisanie(k.text_dzielna[1], 7);
     for (QWidget* w : std::initializer_list<QWidget*>{
              k.komputer, k.Frame4, k.Frame3, k.Klawisz, k.Sprawdzenie, k.Zmiana, k.informacja, k.text_liczba_por[0],
              k.text_liczba_por[1], k.text_liczba_por[2], k.text_dzielna[0], k.znak_dziel, k.text_dzielna[1]})

@@ -20,6 +20,7 @@
 #include "engine/wzor.h"
 #include "lessons/uklady/uklady.h"
 #include "panels/tworzenie.h"
+#include "platform/limit_pola.h"
 #include "platform/napisy.h"
 #include "platform/siatka.h"
 
@@ -185,8 +186,8 @@ void uklady::cwicz_Click(int Index)
 
     if (pisemne) {
         if (stan.TrybUlamkow()) {
-            c.Text_ilo[0]->setMaxLength(4);
-            c.Text_ilo[1]->setMaxLength(4);
+            OgraniczPisanie(c.Text_ilo[0], 4);
+            OgraniczPisanie(c.Text_ilo[1], 4);
         }
         c.Start2[2]->setVisible(!(c.wybor_cztery[2]->isChecked() && SkalaOknaY <= 1));
         for (QWidget* w : std::initializer_list<QWidget*>{k.znak[0], k.znak[1], t[0], t[1], t[2], t[3]})

@@ -10,6 +10,7 @@
 
 #include "engine/liczby.h"
 #include "lessons/uklady/uklady.h"
+#include "platform/limit_pola.h"
 #include "platform/napisy.h"
 
 namespace narvoA {
@@ -27,8 +28,8 @@ void uklady::UkryjZnakiPaneluCztery()
 {
     UkryjReszte();
     UkryjKropkiMnozenia();
-    c.Text_ilo[0]->setMaxLength(3);
-    c.Text_ilo[1]->setMaxLength(3);
+    OgraniczPisanie(c.Text_ilo[0], 3);
+    OgraniczPisanie(c.Text_ilo[1], 3);
 }
 
 void uklady::WyczyscDodawanie()
@@ -48,16 +49,16 @@ void uklady::ulamki2_Click()
     constexpr const char* kKolumnySetnych[] = {"c.s", "c.d", "j", "d", "s"};
     constexpr const char* kKolumnyCalkowite[] = {"j", "d", "s", "t", "d.t"};
     if (ulamki) {
-        c.Text_dziel[0]->setMaxLength(10);
-        c.Text_dziel[1]->setMaxLength(10);
-        c.Text_ilo[0]->setMaxLength(4);
-        c.Text_ilo[1]->setMaxLength(4);
+        OgraniczPisanie(c.Text_dziel[0], 10);
+        OgraniczPisanie(c.Text_dziel[1], 10);
+        OgraniczPisanie(c.Text_ilo[0], 4);
+        OgraniczPisanie(c.Text_ilo[1], 4);
         stan.SkalaUlamka = Potega(10, static_cast<int>(LiczbaTekstu(Napis(k.cyfr))));
         ZadanieTrwa = 0;
         TrybSetnych = true;
     } else {
-        c.Text_dziel[0]->setMaxLength(4);
-        c.Text_dziel[1]->setMaxLength(2);
+        OgraniczPisanie(c.Text_dziel[0], 4);
+        OgraniczPisanie(c.Text_dziel[1], 2);
         // Whole values of any size: the integer abacus never keeps a fraction.
         stan.Liczba = ZaokraglijParzyscie(stan.Liczba);
         stan.SkalaUlamka = 1;
@@ -95,20 +96,20 @@ void uklady::UstawTrybUlamkow(bool ulamki)
             WlaczOpcje(true, false);
         }
         k.cwiczenia->setEnabled(true);
-        k.text_liczba[0]->setMaxLength(7);
-        k.text_liczba[2]->setMaxLength(7);
+        OgraniczPisanie(k.text_liczba[0], 7);
+        OgraniczPisanie(k.text_liczba[2], 7);
     } else {
         k.cyfr_lab->show();
         k.kropka[stan.CyfrPoPrzecinku - 1]->show();
         WybierzPodstawe(5);
-        k.text_liczba[0]->setMaxLength(9);
-        k.text_liczba[2]->setMaxLength(9);
+        OgraniczPisanie(k.text_liczba[0], 9);
+        OgraniczPisanie(k.text_liczba[2], 9);
         k.text_liczba[1]->setReadOnly(true);
         k.Option1[1]->setEnabled(false);
         k.Option1[6]->setEnabled(false);
         if (TrybCwiczen()) {
-            c.Text_dziel[0]->setMaxLength(10);
-            c.Text_dziel[1]->setMaxLength(10);
+            OgraniczPisanie(c.Text_dziel[0], 10);
+            OgraniczPisanie(c.Text_dziel[1], 10);
             k.text_liczba_por[0]->clear();
             k.text_liczba_por[1]->clear();
             UstawNapis(k.text_dzielna[0], "10");

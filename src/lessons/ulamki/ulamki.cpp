@@ -24,6 +24,7 @@
 #include "lessons/kit/skala.h"
 #include "panels/tworzenie.h"
 #include "platform/czcionki.h"
+#include "platform/limit_pola.h"
 #include "platform/napisy.h"
 #include "platform/plotno.h"
 #include "platform/strona_kodowa.h"
@@ -129,8 +130,8 @@ void ulamki::UtworzKontrolki()
     licznik[1] = PoleUlamka(o, "licznik", 1, 1320, 2760, 615, 420, true, "6");
     mianownik[1] = PoleUlamka(o, "mianownik", 1, 1320, 3160, 615, 450, true, "9");
     for (int i = 0; i < 2; ++i) {
-        licznik[i]->setMaxLength(3);
-        mianownik[i]->setMaxLength(3);
+        OgraniczPisanie(licznik[i], 3);
+        OgraniczPisanie(mianownik[i], 3);
     }
     znak[0] = Znak(o, "znak", 0, 1920, 2980, 375, 300, "=");
     znak[0]->setFont(CzcionkaLekcji("Arial", 18));
@@ -218,7 +219,7 @@ void ulamki::UtworzKontrolki()
         Label[k] = Nowe::Etykieta(Frame3, "Label", k, k == 1 ? 105 : 120, 360 + 480 * k, 1215, 345, "zmienna");
         Label2[k] = Nowe::Etykieta(Frame3, "Label2", k, k == 4 ? 1470 : 1440, 360 + 480 * k, 495, 345, litery[k]);
         liczba_text[k] = Nowe::Pole(Frame3, "liczba_text", k, 2040, 360 + 480 * k, 975, 345, "1");
-        liczba_text[k]->setMaxLength(4);
+        OgraniczPisanie(liczba_text[k], 4);
         liczba_text[k]->setAlignment(Qt::AlignCenter);
         for (QLabel* l : {Label[k], Label2[k]})
             l->setFrameShape(QFrame::Box);

@@ -22,6 +22,7 @@
 #include "panels/tworzenie.h"
 #include "platform/czcionki.h"
 #include "platform/klawisz_obrazkowy.h"
+#include "platform/limit_pola.h"
 #include "platform/napisy.h"
 #include "platform/nazwy.h"
 #include "platform/plotno.h"
@@ -249,7 +250,7 @@ void wielokaty::UtworzKontrolki()
         UstawKolory(zad[i], kTlo, kTekst);
     }
     zad[1]->setReadOnly(false);
-    zad[1]->setMaxLength(5);
+    OgraniczPisanie(zad[1], 5);
     zad[3]->setReadOnly(false);
     ocena = PoleTylkoDoOdczytu(pik, "ocena", -1);
     UstawSzer(ocena, 2 * kSzerokoscPola);

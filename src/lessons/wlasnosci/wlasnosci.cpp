@@ -27,6 +27,7 @@
 #include "lessons/wlasnosci/ksztalt.h"
 #include "panels/tworzenie.h"
 #include "platform/czcionki.h"
+#include "platform/limit_pola.h"
 #include "platform/napisy.h"
 #include "platform/nazwy.h"
 #include "platform/plotno.h"
@@ -69,7 +70,7 @@ QLineEdit* PoleWiersza(QWidget* ramka, int i, double szer, const char* tekst, bo
     p->setAlignment(Qt::AlignCenter);
     TloPola(p, 0xFFFFFF, kTekstPrawa);
     p->setReadOnly(!znakowe);
-    if (znakowe) p->setMaxLength(1);
+    if (znakowe) OgraniczPisanie(p, 1);
     return p;
 }
 
@@ -418,8 +419,7 @@ void wlasnosci::UtworzStrzalki()
         QLineEdit* p = Nowe::Pole(d.ramka, "Text1", i, d.l, d.t, d.w, 465, d.tekst);
         p->setFont(CzcionkaLekcji("Arial", 14.25, true));
         p->setAlignment(Qt::AlignCenter);
-        // A computed box has no limit: the limit would cut what is written into it.
-        if (i != 2 && i != 6 && i != 7) p->setMaxLength(d.dlugosc);
+        OgraniczPisanie(p, d.dlugosc);
         TloPola(p, 0xFFFFFF, kTekstPrawa);
         // Until the question is answered only the zero question takes typing.
         p->setReadOnly(i < 8 || i == 11);

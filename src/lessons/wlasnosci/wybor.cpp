@@ -12,7 +12,6 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
-#include <algorithm>
 #include <cctype>
 
 #include "common/tablice.h"
@@ -550,8 +549,6 @@ void wlasnosci::PiszStrzalki(int prawo, const Strzalki& s)
     for (int i = 0; i < 4; ++i) {
         QLineEdit* pole = Text1[p + i];
         if (Napis(pole) == *teksty[i]) continue;
-        // A computed text is written whole: the box's limit is for typing.
-        pole->setMaxLength(std::max(pole->maxLength(), static_cast<int>(teksty[i]->size())));
         UstawNapis(pole, *teksty[i]);
     }
     UstawNapis(Text2[o], s.opGora);
