@@ -84,7 +84,6 @@ void Geometria::PrzybornikDoRysunku()
 void Geometria::WlaczPrzybornik()
 {
     OknoGeometrii& o = *okno_;
-    o.uslugi.klawiszeZamknij();
     Wlacz(o.kolumnaPrawa.stycz_ny, true);
     Wlacz(o.kolumnaPrawa.pan, false);
     Wlacz(o.kolumnaPrawa.pole_f, false);
@@ -94,6 +93,8 @@ void Geometria::WlaczPrzybornik()
     // leaves them alone.
     o.stan.PierwszyWypel = false;
     Pokaz(o.narzedzia.przybornik, true);
+    // Shown first, the toolbox keeps the point boxes for its points.
+    o.uslugi.klawiszeZamknij();
     Wcisnij(o.pasek.wypel[0], !ZapamietanyWypel0);
     Wcisnij(o.pasek.wypel[1], !ZapamietanyWypel1);
     Wlacz(o.pasek.row_pow, false);
@@ -151,6 +152,9 @@ void Geometria::WylaczPrzybornik()
 
     WlaczNarzedziaWykresow(o, true);
     Wlacz(o.narzedzia.check_wektor, true);
+    // Back to the typed formula: the y= box, and no point boxes to take the
+    // draw command for a point to enter.
+    o.uslugi.klawiszeZamknij();
 }
 
 }  // namespace narvoA

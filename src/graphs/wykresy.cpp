@@ -166,9 +166,16 @@ namespace {
 
 // The formula panel after funDow or funDowN: with the free-formula key down,
 // the typed-formula boxes in place of the template's; up, the point boxes.
+// Beside the y= box the point boxes would take the draw command for a point
+// to enter, whichever mode showed them last; the toolbox alone keeps them
+// for its points and vectors.
 void UlozPanelWzoru(OknoWykresow& o, bool zFunDow)
 {
     if (Wcisniety(o.pasek.fun_dowolna)) {
+        for (int i = 0; i <= 2 && !Widoczny(o.narzedzia.przybornik); ++i) {
+            Pokaz(o.pasek.t0_row[static_cast<std::size_t>(i)], false);
+            Pokaz(o.pasek.t_row[static_cast<std::size_t>(i)], false);
+        }
         Pokaz(o.oknoTekstu.scrol2, true);
         for (QLineEdit* p : o.pasek.danie)
             Pokaz(p, false);
@@ -206,18 +213,10 @@ void UlozPanelWzoru(OknoWykresow& o, bool zFunDow)
 void Wykresy::funDow()
 {
     OknoWykresow& o = okno_;
-    const bool krzywa = Wcisniety(o.pasek.row_param) || Wcisniety(o.pasek.row_biegun);
     if (Wcisniety(o.pasek.row_param))
         rowparN(o);
     else if (Wcisniety(o.pasek.row_biegun))
         row_biegunN_MouseDown(o, 1);
-    // Leaving a curve mode shows the point boxes again; beside the y= box
-    // the draw command would take them for a point to enter.
-    if (krzywa && Wcisniety(o.pasek.fun_dowolna))
-        for (int i = 0; i <= 2; ++i) {
-            Pokaz(o.pasek.t0_row[static_cast<std::size_t>(i)], false);
-            Pokaz(o.pasek.t_row[static_cast<std::size_t>(i)], false);
-        }
     UlozPanelWzoru(o, true);
 }
 

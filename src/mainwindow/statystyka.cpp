@@ -280,7 +280,10 @@ void Statystyka::TrybStatystyki()
     Wlacz(k.rib_pole[0], true);
     Wlacz(okno_.menus.przesun_wsp, true);
     Zaznacz(k.styl, false);
-    okno_.stan.RodzajWykresu = 0;
+    // Back to the typed formula, whose key the chart released; the clear
+    // would show the point boxes of a released key beside the y= box.
+    Wcisnij(okno_.pasek.fun_dowolna, true);
+    okno_.uslugi.funDow();
     okno_.plaszczyzna.cmdstart_Click();
     Fokus(okno_.pic1);
 }
