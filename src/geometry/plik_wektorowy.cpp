@@ -14,6 +14,19 @@ enum Kod : std::int16_t { kInteger = 2, kLong = 3, kSingle = 4, kDouble = 5, kDa
 constexpr int kMinInteger = std::numeric_limits<std::int16_t>::min();
 constexpr int kMaxInteger = std::numeric_limits<std::int16_t>::max();
 
+// What the program itself writes, and so all that a drawing may hold: the
+// draw styles 0..6 and fill styles 0..7 of the canvas, colours of the RGB
+// cube, pen and dot widths that the widest window draws with, and places
+// and sizes within a million units, some thousands of the largest views
+// away from the origin.
+constexpr int kNajwiekszyStyl = 6;
+constexpr int kNajwiekszeWypelnienie = 7;
+constexpr Kolor kNajwiekszyKolor = 0xFFFFFF;
+constexpr int kNajwiekszaGrubosc = 100;
+constexpr float kNajdalej = 1e6f;
+// The six transformations of the panel.
+constexpr int kOstatniePrzeksztalcenie = 5;
+
 std::size_t U(int i)
 {
     return static_cast<std::size_t>(i);
@@ -23,10 +36,10 @@ std::size_t U(int i)
 // call on a reference, which the writer reads and the reader fills.
 class Zapis {
 public:
-    void I(int& v) { Calkowita(v); }
+    void I(int& v, int = 0, int = 0) { Calkowita(v); }
     void L(Kolor& v) { Bajty(v, 4); }
-    void S(float& v) { Bajty(std::bit_cast<std::uint32_t>(v), 4); }
-    void TI(int& v)
+    void S(float& v, float = 0, float = 0) { Bajty(std::bit_cast<std::uint32_t>(v), 4); }
+    void TI(int& v, int = 0, int = 0)
     {
         Calkowita(kInteger);
         Calkowita(v);
@@ -90,15 +103,29 @@ public:
     bool Dobry() const { return dobry_; }
 
     void I(int& v) { v = static_cast<std::int16_t>(Bajty(2)); }
-    void L(Kolor& v) { v = static_cast<Kolor>(Bajty(4)); }
-    void S(float& v) { v = std::bit_cast<float>(static_cast<std::uint32_t>(Bajty(4))); }
-    void TI(int& v) { v = Calkowita(kMinInteger, kMaxInteger); }
-    void TB(bool& v)
+    // An Integer from lo to hi.
+    void I(int& v, int lo, int hi)
     {
-        double n = 0;
-        TN(n);
-        v = n != 0;
+        I(v);
+        Sprawdz(v, lo, hi);
     }
+    // A colour of the RGB cube.
+    void L(Kolor& v)
+    {
+        v = static_cast<Kolor>(Bajty(4));
+        if (v > kNajwiekszyKolor) dobry_ = false;
+    }
+    void S(float& v) { v = std::bit_cast<float>(static_cast<std::uint32_t>(Bajty(4))); }
+    // A Single no further than granica from 0, or from lo to hi.
+    void S(float& v, float granica) { S(v, -granica, granica); }
+    void S(float& v, float lo, float hi)
+    {
+        S(v);
+        if (!(v >= lo && v <= hi)) dobry_ = false;
+    }
+    void TI(int& v, int lo = kMinInteger, int hi = kMaxInteger) { v = Calkowita(lo, hi); }
+    // A switch is -1 or 0, whatever numeric code carries it.
+    void TB(bool& v) { v = Calkowita(-1, 0) != 0; }
     void TS(std::string& v)
     {
         int kod = 0;
@@ -197,28 +224,28 @@ template <class Strumien>
 void Przejdz(Strumien& s, RysunekWektorowy& r)
 {
     Obiekty& o = r.obiekty;
-    s.I(o.WykonanePrzek);
+    s.I(o.WykonanePrzek, -1, kOstatniePrzeksztalcenie);
     s.Liczba(o.LiczbaProstych, kMaksProstych + 1);
     s.TLiczba(o.LiczbaOdcinkow, kMaksOdcinkow + 1);
-    s.S(r.GruboscPisaka);
+    s.S(r.GruboscPisaka, 1, kNajwiekszaGrubosc);
     s.Liczba(o.LiczbaOkregow, kMaksOkregow + 1);
     s.Liczba(o.LiczbaWektorow, kMaksWektorow + 1);
     s.Liczba(o.LiczbaWektorowSkladowych, kMaksWektorow + 1);
     s.Liczba(o.LiczbaPunktowPomocniczych, kMaksPunktowPomocniczych + 1);
     s.Liczba(o.LiczbaKropek, kMaksPunktow + 1);
-    s.I(o.LiczbaWielokatow);
-    s.I(o.JestPitagoras);
+    s.I(o.LiczbaWielokatow, 0, kMaksWielokatow);
+    s.I(o.JestPitagoras, -1, 0);
     s.TN(r.RodzajWykresu);
     s.Liczba(o.LiczbaPunktow, kMaksPunktow + 1);
-    s.TI(r.AutoWypelnienie);
+    s.TI(r.AutoWypelnienie, -1, 0);
     s.TB(r.PomocniczeWidoczne);
 
     for (int i = 0; i < o.LiczbaOdcinkow; ++i) {
         Odcinek& d = o.Odcinki[U(i)];
-        s.I(d.styl);
+        s.I(d.styl, 0, kNajwiekszyStyl);
         s.L(d.kolor);
         for (float* v : {&d.x1, &d.y1, &d.x2, &d.y2})
-            s.S(*v);
+            s.S(*v, kNajdalej);
         s.Litera(d.litera1, true);
         s.Litera(d.litera2, false);
     }
@@ -226,43 +253,45 @@ void Przejdz(Strumien& s, RysunekWektorowy& r)
         s.TS(*t);
     for (int i = 0; i < o.LiczbaProstych; ++i) {
         Prosta& l = o.Proste[U(i)];
-        s.I(l.styl);
+        s.I(l.styl, 0, kNajwiekszyStyl);
         s.L(l.kolor);
-        for (float* v : {&l.a, &l.x1, &l.y1, &l.x2, &l.y2})
-            s.S(*v);
+        // Any slope; a vertical line's is 9999999.
+        s.S(l.a, std::numeric_limits<float>::max());
+        for (float* v : {&l.x1, &l.y1, &l.x2, &l.y2})
+            s.S(*v, kNajdalej);
     }
     for (int i = 0; i < o.LiczbaOkregow; ++i) {
         Okrag& c = o.Okregi[U(i)];
-        s.S(c.aspekt);
-        s.I(c.styl);
+        s.S(c.aspekt, 0, kNajdalej);
+        s.I(c.styl, 0, kNajwiekszyStyl);
         s.L(c.kolor);
-        s.S(c.r);
-        s.I(c.wypelnienie);
-        s.S(c.sx);
-        s.S(c.sy);
+        s.S(c.r, 0, kNajdalej);
+        s.I(c.wypelnienie, 0, kNajwiekszeWypelnienie);
+        s.S(c.sx, kNajdalej);
+        s.S(c.sy, kNajdalej);
         s.TS(c.nazwa);
     }
     const auto wektory = [&s](auto& lista, int n) {
         for (int i = 0; i < n; ++i) {
             Wektor& v = lista[U(i)];
-            s.I(v.styl);
+            s.I(v.styl, 0, kNajwiekszyStyl);
             s.L(v.kolor);
             for (float* x : {&v.x1, &v.y1, &v.x2, &v.y2})
-                s.S(*x);
+                s.S(*x, kNajdalej);
         }
     };
     wektory(o.Wektory, o.LiczbaWektorow);
     wektory(o.WektorySkladowe, o.LiczbaWektorowSkladowych);
     for (int i = 0; i < o.LiczbaPunktowPomocniczych; ++i) {
-        s.S(o.PunktyPomocnicze[U(i)].x);
-        s.S(o.PunktyPomocnicze[U(i)].y);
+        s.S(o.PunktyPomocnicze[U(i)].x, kNajdalej);
+        s.S(o.PunktyPomocnicze[U(i)].y, kNajdalej);
     }
     // A dot, and the first fields of a labelled point.
     const auto kropka = [&s](Punkt& k) {
         s.L(k.kolor);
-        s.I(k.grubosc);
-        s.S(k.x);
-        s.S(k.y);
+        s.I(k.grubosc, 0, kNajwiekszaGrubosc);
+        s.S(k.x, kNajdalej);
+        s.S(k.y, kNajdalej);
     };
     for (int i = 0; i < o.LiczbaKropek; ++i)
         kropka(o.Kropki[U(i)]);
@@ -270,14 +299,14 @@ void Przejdz(Strumien& s, RysunekWektorowy& r)
         Punkt& p = o.Punkty[U(i)];
         kropka(p);
         s.TS(p.nazwa);
-        s.I(p.odc1);
-        s.S(p.polozenie);
-        s.I(p.odc2);
-        s.I(p.okrag1);
-        s.S(p.okrag_sin);
-        s.S(p.okrag_cos);
-        s.I(p.okrag2);
-        s.I(p.pkt_wspolny1);
+        s.I(p.odc1, -1, kMaksOdcinkow);
+        s.S(p.polozenie, kNajdalej);
+        s.I(p.odc2, -1, kMaksOdcinkow);
+        s.I(p.okrag1, -1, kMaksOkregow);
+        s.S(p.okrag_sin, kNajdalej);
+        s.S(p.okrag_cos, kNajdalej);
+        s.I(p.okrag2, -1, kMaksOkregow);
+        s.I(p.pkt_wspolny1, -1, 0);
     }
 
     PaneleRysunku& z = r.panele;
@@ -294,16 +323,22 @@ void Przejdz(Strumien& s, RysunekWektorowy& r)
     s.TS(z.FunkcjeTekst);
     for (bool* b : {&z.FunkcjeWidoczne, &z.PanelDefinicji, &z.Kalkulator, &z.UkladPelny, &z.Autoredraw})
         s.TB(*b);
-    s.I(z.KlawiszOkregu);
+    s.I(z.KlawiszOkregu, -1, 0);
     // The pool again: this copy is the one a reader keeps.
     s.TS(o.PulaLiter);
-    s.I(z.OknoTekstu);
+    s.I(z.OknoTekstu, -1, 0);
     s.TekstKoncowy(z.TekstOkna, z.OknoTekstu != 0);
 }
 
 int Indeks(int i, int liczba)
 {
     return i >= -1 && i < liczba ? i : -1;
+}
+
+// A graph kind is a whole number, written as an Integer by this program.
+bool RodzajPoprawny(double r)
+{
+    return r == std::floor(r) && r >= kMinInteger && r <= kMaxInteger;
 }
 
 bool PulaPoprawna(const std::string& pula)
@@ -331,7 +366,8 @@ std::unique_ptr<RysunekWektorowy> CzytajRysunekWektorowy(std::string_view bajty)
     Odczyt r(bajty);
     Przejdz(r, *wynik);
     Obiekty& o = wynik->obiekty;
-    if (!r.Dobry() || !std::isfinite(wynik->GruboscPisaka) || !PulaPoprawna(o.PulaLiter)) return nullptr;
+    if (!r.Dobry() || !RodzajPoprawny(wynik->RodzajWykresu) || !PulaPoprawna(o.PulaLiter))
+        return nullptr;
     // No polygon data is kept: a loaded drawing has no polygons.
     o.LiczbaWielokatow = 0;
     for (int i = 0; i < o.LiczbaOdcinkow; ++i) {
@@ -348,9 +384,6 @@ std::unique_ptr<RysunekWektorowy> CzytajRysunekWektorowy(std::string_view bajty)
         p.okrag1 = Indeks(p.okrag1, o.LiczbaOkregow);
         p.okrag2 = Indeks(p.okrag2, o.LiczbaOkregow);
     }
-    PaneleRysunku& z = wynik->panele;
-    z.KlawiszOkregu = z.KlawiszOkregu != 0 ? -1 : 0;
-    z.OknoTekstu = z.OknoTekstu != 0 ? -1 : 0;
     return wynik;
 }
 

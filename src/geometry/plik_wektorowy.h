@@ -8,7 +8,8 @@
 //
 // Reading is checked whole before anything is used: the counts against the
 // lists' capacities, the texts' lengths against the bytes left, the tags
-// against the codes above; indices that point past their list become -1.
+// against the codes above, every value against what the program writes;
+// a point's objects past their list's count become -1.
 #include <array>
 #include <memory>
 #include <optional>

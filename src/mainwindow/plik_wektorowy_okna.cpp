@@ -181,7 +181,9 @@ void PlikWektorowyOkna::UstawPanele(const RysunekWektorowy& r)
     Zaznacz(o.kolumnaPrawa.Check[4], false);
     o.geometria.OkragPoWczytaniu = p.KlawiszOkregu == -1;
     if (o.plaszczyzna.UkladR() != p.UkladPelny) o.plaszczyzna.uklady_wspolrzedne_Click();
-    if (o.plaszczyzna.AutoredrawWlaczony() != p.Autoredraw) o.plaszczyzna.odswiezanie_Click();
+    // The opened drawing stands in the toolbox, which keeps Autoredraw on;
+    // the drawing's own Autoredraw comes back when the toolbox is closed.
+    o.geometria.AutoredrawPrzyWlaczeniu = p.Autoredraw;
 }
 
 }  // namespace narvoA

@@ -3,10 +3,14 @@
 // mistagged or claim more than the lists hold refused whole.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <functional>
+#include <limits>
 
 #include "geometry/litery.h"
 #include "geometry/plik_wektorowy.h"
+#include "nazwa_wiersza.h"
 
 namespace narvoA {
 namespace {
@@ -110,15 +114,18 @@ TEST(PlikWektorowy, ADrawingReadBackIsTheSameAndWritesTheSameBytes)
     EXPECT_EQ(Bajty(*w), b);
 }
 
-TEST(PlikWektorowy, AGraphKindThatIsNoIntegerIsADouble)
+TEST(PlikWektorowy, AGraphKindHeldAsADoubleReadsWhenWhole)
 {
     RysunekWektorowy r;
     r.RodzajWykresu = 2.5;
-    const std::string b = Bajty(r);
+    std::string b = Bajty(r);
     EXPECT_EQ(b.substr(26, 2), std::string("\x05\x00", 2));
+    EXPECT_EQ(CzytajRysunekWektorowy(b), nullptr) << "no kind of this program is 2.5";
+    const double kind = 26;
+    std::memcpy(b.data() + 28, &kind, 8);
     const auto w = CzytajRysunekWektorowy(b);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->RodzajWykresu, 2.5);
+    EXPECT_EQ(w->RodzajWykresu, 26);
 }
 
 TEST(PlikWektorowy, AnEndWithoutALetterSavesAndLoadsAsNone)
@@ -156,6 +163,9 @@ TEST(PlikWektorowy, AWrongTagACountBeyondTheListAndALongTextAreRefused)
     wieleOdcinkow[6] = static_cast<char>(0x60);
     wieleOdcinkow[7] = static_cast<char>(0xEA);  // 60000
     EXPECT_EQ(CzytajRysunekWektorowy(wieleOdcinkow), nullptr);
+    std::string jeden = b;
+    jeden[38] = 1;  // a switch is -1 or 0
+    EXPECT_EQ(CzytajRysunekWektorowy(jeden), nullptr);
     std::string ujemna = b;
     ujemna[2] = ujemna[3] = static_cast<char>(0xFF);  // -1 lines
     EXPECT_EQ(CzytajRysunekWektorowy(ujemna), nullptr);
@@ -184,6 +194,75 @@ TEST(PlikWektorowy, ATextTooLongForItsLengthIsNotWritten)
     auto r = Rysunek();
     r->panele.TekstOkna.assign(70000, 'x');
     EXPECT_FALSE(ZapiszRysunekWektorowy(*r).has_value());
+}
+
+// A well-formed file with one value that no drawing of this program holds.
+struct ZlaWartosc {
+    std::string nazwa;
+    std::function<void(RysunekWektorowy&)> zmien;
+};
+
+class PlikWektorowyWartosci : public ::testing::TestWithParam<ZlaWartosc> {};
+
+TEST_P(PlikWektorowyWartosci, IsRefusedWhole)
+{
+    auto r = Rysunek();
+    ASSERT_NE(CzytajRysunekWektorowy(Bajty(*r)), nullptr);
+    GetParam().zmien(*r);
+    EXPECT_EQ(CzytajRysunekWektorowy(Bajty(*r)), nullptr);
+}
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+INSTANTIATE_TEST_SUITE_P(
+    PlikWektorowy, PlikWektorowyWartosci,
+    ::testing::Values(
+        ZlaWartosc{"DotWidth32000", [](RysunekWektorowy& r) { r.obiekty.Kropki[0].grubosc = 32000; }},
+        ZlaWartosc{"NegativeDotWidth", [](RysunekWektorowy& r) { r.obiekty.Kropki[0].grubosc = -3; }},
+        ZlaWartosc{"PointWidth32000", [](RysunekWektorowy& r) { r.obiekty.Punkty[0].grubosc = 32000; }},
+        ZlaWartosc{"PenWidth1e9", [](RysunekWektorowy& r) { r.GruboscPisaka = 1e9f; }},
+        ZlaWartosc{"PenWidth0", [](RysunekWektorowy& r) { r.GruboscPisaka = 0; }},
+        ZlaWartosc{"PenWidthNaN", [](RysunekWektorowy& r) { r.GruboscPisaka = kNaN; }},
+        ZlaWartosc{"SegmentEndNaN", [](RysunekWektorowy& r) { r.obiekty.Odcinki[1].x2 = kNaN; }},
+        ZlaWartosc{"SegmentEnd3e38", [](RysunekWektorowy& r) { r.obiekty.Odcinki[0].y1 = 3e38f; }},
+        ZlaWartosc{"LineEndInfinite",
+                   [](RysunekWektorowy& r) { r.obiekty.Proste[0].x1 = std::numeric_limits<float>::infinity(); }},
+        ZlaWartosc{"LineSlopeNaN", [](RysunekWektorowy& r) { r.obiekty.Proste[0].a = kNaN; }},
+        ZlaWartosc{"Radius1e30", [](RysunekWektorowy& r) { r.obiekty.Okregi[0].r = 1e30f; }},
+        ZlaWartosc{"NegativeRadius", [](RysunekWektorowy& r) { r.obiekty.Okregi[0].r = -1; }},
+        ZlaWartosc{"NegativeAspect", [](RysunekWektorowy& r) { r.obiekty.Okregi[0].aspekt = -0.5f; }},
+        ZlaWartosc{"CentreFarAway", [](RysunekWektorowy& r) { r.obiekty.Okregi[0].sx = -2e6f; }},
+        ZlaWartosc{"FillStyle8", [](RysunekWektorowy& r) { r.obiekty.Okregi[0].wypelnienie = 8; }},
+        ZlaWartosc{"DrawStyle7", [](RysunekWektorowy& r) { r.obiekty.Odcinki[0].styl = 7; }},
+        ZlaWartosc{"VectorStyleNegative", [](RysunekWektorowy& r) { r.obiekty.Wektory[0].styl = -1; }},
+        ZlaWartosc{"VectorHeadNaN", [](RysunekWektorowy& r) { r.obiekty.Wektory[0].y2 = kNaN; }},
+        ZlaWartosc{"ColourPastRGB", [](RysunekWektorowy& r) { r.obiekty.Proste[0].kolor = 0x80000005; }},
+        ZlaWartosc{"HelpPointNaN", [](RysunekWektorowy& r) { r.obiekty.PunktyPomocnicze[0].x = kNaN; }},
+        ZlaWartosc{"DotFarAway", [](RysunekWektorowy& r) { r.obiekty.Kropki[0].y = 1e7f; }},
+        ZlaWartosc{"PointPlaceNaN", [](RysunekWektorowy& r) { r.obiekty.Punkty[0].polozenie = kNaN; }},
+        ZlaWartosc{"PointOnSegment30000", [](RysunekWektorowy& r) { r.obiekty.Punkty[0].odc1 = 30000; }},
+        ZlaWartosc{"PointOnCircleMinus2", [](RysunekWektorowy& r) { r.obiekty.Punkty[0].okrag1 = -2; }},
+        ZlaWartosc{"CommonPointFlag5", [](RysunekWektorowy& r) { r.obiekty.Punkty[0].pkt_wspolny1 = 5; }},
+        ZlaWartosc{"Transformation30000", [](RysunekWektorowy& r) { r.obiekty.WykonanePrzek = 30000; }},
+        ZlaWartosc{"Transformation6", [](RysunekWektorowy& r) { r.obiekty.WykonanePrzek = 6; }},
+        ZlaWartosc{"PythagorasFlag1", [](RysunekWektorowy& r) { r.obiekty.JestPitagoras = 1; }},
+        ZlaWartosc{"Polygons31", [](RysunekWektorowy& r) { r.obiekty.LiczbaWielokatow = 31; }},
+        ZlaWartosc{"GraphKind1e300", [](RysunekWektorowy& r) { r.RodzajWykresu = 1e300; }},
+        ZlaWartosc{"AutoFill5", [](RysunekWektorowy& r) { r.AutoWypelnienie = 5; }},
+        ZlaWartosc{"CircleKey1", [](RysunekWektorowy& r) { r.panele.KlawiszOkregu = 1; }},
+        ZlaWartosc{"TextWindowFlag7", [](RysunekWektorowy& r) { r.panele.OknoTekstu = 7; }}),
+    NazwaWiersza());
+
+TEST(PlikWektorowy, TheProgramsOwnExtremesRead)
+{
+    auto r = Rysunek();
+    r->obiekty.Okregi[0].aspekt = 0;  // a top point dragged onto the centre
+    r->obiekty.Proste[0].a = 9999999;  // vertical
+    r->obiekty.Kropki[0].grubosc = 0;
+    r->obiekty.JestPitagoras = -1;
+    r->obiekty.WykonanePrzek = 5;
+    r->GruboscPisaka = 8;
+    r->RodzajWykresu = -1;
+    EXPECT_NE(CzytajRysunekWektorowy(Bajty(*r)), nullptr);
 }
 
 }  // namespace

@@ -12,13 +12,16 @@
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
+#include "common/kolory.h"
 #include "common/obiekty.h"
 #include "geometry/geometria.h"
+#include "geometry/plik_wektorowy.h"
 #include "mainwindow/glowne_okno.h"
 #include "mainwindow/kalkulator_panel.h"
 #include "plane/plaszczyzna.h"
 #include "platform/napisy.h"
 #include "platform/pliki.h"
+#include "platform/plotno.h"
 
 namespace narvoA {
 namespace {
@@ -115,16 +118,47 @@ TEST_F(PlikWektorowyTest, ADamagedFileIsRefusedAndTheDrawingStays)
     wiele[6] = static_cast<char>(0x60);
     wiele[7] = static_cast<char>(0xEA);
     ASSERT_EQ(ZapiszPlik(Sciezka + "graf/wiele.vek", wiele), WynikZapisu::Zapisany);
+    std::unique_ptr<RysunekWektorowy> r = CzytajRysunekWektorowy(b);
+    ASSERT_NE(r, nullptr);
+    r->obiekty.Okregi[0].r = 1e30f;
+    ASSERT_EQ(ZapiszPlik(Sciezka + "graf/okrag.vek", ZapiszRysunekWektorowy(*r).value()), WynikZapisu::Zapisany);
 
     okno->plaszczyzna().cmdstart_Click();
     okno->geometria().NowyOdcinek(-1, -1, -2, -2);
-    for (const char* plik : {"pol.vek", "wiele.vek", "brak.vek"}) {
+    for (const char* plik : {"pol.vek", "wiele.vek", "okrag.vek", "brak.vek"}) {
         komunikaty.clear();
         Wczytaj(plik);
         EXPECT_EQ(komunikaty.size(), 1u) << plik;
         ASSERT_EQ(obiekty().LiczbaOdcinkow, 1) << plik;
         EXPECT_FLOAT_EQ(obiekty().Odcinki[0].x2, -2) << plik;
     }
+}
+
+// A drawing made with the toolbox closed opens on its plane, with the
+// toolbox and Autoredraw on, and closing the toolbox gives back the
+// Autoredraw it was saved with.
+TEST_F(PlikWektorowyTest, ADrawingSavedWithTheToolboxClosedOpensOnItsPlane)
+{
+    okno->menus.funkcje_rysowania->trigger();
+    ASSERT_FALSE(okno->plaszczyzna().AutoredrawWlaczony());
+    okno->geometria().NowyOdcinek(1, 1, 2, 1);
+    Zapisz("zamkniety");
+    okno->plaszczyzna().cmdstart_Click();
+
+    Wczytaj("zamkniety.vek");
+    ASSERT_EQ(obiekty().LiczbaOdcinkow, 1);
+    EXPECT_TRUE(okno->menus.funkcje_rysowania->isChecked());
+    EXPECT_TRUE(okno->plaszczyzna().AutoredrawWlaczony()) << "the toolbox keeps its drawing";
+    const Plotno& p = *okno->pic1;
+    EXPECT_EQ(p.Punkt(-2.5, 0), static_cast<long>(KolorOsi)) << "the axes";
+    int kreska = 0;  // the segment, dotted or not
+    for (double x = 1.2; x < 1.8; x += 0.01)
+        kreska += p.Punkt(x, 1) == static_cast<long>(obiekty().Odcinki[0].kolor);
+    EXPECT_GT(kreska, 5) << "the segment";
+
+    okno->menus.funkcje_rysowania->trigger();
+    EXPECT_FALSE(okno->plaszczyzna().AutoredrawWlaczony());
+    EXPECT_EQ(p.Punkt(-2.5, 0), static_cast<long>(KolorOsi));
 }
 
 TEST_F(PlikWektorowyTest, ACancelledDialogChangesNothing)
