@@ -10,9 +10,13 @@ namespace narvoA {
 // The title of a box whose caller names none.
 constexpr const char* kTytulProgramu = "Narvo";
 
-// A modal box with an OK button over the active window. The texts are
-// Windows-1250 and are shown in the ordinary face.
+// A modal box with an OK button over the window it belongs to. The texts
+// are Windows-1250 and are shown in the ordinary face.
 void PokazOknoKomunikatu(const std::string& tekst, IkonaKomunikatu ikona, const std::string& tytul);
+
+// The same box with OK and Cancel and the question icon, under the
+// program's title; true for OK.
+bool PokazPytanieOkAnuluj(const std::string& tekst);
 
 // Makes PokazOknoKomunikatu the way PokazKomunikat shows its boxes.
 void ZainstalujOknaKomunikatow();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "okno_bryl.h"
+#include "prawdziwy_komunikat.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/napisy.h"
 #include "platform/pliki.h"
@@ -132,6 +133,35 @@ TEST_F(PlikiBrylTest, AnulowanyDialogNicNieZmienia)
     EXPECT_TRUE(okno->SciezkaPliku.empty());
     EXPECT_FALSE(okno->PominPuszczenie);
     EXPECT_TRUE(komunikaty.empty());
+}
+
+// The real box, closed as the pupil closes it, leaves the window with its
+// drawing, its calculator lines and its panel text.
+TEST_F(PlikiBrylTest, PrawdziwyKomunikatZamknietyZostawiaOknoIRysunek)
+{
+    Wybierz("p");
+    okno->odczytzapis_Click(3);
+    const std::string dane = *CzytajPlik(Obraz("p.dat"));
+    ASSERT_EQ(ZapiszPlik(Obraz("p.dat"), dane.substr(0, 400)), WynikZapisu::Zapisany);
+    UstawNapis(okno->Text2, "5");
+    okno->rysuj_Click();
+    UstawNapis(okno->info_tekst2[0], "r=2");
+    UstawNapis(okno->dane, "opis");
+    const int krawedzie = okno->LiczbaKrawedzi();
+    const int piksele = Piksele(KolorRysowania);
+    ASSERT_GT(piksele, 0);
+    Wybierz("p.bmp");
+    for (const auto jak : {ZamkniecieKomunikatu::Enter, ZamkniecieKomunikatu::KlikOk, ZamkniecieKomunikatu::Spacja}) {
+        const auto teksty = ZPrawdziwymKomunikatem([&] { okno->odczytzapis_Click(4); }, jak);
+        ASSERT_EQ(teksty.size(), 1u);
+        EXPECT_EQ(teksty[0], "Plik danych rysunku jest uszkodzony albo go brak. Rysunek zostaje bez zmian.");
+        ASSERT_TRUE(okno) << "closing the message closed the window";
+        EXPECT_TRUE(okno->isVisible());
+        EXPECT_EQ(okno->LiczbaKrawedzi(), krawedzie);
+        EXPECT_EQ(Piksele(KolorRysowania), piksele) << "the solid stays drawn";
+        EXPECT_EQ(Napis(okno->info_tekst2[0]), "r=2");
+        EXPECT_EQ(Napis(okno->dane), "opis");
+    }
 }
 
 }  // namespace

@@ -1,10 +1,8 @@
 #include "lessons/kit/pytanie.h"
 
-#include <QApplication>
-#include <QMessageBox>
 #include <utility>
 
-#include "platform/strona_kodowa.h"
+#include "platform/komunikaty.h"
 
 namespace narvoA {
 
@@ -26,8 +24,7 @@ ZadawaniePytania UstawZadawaniePytania(ZadawaniePytania f)
 bool ZapytajOkAnuluj(const std::string& tekst)
 {
     if (Zadawanie()) return Zadawanie()(tekst);
-    return QMessageBox::question(QApplication::activeWindow(), QStringLiteral("Narvo"), NaUnicode(tekst),
-                                 QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+    return PokazPytanieOkAnuluj(tekst);
 }
 
 }  // namespace narvoA
