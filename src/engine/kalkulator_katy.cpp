@@ -51,12 +51,16 @@ size_t KoniecGrupy(std::string& w, size_t otwarcie)
 }
 
 // Replaces w[poczatek, koniec) by the value of `wzor` and `przyrostek`, joined
-// by "*" to a digit before it; gives the index where the search goes on.
+// by "*" to a digit before it; gives the index where the search goes on. A
+// negative value is bracketed, as a variable's is: the engine refuses the
+// "2*-0,99" that the value of 2sin30 in radians would otherwise make.
 size_t WstawWartosc(std::string& w, size_t poczatek, size_t koniec, const std::string& wzor,
                     std::string_view przyrostek = {})
 {
     ObliczWKalkulatorze(wzor);
-    std::string wartosc = WynikTekst.str() + std::string(przyrostek);
+    std::string wartosc = WynikTekst.str();
+    if (wartosc.starts_with('-')) wartosc = "(" + wartosc + ")";
+    wartosc += przyrostek;
     if (poczatek > 0 && std::isdigit(static_cast<unsigned char>(w[poczatek - 1]))) wartosc.insert(0, "*");
     w.replace(poczatek, koniec - poczatek, wartosc);
     return poczatek + wartosc.size();

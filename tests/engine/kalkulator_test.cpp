@@ -181,6 +181,10 @@ TEST_F(KalkulatorKaty, Stopnie)
         {"SIN30", "0,5"},
         {"arcctg1", "45"},
         {"cos(60)", "0,5"},
+        // A negative value goes in bracketed, so that the engine reads it.
+        {"2sin210", "-1"},
+        {"1-sin210", "1,5"},
+        {"2arctg-1", "-90"},
     });
     Wpisz({"sin30"});
     Oblicz();
@@ -210,7 +214,7 @@ TEST_F(KalkulatorKaty, ZmianaTrybuLiczyLinieOdNowa)
 TEST_F(KalkulatorKaty, Radiany)
 {
     u.Stopnie = false;
-    Sprawdz({{"sin30", "-0,99"}, {"sin(30)", "-0,99"}, {"arctg1", "0,79"}});
+    Sprawdz({{"sin30", "-0,99"}, {"sin(30)", "-0,99"}, {"arctg1", "0,79"}, {"2sin30", "-1,98"}, {"1-sin30", "1,99"}});
 }
 
 TEST_F(Kalkulator, BrakNawiasuKonczyObliczenie)

@@ -99,6 +99,9 @@ TEST_F(KalkulatorBrylTest, KatyWRadianachPoKliknieciuTakzePoAngielsku)
         EXPECT_EQ(Napis(okno->katyw), jezyk == 1 ? "K\xB9ty w radianach" : "Angles in radians");
         Oblicz({"x=sin30"});
         EXPECT_EQ(Linia(0), "x = sin30 " + kOkolo + " -0,99") << jezyk;
+        Oblicz({"2sin30", "b=2"});
+        EXPECT_EQ(Linia(0), "2sin30 " + kOkolo + " -1,98") << "a negative value goes in bracketed";
+        EXPECT_EQ(Linia(1), "b = 2") << "and the lines below it are computed";
         okno->katyw_Click();
         EXPECT_TRUE(okno->KatyWStopniach());
     }

@@ -83,6 +83,11 @@ TEST_F(KalkulatorPanelTest, KlawiszKatowPrzelaczaIPrzelicza)
     katyw->UstawNapis("cokolwiek");
     Kliknij("katyw");
     EXPECT_EQ(katyw->Napis(), "K\xB9ty w stopniach");
+
+    WpiszIOblicz(1, "2sin210");
+    WpiszIOblicz(2, "b=2");
+    EXPECT_EQ(Tekst(1), "2sin210 " + kOkolo + " -1") << "the negative sine goes in bracketed";
+    EXPECT_EQ(Tekst(2), "b = 2");
 }
 
 TEST_F(KalkulatorPanelTest, KrotkieNapisyIAngielskie)
