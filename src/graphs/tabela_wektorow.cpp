@@ -63,7 +63,7 @@ void grid2_Click(OknoWykresow& o)
     if (Trim(g->TextMatrix(wiersz, k)).empty()) return;
     const auto v = Kolumna(*g, k);
     if (!v) {
-        BladWyrazenia();
+        KomunikatBleduWyrazenia();
         return;
     }
     Obiekty& ob = o.obiekty;
@@ -90,7 +90,7 @@ bool grid2_DblClick(OknoWykresow& o)
     const int k = g->currentColumn();
     const auto v = Kolumna(*g, k);
     if (!v) {
-        BladWyrazenia();
+        KomunikatBleduWyrazenia();
         return false;
     }
     Obiekty& ob = o.obiekty;

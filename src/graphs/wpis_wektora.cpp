@@ -79,6 +79,14 @@ std::string Wykresy::WpisWektora(int k)
     if (o.pasek.Text3 && Trim(Napis(o.pasek.Text3)).empty()) o.pasek.Text3->clear();
     o.plaszczyzna.rysunek.WzorPrzesuniety = 0;
 
+    // A box that cannot be evaluated shows its error and leaves the current
+    // formula as it was (the engine marks it bad), so that the series of
+    // vectors goes on as before the error.
+    const std::string wzorPrzed = WzorBiezacy;
+    const auto blad = [&wzorPrzed] {
+        WzorBiezacy = wzorPrzed;
+        return std::string("#");
+    };
     const bool obaPola = !Napis(o.pasek.t_row[0]).empty() && !Napis(o.pasek.t_row[1]).empty();
     const bool statystyka = WykresStatystyczny(o);
     if (k == 1 && !Napis(o.pasek.t_row[0]).empty() && !statystyka)
@@ -87,7 +95,7 @@ std::string Wykresy::WpisWektora(int k)
     const auto v = wzor.Wartosc(k == 1 ? WartoscPolaWpisu : 0.0);
     if (!v) {
         if (!wzor.Zly()) BladWyrazenia();
-        return "#";
+        return blad();
     }
     const std::string wynik = Szesc(*v);
     if (k != 2 && o.pasek.t_row[1]) o.pasek.t_row[1]->selectAll();
@@ -98,10 +106,10 @@ std::string Wykresy::WpisWektora(int k)
             Wzor y(TekstSkladowej(Napis(o.pasek.t_row[1])));
             const auto vy = y.Wartosc(*v);
             if (!vy) {
-                if (y.Zly()) return "#";
+                if (y.Zly()) return blad();
                 ob.PoczatekY = 0;
                 BladWyrazenia();
-                return "#";
+                return blad();
             }
             ob.PoczatekY = static_cast<float>(*vy);
         }
@@ -112,7 +120,7 @@ std::string Wykresy::WpisWektora(int k)
             const auto vx = x.Wartosc(WartoscPolaWpisu);
             if (!vx) {
                 if (!x.Zly()) ob.PoczatekX = 0;
-                return "#";
+                return blad();
             }
             ob.PoczatekX = static_cast<float>(*vx);
             WartoscPolaWpisu = *vx;

@@ -191,5 +191,27 @@ TEST_F(WpisWektoraTest, EnterInTheVectorTableChainsTheVectorsForTheSum)
     OczekujWektor(obiekty().LiczbaWektorow - 1, 0, 0, -0.5, 2);
 }
 
+TEST_F(WpisWektoraTest, EnterOnAnEmptyColumnOfTheTableLeavesTheSeriesAsItWas)
+{
+    PolaWpisu(true);
+    okno->kolumnaPrawa.rezerwa->Wcisnij();
+    okno->statystyka().rezerwaclick();
+    Siatka* t = okno->tabeleStatystyki.grid2;
+    t->UstawTextMatrix(0, 1, "1");
+    t->UstawTextMatrix(1, 1, "0");
+    t->setCurrentCell(0, 1);
+    t->setFocus();
+    QTest::keyClick(t, Qt::Key_Return);
+    ASSERT_EQ(t->currentColumn(), 2);
+    QTest::keyClick(t, Qt::Key_Return);
+    EXPECT_EQ(komunikaty.size(), 1u) << "the empty column";
+    t->UstawTextMatrix(0, 2, "0");
+    t->UstawTextMatrix(1, 2, "1");
+    QTest::keyClick(t, Qt::Key_Return);
+    EXPECT_EQ(obiekty().LiczbaBokow, 2);
+    okno->geometria().suma_wek_Click();
+    OczekujWektor(obiekty().LiczbaWektorow - 1, 0, 0, 1, 1);
+}
+
 }  // namespace
 }  // namespace narvoA
