@@ -51,11 +51,13 @@ void KonceCzesci(const std::string& wzor, RysunekAsymptot& r);
 void AsymptotyPionowe(const std::string& wzor, double krok, const WidokAsymptot& w, RysunekAsymptot& r,
                       GraniceAsymptot& g);
 void KoncePierwiastkowFormuly(const std::string& wzor, double krok, const WidokAsymptot& w, RysunekAsymptot& r);
-void AsymptotyUkosne(double krok, const WidokAsymptot& w, RysunekAsymptot& r, GraniceAsymptot& g);
+void AsymptotyUkosne(const std::string& wzor, double krok, const WidokAsymptot& w, RysunekAsymptot& r,
+                     GraniceAsymptot& g);
 
 // The whole routine without the canvas set-up: guards, the passes, and
-// WzorBiezacy back as it came.
-void PoliczAsymptoty(const std::string& wzor, double krok, const WidokAsymptot& w, RysunekAsymptot& r,
+// WzorBiezacy back as it came; a copy, since the caller often hands in
+// WzorBiezacy itself.
+void PoliczAsymptoty(std::string wzor, double krok, const WidokAsymptot& w, RysunekAsymptot& r,
                      GraniceAsymptot& g);
 
 // How an asymptote's number is written: |v| to two decimals, or the name of

@@ -278,7 +278,7 @@ void KoncePierwiastkowFormuly(const std::string& wzor, double krok, const WidokA
     }
 }
 
-void PoliczAsymptoty(const std::string& wzor, double krok, const WidokAsymptot& w, RysunekAsymptot& r,
+void PoliczAsymptoty(std::string wzor, double krok, const WidokAsymptot& w, RysunekAsymptot& r,
                      GraniceAsymptot& g)
 {
     if (InStr(wzor, "rnd") > 0) return;
@@ -290,7 +290,7 @@ void PoliczAsymptoty(const std::string& wzor, double krok, const WidokAsymptot& 
         WzorGotowy = WzorGotowyN = false;
         AsymptotyPionowe(wzor, krok, w, r, g);
         KoncePierwiastkowFormuly(wzor, krok, w, r);
-        AsymptotyUkosne(krok, w, r, g);
+        AsymptotyUkosne(wzor, krok, w, r, g);
     }
     WzorBiezacy = wzor;
 }

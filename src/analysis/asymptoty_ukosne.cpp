@@ -328,11 +328,11 @@ std::string LiczbaDoWzoru(double v)
     return t == "-0" ? "0" : t;
 }
 
-void AsymptotyUkosne(double krok, const WidokAsymptot& w, RysunekAsymptot& r, GraniceAsymptot& g)
+void AsymptotyUkosne(const std::string& wzor, double krok, const WidokAsymptot& w, RysunekAsymptot& r,
+                     GraniceAsymptot& g)
 {
-    if (WzorBiezacy.empty() || Zawiera(WzorBiezacy, "[") || Zawiera(WzorBiezacy, "int(")) return;
-    const std::string W = PodstawStale(WzorBiezacy);
-    WzorBiezacy = W;
+    if (wzor.empty() || Zawiera(wzor, "[") || Zawiera(wzor, "int(")) return;
+    const std::string W = PodstawStale(wzor);
     WzorGotowy = WzorGotowyN = false;
 
     Wzor iloraz = Wzor::N("(" + W + ")/" + Zmienna, kWierszReszty);

@@ -121,6 +121,14 @@ TEST_F(AsymptotyTest, PrzepisaniaPrzedNormalizacja)
     EXPECT_EQ(WzorBiezacy, "x^(-0.5)+x^2+x^(1/2)");
 }
 
+TEST_F(AsymptotyTest, TheFormulaHandedInComesBackWithItsConstantsAsTyped)
+{
+    for (const char* wzor : {"e^x", "sin(pi*x)", "x+2e", "(x^2+1)/x+pi"}) {
+        Rysuj(wzor);
+        EXPECT_EQ(WzorBiezacy, wzor);
+    }
+}
+
 TEST_F(AsymptotyTest, BezMianownikowPustaLista)
 {
     Analizuj("x^2+3*x");

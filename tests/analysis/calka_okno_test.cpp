@@ -52,6 +52,18 @@ TEST_F(CalkaOknaTest, TheAreaUnderXSquaredOnZeroToThreeWithItsTrapezoids)
     EXPECT_TRUE(Blisko(1.5, 2.25, static_cast<long>(okno->pic1->KolorPiora())));
 }
 
+// The asymptote pass reads e and pi as numbers; the formula it is handed
+// must come back as it was, or every later pass works on 2.7183^x.
+TEST_F(CalkaOknaTest, ADrawLeavesItsConstantsExactForTheIntegral)
+{
+    Rysuj("e^x");
+    EXPECT_EQ(WzorBiezacy.find("2.71"), std::string::npos) << WzorBiezacy;
+    Calka("0", "10", "20000");
+    EXPECT_EQ(Pole(3)->text(), "22025,466");
+    Rysuj("sin(pi*x)");
+    EXPECT_EQ(WzorBiezacy.find("3.14"), std::string::npos) << WzorBiezacy;
+}
+
 TEST_F(CalkaOknaTest, SwappedLimitsAndPartsOutOfRangeAreWrittenBack)
 {
     Rysuj("x");
