@@ -12,7 +12,10 @@ namespace narvoA {
 
 void UstawTytul(QWidget* okno, const char* tytul)
 {
-    okno->setWindowTitle(NaUnicode(tytul, Kroj::Zwykly));
+    // X11 writes the program's name into an empty title; a window whose
+    // caption is empty shows an empty title bar.
+    const QString t = NaUnicode(tytul, Kroj::Zwykly);
+    okno->setWindowTitle(t.isEmpty() ? QStringLiteral(" ") : t);
 }
 
 void UstawNapisy(const std::vector<NapisKontrolki>& tabela)

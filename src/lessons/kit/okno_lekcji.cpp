@@ -6,6 +6,7 @@
 
 #include "common/kolory.h"
 #include "engine/komunikat.h"
+#include "lessons/kit/napisy_lekcji.h"
 #include "panels/tworzenie.h"
 #include "platform/klawisze.h"
 #include "platform/twipy.h"
@@ -39,6 +40,8 @@ OknoLekcji::OknoLekcji(const char* nazwa) : QWidget(nullptr, Qt::Tool)
     setAttribute(Qt::WA_DeleteOnClose);
     // A fixed dialog border: a title with the close box only.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // Until the window's caption routine names it, its caption is empty.
+    UstawTytul(this, "");
 }
 
 void OknoLekcji::Zaladuj()

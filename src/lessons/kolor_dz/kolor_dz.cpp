@@ -154,7 +154,6 @@ void kolor_dz::Form_Load()
 
 void kolor_dz::tlumaczenie()
 {
-    if (Jezyk == 1) return;
     UstawNapisy({{this,
                   "Dzia\xB3"
                   "ania na kolorach ?",

@@ -181,7 +181,6 @@ QLineEdit* PoleTylkoDoOdczytu(QWidget* rodzic, const char* nazwa, int indeks)
 
 wielokaty::wielokaty() : OknoLekcji("wielokaty")
 {
-    UstawTytul(this, "");
     UtworzKontrolki();
 }
 
