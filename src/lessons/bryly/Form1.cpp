@@ -3,6 +3,7 @@
 #include "lessons/bryly/Form1.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -43,7 +44,9 @@ namespace {
 
 constexpr double kWysokoscPaska = 540, kWysokoscKalkulatora = 2500;
 constexpr double kSzerokoscKlawisza = 330, kGoraNaPasku = 90, kWysokoscNaPasku = 360;
-constexpr double kSzerokoscLiterki = 195, kWysokoscLiterki = 350;
+// The tags are wider than the design's 195 twips and their letters a size
+// smaller than the drawing's: a W of our faces needs the room.
+constexpr double kSzerokoscLiterki = 240, kWysokoscLiterki = 350;
 const QColor kTloOkna(255, 192, 128);
 
 // --- the pictures of the keys and the pointer ------------------------------
@@ -175,7 +178,11 @@ void Form1::UtworzPasek()
     Text1->setFrame(false);
     Text1->setFont(CzcionkaLekcji(kCzcionkaSansSerif, 7.5));
     Text1->setCursorPosition(0);
-    Text2 = Nowe::Pole(Panel3D1, "Text2", -1, 2100, 0, 300, h, "3");
+    // The caption box grows to its text, and its frame with it: the key
+    // after the frame follows the frame's right edge.
+    UstawSzer(Text1, std::max(Szer(Text1), SzerokoscTekstu(Text1)));
+    UstawSzer(Panel3D1, Szer(Text1) + 300);
+    Text2 = Nowe::Pole(Panel3D1, "Text2", -1, Szer(Text1), 0, 300, h, "3");
     OgraniczPisanie(Text2, 2);
     Text2->setAlignment(Qt::AlignCenter);
     pusz2 = Nowe::Klawisz(o, "pusz2", "pusz2N", -1, 3875, t, k, h, RysunekOstroslupa);
@@ -216,7 +223,8 @@ void Form1::UtworzLiterki()
         OgraniczPisanie(literki[i], 1);
         literki[i]->setAlignment(Qt::AlignCenter);
         literki[i]->setFrame(false);
-        literki[i]->setTextMargins(0, 0, 0, 0);
+        // The letter may take the whole tag, not the box's own inner margins.
+        literki[i]->setTextMargins(-2, 0, -2, 0);
         literki[i]->setCursor(Qt::IBeamCursor);
         UstawKolory(literki[i], Qt::white, QColor(0, 0, 0xC0));
         frame_literki[i]->installEventFilter(this);
@@ -376,7 +384,7 @@ void Form1::Form_Resize()
     for (int i = 0; i < bryly::kLiczbaLiterek; ++i) {
         // The tag keeps its letter's byte, which the new face draws.
         const std::string litera = Napis(literki[i]);
-        UstawCzcionke(literki[i], i < 22 ? kCzcionkaGothic : kCzcionkaSymbolb, RozmiarSredni, true);
+        UstawCzcionke(literki[i], i < 22 ? kCzcionkaGothic : kCzcionkaSymbolb, RozmiarMaly, true);
         UstawNapis(literki[i], litera);
     }
     CzcionkaLiter = kCzcionkaGothic;

@@ -7,7 +7,9 @@
 #include "common/kolory.h"
 #include "engine/komunikat.h"
 #include "lessons/kit/napisy_lekcji.h"
+#include "lessons/kit/skala.h"
 #include "panels/tworzenie.h"
+#include "platform/czcionki.h"
 #include "platform/klawisze.h"
 #include "platform/twipy.h"
 
@@ -42,6 +44,9 @@ OknoLekcji::OknoLekcji(const char* nazwa) : QWidget(nullptr, Qt::Tool)
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     // Until the window's caption routine names it, its caption is empty.
     UstawTytul(this, "");
+    // A control without a face of its own takes the design's default, not
+    // the desktop's wider one, so that its caption fits its design width.
+    setFont(CzcionkaLekcji(kCzcionkaSansSerif, 8.25));
 }
 
 void OknoLekcji::Zaladuj()

@@ -98,8 +98,12 @@ void ulamki::UtworzKontrolki()
                            "amek");
     wybor[1] = Nowe::Opcja(Frame1, "wybor", 1, 105, 480, 3000, 255, "Dodawanie i odejmowanie");
     wybor[0]->setChecked(true);
-    cwiczenia = Nowe::Wybor(o, "cwiczenia", -1, 120, 1080, 1215, 210, "\xC6wiczenia");
+    // The exercises box is wider and higher than the design's 1215 × 210
+    // twips, and the computer's box has a smaller face, so that both
+    // captions are whole side by side.
+    cwiczenia = Nowe::Wybor(o, "cwiczenia", -1, 120, 1080, 1290, 255, "\xC6wiczenia");
     komputer = Nowe::Wybor(o, "komputer", -1, 1560, 1050, 1905, 255, "Liczy komputer");
+    UstawRozmiarCzcionki(komputer, 9);
     Frame2 = Nowe::Ramka(o, "Frame2", "", 120, 1320, 3255, 1215);
     const double cw[5][2] = {{105, 540}, {120, 210}, {120, 840}, {1575, 240}, {1560, 600}};
     const char* napisyCw[5] = {"\xE6wiczenie 2", "\xE6wiczenie 1", "\xE6wiczenie 3", "\xE6wiczenie 4",

@@ -41,6 +41,9 @@ constexpr long kTlo = 0x0080C0FF, kTekst = 0x00800000, kTekstPrawa = 0x00C00000;
 constexpr double kLewyRamki = 3600;
 constexpr double kWysokoscRamki = 6500, kWysokoscRamki5 = 8805, kWysokoscRamki6 = 8790;
 constexpr double kWysokoscWiersza = 405, kGoraWiersza = 840;
+// The law and application options reach nearer their frames' right edges
+// than the design's 3135 and 1680 twips: the longest captions need it.
+constexpr double kSzerokoscPrawa = 3240, kSzerokoscZastosowania = 1740;
 
 void Kolory(QWidget* w, long tlo, long tekst)
 {
@@ -191,11 +194,12 @@ void wlasnosci::UtworzLewaKolumne(QWidget* o)
     fr_wybor = Nowe::Ramka(o, "fr_wybor", "Wyb\xF3r", 120, 0, 3375, 3135);
     const double gory[11] = {360, 600, 840, 1080, 1320, 1560, 1800, 2050, 2290, 2530, 2770};
     for (int i = 0; i < 11; ++i)
-        wybor[i] = Nowe::Opcja(fr_wybor, "wybor", i, i == 2 || i == 9 ? 105 : 120, gory[i], 3135, 255, "");
+        wybor[i] = Nowe::Opcja(fr_wybor, "wybor", i, i == 2 || i == 9 ? 105 : 120, gory[i], kSzerokoscPrawa, 255, "");
     wybor[0]->setChecked(true);
     fr_zastosowanie = Nowe::Ramka(o, "fr_zastosowanie", "Zastosowanie", 120, 3240, 1815, 1095);
-    zastosowanie[0] = Nowe::Opcja(fr_zastosowanie, "zastosowanie", 0, 60, 210, 1680, 375, "Arytmetyka.");
-    zastosowanie[1] = Nowe::Opcja(fr_zastosowanie, "zastosowanie", 1, 60, 630, 1680, 375, "Rachunek literowy.");
+    zastosowanie[0] = Nowe::Opcja(fr_zastosowanie, "zastosowanie", 0, 60, 210, kSzerokoscZastosowania, 375, "Arytmetyka.");
+    zastosowanie[1] =
+        Nowe::Opcja(fr_zastosowanie, "zastosowanie", 1, 60, 630, kSzerokoscZastosowania, 375, "Rachunek literowy.");
     zastosowanie[0]->setChecked(true);
     Frame2 = Nowe::Ramka(o, "Frame2",
                          "Stopie\xF1 trudno\x9C"
