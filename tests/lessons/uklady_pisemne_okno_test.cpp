@@ -156,6 +156,36 @@ TEST_F(PisemneTest, MultiplicationCarriesAtLevelOneAndPointsOfADrawnTask)
     EXPECT_EQ(Tekst(okno->k.ocena[1]), "2");
 }
 
+// Start reads the finished product against the product expected, also once
+// the hundredths are ticked after a whole-number task.
+TEST_F(PisemneTest, StartAfterAFinishedProductDrawsAHundredthsTask)
+{
+    p().wybor_cztery[2]->setChecked(true);
+    Wpisz(p().Text_ilo[0], "67");
+    Wpisz(p().Text_ilo[1], "400");
+    const auto& u = okno->mnozenie;
+    for (int w = 0; w <= u.WierszWyniku; ++w)
+        for (char b : pisemne::KolejnoscWiersza(u, w, false))
+            Klawisz(okno->PoleMnozenia(w, b - '0'), u.CyfryWierszy[w][b - '0'][0]);
+    ASSERT_EQ(Tekst(okno->k.ocena[0]), "Bardzo dobrze");
+    ASSERT_EQ(Tekst(p().Text_ilo[2]), "26800");
+
+    okno->k.ulamki2->setChecked(true);
+    QTest::mouseClick(p().Start2[0], Qt::LeftButton);
+    EXPECT_TRUE(okno->ZadanieTrwa) << "a new task is drawn";
+    EXPECT_FALSE(okno->IloczynCyfry.empty());
+    EXPECT_NE(InStr(Tekst(p().Text_ilo[0]) + Tekst(p().Text_ilo[1]), ","), 0) << "its factors have decimals";
+
+    for (int w = 0; w <= u.WierszWyniku; ++w)
+        for (char b : pisemne::KolejnoscWiersza(u, w, true))
+            Klawisz(okno->PoleMnozenia(w, b - '0'), u.CyfryWierszy[w][b - '0'][0]);
+    ASSERT_EQ(Tekst(okno->k.ocena[0]), "Bardzo dobrze");
+    okno->k.ulamki2->setChecked(false);
+    QTest::mouseClick(p().Start2[0], Qt::LeftButton);
+    EXPECT_TRUE(okno->ZadanieTrwa) << "and back to whole numbers";
+    EXPECT_EQ(InStr(Tekst(p().Text_ilo[0]) + Tekst(p().Text_ilo[1]), ","), 0);
+}
+
 TEST_F(PisemneTest, ThreeRowSumRefusesAWrongDigitSilently)
 {
     p().wybor_cztery[2]->setChecked(true);

@@ -83,18 +83,22 @@ std::string uklady::OdczytWyniku() const
         return s;
     };
     switch (mnozenie.WierszWyniku) {
-    case 0: return TrybSetnych ? czytaj(0, {8, 3, 2, 1, 0}) : czytaj(0, {3, 2, 1, 0, 4, 5, 6, 7});
+    // Box 8 holds the fifth digit of a product in hundredths, boxes 4 to 7 the
+    // zeros of a whole one: read both, as the task on the screen may be of
+    // the other mode than the one ticked now.
+    case 0: return czytaj(0, {8, 3, 2, 1, 0, 4, 5, 6, 7});
     case 2: return czytaj(2, {5, 4, 3, 2, 1, 0, 6, 7});
     case 3: return czytaj(3, {5, 4, 3, 2, 1, 0});
     default: return {};
     }
 }
 
+// The digits of the final row against the product the layout expects, in
+// both modes: the hundredths' digits are drawn only with their task, so a
+// product of the whole-number task before them is read against its own.
 bool uklady::WynikMnozeniaZgodny() const
 {
-    const std::string wpisany = OdczytWyniku();
-    if (TrybSetnych && !mnozenie.IloczynOczekiwany.empty()) return wpisany == IloczynCyfry;
-    return Val(wpisany) == Val(mnozenie.IloczynOczekiwany);
+    return Val(OdczytWyniku()) == Val(mnozenie.IloczynOczekiwany);
 }
 
 void uklady::ZerujMnozenie()
