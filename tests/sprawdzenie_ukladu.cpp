@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <sstream>
@@ -21,20 +22,23 @@ namespace narvoA {
 namespace {
 
 // Measures in fractions of a pixel: a text that overshoots its room by less
-// than this loses nothing a pupil sees (a line box's height includes a
-// descent that most captions do not use).
+// than this loses nothing a pupil sees. Widths are judged by the text's
+// advance, heights by its ink: a line box is taller than the signs most
+// captions use (an "=" in a large face fits a box lower than its line).
 constexpr double kZapasSzerokosci = 0.5;
 constexpr double kZapasWysokosci = 1.0;
 // A cover smaller than this on either side touches the text without hiding it.
 constexpr int kNajmniejszeZakrycie = 2;
 
-// Where a control draws its text: the room the control gives it and the
-// rectangle the text takes there (laid out as the control lays it out, so
-// it may reach beyond the room), both in the control's own pixels.
+// Where a control draws its text: the room the control gives it, the
+// rectangle of the text's lines there (laid out as the control lays it out,
+// so it may reach beyond the room) and, across it, the height its ink takes;
+// all in the control's own pixels.
 struct Miejsce {
     QString tekst;
     QRectF pokoj;
     QRectF tekstu;
+    QRectF tusz;
 };
 
 QString Nazwa(const QWidget* w)
@@ -59,12 +63,52 @@ QRectF Ulozony(const QRectF& pokoj, Qt::Alignment wyrownanie, QSizeF rozmiar)
     return {QPointF(x, y), rozmiar};
 }
 
+// The text as drawn: the access key's "&" is not shown.
+QString BezKlawisza(QString tekst, int flagi)
+{
+    if (!(flagi & Qt::TextShowMnemonic)) return tekst;
+    for (int i = 0; i < tekst.size(); ++i)
+        if (tekst[i] == QLatin1Char('&')) tekst.remove(i, 1);
+    return tekst;
+}
+
+// The top and the bottom of the ink of a plain text's lines, from the top of
+// its first line, broken as drawItemText breaks them in `szerokosc`.
+std::pair<double, double> Tusz(const QFont& f, const QString& tekst, double szerokosc, bool zawijany)
+{
+    const QFontMetricsF fm(f);
+    QString t = tekst;
+    t.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout uklad(t, f);
+    QTextOption opcje;
+    opcje.setWrapMode(zawijany ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::ManualWrap);
+    uklad.setTextOption(opcje);
+    double gora = 1e9, dol = -1e9, y = 0;
+    uklad.beginLayout();
+    for (QTextLine linia = uklad.createLine(); linia.isValid(); linia = uklad.createLine()) {
+        linia.setLineWidth(zawijany ? szerokosc : 1e6);
+        const QString znaki = t.mid(linia.textStart(), linia.textLength()).trimmed();
+        if (!znaki.isEmpty()) {
+            const QRectF r = fm.tightBoundingRect(znaki);
+            gora = std::min(gora, y + fm.ascent() + r.top());
+            dol = std::max(dol, y + fm.ascent() + r.bottom());
+        }
+        y += fm.lineSpacing();
+    }
+    uklad.endLayout();
+    if (gora > dol) return {0, 0};
+    return {gora, dol};
+}
+
 // A plain text laid out by QFontMetrics as drawItemText lays it out.
 Miejsce Zwykly(const QWidget* w, const QString& tekst, const QRectF& pokoj, int flagi)
 {
     const QFontMetricsF fm(w->font());
     const QRectF zajete = fm.boundingRect(pokoj, flagi, tekst);
-    return {tekst, pokoj, Ulozony(pokoj, Qt::Alignment(flagi & (Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask)), zajete.size())};
+    const QRectF linie = Ulozony(pokoj, Qt::Alignment(flagi & (Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask)),
+                                 zajete.size());
+    const auto [gora, dol] = Tusz(w->font(), BezKlawisza(tekst, flagi), pokoj.width(), flagi & Qt::TextWordWrap);
+    return {tekst, pokoj, linie, QRectF(linie.left(), linie.top() + gora, linie.width(), dol - gora)};
 }
 
 bool Etykieta(const QLabel* l, Miejsce& m)
@@ -89,7 +133,8 @@ bool Etykieta(const QLabel* l, Miejsce& m)
         d.setHtml(l->text());
         if (l->wordWrap()) d.setTextWidth(pokoj.width());
         const QSizeF rozmiar(std::ceil(d.idealWidth()), std::ceil(d.size().height()));
-        m = {d.toPlainText(), pokoj, Ulozony(pokoj, wyr, rozmiar)};
+        const QRectF linie = Ulozony(pokoj, wyr, rozmiar);
+        m = {d.toPlainText(), pokoj, linie, linie};
         return true;
     }
     int flagi = int(wyr) | (l->wordWrap() ? Qt::TextWordWrap : 0);
@@ -156,7 +201,8 @@ bool Tytul(const QGroupBox* g, Miejsce& m)
     const QRectF pokoj(napis.left(), napis.top(), g->width() - 2 * napis.left(), napis.height());
     const QFontMetricsF fm(g->font());
     const QRectF zajete = fm.boundingRect(pokoj, Qt::TextShowMnemonic, g->title());
-    m = {g->title(), pokoj, QRectF(napis.topLeft(), zajete.size())};
+    const QRectF linia(napis.topLeft(), zajete.size());
+    m = {g->title(), pokoj, linia, linia};
     return true;
 }
 
@@ -181,7 +227,8 @@ bool Pole(const QLineEdit* e, Miejsce& m)
     // A box too narrow for its text shows its start.
     QRectF tekstu = Ulozony(pokoj, wyr, rozmiar);
     if (rozmiar.width() > pokoj.width()) tekstu.moveLeft(pokoj.left());
-    m = {tekst, pokoj, tekstu};
+    const auto [gora, dol] = Tusz(e->font(), tekst, pokoj.width(), false);
+    m = {tekst, pokoj, tekstu, QRectF(tekstu.left(), tekstu.top() + gora, tekstu.width(), dol - gora)};
     return true;
 }
 
@@ -234,9 +281,9 @@ bool Przezroczysty(const QWidget* w)
     if (w->autoFillBackground() || w->testAttribute(Qt::WA_OpaquePaintEvent)) return false;
     if (const auto* l = qobject_cast<const QLabel*>(w); l && !l->pixmap().isNull()) return false;
     const QMetaObject* m = w->metaObject();
-    for (const QMetaObject* k : {&QWidget::staticMetaObject, &QFrame::staticMetaObject, &QLabel::staticMetaObject,
-                                 &QGroupBox::staticMetaObject, &QCheckBox::staticMetaObject,
-                                 &QRadioButton::staticMetaObject})
+    for (const QMetaObject* k :
+         {&QWidget::staticMetaObject, &QFrame::staticMetaObject, &QLabel::staticMetaObject,
+          &QGroupBox::staticMetaObject, &QCheckBox::staticMetaObject, &QRadioButton::staticMetaObject})
         if (m == k) return true;
     return false;
 }
@@ -256,12 +303,12 @@ void Zakrywa(const QWidget* w, const QWidget* okno, std::vector<Zakrycie>& wynik
         return;
     }
     Miejsce m;
-    if (MiejsceTekstu(w, m)) wynik.push_back({w, WOknie(w, okno, m.tekstu & m.pokoj) & widoczny});
+    if (MiejsceTekstu(w, m)) wynik.push_back({w, WOknie(w, okno, m.tusz & m.pokoj) & widoczny});
     if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
         QStyleOptionButton o = OpcjePrzycisku(b);
         const bool wybor = qobject_cast<const QCheckBox*>(w) != nullptr;
-        const QRect znak = w->style()->subElementRect(
-            wybor ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &o, w);
+        const QRect znak =
+            w->style()->subElementRect(wybor ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &o, w);
         wynik.push_back({w, WOknie(w, okno, znak) & widoczny});
     }
     for (const QObject* o : w->children()) {
@@ -295,14 +342,13 @@ void Sprawdz(const QWidget* w, const QWidget* okno, std::vector<Usterka>& wynik)
         wynik.push_back({nazwaOkna, nazwa, tekst, std::move(opis), std::move(przez)});
     };
 
-    const QSizeF potrzeba = m.tekstu.size();
-    if (potrzeba.width() > m.pokoj.width() + kZapasSzerokosci ||
-        potrzeba.height() > m.pokoj.height() + kZapasWysokosci)
+    const QSizeF potrzeba(m.tekstu.width(), m.tusz.height());
+    if (potrzeba.width() > m.pokoj.width() + kZapasSzerokosci || m.tusz.top() < m.pokoj.top() - kZapasWysokosci ||
+        m.tusz.bottom() > m.pokoj.bottom() + kZapasWysokosci)
         dodaj("cut: the text takes " + Rozmiar(potrzeba) + " px in a room of " + Rozmiar(m.pokoj.size()) + " px");
 
-    const QRectF pokazany = WOknie(w, okno, m.tekstu & m.pokoj);
-    if (!widoczny.adjusted(-kZapasSzerokosci, -kZapasWysokosci, kZapasSzerokosci, kZapasWysokosci)
-             .contains(pokazany)) {
+    const QRectF pokazany = WOknie(w, okno, m.tusz & m.pokoj);
+    if (!widoczny.adjusted(-kZapasSzerokosci, -kZapasWysokosci, kZapasSzerokosci, kZapasWysokosci).contains(pokazany)) {
         const QWidget* a = Przycinajacy(w, okno, pokazany);
         dodaj("cut by the edge of " + (a ? Nazwa(a).toStdString() : std::string("?")));
     }
@@ -344,7 +390,8 @@ std::vector<Usterka> BezDozwolonych(const std::vector<Usterka>& usterki, const s
     std::vector<Usterka> wynik;
     for (const Usterka& u : usterki) {
         const bool dozwolona = std::any_of(dozwolone.begin(), dozwolone.end(), [&](const Dozwolona& d) {
-            return d.okno == u.okno && d.kontrolka == u.kontrolka && (d.przez.empty() || d.przez == u.przez);
+            return d.okno == u.okno && (d.kontrolka.empty() || d.kontrolka == u.kontrolka) &&
+                   (d.przez.empty() || d.przez == u.przez);
         });
         if (!dozwolona) wynik.push_back(u);
     }
@@ -354,7 +401,8 @@ std::vector<Usterka> BezDozwolonych(const std::vector<Usterka>& usterki, const s
 std::string Raport(const std::vector<Usterka>& usterki)
 {
     std::string r;
-    for (const Usterka& u : usterki) r += u.okno + ": " + u.kontrolka + " \"" + u.tekst + "\": " + u.opis + "\n";
+    for (const Usterka& u : usterki)
+        r += u.okno + ": " + u.kontrolka + " \"" + u.tekst + "\": " + u.opis + "\n";
     return r;
 }
 

@@ -24,7 +24,8 @@ struct Usterka {
 };
 
 // A cover or a cut that is the design's and hides nothing a pupil reads.
-// An empty `przez` allows the control's every finding.
+// An empty `przez` allows the control's every finding; an empty `kontrolka`
+// every control that `przez` covers (a panel the pupil opens to read it).
 struct Dozwolona {
     std::string okno;
     std::string kontrolka;

@@ -72,16 +72,29 @@ INSTANTIATE_TEST_SUITE_P(
     Kontrolki, SprawdzenieUkladuTest,
     ::testing::Values(
         Przypadek{"EtykietaMieszczacaSie",
-                  [](QWidget* o) { Etykieta(o, "l", {10, 10, 300, 20}, kDlugi.c_str()); },
+                  [](QWidget* o) {
+                      Etykieta(o, "l", {10, 10, 300, 20}, kDlugi.c_str());
+                  },
                   {}},
-        Przypadek{"EtykietaZaWaska", [](QWidget* o) { Etykieta(o, "l", {10, 10, 60, 20}, kDlugi.c_str()); },
+        Przypadek{"EtykietaZaWaska",
+                  [](QWidget* o) {
+                      Etykieta(o, "l", {10, 10, 60, 20}, kDlugi.c_str());
+                  },
                   {"l: cut"}},
-        Przypadek{"EtykietaZaNiska", [](QWidget* o) { Etykieta(o, "l", {10, 10, 300, 6}, "Tekst"); }, {"l: cut"}},
+        Przypadek{"EtykietaZaNiska",
+                  [](QWidget* o) {
+                      Etykieta(o, "l", {10, 10, 300, 6}, "Tekst");
+                  },
+                  {"l: cut"}},
         Przypadek{"ZawijanaMiesciSieWWysokosci",
-                  [](QWidget* o) { Etykieta(o, "l", {10, 10, 90, 80}, kDlugi.c_str())->setWordWrap(true); },
+                  [](QWidget* o) {
+                      Etykieta(o, "l", {10, 10, 90, 80}, kDlugi.c_str())->setWordWrap(true);
+                  },
                   {}},
         Przypadek{"ZawijanaZaNiska",
-                  [](QWidget* o) { Etykieta(o, "l", {10, 10, 90, 20}, kDlugi.c_str())->setWordWrap(true); },
+                  [](QWidget* o) {
+                      Etykieta(o, "l", {10, 10, 90, 20}, kDlugi.c_str())->setWordWrap(true);
+                  },
                   {"l: cut"}},
         Przypadek{"MarginesEtykietyZajmujeMiejsce",
                   [](QWidget* o) {
@@ -166,13 +179,17 @@ TEST(DozwoloneUsterki, PomijaTylkoNazwaneZakrycia)
     const std::vector<Usterka> u = {{"okno", "a", "t", "covered by b", "b"},
                                     {"okno", "a", "t", "covered by c", "c"},
                                     {"okno", "d", "t", "cut", ""},
-                                    {"inne", "a", "t", "covered by b", "b"}};
+                                    {"inne", "a", "t", "covered by b", "b"},
+                                    {"inne", "e", "t", "covered by info", "info"},
+                                    {"inne", "f", "t", "covered by info", "info"}};
     const std::vector<Dozwolona> d = {{"okno", "a", "b", "b is a hint drawn over a's empty end"},
-                                      {"okno", "d", "", "d's end is a repeated sign"}};
+                                      {"okno", "d", "", "d's end is a repeated sign"},
+                                      {"inne", "", "info", "the pupil opens the panel to read it"}};
     const std::vector<Usterka> zostaly = BezDozwolonych(u, d);
     ASSERT_EQ(zostaly.size(), 2u);
     EXPECT_EQ(zostaly[0].przez, "c");
     EXPECT_EQ(zostaly[1].okno, "inne");
+    EXPECT_EQ(zostaly[1].kontrolka, "a");
     EXPECT_EQ(Raport({u[2]}), "okno: d \"t\": cut\n");
 }
 

@@ -1,0 +1,248 @@
+// Every text of every lesson window whole and in sight, in both languages:
+// the window as its menu item opens it, then after each item of its own menus
+// (a screen of the lesson), with every other window the item opens.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <set>
+#include <tuple>
+
+#include "uklad_okien.h"
+
+namespace narvoA {
+namespace {
+
+// Findings the lesson windows still show, being mended; each row goes when
+// its text is whole (window, control, the control over it or "" for a cut).
+const std::vector<Dozwolona> kOtwarteLekcji = {
+    {"Form1", "Text1", "", "cut"},
+    {"Form1", "klawisz_kol", "", "cut"},
+    {"Form1", "linia(0)", "", "cut"},
+    {"Form1", "linia(1)", "", "cut"},
+    {"Form1", "literki(0)", "", "cut"},
+    {"Form1", "literki(1)", "", "cut"},
+    {"Form1", "literki(10)", "", "cut"},
+    {"Form1", "literki(11)", "", "cut"},
+    {"Form1", "literki(12)", "", "cut"},
+    {"Form1", "literki(13)", "", "cut"},
+    {"Form1", "literki(14)", "", "cut"},
+    {"Form1", "literki(15)", "", "cut"},
+    {"Form1", "literki(16)", "", "cut"},
+    {"Form1", "literki(17)", "", "cut"},
+    {"Form1", "literki(18)", "", "cut"},
+    {"Form1", "literki(19)", "", "cut"},
+    {"Form1", "literki(2)", "", "cut"},
+    {"Form1", "literki(20)", "", "cut"},
+    {"Form1", "literki(21)", "", "cut"},
+    {"Form1", "literki(22)", "", "cut"},
+    {"Form1", "literki(23)", "", "cut"},
+    {"Form1", "literki(24)", "", "cut"},
+    {"Form1", "literki(25)", "", "cut"},
+    {"Form1", "literki(26)", "", "cut"},
+    {"Form1", "literki(27)", "", "cut"},
+    {"Form1", "literki(3)", "", "cut"},
+    {"Form1", "literki(4)", "", "cut"},
+    {"Form1", "literki(5)", "", "cut"},
+    {"Form1", "literki(6)", "", "cut"},
+    {"Form1", "literki(7)", "", "cut"},
+    {"Form1", "literki(9)", "", "cut"},
+    {"kolor_dz", "LosKolor1", "", "cut"},
+    {"kolor_dz", "LosKolor2", "", "cut"},
+    {"kolor_dz", "SSCommand1", "", "cut"},
+    {"kolor_dz", "dzialanie(3)", "", "cut"},
+    {"labi", "Text1", "", "cut"},
+    {"modulo", "Text1(1)", "", "cut"},
+    {"modulo", "Text1(10)", "", "cut"},
+    {"modulo", "Text1(4)", "", "cut"},
+    {"modulo", "Text1(6)", "", "cut"},
+    {"modulo", "Text1(7)", "", "cut"},
+    {"rozklad", "Label1", "", "cut"},
+    {"tabliczkaM", "Check1", "", "cut"},
+    {"tabliczkaM", "Option1", "", "cut"},
+    {"tabliczkaM", "Option2", "", "cut"},
+    {"tabliczkaM", "Option3", "", "cut"},
+    {"tabliczkaM", "Option4", "", "cut"},
+    {"tabliczkaM", "Wyniki", "", "cut"},
+    {"tabliczkaM", "zakres(0)", "", "cut"},
+    {"tabliczkaM", "zakres(1)", "", "cut"},
+    {"tabliczkaM", "zakres(2)", "", "cut"},
+    {"tabliczkaM", "zakres(3)", "", "cut"},
+    {"tabliczkaM", "zakres(4)", "", "cut"},
+    {"tabliczkaM", "zakres(5)", "", "cut"},
+    {"tabliczkaM", "zakres(6)", "", "cut"},
+    {"tabliczkaM", "zakres(7)", "", "cut"},
+    {"tabliczkaM", "zakres(8)", "", "cut"},
+    {"tabliczkaM", "zakres(9)", "", "cut"},
+    {"ujemne", "Frame2", "text_war_bez(2)", "covered"},
+    {"ujemne", "Frame3", "text_war_bez(2)", "covered"},
+    {"ujemne", "przeciwny", "", "cut"},
+    {"uklady", "cyfr_lab", "", "cut"},
+    {"uklady", "podstawa(0)", "panel_cztery", "covered"},
+    {"uklady", "podstawa(1)", "panel_cztery", "covered"},
+    {"uklady", "podstawa(2)", "panel_cztery", "covered"},
+    {"uklady", "podstawa(3)", "panel_cztery", "covered"},
+    {"uklady", "podstawa(4)", "panel_cztery", "covered"},
+    {"uklady", "podstawa(5)", "panel_cztery", "covered"},
+    {"uklady", "podstawa(6)", "panel_cztery", "covered"},
+    {"ulamki", "Oblicz", "", "cut"},
+    {"ulamki", "calkowita(0)", "", "cut"},
+    {"ulamki", "cwicz(0)", "", "cut"},
+    {"ulamki", "cwicz(1)", "", "cut"},
+    {"ulamki", "cwicz(2)", "", "cut"},
+    {"ulamki", "cwicz(3)", "", "cut"},
+    {"ulamki", "cwicz(4)", "", "cut"},
+    {"ulamki", "cwiczenia", "", "cut"},
+    {"ulamki", "informacje", "", "cut"},
+    {"ulamki", "komputer", "", "cut"},
+    {"ulamki", "licznik(2)", "licznik(11)", "covered"},
+    {"ulamki", "licznik(3)", "licznik(12)", "covered"},
+    {"ulamki", "mianownik(2)", "mianownik(11)", "covered"},
+    {"ulamki", "mianownik(3)", "mianownik(12)", "covered"},
+    {"warto_wiedz", "Text2(2)", "", "cut"},
+    {"warto_wiedz", "Text2(5)", "", "cut"},
+    {"warto_wiedz", "Text2(6)", "", "cut"},
+    {"wlasnosci", "Text2(0)", "", "cut"},
+    {"wlasnosci", "wybor(4)", "", "cut"},
+    {"wlasnosci", "wybor(5)", "", "cut"},
+    {"wlasnosci", "zastosowanie(1)", "", "cut"},
+    {"wlasnosci", "znak(49)", "", "cut"},
+    {"wlasnosci", "znak(51)", "", "cut"},
+};
+
+// Covers that are the design's and hide nothing a pupil reads.
+const std::vector<Dozwolona> kDozwoloneLekcji = {
+    {"frmpi", "", "Text4",
+     "The story of pi the pupil opens from the menu to read lies over the lesson until it is closed"},
+    {"kolor_dz", "", "Text1",
+     "The texts about colours the pupil opens from the menu to read lie over the lesson until it is closed"},
+    {"liczby1", "", "Text2",
+     "The information text the pupil opens from the menu to read lies over the lesson until it is closed"},
+    {"przybl", "", "Text10",
+     "The information text the pupil opens from the menu to read lies over the lesson until it is closed"},
+    {"rozklad", "", "text",
+     "The information text the pupil opens from the menu to read lies over the lesson until it is closed"},
+    {"totek", "", "Text3",
+     "The story of the lottery the pupil opens from the menu to read lies over the lesson until it is closed"},
+    {"uklady", "", "info_text",
+     "The information text the pupil opens from the menu to read lies over the lesson until it is closed"},
+};
+
+struct Lekcja {
+    const char* nazwa;
+    QAction* MenuGlowne::*pozycja;
+};
+
+const Lekcja kLekcje[] = {
+    {"Ulamki", &MenuGlowne::ulameczki},
+    {"Calkowite", &MenuGlowne::calkowite},
+    {"Wlasnosci", &MenuGlowne::wlasnosci_dzialan},
+    {"Uklady", &MenuGlowne::uklady_liczenia},
+    {"Rozklady", &MenuGlowne::Rozklady},
+    {"LiczbyPierwsze", &MenuGlowne::liczby_pierwsze},
+    {"Przyblizenia", &MenuGlowne::przyblizenia},
+    {"TabliczkaMnozenia", &MenuGlowne::TabMnoz},
+    {"Bryly", &MenuGlowne::bryly},
+    {"Pierwiastki", &MenuGlowne::pierwiastki},
+    {"Rekurencja", &MenuGlowne::rekurencja},
+    {"LiczbaPi", &MenuGlowne::liczbapi},
+    {"Gauss", &MenuGlowne::gauss},
+    {"Losowanie", &MenuGlowne::losowanie},
+    {"Kolory", &MenuGlowne::dzial_na_zbiorach},
+    {"Labirynt", &MenuGlowne::labirynt},
+};
+
+// The shown windows other than the main one.
+std::vector<QWidget*> OknaLekcji(const QWidget* glowne)
+{
+    std::vector<QWidget*> w;
+    for (QWidget* o : QApplication::topLevelWidgets())
+        if (o != glowne && o->isVisible() && !qobject_cast<QMenu*>(o)) w.push_back(o);
+    return w;
+}
+
+// An item that closes its window ends the walk of that window.
+bool Zamyka(const QAction* a)
+{
+    const QString n = a->objectName().toLower();
+    return n.contains("wyjscie") || n.contains("koniec") || n.contains("exit");
+}
+
+using Wiersz = std::tuple<int, int>;  // the lesson's index, the language
+
+class UkladLekcjiTest : public UkladTest, public ::testing::WithParamInterface<Wiersz> {
+protected:
+    void TearDown() override
+    {
+        for (QWidget* w : OknaLekcji(okno.get()))
+            w->close();
+        QApplication::processEvents();
+        UkladTest::TearDown();
+    }
+
+    // Each window's findings once, whatever screen showed them first.
+    void Sprawdz(const std::string& ekran)
+    {
+        QApplication::processEvents();
+        for (QWidget* w : OknaLekcji(okno.get())) {
+            std::vector<Usterka> u;
+            for (const Usterka& n : SprawdzUklad(w))
+                if (widziane_.insert(n.okno + n.kontrolka + n.przez + n.opis.substr(0, 4)).second) u.push_back(n);
+            ZapiszWalke(NazwaTestu() + " " + ekran, w, u);
+            for (const Usterka& n : BezDozwolonych(BezDozwolonych(u, kDozwoloneLekcji), kOtwarteLekcji))
+                nowe_.push_back(n);
+        }
+    }
+
+    std::set<std::string> widziane_;
+    std::vector<Usterka> nowe_;
+};
+
+TEST_P(UkladLekcjiTest, TekstyCaleIWidoczne)
+{
+    const auto [lekcja, jezyk] = GetParam();
+    OtworzJakStart(jezyk);
+    // A box or a window the walk opens is closed as a pupil closes it.
+    QTimer zamykacz;
+    QObject::connect(&zamykacz, &QTimer::timeout, [] {
+        if (QWidget* m = QApplication::activeModalWidget()) m->close();
+    });
+    zamykacz.start(50);
+    (okno->menus.*kLekcje[lekcja].pozycja)->trigger();
+    const std::vector<QWidget*> okna = OknaLekcji(okno.get());
+    ASSERT_FALSE(okna.empty());
+    QWidget* glowna = okna.front();
+    Sprawdz("start");
+    // The options and switches choose the lesson's screens and kinds of task.
+    for (QAbstractButton* b : glowna->findChildren<QAbstractButton*>()) {
+        if (!glowna->isVisible()) break;
+        if (!qobject_cast<QRadioButton*>(b) && !qobject_cast<QCheckBox*>(b)) continue;
+        if (!b->isVisibleTo(glowna) || !b->isEnabled()) continue;
+        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+        Sprawdz(b->objectName().toStdString());
+    }
+    const QList<QAction*> pozycje = glowna->findChildren<QAction*>();
+    for (QAction* a : pozycje) {
+        if (!glowna->isVisible()) break;
+        if (Zamyka(a) || a->menu() || a->isSeparator() || !a->isEnabled() || !a->isVisible()) continue;
+        a->trigger();
+        Sprawdz(a->objectName().toStdString());
+    }
+    EXPECT_TRUE(nowe_.empty()) << Raport(nowe_);
+}
+
+std::string NazwaLekcji(const ::testing::TestParamInfo<Wiersz>& info)
+{
+    return std::string(kLekcje[std::get<0>(info.param)].nazwa) + (std::get<1>(info.param) ? "_PL" : "_EN");
+}
+
+INSTANTIATE_TEST_SUITE_P(Lekcje, UkladLekcjiTest,
+                         ::testing::Combine(::testing::Range(0, int(std::size(kLekcje))), ::testing::Values(1, 0)),
+                         NazwaLekcji);
+
+}  // namespace
+}  // namespace narvoA

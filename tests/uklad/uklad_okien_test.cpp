@@ -1,0 +1,134 @@
+// Every text of the main window whole and in sight, in both languages, with
+// each of its panels and modes opened as a pupil opens it.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QTest>
+#include <functional>
+#include <tuple>
+
+#include "demos/odwzorowania.h"
+#include "mainwindow/pasek_boczny.h"
+#include "platform/klawisz_obrazkowy.h"
+#include "platform/przycisk.h"
+#include "uklad_okien.h"
+
+namespace narvoA {
+namespace {
+
+// Findings still open, being mended; each row goes when its text is whole
+// (window, control, the control over it or "" for a cut).
+const std::vector<Dozwolona> kOtwarte = {
+    {"frmuklad", "txt_polecenie", "info_funkcje", "covered: the verdict's start under the info key"},
+    {"frmuklad", "text_dz(1)", "", "cut"},
+    {"frmuklad", "Label_fun", "", "cut"},
+    {"frmuklad", "komputer", "", "cut"},
+    {"frmuklad", "t0_row(2)", "", "cut"},
+    {"frmuklad", "statyk_text(0)", "", "cut"},
+    {"frmuklad", "katyw", "", "cut"},
+    {"frmuklad", "info_usun", "", "cut"},
+    {"frmuklad", "otocz_pokaz", "", "cut"},
+    {"frmuklad", "eps_pokaz", "", "cut"},
+};
+
+// Covers and cuts that are the design's and hide nothing a pupil reads.
+const std::vector<Dozwolona> kDozwolone = {
+    {"frmuklad", "Text2", "Grid1",
+     "The statistics table takes the formula row's place while the points are typed into it, so the formula's "
+     "\"y=\" is not in use"},
+};
+
+void Nacisnij(KlawiszObrazkowy* k)
+{
+    QTest::mouseClick(k->JestWcisniety() ? static_cast<QWidget*>(k->Wcisniety()) : k->Podniesiony(), Qt::LeftButton);
+}
+
+struct Stan {
+    const char* nazwa;
+    std::function<void(frmuklad&)> otworz;
+};
+
+const Stan kStany[] = {
+    {"Glowne", [](frmuklad&) {}},
+    {"Kalkulator", [](frmuklad& o) { o.pasekBoczny().a_wyw_Click(1); }},
+    {"Definicje", [](frmuklad& o) { o.pasekBoczny().a_wyw_Click(0); }},
+    {"Tekst", [](frmuklad& o) { o.menus.teksty->trigger(); }},
+    {"ZapisPolski", [](frmuklad& o) { o.menus.zapispol->trigger(); }},
+    {"DlugoscOkregu", [](frmuklad& o) { o.menus.dlugosc_okregu->trigger(); }},
+    {"Przybornik", [](frmuklad& o) { o.pasekBoczny().a_wyw_Click(5); }},
+    {"Odwzorowania", [](frmuklad& o) { o.menus.funkcje_wprowadzenie->trigger(); }},
+    {"OdwzorowaniaCwiczenie1",
+     [](frmuklad& o) {
+         o.menus.funkcje_wprowadzenie->trigger();
+         o.odwzorowania.cwicenia->setChecked(true);
+         o.odwzorowania.cwic[0]->setChecked(true);
+     }},
+    {"OdwzorowaniaCwiczenie2",
+     [](frmuklad& o) {
+         o.menus.funkcje_wprowadzenie->trigger();
+         o.odwzorowania.cwicenia->setChecked(true);
+         o.odwzorowania.cwic[1]->setChecked(true);
+     }},
+    {"OdwzorowaniaCwiczenie3",
+     [](frmuklad& o) {
+         o.menus.funkcje_wprowadzenie->trigger();
+         o.odwzorowania.cwicenia->setChecked(true);
+         o.odwzorowania.cwic[2]->setChecked(true);
+     }},
+    {"Statystyka1", [](frmuklad& o) { o.menus.wykres_statyk[1]->trigger(); }},
+    {"Statystyka2", [](frmuklad& o) { o.menus.wykres_statyk[2]->trigger(); }},
+    {"Calka", [](frmuklad& o) { QTest::mouseClick(o.kolumnaPrawa.pole_f, Qt::LeftButton); }},
+    {"Przeksztalcenia", [](frmuklad& o) { Nacisnij(o.kolumnaPrawa.push_przek); }},
+    {"Otoczenie", [](frmuklad& o) { Nacisnij(o.pasek.otoczenie); }},
+    {"Parametryczne", [](frmuklad& o) { Nacisnij(o.pasek.row_param); }},
+    {"Biegunowe", [](frmuklad& o) { Nacisnij(o.pasek.row_biegun); }},
+    {"Dowolna", [](frmuklad& o) { Nacisnij(o.pasek.fun_dowolna); }},
+    {"Rodzina1", [](frmuklad& o) { Nacisnij(o.pasek.klawisz[1]); }},
+    {"Rodzina2", [](frmuklad& o) { Nacisnij(o.pasek.klawisz[2]); }},
+    {"Rodzina3", [](frmuklad& o) { Nacisnij(o.pasek.klawisz[3]); }},
+    {"Rodzina4", [](frmuklad& o) { Nacisnij(o.pasek.klawisz[4]); }},
+    {"Rodzina5", [](frmuklad& o) { Nacisnij(o.pasek.klawisz[5]); }},
+    {"Rodzina6", [](frmuklad& o) { Nacisnij(o.pasek.klawisz[6]); }},
+    {"Rodzina7", [](frmuklad& o) { Nacisnij(o.pasek.klawisz[7]); }},
+    {"Rodzina8", [](frmuklad& o) { Nacisnij(o.pasek.klawisz[8]); }},
+    {"Rodzina9", [](frmuklad& o) { Nacisnij(o.pasek.klawisz[9]); }},
+    {"Rodzina10", [](frmuklad& o) { Nacisnij(o.pasek.klawisz[10]); }},
+    {"Stozkowa0", [](frmuklad& o) { Nacisnij(o.pasek.row_klawisz[0]); }},
+    {"Stozkowa1", [](frmuklad& o) { Nacisnij(o.pasek.row_klawisz[1]); }},
+    {"Stozkowa2", [](frmuklad& o) { Nacisnij(o.pasek.row_klawisz[2]); }},
+    {"Stozkowa3", [](frmuklad& o) { Nacisnij(o.pasek.row_klawisz[3]); }},
+    {"PoziomLiceum", [](frmuklad& o) { o.menus.liceum_podsta[0]->trigger(); }},
+    {"PoziomGimnazjum", [](frmuklad& o) { o.menus.liceum_podsta[1]->trigger(); }},
+    {"PoziomPodstawowy", [](frmuklad& o) { o.menus.liceum_podsta[2]->trigger(); }},
+};
+
+using Wiersz = std::tuple<int, int>;  // the state's index, the language
+
+class UkladOkienTest : public UkladTest, public ::testing::WithParamInterface<Wiersz> {};
+
+TEST_P(UkladOkienTest, TekstyCaleIWidoczne)
+{
+    const auto [stan, jezyk] = GetParam();
+    OtworzJakStart(jezyk);
+    okno->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    kStany[stan].otworz(*okno);
+    QApplication::processEvents();
+    const std::vector<Usterka> wszystkie = SprawdzUklad(okno.get());
+    ZapiszWalke(NazwaTestu(), okno.get(), wszystkie);
+    const std::vector<Usterka> u = BezDozwolonych(BezDozwolonych(wszystkie, kDozwolone), kOtwarte);
+    EXPECT_TRUE(u.empty()) << Raport(u);
+}
+
+std::string NazwaStanu(const ::testing::TestParamInfo<Wiersz>& info)
+{
+    return std::string(kStany[std::get<0>(info.param)].nazwa) + (std::get<1>(info.param) ? "_PL" : "_EN");
+}
+
+INSTANTIATE_TEST_SUITE_P(Glowne, UkladOkienTest,
+                         ::testing::Combine(::testing::Range(0, int(std::size(kStany))), ::testing::Values(1, 0)),
+                         NazwaStanu);
+
+}  // namespace
+}  // namespace narvoA
