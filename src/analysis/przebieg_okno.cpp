@@ -203,10 +203,9 @@ void Analiza::WpiszWzorPrzebiegu()
     if (WzorZWarunkiem) {
         TekstWzoru = wykres_->WzorZbioru;
     } else {
-        const std::string wiersz = Replace(WzorBiezacy, std::string(1, static_cast<char>(Znak::ZmiennaY)), ZmiennaY) +
-                                   "\r\n";
-        bylo = InStr(TekstWzoru, wiersz) > 0;
-        if (!bylo) TekstWzoru += wiersz;
+        const std::string wiersz = Replace(WzorBiezacy, std::string(1, static_cast<char>(Znak::ZmiennaY)), ZmiennaY);
+        bylo = MaWiersz(TekstWzoru, wiersz);
+        if (!bylo) TekstWzoru += wiersz + "\r\n";
     }
     WlaczWzor(!((zbiorLubZdanie && !WzorZWarunkiem) || bylo));
 }

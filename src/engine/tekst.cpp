@@ -50,6 +50,16 @@ int InStrRev(std::string_view s, std::string_view szukany)
     return p == std::string_view::npos ? 0 : static_cast<int>(p) + 1;
 }
 
+bool MaWiersz(std::string_view tekst, std::string_view wiersz)
+{
+    for (size_t od = 0; od < tekst.size();) {
+        const size_t koniec = std::min(tekst.find("\r\n", od), tekst.size());
+        if (tekst.substr(od, koniec - od) == wiersz) return true;
+        od = koniec + 2;
+    }
+    return false;
+}
+
 std::string Replace(std::string_view s, std::string_view co, std::string_view czym)
 {
     if (co.empty()) return std::string(s);

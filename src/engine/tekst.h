@@ -41,6 +41,9 @@ void Zamiany(std::string& tekst, std::initializer_list<std::pair<std::string_vie
 // shrink the text runs one pass only.
 std::string ZamienDoSkutku(std::string_view s, std::string_view co, std::string_view czym);
 std::string Trim(std::string_view s);
+// Whether `wiersz` (without its CR LF) is one whole line of a text whose
+// lines end in CR LF: a line that only holds it, or ends with it, is another.
+bool MaWiersz(std::string_view tekst, std::string_view wiersz);
 
 // Case mapping of the Windows-1250 code page (Polish letters, Š/š, Ž/ž, ...).
 unsigned char MalaLitera(unsigned char c);

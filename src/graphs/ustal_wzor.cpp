@@ -166,18 +166,18 @@ void Wykresy::UstalWzor()
         }
     }
     const bool zwykly = !WzorZdanie && !TrybZbiorow && !wykres.WykresRownosc && !WzorRelacja;
+    // A formula inside a listed one ("y=x" in "y=x^2-4") is an entry of its own.
+    const auto dopisz = [this](const std::string& wiersz) {
+        if (!MaWiersz(TekstWzoru, wiersz)) TekstWzoru += wiersz + "\r\n";
+        WlaczWzor(true);
+    };
     if (WzorBiezacy.empty() || (rodzaj == wykres::Wpisany && zwykly)) {
-        if (InStr(TekstWzoru, wykres.TekstRownania) == 0 || TekstWzoru.empty()) {
-            const bool arc = Left(wykres.TekstRownania, n + 4) == ZmiennaY + "=arc";
-            TekstWzoru += (arc ? std::string() : ZmiennaY + "=") + wykres.TekstRownania + "\r\n";
-        }
-        WlaczWzor(true);
+        const bool arc = Left(wykres.TekstRownania, n + 4) == ZmiennaY + "=arc";
+        dopisz((arc ? std::string() : ZmiennaY + "=") + wykres.TekstRownania);
     } else if (zwykly && rodzaj != wykres::Wykladnicza && rodzaj != wykres::Logarytmiczna) {
-        if (InStr(TekstWzoru, wykres.TekstRownania) == 0) TekstWzoru += wykres.TekstRownania + "\r\n";
-        WlaczWzor(true);
+        dopisz(wykres.TekstRownania);
     } else if (rodzaj == wykres::Wykladnicza || rodzaj == wykres::Logarytmiczna) {
-        if (InStr(TekstWzoru, WzorBiezacy) == 0) TekstWzoru += ZmiennaY + "=" + WzorBiezacy + "\r\n";
-        WlaczWzor(true);
+        dopisz(ZmiennaY + "=" + WzorBiezacy);
     }
     Zamiany(TekstWzoru, {{"log", "ln"}});
 }

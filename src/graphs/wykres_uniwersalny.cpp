@@ -160,7 +160,9 @@ bool WykresUniwersalny::UstawWzorWpisany()
     CzescCalkowita += InStr(WzorBiezacy, "int") + InStr(WzorBiezacy, "[");
     if (InStr(WzorBiezacy, "rnd") > 0) Zaznacz(o.kolumnaPrawa.param[0], true);
     Zaznacz(o.kolumnaPrawa.Check[1], false);
-    okno_.wykres->TekstRownania = ZmiennaY + "=" + Napis(o.pasek.Text3);
+    // The right side, as the standard engine keeps it: the list writes the
+    // y= before it.
+    okno_.wykres->TekstRownania = Napis(o.pasek.Text3);
     o.wykresy->UstalWzor();
     return true;
 }

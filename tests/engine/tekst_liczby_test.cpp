@@ -45,6 +45,17 @@ TEST(TekstTest, FragmentyIPozycje)
     EXPECT_EQ(Trim("  a b  "), "a b");
 }
 
+TEST(TekstTest, AWholeLineOfACrLfText)
+{
+    const std::string lista = "y=x^2-4\r\nx1=-2\r\n";
+    EXPECT_TRUE(MaWiersz(lista, "y=x^2-4"));
+    EXPECT_TRUE(MaWiersz(lista, "x1=-2"));
+    EXPECT_FALSE(MaWiersz(lista, "y=x"));
+    EXPECT_FALSE(MaWiersz(lista, "-2"));
+    EXPECT_FALSE(MaWiersz("", "y=x"));
+    EXPECT_TRUE(MaWiersz("a\r\nb", "b")) << "a last line without its CR LF";
+}
+
 TEST(TekstTest, ZamianaDoSkutkuKonczySieZawsze)
 {
     EXPECT_EQ(Replace("--x--", "--", "+"), "+x+");

@@ -78,6 +78,16 @@ TEST_F(RysowanieTest, MiejscaZeroweWTekscieWzoru)
     EXPECT_EQ(komunikaty[0], TekstWzoru + TekstAsymptot);
 }
 
+// "y=x" is a part of "y=x^2-4" but an entry of its own: without it, its zero
+// would read as a third zero of the first graph.
+TEST_F(RysowanieTest, AFormulaInsideAListedOneIsListedToo)
+{
+    Zlap(okno->kolumnaPrawa.rib_pole[1], true);
+    Rysuj("x^2-4");
+    Rysuj("x");
+    EXPECT_EQ(TekstWzoru, "y=x^2-4\r\nx1=-2\r\nx2=2\r\ny=x\r\nx1=0\r\n");
+}
+
 TEST_F(RysowanieTest, CzesciRysujaSieTylkoTamGdzieIchWarunki)
 {
     const long kolor = KolorWykresu();

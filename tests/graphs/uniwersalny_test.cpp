@@ -78,6 +78,7 @@ TEST_F(UniwersalnyTest, ParabolaWypelniaWidok)
     EXPECT_FALSE(Blisko(0, 8, kolor));
     EXPECT_EQ(TabelaWykresow[0][kolumna::Jest], "jest");
     EXPECT_TRUE(komunikaty.empty());
+    EXPECT_EQ(TekstWzoru.substr(0, 7), "y=x^2\r\n") << TekstWzoru;
 }
 
 TEST_F(UniwersalnyTest, ParabolaNaPrzedzialeDopasowanaDoWykresu)
