@@ -54,10 +54,20 @@ void Geometria::PioroObiektu(int styl, Kolor kolor)
     p.UstawStylLinii(static_cast<StylLinii>(styl));
 }
 
+// While a transformation waits for its parameters a stroke only marks
+// them, thin, so that the pupil tells it from a side of the figure: a
+// vector solid, an axis dotted.
 void Geometria::PioroKreski()
 {
-    Plotno& p = *okno_->pic1;
-    const bool kropki = Zaznaczony(okno_->kolumnaPrawa.styl);
+    OknoGeometrii& o = *okno_;
+    Plotno& p = *o.pic1;
+    const bool wektor = Zaznaczony(o.narzedzia.check_wektor);
+    if (Widoczny(o.boczny.Panel_przek) && (obiekty.WybranePrzek >= 0 || wektor)) {
+        p.UstawStylLinii(wektor ? StylLinii::Ciagla : StylLinii::Kropkowana);
+        p.UstawGruboscPiora(1);
+        return;
+    }
+    const bool kropki = Zaznaczony(o.kolumnaPrawa.styl);
     p.UstawStylLinii(kropki ? StylLinii::Kropkowana : StylLinii::Ciagla);
     p.UstawGruboscPiora(kropki ? 1 : static_cast<int>(std::lround(gest.SzerokoscLinii)));
 }
@@ -97,8 +107,6 @@ void Geometria::pic1_MouseDown(int Button, int Shift, double X, double Y)
         obiekty.PoczatekY = gest.BiezacyY = static_cast<float>(Y);
         obiekty.KlikX = X;
         obiekty.KlikY = Y;
-        // A click with a centred transformation's key pressed marks its centre.
-        if (przek_) przek_->ParametrZKlikniecia(X, Y);
     }
 
     const bool odcinek = obiekty.NarzedzieOdcinek;
@@ -343,6 +351,9 @@ void Geometria::PoczatekKreski(int, double X, double Y)
         obiekty.KlikX = X;
         obiekty.KlikY = Y;
     }
+    // A stroke started with a centred transformation's key pressed marks
+    // its centre; a press that grabs an object marks nothing.
+    if (przek_) przek_->ParametrZKlikniecia(X, Y);
 }
 
 // Three plain clicks before any side make a triangle; the first click stays

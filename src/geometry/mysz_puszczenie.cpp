@@ -32,7 +32,7 @@ using namespace kontrolki;
 namespace {
 
 constexpr double kSnapPuszczenia = 0.02;
-// Shorter strokes and smaller circles are slips of the hand, not objects.
+// Smaller circles are slips of the hand, not objects.
 constexpr double kNajkrotszy = 0.05;
 
 std::string Dwa(double v)
@@ -263,9 +263,7 @@ bool Geometria::Kreska(int Shift, double X, double Y)
     const bool trybRysowania = (panel && obiekty.WybranePrzek == -1 && Zaznaczony(o.boczny.rys_przek)) ||
                                (!panel && rysowanie);
     int odcinek = -1;
-    if (dluga && trybRysowania && Zaznaczony(o.narzedzia.check_odcinek) &&
-        std::hypot(rx - px, ry - py) >= Tolerancja(kNajkrotszy))
-        odcinek = NowyOdcinek(px, py, rx, ry);
+    if (dluga && trybRysowania && Zaznaczony(o.narzedzia.check_odcinek)) odcinek = NowyOdcinek(px, py, rx, ry);
     if (!wMiejscu) {
         gest.OdcinkiKresek[0] = gest.OdcinkiKresek[1];
         gest.OdcinkiKresek[1] = odcinek;

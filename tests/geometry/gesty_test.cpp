@@ -57,6 +57,18 @@ TEST_F(GestyTest, ASlipOfTheHandMakesNoSegmentAndNoCircle)
     EXPECT_EQ(obiekty().LiczbaOkregow, 0);
 }
 
+// A stroke that rounds to a tenth is long: it is a segment and a side; one
+// that rounds to nothing is neither.
+TEST_F(GestyTest, AStrokeFromFiveHundredthsOfAUnitIsASegmentAndASide)
+{
+    Kreska(1, 1, 1.04, 1);
+    EXPECT_EQ(obiekty().LiczbaOdcinkow, 0);
+    EXPECT_EQ(obiekty().LiczbaBokow, 0);
+    Kreska(1, 1, 1.06, 1);
+    EXPECT_EQ(obiekty().LiczbaOdcinkow, 1);
+    EXPECT_EQ(obiekty().LiczbaBokow, 1);
+}
+
 TEST_F(GestyTest, TheCircleToolDrawsOneNamedCircleFromTheCentre)
 {
     Narzedzie(okno->narzedzia.PrzybornikOkregi);

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <cmath>
 
@@ -312,6 +313,67 @@ TEST_F(PanelPrzekTest, StrokesAndClicksMarkTheVectorTheAxisAndTheCentre)
     EXPECT_NEAR(Val(Replace(ParametryPrzek[4][3], ",", ".")), 2, 0.05);
     Zwolnij(przek::Jednokladnosc);
     EXPECT_EQ(ParametryPrzek[2][2], ParametryPrzek[4][3]) << "the centre is shared by the check";
+}
+
+// The pixels of the stroke's colour along a vertical stroke at x, and
+// across it at mid height.
+struct Slad {
+    int wzdluz = 0, przerwy = 0, wszerz = 0;
+};
+Slad SladPionowy(const Plotno& c, double x, double y1, double y2, long kolor)
+{
+    Slad s;
+    const QPoint a = c.NaPiksele(x, y2).toPoint(), b = c.NaPiksele(x, y1).toPoint();
+    const auto kolorem = [&](int px, int py) {
+        const QPointF q = c.NaJednostki(QPointF(px, py));
+        return c.Punkt(q.x(), q.y()) == kolor;
+    };
+    for (int py = a.y() + 2; py <= b.y() - 2; ++py)
+        kolorem(a.x() - 1, py) || kolorem(a.x(), py) || kolorem(a.x() + 1, py) ? ++s.wzdluz : ++s.przerwy;
+    for (int px = a.x() - 5; px <= a.x() + 5; ++px)
+        s.wszerz += kolorem(px, (a.y() + b.y()) / 2) || kolorem(px, (a.y() + b.y()) / 2 + 1);
+    return s;
+}
+
+TEST_F(PanelPrzekTest, AnAxisIsMarkedDottedAndThinAVectorSolidAndThin)
+{
+    okno->kolumnaPrawa.check_gruba->click();
+    Kreska(1, 1, 2, 1);
+    Nacisnij(przek::SymetriaOsiowa);
+    OknoMyszyTest::Nacisnij(-2, -1.5);
+    Przesun(-2, 0);
+    Pusc(-2, 1.5);
+    const Slad os = SladPionowy(*okno->pic1, -2, -1.5, 1.5, static_cast<long>(KolorRysowania));
+    EXPECT_GT(os.wzdluz, 10);
+    EXPECT_GT(os.przerwy, 10) << "dotted";
+    EXPECT_LE(os.wszerz, 1) << "thin";
+    Zwolnij(przek::SymetriaOsiowa);
+
+    Nacisnij(przek::Przesuniecie);
+    ASSERT_TRUE(okno->narzedzia.check_wektor->isChecked());
+    OknoMyszyTest::Nacisnij(-3, -1.5);
+    Przesun(-3, 0);
+    Pusc(-3, 1.5);
+    const Slad v = SladPionowy(*okno->pic1, -3, -1.5, 1.2, static_cast<long>(KolorRysowania));
+    EXPECT_EQ(v.przerwy, 0) << "solid";
+    EXPECT_LE(v.wszerz, 1) << "thin";
+}
+
+// A press that grabs a segment end starts no stroke: the centre stays.
+TEST_F(PanelPrzekTest, ACentreIsMarkedOnlyByAPressThatStartsAStroke)
+{
+    Kreska(1, 1, 2, 1);
+    okno->menus.funkcje_rysowania->trigger();
+    ASSERT_TRUE(obiekty().NarzedzieOdcinek);
+    Nacisnij(przek::Jednokladnosc);
+    QTest::mouseClick(okno->pic1, Qt::LeftButton, {}, Piksel(-1, -2));
+    const std::string srodek = ParametryPrzek[4][2] + ";" + ParametryPrzek[4][3];
+    EXPECT_EQ(srodek, "-1;-2");
+    OknoMyszyTest::Nacisnij(2, 1);
+    Przesun(2.5, 1.5);
+    Pusc(2.5, 1.5);
+    EXPECT_EQ(ParametryPrzek[4][2] + ";" + ParametryPrzek[4][3], srodek);
+    EXPECT_EQ(Napis(Pole(2)), "-1");
 }
 
 TEST_F(PanelPrzekTest, TheVertexTableListsASquareOnceEachVertexWithItsImage)
