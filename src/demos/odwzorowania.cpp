@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "common/kolory.h"
 #include "common/narvoA.h"
@@ -115,8 +116,7 @@ void Odwzorowania::KropkiPol()
 void Odwzorowania::funkcje_wprowadzenie_Click()
 {
     PanelOdwzorowan& p = okno_.panel;
-    p.panel_funkcje->move(0, 0);
-    UstawGore(p.panel_funkcje, 36);
+    UmiescPanel(0, 36);
     if (Widoczny(okno_.kalk.Frame2) && okno_.a_wyw_Click) okno_.a_wyw_Click(1);
     Pokaz(p.funkcje_tekst, false);
     if (Widoczny(p.Framep))
@@ -134,7 +134,9 @@ void Odwzorowania::UlozKalkulator(bool obokPanelu)
     if (obokPanelu) {
         UstawLewo(k.Frame2, Szer(okno_.panel.panel_funkcje));
         UstawSzer(k.Frame2, Szer(okno_.pic1) - Szer(okno_.panel.panel_funkcje));
-        const double s = okno_.stan.SkalaPaneluInfo;
+        // Narrowed lines that would still run out of the frame on a
+        // narrow canvas narrow until they fit.
+        const double s = std::min<double>(okno_.stan.SkalaPaneluInfo, Szer(k.Frame2) / Szer(k.info_panel2));
         UstawSzer(k.info_panel2, Szer(k.info_panel2) * s);
         for (QLineEdit* l : linie)
             UstawSzer(l, Szer(l) * s);
@@ -142,6 +144,7 @@ void Odwzorowania::UlozKalkulator(bool obokPanelu)
             UstawLewo(linie[n], Lewo(linie[n]) * s);
         UstawSzer(k.Label1, Szer(k.Label1) * s);
         UstawLewo(k.Label1, 30 * SkalaOknaX);
+        PodTekstemPanelu();
     } else {
         UstawSzer(k.Frame2, 0.48 * Szer(okno_.pic1));
         UstawLewo(k.Frame2, Szer(okno_.pic1) - Szer(k.Frame2));
@@ -161,6 +164,20 @@ void Odwzorowania::UlozKalkulator(bool obokPanelu)
     UstawLewo(k.cmd_oblicz, 70 * SkalaOknaX);
     UstawLewo(k.katyw, Szer(k.info_panel2) - Szer(k.katyw) - 50 * SkalaOknaX);
     UstawLewo(k.info_usun, (Szer(k.info_panel2) - Szer(k.info_usun)) / 2);
+}
+
+// The task text right of the panel is read while the calculator computes
+// it: the calculator goes below the text's box, which gives up its foot
+// when the canvas is too low for both.
+void Odwzorowania::PodTekstemPanelu()
+{
+    QWidget* kalkulator = okno_.kalk.Frame2;
+    QWidget* tekst = okno_.panel.funkcje_tekst;
+    constexpr double kOdstep = 50;
+    const double pod = Gora(tekst) + Wys(tekst) + kOdstep;
+    const double gora = std::max(kOdstep, std::min(pod, Wys(okno_.pic1) - Wys(kalkulator)));
+    UstawGore(kalkulator, gora);
+    if (gora < pod) UstawWys(tekst, gora - kOdstep - Gora(tekst));
 }
 
 void Odwzorowania::ZamknijPanel()

@@ -110,6 +110,10 @@ public:
     void panel_funkcje_MouseDown(double X, double Y);
     void panel_funkcje_MouseMove(double X, double Y);
     void panel_funkcje_MouseUp();
+    // The panel's place on the canvas, in twips: where its holder lies.
+    double LewoPanelu() const;
+    double GoraPanelu() const;
+    void UmiescPanel(double lewo, double gora);
     void Pictur_MouseDown(int Button, double X, double Y);
     void Pictur_MouseMove(int Button, double X, double Y);
     void Pictur_MouseUp(int Button, double X, double Y);
@@ -181,6 +185,7 @@ private:
     void KropkiPol();
     // Opening and closing.
     void UlozKalkulator(bool obokPanelu);
+    void PodTekstemPanelu();
     void ZamknijPanel();
     void OtworzPanel();
     // The values.

@@ -4,8 +4,10 @@
 // formula mode is judged against the computed mapping.
 #include <QCheckBox>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRect>
 #include <cmath>
 
 #include "common/kolory.h"
@@ -20,6 +22,7 @@
 #include "plane/plaszczyzna.h"
 #include "platform/napisy.h"
 #include "platform/plotno.h"
+#include "platform/twipy.h"
 
 namespace narvoA {
 
@@ -28,8 +31,29 @@ using namespace odwzorowania;
 
 // --- moving the panel -----------------------------------------------------------------
 
+double Odwzorowania::LewoPanelu() const
+{
+    return Lewo(okno_.panel.Framep) + Lewo(okno_.panel.panel_funkcje);
+}
+
+double Odwzorowania::GoraPanelu() const
+{
+    return Gora(okno_.panel.Framep) + Gora(okno_.panel.panel_funkcje);
+}
+
+// The holder takes the panel's place and size, the panel its corner: a
+// holder fixed where the panel opened would clip it when it is moved.
+void Odwzorowania::UmiescPanel(double lewo, double gora)
+{
+    QWidget* panel = okno_.panel.panel_funkcje;
+    panel->move(0, 0);
+    okno_.panel.Framep->setGeometry(QRect(QPoint(TwipyNaPiksele(lewo), TwipyNaPiksele(gora)), panel->size()));
+}
+
 void Odwzorowania::panel_funkcje_MouseDown(double X, double Y)
 {
+    // The panel in hand comes above the panels it is dragged over.
+    okno_.panel.Framep->raise();
     PanelPrzesuwany = true;
     ChwytPaneluX = static_cast<int>(ZaokraglijParzyscie(X));
     ChwytPaneluY = static_cast<float>(Y);
@@ -38,12 +62,13 @@ void Odwzorowania::panel_funkcje_MouseDown(double X, double Y)
 void Odwzorowania::panel_funkcje_MouseMove(double X, double Y)
 {
     if (!PanelPrzesuwany) return;
-    QWidget* panel = okno_.panel.panel_funkcje;
+    const QWidget* panel = okno_.panel.panel_funkcje;
     // Each axis on its own, so that at a border the panel slides along it.
-    const double lewo = Lewo(panel) + (X - ChwytPaneluX);
-    const double gora = Gora(panel) + (Y - ChwytPaneluY);
-    if (lewo >= 0 && lewo <= Szer(okno_.pic1) - Szer(panel)) UstawLewo(panel, lewo);
-    if (gora >= 36 && gora <= Wys(okno_.pic1) - Wys(panel)) UstawGore(panel, gora);
+    double lewo = LewoPanelu() + (X - ChwytPaneluX);
+    double gora = GoraPanelu() + (Y - ChwytPaneluY);
+    if (lewo < 0 || lewo > Szer(okno_.pic1) - Szer(panel)) lewo = LewoPanelu();
+    if (gora < 36 || gora > Wys(okno_.pic1) - Wys(panel)) gora = GoraPanelu();
+    UmiescPanel(lewo, gora);
 }
 
 void Odwzorowania::panel_funkcje_MouseUp()

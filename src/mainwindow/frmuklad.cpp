@@ -103,10 +103,10 @@ frmuklad::frmuklad(QWidget* parent)
     UtworzPrawaKolumne();
     UtworzPanelBoczny();
     NapisyProjektu();
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{kalk.Frame2, panelDefinicji.Frame6, oknoTekstu.FrameTekst1, info1, mis,
-                                         oknoTekstu.scrol, oknoTekstu.scrol2, oknoTekstu.przerwa0, narzedzia.przybornik,
-                                         odwzorowania.Framep, tabeleStatystyki.Grid1, tabeleStatystyki.grid2})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             kalk.Frame2, panelDefinicji.Frame6, oknoTekstu.FrameTekst1, info1, mis, oknoTekstu.scrol,
+             oknoTekstu.scrol2, oknoTekstu.przerwa0, narzedzia.przybornik, odwzorowania.Framep,
+             odwzorowania.funkcje_tekst, tabeleStatystyki.Grid1, tabeleStatystyki.grid2})
         w->raise();
 
     pic1->UstawKolorWypelnienia(static_cast<long>(kKolorOsiProjektu));

@@ -140,9 +140,16 @@ void frmuklad::UtworzPrzybornik()
 void frmuklad::UtworzPanelOdwzorowan()
 {
     PanelOdwzorowan& o = odwzorowania;
-    o.Framep = Nowe::Ramka(pic1, "Framep", "", 0, 0, 8694, 3961);
+    // The holder and the help text lie over the canvas as the canvas's
+    // siblings, which the canvas starts at the corner of: inside the canvas
+    // they would lie below the calculator, the definitions panel and the text
+    // window. The holder follows the panel, so that a drag never clips it.
+    o.Framep = Nowe::Ramka(obszar_, "Framep", "", 0, 0, 8694, 3961);
     o.panel_funkcje = Nowe::Panel(o.Framep, "panel_funkcje", 0, 0, 8700, 3960);
     o.txt_polecenie = Nowe::Pole(o.panel_funkcje, "txt_polecenie", -1, 50, 50, 8535, 405);
+    // The info and end keys lie on the line's two ends: the verdict stands in
+    // the middle, or its "nie" would be read as nothing.
+    o.txt_polecenie->setAlignment(Qt::AlignCenter);
     o.info_funkcje = Nowe::Polecenie(o.panel_funkcje, "info_funkcje", -1, 160, 120, 705, 240, "info");
     o.koniecF = Nowe::Polecenie(o.panel_funkcje, "koniecF", -1, 7850, 120, 600, 240, "end");
     o.Pictur = new Plotno(o.panel_funkcje);
@@ -205,7 +212,7 @@ void frmuklad::UtworzPanelOdwzorowan()
         f.setPointSizeF(7.5);
         w->setFont(f);
     }
-    o.funkcje_tekst = new QPlainTextEdit(pic1);
+    o.funkcje_tekst = new QPlainTextEdit(obszar_);
     o.funkcje_tekst->setObjectName("funkcje_tekst");
     Umiesc(o.funkcje_tekst, 3045, 0, 5096, 3975);
     o.funkcje_tekst->hide();

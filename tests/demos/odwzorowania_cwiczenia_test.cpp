@@ -125,15 +125,14 @@ TEST_F(StrzalkiTest, InFormulaModeOnlyTheRightArrowCounts)
 
 TEST_F(StrzalkiTest, ThePanelMovesOnlyWithinTheCanvas)
 {
-    QWidget* panel = p().panel_funkcje;
-    const double gora = Gora(panel);
+    const double gora = o().GoraPanelu();
     o().panel_funkcje_MouseDown(100, 100);
     o().panel_funkcje_MouseMove(100, -500);
-    EXPECT_EQ(Gora(panel), gora);
+    EXPECT_EQ(o().GoraPanelu(), gora);
     // Past the right edge the panel stays, yet it still goes down.
     o().panel_funkcje_MouseMove(100 + 1e6, 100 + 300);
-    EXPECT_EQ(Lewo(panel), 0);
-    EXPECT_GT(Gora(panel), gora);
+    EXPECT_EQ(o().LewoPanelu(), 0);
+    EXPECT_GT(o().GoraPanelu(), gora);
     o().panel_funkcje_MouseUp();
     EXPECT_FALSE(o().PanelPrzesuwany);
 }

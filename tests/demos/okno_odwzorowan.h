@@ -13,9 +13,9 @@ namespace narvoA {
 
 class OdwzorowaniaTest : public GlowneOknoTest {
 protected:
-    void Otworz(int jezyk = 1)
+    void Otworz(int jezyk = 1, int szerokosc = 983, int wysokosc = 737)
     {
-        GlowneOknoTest::Otworz(983, 737, jezyk);
+        GlowneOknoTest::Otworz(szerokosc, wysokosc, jezyk);
         SeparatorDziesietny = ".";
         okno->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
