@@ -94,7 +94,8 @@ void frmuklad::UtworzPasekWzorow()
     pasek.td_rowdd = Nowe::Etykieta(pasek.Panel3D2, "td_rowdd", -1, 960, 870, 420, 330);
     pasek.td_rowdd->setAlignment(Qt::AlignCenter);
     pasek.td_rowd[1] = Nowe::Pole(pasek.Panel3D2, "td_rowd", 1, 1395, 870, 900, 330);
-    pasek.Panel3D1 = Nowe::Panel(pasek.Panel3D2, "Panel3D1", 45, 870, 4560, 330);
+    // The pattern stands right of the domain boxes, which share its row.
+    pasek.Panel3D1 = Nowe::Panel(pasek.Panel3D2, "Panel3D1", 2340, 870, 1995, 330);
     for (int i = 1; i <= 16; ++i) {
         pasek.dania[i] = new Obrazek(pasek.Panel3D1);
         pasek.dania[i]->setObjectName(QStringLiteral("dania(%1)").arg(i));

@@ -185,7 +185,9 @@ void frmuklad::UkladKolumnyIPlotna(double W, double H)
         UstawLewo(w, Lewo(kolumnaPrawa.Panel3D4));
     UstawSzer(pic1, W - Szer(kolumnaPrawa.Panel3D4));
     UstawGore(pasek.Frame1, H - Wys(pasek.Frame1));
-    UstawWys(pic1, Gora(pasek.Frame1) - 10);
+    // The speed bars run along the canvas's foot below it: over the canvas
+    // they hid the plane's lowest row, where a minimum may lie.
+    UstawWys(pic1, Gora(pasek.Frame1) - 10 - Wys(oknoTekstu.scrol));
     UstawGore(tabeleStatystyki.Grid1, Gora(pasek.Frame1) + 20);
     UstawLewo(tabeleStatystyki.Grid1, 0);
     UstawGore(tabeleStatystyki.grid2, Gora(tabeleStatystyki.Grid1));
@@ -374,11 +376,16 @@ void frmuklad::UkladPaneli()
     UstawLewo(pasek.t0_row[1], Lewo(pasek.t0_row[1]) + g / 2);
     UstawLewo(pasek.t_row[1], Lewo(pasek.t_row[1]) + g / 2);
     UkladWspolczynnikow(g);
-    for (int i = 1; i <= 16; ++i)
+    // The pattern takes the room between the domain boxes and the Info key;
+    // a picture wider than that is drawn smaller.
+    UstawSzer(pasek.Panel3D1, Lewo(pasek.InfoLiniowa) - 45 - Lewo(pasek.Panel3D1));
+    for (int i = 1; i <= 16; ++i) {
+        UstawSzer(pasek.dania[i], std::min(Szer(pasek.dania[i]), Szer(pasek.Panel3D1)));
         WysrodkujW(pasek.dania[i], pasek.Panel3D1);
+    }
 
     for (QScrollBar* s : {oknoTekstu.scrol, oknoTekstu.scrol2})
-        Umiesc(s, 0, Wys(pic1) - Wys(oknoTekstu.scrol), Szer(pic1), Wys(s));
+        Umiesc(s, 0, Wys(pic1), Szer(pic1), Wys(s));
     Umiesc(narzedzia.przybornik, 0, Wys(pic1) - Wys(narzedzia.przybornik), Szer(pic1), Wys(narzedzia.przybornik));
     UstawLewo(narzedzia.InfoEdycja, Szer(narzedzia.przybornik) - Szer(narzedzia.InfoEdycja) - 100 * S);
     UstawLewo(narzedzia.DlugoscOdcinka, Lewo(narzedzia.InfoEdycja) - Szer(narzedzia.OdcinkiPunkty) - 100 * S);

@@ -217,8 +217,10 @@ TEST_F(StrzalkiTest, WithTheAxisShiftOnlyTheAxesMove)
     // The line y = x stays where it was on the canvas: at its old pixels.
     const QImage po = Obraz();
     int zostaly = 0, bylo = 0;
+    // Every pixel of every third row: a grid in both directions can miss a
+    // thin diagonal line altogether.
     for (int y = 0; y < przed.height(); y += 3)
-        for (int x = 0; x < przed.width(); x += 3)
+        for (int x = 0; x < przed.width(); ++x)
             if (przed.pixel(x, y) == linia) {
                 ++bylo;
                 zostaly += po.pixel(x, y) == przed.pixel(x, y);

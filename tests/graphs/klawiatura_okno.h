@@ -3,6 +3,7 @@
 // keys, typing into the coefficient boxes, Enter to draw.
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSize>
 #include <QTest>
 
 #include "engine/liczby.h"
@@ -16,7 +17,7 @@ protected:
     void SetUp() override
     {
         GlowneOknoTest::SetUp();
-        Otworz();
+        Otworz(rozmiarOkna.width(), rozmiarOkna.height());
         SeparatorDziesietny = ",";
         // Focus moves only inside the active window.
         okno->activateWindow();
@@ -54,6 +55,8 @@ protected:
         Rysuj(Pole(4));
     }
     bool Widac(QWidget* w) const { return w && !w->isHidden(); }
+
+    QSize rozmiarOkna{983, 737};
 };
 
 }  // namespace narvoA

@@ -37,6 +37,9 @@ struct Rysunek {
 
 class PikseleTest : public KlawiaturaTest {
 public:
+    // The canvas the hashes were taken on, 879 x 630 pixels, now that the
+    // speed bar runs below the canvas instead of over its foot.
+    PikseleTest() { rozmiarOkna = {983, 754}; }
     void Klawisze(bool zera, bool przeciecia)
     {
         okno->kolumnaPrawa.rib_pole[1]->UstawWcisniety(zera);

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScrollBar>
 
 #include "platform/siatka.h"
 
@@ -84,9 +85,10 @@ TEST_P(UkladTest, SkalaPrzedzialIPlotno)
     EXPECT_NEAR(SkalaOknaY, PikseleNaTwipy(obszar->height()) / 6630, 1e-9);
     EXPECT_EQ(OknoUstawione, 2);
     EXPECT_TRUE(okno->stan.CzcionkiUstawione);
-    // The canvas takes what the column and the formula bar leave.
+    // The canvas takes what the column, the formula bar and the speed bar
+    // along its foot leave.
     EXPECT_EQ(okno->pic1->x() + okno->pic1->width(), okno->kolumnaPrawa.Panel3D4->x());
-    EXPECT_NEAR(okno->pic1->height(), okno->pasek.Frame1->y(), 2);
+    EXPECT_NEAR(okno->pic1->height() + okno->oknoTekstu.scrol2->height(), okno->pasek.Frame1->y(), 2);
     EXPECT_EQ(okno->pasek.Frame1->y() + okno->pasek.Frame1->height(), obszar->height());
     EXPECT_FALSE(okno->boczny.obok2->isHidden());
     // The small bracket has room for the first four side-bar keys only.
