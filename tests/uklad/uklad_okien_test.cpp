@@ -20,7 +20,6 @@ namespace {
 // Findings still open, being mended; each row goes when its text is whole
 // (window, control, the control over it or "" for a cut).
 const std::vector<Dozwolona> kOtwarte = {
-    {"frmuklad", "txt_polecenie", "info_funkcje", "covered: the verdict's start under the info key"},
     {"frmuklad", "text_dz(1)", "", "cut"},
     {"frmuklad", "Label_fun", "", "cut"},
     {"frmuklad", "komputer", "", "cut"},
