@@ -4,8 +4,6 @@
 #include <QLineEdit>
 #include <cmath>
 
-#include "engine/obliczanie.h"
-#include "engine/tokeny.h"
 #include "geometry/geometria.h"
 #include "geometry/okregi.h"
 #include "geometry/przywiazania.h"
@@ -87,17 +85,15 @@ void Geometria::MouseMoveOdc(int j, double x, double y)
 void Geometria::MouseUpOdc(int j)
 {
     Odcinek& d = obiekty.Odcinki[static_cast<std::size_t>(j)];
-    // A point typed into the boxes moved the end already.
-    const bool wpisany = obiekty.PoczatekX == static_cast<float>(WartoscX.Wartosc()) &&
-                         obiekty.PoczatekY == static_cast<float>(Wynik);
-    if (!wpisany) {
-        const Konce k = KonceOdcinka(d);
-        k.ex = gest.BiezacyX;
-        k.ey = gest.BiezacyY;
-        Odcinek& b = obiekty.BokiFigury[static_cast<std::size_t>(j)];
-        (d.chwyt_poczatek == -1 ? b.x1 : b.x2) = gest.BiezacyX;
-        (d.chwyt_poczatek == -1 ? b.y1 : b.y2) = gest.BiezacyY;
-    }
+    // The end lands where it was dragged, wherever the engine's last point
+    // (WartoscX, Wynik) lies: a vector of the table or a plot may have left
+    // it on the very end that is pressed.
+    const Konce k = KonceOdcinka(d);
+    k.ex = gest.BiezacyX;
+    k.ey = gest.BiezacyY;
+    Odcinek& b = obiekty.BokiFigury[static_cast<std::size_t>(j)];
+    (d.chwyt_poczatek == -1 ? b.x1 : b.x2) = gest.BiezacyX;
+    (d.chwyt_poczatek == -1 ? b.y1 : b.y2) = gest.BiezacyY;
     RysPrzywiazaneOdc(obiekty, j);
     MiaraKata();
 }

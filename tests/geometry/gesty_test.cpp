@@ -13,11 +13,15 @@
 
 #include "common/tablice.h"
 #include "engine/liczby.h"
+#include "engine/obliczanie.h"
+#include "engine/zmienne.h"
 #include "graphs/stan_wykresu.h"
 #include "graphs/wykresy.h"
 #include "geometry/gesty.h"
 #include "platform/napisy.h"
 #include "platform/przycisk.h"
+#include "platform/siatka.h"
+#include "mainwindow/statystyka.h"
 
 namespace narvoA {
 namespace {
@@ -67,6 +71,38 @@ TEST_F(GestyTest, AStrokeFromFiveHundredthsOfAUnitIsASegmentAndASide)
     Kreska(1, 1, 1.06, 1);
     EXPECT_EQ(obiekty().LiczbaOdcinkow, 1);
     EXPECT_EQ(obiekty().LiczbaBokow, 1);
+}
+
+// A vector drawn from the table leaves its head as the engine's last point
+// (WartoscX, Wynik); an end pressed there and dragged along its circle
+// still lands where it was dragged.
+TEST_F(GestyTest, AnEndAtTheEnginesLastPointIsDraggedAlongItsCircle)
+{
+    okno->menus.funkcje_rysowania->trigger();
+    okno->wykresy().Fun_dowolnaN_MouseDown(1);
+    okno->narzedzia.check_wektor->setChecked(true);
+    okno->kolumnaPrawa.rezerwa->Wcisnij();
+    okno->statystyka().rezerwaclick();
+    Siatka* t = okno->tabeleStatystyki.grid2;
+    t->UstawTextMatrix(0, 1, "1");
+    t->UstawTextMatrix(1, 1, "0");
+    t->setCurrentCell(0, 1);
+    t->setFocus();
+    QTest::keyClick(t, Qt::Key_Return);
+    ASSERT_EQ(WartoscX.Wartosc(), 1);
+    ASSERT_EQ(Wynik, 0);
+    okno->statystyka().rezerwaclick();
+    okno->menus.funkcje_rysowania->trigger();
+
+    okno->kolumnaPrawa.Check[4]->setChecked(true);
+    Narzedzie(okno->narzedzia.PrzybornikOkregi);
+    Kreska(0, 0, 1, 0);
+    Narzedzie(okno->narzedzia.PrzybornikOdc);
+    Kreska(-2, 2, 1, 0);
+    ASSERT_EQ(obiekty().LiczbaOdcinkow, 1);
+    Kreska(1, 0, 0, 2);
+    EXPECT_NEAR(obiekty().Odcinki[0].x2, 0, 0.02);
+    EXPECT_NEAR(obiekty().Odcinki[0].y2, 1, 0.02);
 }
 
 TEST_F(GestyTest, TheCircleToolDrawsOneNamedCircleFromTheCentre)
