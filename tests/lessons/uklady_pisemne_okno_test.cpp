@@ -18,6 +18,7 @@
 #include "lessons/uklady/uklady.h"
 #include "okno_ukladow.h"
 #include "platform/napisy.h"
+#include "platform/siatka.h"
 
 namespace narvoA {
 namespace {
@@ -184,6 +185,23 @@ TEST_F(PisemneTest, StartAfterAFinishedProductDrawsAHundredthsTask)
     QTest::mouseClick(p().Start2[0], Qt::LeftButton);
     EXPECT_TRUE(okno->ZadanieTrwa) << "and back to whole numbers";
     EXPECT_EQ(InStr(Tekst(p().Text_ilo[0]) + Tekst(p().Text_ilo[1]), ","), 0);
+}
+
+TEST_F(PisemneTest, TheTableCalledUpShowsEveryProductItMayMarkAboveTheFrames)
+{
+    p().wybor_cztery[2]->setChecked(true);
+    QTest::mouseClick(p().Start2[0], Qt::LeftButton);
+    okno->Start2_Click(2);
+    ASSERT_TRUE(Widac(p().grid));
+    for (int r = 0; r < 10; ++r)
+        for (int k = 1; k < 10; ++k) {
+            const QRect komorka = p().grid->visualRect(p().grid->model()->index(r, k));
+            const QPoint srodek = p().grid->viewport()->mapTo(p().panel_cztery, komorka.center());
+            const QWidget* widoczny = p().panel_cztery->childAt(srodek);
+            EXPECT_TRUE(widoczny == p().grid || p().grid->isAncestorOf(widoczny))
+                << "cell " << r << "," << k << " covered by "
+                << (widoczny ? widoczny->objectName().toStdString() : "nothing");
+        }
 }
 
 TEST_F(PisemneTest, ThreeRowSumRefusesAWrongDigitSilently)

@@ -282,6 +282,9 @@ void UtworzPanelCztery(QWidget* okno, PanelCztery& p)
     constexpr const char* kPrzyciski[] = {"Start", "Usu\xF1", "Tabliczka"};
     for (int i = 0; i < 3; ++i)
         p.Start2[i] = Nowe::Polecenie(panel, "Start2", i, 200 + 2000 * i, 5400, 1300, 400, kPrzyciski[i]);
+    // The multiplication table the pupil calls up lies over the frames it
+    // overlaps, so that the product it marks is seen.
+    p.grid->raise();
     p.panel_cztery->hide();
 }
 
