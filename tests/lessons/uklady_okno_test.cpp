@@ -25,6 +25,7 @@
 #include "okno_ukladow.h"
 #include "platform/napisy.h"
 #include "platform/siatka.h"
+#include "tekst_w_polu.h"
 
 namespace narvoA {
 namespace {
@@ -200,6 +201,20 @@ TEST_F(UkladyTest, ExerciseOnePointsOnlyForAFirstTryRightAnswer)
     QTest::mouseClick(okno->k.Klawisz, Qt::LeftButton);
     Wpisz(Pole(0), okno->stan.ZapisCyfrowy.c_str());
     EXPECT_EQ(Tekst(okno->k.ocena[1]), "1");
+}
+
+TEST_F(UkladyTest, TheChangeKeyLeavesTheDecimalBoxOfAnotherBaseInSight)
+{
+    ASSERT_TRUE(okno->k.mnu_cwicz0->isChecked());
+    Cwiczenie(0);
+    ASSERT_TRUE(Widac(okno->k.Zmiana));
+    // The decimal-only choice given up in exercise mode: the change key stays
+    // and another base shows the decimal box below it.
+    okno->k.mnu_cwicz0->trigger();
+    okno->k.Option1[0]->setChecked(true);
+    ASSERT_TRUE(Widac(Pole(1)));
+    EXPECT_FALSE(okno->k.Zmiana->geometry().intersects(Pole(1)->geometry()));
+    EXPECT_TRUE(NapisSieMiesci(okno->k.Zmiana)) << okno->k.Zmiana->height() << " pixels high";
 }
 
 TEST_F(UkladyTest, ExerciseThreeWantsASumOfProducts)

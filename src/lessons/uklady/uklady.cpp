@@ -394,8 +394,11 @@ void uklady::Form_Resize()
     UstawGore(k.Klawisz, narvoA::Gora(t[0]));
     UstawGore(k.Sprawdzenie, narvoA::Gora(k.Klawisz));
     UstawLewo(k.Sprawdzenie, Prawo(k.Frame3) - Szer(k.Sprawdzenie));
+    // The change key sits closer under the check key and ends above the
+    // decimal box of the row below, which it would cover otherwise.
     UstawLewo(k.Zmiana, Lewo(k.Sprawdzenie));
-    UstawGore(k.Zmiana, Dol(k.Sprawdzenie) + 100);
+    UstawGore(k.Zmiana, Dol(k.Sprawdzenie) + 20);
+    UstawWys(k.Zmiana, std::min(Wys(k.Zmiana), dolnyRzad - 30 - narvoA::Gora(k.Zmiana)));
 
     UstawLewo(k.informacja, (W - Szer(k.informacja)) / 2);
     UstawGore(k.informacja, narvoA::Gora(t[3]) + 1.5 * Wys(t[3]));
