@@ -154,7 +154,7 @@ void WykresStatystyczny::WpiszAutomatycznie()
 WykresStatystyczny::Wymiary WykresStatystyczny::Rozmiary()
 {
     QLineEdit* szerokosc = okno_.boczny.statyk_text[2];
-    if (szerokosc) szerokosc->setText(NaUnicode(SzerokoscSlupka(Napis(szerokosc), SeparatorDziesietny)));
+    if (szerokosc) UstawTekstPola(szerokosc, NaUnicode(SzerokoscSlupka(Napis(szerokosc), SeparatorDziesietny)));
     const auto liczba = [](QLineEdit* pole, double brak) {
         return std::abs(Zaokraglij(LiczbaCala(Trim(Napis(pole)), SeparatorDziesietny).value_or(brak), 4));
     };

@@ -134,14 +134,11 @@ void frmuklad::UtworzPanelBoczny()
     boczny.statyk_panel = Nowe::Panel(boczny.obok2, "statyk_panel", -10, 900, 1580, 2040);
     boczny.statyk_op[0] = Nowe::Opcja(boczny.statyk_panel, "statyk_op", 0, 60, 40, 1400, 255, "");
     boczny.statyk_op[1] = Nowe::Opcja(boczny.statyk_panel, "statyk_op", 1, 60, 320, 1400, 255, "histogram");
-    // The captions are boxes that only show their text: wide enough for the
-    // whole of it, and read from its first letter.
+    // The captions are boxes that only show their text.
     for (int i = 0; i < 2; ++i) {
         boczny.statyk_text[i] = Nowe::Pole(boczny.statyk_panel, "statyk_text", i, 60, 640 + i * 320, 1000, 285);
         boczny.statyk_text[i]->setReadOnly(true);
         boczny.statyk_text[i]->setFocusPolicy(Qt::NoFocus);
-        QObject::connect(boczny.statyk_text[i], &QLineEdit::textChanged, boczny.statyk_text[i],
-                         [e = boczny.statyk_text[i]] { e->setCursorPosition(0); });
     }
     boczny.statyk_text[2] = Nowe::Pole(boczny.statyk_panel, "statyk_text", 2, 1080, 640, 420, 285, "1");
     boczny.statyk_text[3] = Nowe::Pole(boczny.statyk_panel, "statyk_text", 3, 1080, 960, 420, 285, "0");

@@ -245,8 +245,8 @@ void PlikiOkna::OtworzTabele()
         Grid1->UstawTextMatrix(1, c, dane->kolumny[c].second);
     }
     const OpcjeTabeli& o = dane->opcje;
-    okno_.boczny.statyk_text[2]->setText(NaUnicode(o.szerokosc));
-    okno_.boczny.statyk_text[3]->setText(NaUnicode(o.odstepy));
+    UstawTekstPola(okno_.boczny.statyk_text[2], NaUnicode(o.szerokosc));
+    UstawTekstPola(okno_.boczny.statyk_text[3], NaUnicode(o.odstepy));
     GruboscPiora = o.grubosc;
     Zaznacz(okno_.kolumnaPrawa.param[3], o.kolor);
     Wcisnij(okno_.pasek.wypel[0], o.wypelnienie1);
@@ -270,7 +270,7 @@ void PlikiOkna::OtworzTabele()
 void PlikiOkna::Demo1()
 {
     Zaznacz(okno_.kolumnaPrawa.Check[4], true);
-    okno_.boczny.epsilon->setText(NaUnicode("0" + SeparatorDziesietny + "6"));
+    UstawTekstPola(okno_.boczny.epsilon, NaUnicode("0" + SeparatorDziesietny + "6"));
     okno_.uslugi.cmdrysujf_Click();
     NacisnijOtoczenie();
     DemoTabeli = true;
@@ -304,7 +304,7 @@ void PlikiOkna::Demo1()
 
 void PlikiOkna::Demo2()
 {
-    okno_.boczny.epsilon->setText(NaUnicode("0" + SeparatorDziesietny + "2"));
+    UstawTekstPola(okno_.boczny.epsilon, NaUnicode("0" + SeparatorDziesietny + "2"));
     okno_.plaszczyzna.cmdstart_Click();
     okno_.uslugi.cmdrysujf_Click();
     // Opened, then drawn: the band about the chart's level.

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "platform/fokus_pola.h"
 #include "platform/strona_kodowa.h"
 
 namespace narvoA {
@@ -17,6 +18,7 @@ FiltrPolaWzoru::FiltrPolaWzoru(QObject* wlasciciel, QLineEdit* pole, std::functi
       utrataFokusu_(std::move(utrataFokusu))
 {
     pole->installEventFilter(this);
+    if (fokus_) FokusJakWPolu(pole);
 }
 
 bool FiltrPolaWzoru::eventFilter(QObject* obj, QEvent* e)

@@ -1,6 +1,9 @@
 #include "platform/filtr_zdarzen.h"
 
+#include <QLineEdit>
 #include <QObject>
+
+#include "platform/fokus_pola.h"
 
 namespace narvoA {
 
@@ -27,7 +30,9 @@ private:
 
 void PoZdarzeniu(QObject* wlasciciel, QObject* obiekt, QEvent::Type typ, std::function<bool(QEvent*)> akcja)
 {
-    if (obiekt) new FiltrZdarzen(wlasciciel, obiekt, typ, std::move(akcja));
+    if (!obiekt) return;
+    if (auto* pole = qobject_cast<QLineEdit*>(obiekt); pole && typ == QEvent::FocusIn) FokusJakWPolu(pole);
+    new FiltrZdarzen(wlasciciel, obiekt, typ, std::move(akcja));
 }
 
 }  // namespace narvoA

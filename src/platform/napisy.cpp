@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 
+#include "platform/fokus_pola.h"
 #include "platform/strona_kodowa.h"
 
 namespace narvoA {
@@ -34,14 +35,28 @@ std::string Bajty(QString t, Kroj kroj)
     return ZUnicode(t, kroj);
 }
 
+// Where a set leaves the cursor: the start shows the text's start, and a
+// box being typed in keeps the cursor at the end of what was typed.
+int KursorPoUstawieniu(const QLineEdit* e, const QString& t)
+{
+    return e->hasFocus() && !e->isReadOnly() ? static_cast<int>(t.size()) : 0;
+}
+
 }  // namespace
+
+void UstawTekstPola(QLineEdit* pole, const QString& tekst)
+{
+    pole->setText(tekst);
+    pole->setCursorPosition(KursorPoUstawieniu(pole, tekst));
+    FokusJakWPolu(pole);
+}
 
 void UstawNapis(QObject* k, std::string_view napis)
 {
     // The formula boxes are set and read most, so a line edit is tried first.
     const QString t = Tekst(napis, KrojKontrolki(k));
     if (auto* e = qobject_cast<QLineEdit*>(k))
-        e->setText(t);
+        UstawTekstPola(e, t);
     else if (auto* l = qobject_cast<QLabel*>(k))
         l->setText(t);
     else if (auto* m = qobject_cast<QMenu*>(k))
@@ -60,10 +75,10 @@ bool UstawPole(QLineEdit* pole, std::string_view napis)
 {
     if (!pole) return false;
     const QString t = Tekst(napis, KrojKontrolki(pole));
-    if (pole->cursorPosition() == t.size() && !pole->hasSelectedText() && !pole->isUndoAvailable() &&
-        !pole->isRedoAvailable() && !pole->isModified() && pole->text() == t)
+    if (pole->cursorPosition() == KursorPoUstawieniu(pole, t) && !pole->hasSelectedText() &&
+        !pole->isUndoAvailable() && !pole->isRedoAvailable() && !pole->isModified() && pole->text() == t)
         return false;
-    pole->setText(t);
+    UstawTekstPola(pole, t);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 
+#include "platform/fokus_pola.h"
 #include "platform/klawisze.h"
 #include "platform/strona_kodowa.h"
 
@@ -86,6 +87,7 @@ private:
 
 void PodlaczPole(QWidget* pole, ZdarzeniaPola zdarzenia)
 {
+    if (auto* linia = qobject_cast<QLineEdit*>(pole); linia && zdarzenia.GotFocus) FokusJakWPolu(linia);
     new FiltrPola(pole, std::move(zdarzenia));
 }
 

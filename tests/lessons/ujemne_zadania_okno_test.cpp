@@ -17,6 +17,7 @@
 #include "lessons/wlasnosci/wlasnosci.h"
 #include "panels/tworzenie.h"
 #include "platform/przycisk.h"
+#include "tekst_w_polu.h"
 #include "ujemne_okno.h"
 
 namespace narvoA {
@@ -129,6 +130,22 @@ TEST_F(ZadaniaUjemnychTest, PorownaniePoziomu2DalejDopieroPoDobrejOdpowiedzi)
     EXPECT_TRUE(okno->cwicz[3]->isEnabled());
     EXPECT_EQ(Tekst(okno->suw_text[1]), "|" + ujemne_liczby::Tekst(gorna) + "|");
     EXPECT_EQ(Tekst(okno->ocena[1]), "0");
+}
+
+TEST_F(ZadaniaUjemnychTest, EtykietaPrzesunieciaPokazujeSwojPoczatek)
+{
+    const CzcionkiProgramu czcionki;
+    Otworz();
+    okno->cwicz[1]->setChecked(true);
+    Pisz(okno->text_liczba[0], "-5");
+    Pisz(okno->text_liczba[1], "13");
+    Enter(okno->text_liczba[1]);
+    Tik(1);
+    QLineEdit* etykieta = okno->przesuw_text[0];
+    ASSERT_FALSE(etykieta->isHidden());
+    EXPECT_TRUE(etykieta->text().startsWith("13"));
+    EXPECT_FALSE(TekstSieMiesci(etykieta));
+    EXPECT_TRUE(PokazujePoczatek(*etykieta));
 }
 
 TEST_F(ZadaniaUjemnychTest, DemonstracjaDodawaniaKrokPoKroku)
@@ -286,6 +303,29 @@ TEST_F(ZadaniaUjemnychTest, RownanieCwiczenieObieKolejnosciIWielkieLitery)
     Enter(okno->text_war_bez[1]);
     EXPECT_EQ(Tekst(okno->ocena[0]), "Bardzo dobrze") << odpowiedz;
     EXPECT_EQ(Tekst(okno->ocena[1]), "0");
+}
+
+// The click that takes the pupil to the answer line keeps its "?" selected,
+// so the typed answer replaces it.
+TEST_F(ZadaniaUjemnychTest, KlikniecieWOdpowiedzZastepujePytajnik)
+{
+    Otworz();
+    Cwiczenia(5);
+    okno->klawisz_Click();
+    QLineEdit* odpowiedz = okno->text_war_bez[1];
+    ASSERT_EQ(Tekst(odpowiedz), "?");
+    okno->klawisz->setFocus();
+    const std::string c = ujemne_liczby::Tekst(ujemne_liczby::Wartosc(s.OdpowiedzDruga));
+    const std::string z = s.ZnakZadania;
+    const std::string tekst = z == "="   ? "x = " + c + " lub x = -" + c
+                              : z == ">" ? "x > " + c + " lub x < -" + c
+                                         : "x < " + c + " i x > -" + c;
+    QTest::mouseClick(odpowiedz, Qt::LeftButton, {}, QPoint(odpowiedz->width() - 4, odpowiedz->height() / 2));
+    ASSERT_TRUE(odpowiedz->hasFocus());
+    QTest::keyClicks(odpowiedz, QString::fromLatin1(tekst.c_str()));
+    EXPECT_EQ(Tekst(odpowiedz), tekst);
+    Enter(odpowiedz);
+    EXPECT_EQ(Tekst(okno->ocena[0]), "Bardzo dobrze");
 }
 
 TEST_F(ZadaniaUjemnychTest, OdejmowanieCwiczeniePrzepisaneNaDodawanie)

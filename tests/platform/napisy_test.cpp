@@ -11,8 +11,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
+#include <functional>
 #include <vector>
 
+#include "lessons/tekst_w_polu.h"
 #include "platform/strona_kodowa.h"
 
 namespace narvoA {
@@ -81,6 +84,51 @@ TEST(NapisyTest, LineBreaksInEveryFaceConvertAsAlways)
             UstawNapis(&pole, napis);
             EXPECT_EQ(Napis(&pole), WzorBajtow(pole.toPlainText(), kroj)) << rodzina << " " << napis;
         }
+    }
+}
+
+struct UstawienieWPolu {
+    const char* nazwa;
+    std::function<void(QLineEdit*, const std::string&)> ustaw;
+};
+
+const UstawienieWPolu kUstawienia[] = {
+    {"UstawNapis", [](QLineEdit* p, const std::string& t) { UstawNapis(p, t); }},
+    {"UstawPole", [](QLineEdit* p, const std::string& t) { UstawPole(p, t); }},
+    {"UstawTekstPola", [](QLineEdit* p, const std::string& t) { UstawTekstPola(p, NaUnicode(t)); }},
+};
+
+TEST(NapisyTest, ALineBoxShowsASetTextFromItsStartUnlessThePupilTypesInIt)
+{
+    const std::string dlugi = "Naci\x9Cnij ENTER lub lewy alt i '-->'";
+    QWidget okno;
+    auto* pole = new QLineEdit(&okno);
+    auto* inne = new QLineEdit(&okno);
+    pole->setGeometry(0, 0, 60, 24);
+    inne->setGeometry(0, 30, 60, 24);
+    okno.show();
+    okno.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+    for (const UstawienieWPolu& u : kUstawienia) {
+        inne->setFocus();
+        pole->clear();
+        u.ustaw(pole, dlugi);
+        EXPECT_EQ(Napis(pole), dlugi) << u.nazwa;
+        EXPECT_TRUE(PokazujePoczatek(*pole)) << u.nazwa;
+
+        // Typing goes on after the text the program put in the focused box.
+        pole->setFocus();
+        pole->clear();
+        u.ustaw(pole, dlugi);
+        QTest::keyClicks(pole, QStringLiteral("x"));
+        EXPECT_EQ(Napis(pole), dlugi + "x") << u.nazwa;
+
+        // A focused box that takes no typing is read from its start.
+        pole->setReadOnly(true);
+        pole->clear();
+        u.ustaw(pole, dlugi);
+        EXPECT_TRUE(PokazujePoczatek(*pole)) << u.nazwa;
+        pole->setReadOnly(false);
     }
 }
 

@@ -49,6 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PrzypadekPola{"ten_sam_tekst", [](QLineEdit&) {}, "x^2", false},
                       PrzypadekPola{"inny_tekst", [](QLineEdit&) {}, "x^3", true},
                       PrzypadekPola{"kursor_w_srodku", [](QLineEdit& e) { e.setCursorPosition(1); }, "x^2", true},
+                      PrzypadekPola{"kursor_na_koncu", [](QLineEdit& e) { e.end(false); }, "x^2", true},
                       PrzypadekPola{"zaznaczenie", [](QLineEdit& e) { e.setSelection(0, 1); }, "x^2", true},
                       PrzypadekPola{"historia_cofania",
                                     [](QLineEdit& e) {

@@ -177,7 +177,6 @@ void Form1::UtworzPasek()
     Text1->setReadOnly(true);
     Text1->setFrame(false);
     Text1->setFont(CzcionkaLekcji(kCzcionkaSansSerif, 7.5));
-    Text1->setCursorPosition(0);
     // The caption box grows to its text, and its frame with it: the key
     // after the frame follows the frame's right edge.
     UstawSzer(Text1, std::max(Szer(Text1), SzerokoscTekstu(Text1)));

@@ -135,7 +135,7 @@ void modulo::UtworzKontrolki()
     dokladnosc = Pole(Frame1, "dokladnosc", -1, ProstokatZTwipow(5700, 260, 1200, 440), false);
     ulamek_okresowy = Pole(Frame1, "ulamek_okresowy", -1, ProstokatZTwipow(0, 1000, 2000, 500), false);
     znak = Pole(Frame1, "znak", -1, ProstokatZTwipow(0, 1000, 500, 500), false);
-    znak->setText(QStringLiteral("\u2248"));
+    UstawTekstPola(znak, QStringLiteral("\u2248"));
     znak->setAlignment(Qt::AlignCenter);
     przyblizenie = Pole(Frame1, "przyblizenie", -1, ProstokatZTwipow(0, 1000, 2000, 500), true);
     Frame3 = Nazwij(new QGroupBox(Frame1), "Frame3");

@@ -125,7 +125,7 @@ void ujemne::Strzalka(int i, double n, bool zeZnakiem, bool lewa, int obok)
 {
     const std::string liczba = zeZnakiem ? ul::ZMiejscemNaZnak(std::abs(n)) : ul::Tekst(std::abs(n));
     const QString l = NaUnicode(liczba);
-    przesuw_text[i]->setText(lewa ? QStringLiteral("\u2190    ") + l : l + QStringLiteral("    \u2192"));
+    UstawTekstPola(przesuw_text[i], lewa ? QStringLiteral("\u2190    ") + l : l + QStringLiteral("    \u2192"));
     const QLineEdit* w = suw_text[obok];
     przesuw_text[i]->move(lewa ? w->x() - przesuw_text[i]->width() : w->x() + w->width(), w->y());
     przesuw_text[i]->show();

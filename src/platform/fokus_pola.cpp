@@ -1,0 +1,68 @@
+#include "platform/fokus_pola.h"
+
+#include <QFocusEvent>
+#include <QLineEdit>
+
+namespace narvoA {
+
+namespace {
+
+constexpr const char* kNazwa = "narvoFokusPola";
+
+class FokusPola : public QObject {
+public:
+    explicit FokusPola(QLineEdit* pole) : QObject(pole), pole_(pole)
+    {
+        setObjectName(kNazwa);
+        pole->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* e) override
+    {
+        if (obj != pole_) return false;
+        switch (e->type()) {
+        case QEvent::FocusIn:
+            // Every focus handler has run by the time the press that gave
+            // the focus comes to the box's filters.
+            zKlikniecia_ = static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason;
+            if (!zKlikniecia_ && NietknietyOdUstawienia()) pole_->end(false);
+            break;
+        case QEvent::MouseButtonPress:
+            odtworz_ = zKlikniecia_ && pole_->hasSelectedText();
+            if (odtworz_) {
+                poczatek_ = pole_->selectionStart();
+                dlugosc_ = pole_->selectionLength();
+            }
+            zKlikniecia_ = false;
+            break;
+        case QEvent::MouseButtonRelease:
+            if (odtworz_ && !pole_->hasSelectedText()) pole_->setSelection(poczatek_, dlugosc_);
+            odtworz_ = false;
+            break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    // A set leaves the cursor at the start, no selection and no history.
+    bool NietknietyOdUstawienia() const
+    {
+        return !pole_->isReadOnly() && pole_->cursorPosition() == 0 && !pole_->hasSelectedText() &&
+               !pole_->isUndoAvailable() && !pole_->isModified();
+    }
+
+    QLineEdit* pole_;
+    bool zKlikniecia_ = false, odtworz_ = false;
+    int poczatek_ = 0, dlugosc_ = 0;
+};
+
+}  // namespace
+
+void FokusJakWPolu(QLineEdit* pole)
+{
+    if (!pole->findChild<QObject*>(QLatin1String(kNazwa), Qt::FindDirectChildrenOnly)) new FokusPola(pole);
+}
+
+}  // namespace narvoA

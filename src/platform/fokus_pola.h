@@ -1,0 +1,18 @@
+#pragma once
+// What a line box does as it gets the focus, as a classic text box does:
+// - given the focus by the program or a key, a box that still holds the
+//   text the program set, untouched (and so shown from its start), takes the
+//   typing after that text, where the pupil goes on writing;
+// - a selection that the box's focus handler makes as a click gives the box
+//   the focus outlives the click, whose press would put the cursor at the
+//   clicked place: typing then replaces the selected text (the "?" of an
+//   answer box), unless the pupil dragged a selection of his own.
+// The platform gives it to every box it sets a text into and every box
+// whose focus it hands to a handler; giving it again changes nothing.
+class QLineEdit;
+
+namespace narvoA {
+
+void FokusJakWPolu(QLineEdit* pole);
+
+}  // namespace narvoA
