@@ -704,7 +704,11 @@ void Plotno::keyPressEvent(QKeyEvent* e)
 {
     emit KeyDown(KodKlawisza(*e), ModyfikatoryKlawisza(*e));
     const QString tekst = e->text();
-    if (tekst.size() == 1 && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    // A character key, Backspace, Enter or Esc; Delete carries the DEL
+    // character on some platforms, but it types nothing.
+    const bool znak = tekst.size() == 1 && (tekst[0].isPrint() || tekst[0] == u'\b' || tekst[0] == u'\r' ||
+                                            tekst[0] == u'\x1b');
+    if (znak && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         const std::string bajty = ZUnicode(tekst);
         if (bajty.size() == 1) emit KeyPress(static_cast<unsigned char>(bajty[0]));
     }

@@ -105,6 +105,28 @@ TEST_F(GestyTest, AnEndAtTheEnginesLastPointIsDraggedAlongItsCircle)
     EXPECT_NEAR(obiekty().Odcinki[0].y2, 1, 0.02);
 }
 
+// Delete takes away the current object and types nothing: no text is
+// started at the click and no box of an unknown character is printed there.
+TEST_F(GestyTest, DeleteAfterAClickTypesNothingOnTheCanvas)
+{
+    Kreska(1, -1, 2, -1);
+    QTest::mouseClick(okno->pic1, Qt::LeftButton, {}, Piksel(-3, 0.5));
+    const QImage przed = okno->pic1->grab().toImage();
+    // The key as the X server gives it, with the DEL character as its text.
+    QKeyEvent nacisk(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
+    QApplication::sendEvent(okno->pic1, &nacisk);
+    QKeyEvent puszczenie(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
+    QApplication::sendEvent(okno->pic1, &puszczenie);
+    EXPECT_TRUE(okno->plaszczyzna().napisy.Napisy().empty());
+    const QImage po = okno->pic1->grab().toImage();
+    const QPoint p = Piksel(-3, 0.5);
+    int zmienione = 0;
+    for (int dx = -10; dx <= 30; ++dx)
+        for (int dy = -30; dy <= 10; ++dy)
+            zmienione += przed.pixel(p + QPoint(dx, dy)) != po.pixel(p + QPoint(dx, dy));
+    EXPECT_EQ(zmienione, 0);
+}
+
 TEST_F(GestyTest, TheCircleToolDrawsOneNamedCircleFromTheCentre)
 {
     Narzedzie(okno->narzedzia.PrzybornikOkregi);
