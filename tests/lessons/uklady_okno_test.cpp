@@ -25,7 +25,7 @@
 #include "okno_ukladow.h"
 #include "platform/napisy.h"
 #include "platform/siatka.h"
-#include "tekst_w_polu.h"
+#include "sprawdzenie_ukladu.h"
 
 namespace narvoA {
 namespace {
@@ -214,7 +214,8 @@ TEST_F(UkladyTest, TheChangeKeyLeavesTheDecimalBoxOfAnotherBaseInSight)
     okno->k.Option1[0]->setChecked(true);
     ASSERT_TRUE(Widac(Pole(1)));
     EXPECT_FALSE(okno->k.Zmiana->geometry().intersects(Pole(1)->geometry()));
-    EXPECT_TRUE(NapisSieMiesci(okno->k.Zmiana)) << okno->k.Zmiana->height() << " pixels high";
+    for (const Usterka& u : SprawdzUklad(okno.get()))
+        EXPECT_TRUE(u.kontrolka != "Zmiana" && u.przez != "Zmiana") << Raport({u});
 }
 
 TEST_F(UkladyTest, ExerciseThreeWantsASumOfProducts)
