@@ -15,6 +15,7 @@
 #include "mainwindow/frmuklad.h"
 #include "mainwindow/obrazki.h"
 #include "panels/tworzenie.h"
+#include "platform/pasek_przewijania.h"
 #include "platform/plotno.h"
 #include "platform/przycisk.h"
 
@@ -68,10 +69,10 @@ void frmuklad::UtworzNakladki()
     oknoTekstu.Text1->setObjectName("Text1");
     Umiesc(oknoTekstu.Text1, 100, 120, 2560, 2290);
 
-    oknoTekstu.scrol = new QScrollBar(Qt::Horizontal, obszar_);
+    oknoTekstu.scrol = new PasekPrzewijania(Qt::Horizontal, obszar_);
     oknoTekstu.scrol->setObjectName("scrol");
     Umiesc(oknoTekstu.scrol, 0, 4805, 8040, 255);
-    oknoTekstu.scrol2 = new QScrollBar(Qt::Horizontal, obszar_);
+    oknoTekstu.scrol2 = new PasekPrzewijania(Qt::Horizontal, obszar_);
     oknoTekstu.scrol2->setObjectName("scrol2");
     Umiesc(oknoTekstu.scrol2, 0, 4805, 8040, 255);
     oknoTekstu.scrol->setRange(0, 32767);

@@ -116,6 +116,22 @@ TEST_F(UjemneTest, SzybkoscZapisanaPrzyZamknieciuBezZmianInnychBajtow)
     EXPECT_EQ(okno->suwak_szybkosci->value(), 5);
 }
 
+TEST_F(UjemneTest, StrzalkaWPrawoPodnosiSuwakSzybkosci)
+{
+    Otworz();
+    okno->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno));
+    QScrollBar* suwak = okno->suwak_szybkosci;
+    suwak->show();
+    suwak->setFocus();
+    suwak->setValue(5);
+    QTest::keyClick(suwak, Qt::Key_Right);
+    EXPECT_EQ(suwak->value(), 6);
+    QTest::keyClick(suwak, Qt::Key_Left);
+    QTest::keyClick(suwak, Qt::Key_Left);
+    EXPECT_EQ(suwak->value(), 4);
+}
+
 TEST_F(UjemneTest, BezPlikuUstawienCzytanieGoNieTworzyAZapisDajeJezykPolski)
 {
     Otworz();

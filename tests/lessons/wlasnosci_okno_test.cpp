@@ -76,6 +76,22 @@ TEST_F(Wlasnosci, ZnakPrawa0OdslaniaObrazek)
     EXPECT_TRUE(okno->klawisz->isEnabled());
 }
 
+// Right grows bar a as the thumb moves right, Left shrinks it.
+TEST_F(Wlasnosci, StrzalkiPrzesuwajaPasekPrawa0JakWyglada)
+{
+    Wpisz(okno->znak[1], "=");
+    ASSERT_EQ(QApplication::focusWidget(), okno->scrol);
+    okno->scrol->setValue(1000);
+    const double a = Szer(okno->Shape1[0]);
+    QTest::keyClick(okno->scrol, Qt::Key_Right);
+    EXPECT_EQ(okno->scrol->value(), 1100);
+    EXPECT_GT(Szer(okno->Shape1[0]), a);
+    QTest::keyClick(okno->scrol, Qt::Key_Left);
+    QTest::keyClick(okno->scrol, Qt::Key_Left);
+    EXPECT_EQ(okno->scrol->value(), 900);
+    EXPECT_LT(Szer(okno->Shape1[0]), a);
+}
+
 TEST_F(Wlasnosci, Prawo5StrzalkiLiczaC)
 {
     okno->wybor[5]->setChecked(true);

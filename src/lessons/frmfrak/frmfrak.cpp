@@ -15,6 +15,7 @@
 #include "lessons/kit/skala.h"
 #include "platform/napisy.h"
 #include "platform/nazwy.h"
+#include "platform/pasek_przewijania.h"
 #include "platform/pauzy.h"
 #include "platform/plotno.h"
 #include "platform/przycisk.h"
@@ -107,7 +108,7 @@ void frmfrak::UtworzKontrolki()
     Text2->setFrame(false);
     Text2->setAlignment(Qt::AlignCenter);
     Text2->setFont(CzcionkaLekcji("Calibri", 12));
-    suwak = Nazwij(new QScrollBar(Qt::Horizontal, this), "suwak");
+    suwak = Nazwij(new PasekPrzewijania(Qt::Horizontal, this), "suwak");
     suwak->setRange(0, 30000);
     Text1 = PanelTekstu(this, "Text1", "Calibri", 12);
     PokazujTekstUkryty(plotno);

@@ -13,6 +13,7 @@
 #include "engine/liczby.h"
 #include "panels/tworzenie.h"
 #include "platform/napisy.h"
+#include "platform/pasek_przewijania.h"
 #include "platform/plotno.h"
 #include "platform/przycisk.h"
 #include "platform/pauzy.h"
@@ -86,7 +87,7 @@ std::vector<QPointF> KrokiKulki(const QLineF& linia, double krok, double zapas)
 
 QScrollBar* PasekSzybkosci(QWidget* rodzic, const char* nazwa, const QRectF& miejsce, int krok, int wartosc)
 {
-    auto* p = new QScrollBar(Qt::Horizontal, rodzic);
+    auto* p = new PasekPrzewijania(Qt::Horizontal, rodzic);
     p->setObjectName(nazwa);
     Umiesc(p, miejsce.left(), miejsce.top(), miejsce.width(), miejsce.height());
     p->setRange(0, 32767);

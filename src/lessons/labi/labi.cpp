@@ -22,6 +22,7 @@
 #include "platform/limit_pola.h"
 #include "platform/napisy.h"
 #include "platform/nazwy.h"
+#include "platform/pasek_przewijania.h"
 #include "platform/pauzy.h"
 #include "platform/plotno.h"
 #include "platform/przycisk.h"
@@ -171,7 +172,7 @@ void labi::UtworzKontrolki()
     Text3->hide();
     command3d1 = Nazwij(new Przycisk(this), "command3d1");
     Command3d2 = Nazwij(new Przycisk(this), "Command3d2");
-    scrol = Nazwij(new QScrollBar(Qt::Horizontal, this), "scrol");
+    scrol = Nazwij(new PasekPrzewijania(Qt::Horizontal, this), "scrol");
     scrol->setRange(0, 20000);
     zegar = new QTimer(this);
     zegar->setInterval(1000);

@@ -30,6 +30,7 @@
 #include "platform/czcionki.h"
 #include "platform/limit_pola.h"
 #include "platform/napisy.h"
+#include "platform/pasek_przewijania.h"
 #include "platform/plotno.h"
 #include "platform/przycisk.h"
 #include "platform/strona_kodowa.h"
@@ -65,7 +66,7 @@ QLineEdit* Pole(QWidget* rodzic, const char* nazwa, int i, double l, double t, d
 
 QScrollBar* Suwak(QWidget* rodzic, const char* nazwa, int i, double l, double t, double w, double h, int od, int doWart)
 {
-    auto* s = new QScrollBar(Qt::Horizontal, rodzic);
+    auto* s = new PasekPrzewijania(Qt::Horizontal, rodzic);
     s->setObjectName(i < 0 ? QString::fromLatin1(nazwa) : QStringLiteral("%1(%2)").arg(nazwa).arg(i));
     s->setRange(od, doWart);
     s->setPageStep(1);

@@ -30,6 +30,7 @@
 #include "platform/limit_pola.h"
 #include "platform/napisy.h"
 #include "platform/nazwy.h"
+#include "platform/pasek_przewijania.h"
 #include "platform/plotno.h"
 #include "platform/twipy.h"
 
@@ -104,7 +105,7 @@ Ksztalt* Pasek(QWidget* ramka, const char* nazwa, int i, double l, double t, dou
 QScrollBar* Suwak(QWidget* ramka, const char* nazwa, double l, double t, double w, int min, int max, int krok,
                   int wartosc)
 {
-    auto* s = Nazwij(new QScrollBar(Qt::Horizontal, ramka), nazwa);
+    auto* s = Nazwij(new PasekPrzewijania(Qt::Horizontal, ramka), nazwa);
     Umiesc(s, l, t, w, 225);
     s->setRange(min, max);
     s->setSingleStep(krok);
