@@ -1,6 +1,7 @@
 #include "sprawdzenie_ukladu.h"
 
 #include <QAbstractScrollArea>
+#include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
 #include <QFontMetricsF>
 #include <QGroupBox>
@@ -10,6 +11,9 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOption>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <algorithm>
@@ -39,6 +43,7 @@ struct Miejsce {
     QRectF pokoj;
     QRectF tekstu;
     QRectF tusz;
+    bool przewijany = false;  // a text box scrolls what does not fit
 };
 
 QString Nazwa(const QWidget* w)
@@ -232,8 +237,34 @@ bool Pole(const QLineEdit* e, Miejsce& m)
     return true;
 }
 
+// A text window's shown lines: judged by what covers them, as the box
+// scrolls the rest into sight.
+bool Okno(const QPlainTextEdit* e, Miejsce& m)
+{
+    if (e->document()->isEmpty()) return false;
+    const QRectF widok(e->viewport()->mapTo(e, QPoint(0, 0)), e->viewport()->size());
+    QRectF tekstu;
+    for (QTextBlock b = e->document()->begin(); b.isValid(); b = b.next()) {
+        if (b.text().trimmed().isEmpty() || !b.layout() || b.layout()->lineCount() == 0) continue;
+        QTextCursor c(b);
+        // The cursor's rectangle at the block's start places its first line in the viewport.
+        const QRectF poczatek = QRectF(e->cursorRect(c)).translated(widok.topLeft());
+        const QTextLine pierwsza = b.layout()->lineAt(0);
+        const QPointF gora(poczatek.left() - pierwsza.x(), poczatek.top() - pierwsza.y());
+        if (gora.y() > widok.bottom()) break;
+        for (int i = 0; i < b.layout()->lineCount(); ++i) {
+            const QTextLine l = b.layout()->lineAt(i);
+            tekstu |= QRectF(gora.x() + l.x(), gora.y() + l.y(), l.naturalTextWidth(), l.height()) & widok;
+        }
+    }
+    if (tekstu.isEmpty()) return false;
+    m = {e->document()->firstBlock().text(), widok, tekstu, tekstu, true};
+    return true;
+}
+
 bool MiejsceTekstu(const QWidget* w, Miejsce& m)
 {
+    if (const auto* e = qobject_cast<const QPlainTextEdit*>(w)) return Okno(e, m);
     if (const auto* l = qobject_cast<const QLabel*>(w)) return Etykieta(l, m);
     if (const auto* b = qobject_cast<const QAbstractButton*>(w)) return Klawisz(b, m);
     if (const auto* g = qobject_cast<const QGroupBox*>(w)) return Tytul(g, m);
@@ -329,8 +360,33 @@ std::string Rozmiar(const QSizeF& s)
     return Liczba(s.width()) + "x" + Liczba(s.height());
 }
 
+// A line of one repeated sign ("=====") underlines or parts a text: broken
+// across two lines it reads as two rules and a stray mark.
+bool Kreska(const QString& t)
+{
+    return t.size() >= 5 && QStringLiteral("=-_*~").contains(t[0]) && t.count(t[0]) == t.size();
+}
+
+void SprawdzKreski(const QPlainTextEdit* e, const QWidget* okno, std::vector<Usterka>& wynik)
+{
+    QTextDocument* d = e->document();
+    for (QTextBlock b = d->begin(); b.isValid(); b = b.next()) {
+        const QString t = b.text().trimmed();
+        if (!Kreska(t)) continue;
+        d->documentLayout()->blockBoundingRect(b);
+        const int linie = b.layout() ? b.layout()->lineCount() : 1;
+        if (linie > 1)
+            wynik.push_back({Nazwa(okno).toStdString(),
+                             Nazwa(e).toStdString(),
+                             t.toStdString(),
+                             "cut: the rule line breaks into " + std::to_string(linie) + " lines",
+                             {}});
+    }
+}
+
 void Sprawdz(const QWidget* w, const QWidget* okno, std::vector<Usterka>& wynik)
 {
+    if (const auto* e = qobject_cast<const QPlainTextEdit*>(w)) SprawdzKreski(e, okno, wynik);
     Miejsce m;
     if (!MiejsceTekstu(w, m)) return;
     const QRectF widoczny = Widoczny(w, okno);
@@ -343,12 +399,14 @@ void Sprawdz(const QWidget* w, const QWidget* okno, std::vector<Usterka>& wynik)
     };
 
     const QSizeF potrzeba(m.tekstu.width(), m.tusz.height());
-    if (potrzeba.width() > m.pokoj.width() + kZapasSzerokosci || m.tusz.top() < m.pokoj.top() - kZapasWysokosci ||
-        m.tusz.bottom() > m.pokoj.bottom() + kZapasWysokosci)
+    if (!m.przewijany &&
+        (potrzeba.width() > m.pokoj.width() + kZapasSzerokosci || m.tusz.top() < m.pokoj.top() - kZapasWysokosci ||
+         m.tusz.bottom() > m.pokoj.bottom() + kZapasWysokosci))
         dodaj("cut: the text takes " + Rozmiar(potrzeba) + " px in a room of " + Rozmiar(m.pokoj.size()) + " px");
 
     const QRectF pokazany = WOknie(w, okno, m.tusz & m.pokoj);
-    if (!widoczny.adjusted(-kZapasSzerokosci, -kZapasWysokosci, kZapasSzerokosci, kZapasWysokosci).contains(pokazany)) {
+    if (!m.przewijany &&
+        !widoczny.adjusted(-kZapasSzerokosci, -kZapasWysokosci, kZapasSzerokosci, kZapasWysokosci).contains(pokazany)) {
         const QWidget* a = Przycinajacy(w, okno, pokazany);
         dodaj("cut by the edge of " + (a ? Nazwa(a).toStdString() : std::string("?")));
     }

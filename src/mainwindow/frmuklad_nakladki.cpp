@@ -68,6 +68,11 @@ void frmuklad::UtworzNakladki()
     oknoTekstu.Text1 = new QPlainTextEdit(oknoTekstu.FrameTekst1);
     oknoTekstu.Text1->setObjectName("Text1");
     Umiesc(oknoTekstu.Text1, 100, 120, 2560, 2290);
+    // Lines break between words only, as a classic text box breaks them: a
+    // lesson's rule of "=" signs, wider than the window in our faces, stays
+    // one rule that ends at the box's edge instead of a rule and a stray mark.
+    oknoTekstu.Text1->setWordWrapMode(QTextOption::WordWrap);
+    oknoTekstu.Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     oknoTekstu.scrol = new PasekPrzewijania(Qt::Horizontal, obszar_);
     oknoTekstu.scrol->setObjectName("scrol");

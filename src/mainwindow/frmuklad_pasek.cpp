@@ -88,6 +88,7 @@ void frmuklad::UtworzPasekWzorow()
     // The r= box takes the row of the x= and y= boxes, which the polar mode
     // hides, so that the range boxes below stay free.
     pasek.t0_row[2] = Nowe::Pole(pasek.Panel3D2, "t0_row", 2, 45, 465, 360, 330, punkty[2]);
+    PolePodpisu(pasek.t0_row[2]);
     pasek.t_row[2] = Nowe::Pole(pasek.Panel3D2, "t_row", 2, 405, 465, 4200, 330);
     pasek.Text4 = Nowe::Pole(pasek.Panel3D2, "Text4", -1, 45, 465, 4560, 330);
     pasek.td_rowd[0] = Nowe::Pole(pasek.Panel3D2, "td_rowd", 0, 45, 870, 900, 330);

@@ -11,12 +11,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOption>
 #include <QStyleOptionFrame>
 
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/napisy.h"
 #include "platform/nazwy.h"
 #include "platform/przycisk.h"
+#include "platform/strona_kodowa.h"
 #include "platform/twipy.h"
 
 namespace narvoA {
@@ -71,6 +73,51 @@ double SzerokoscTekstu(const QLineEdit* pole)
     const QSize ramka = pole->style()->sizeFromContents(QStyle::CT_LineEdit, &opcja, QSize(tekst, pole->height()),
                                                         pole);
     return PikseleNaTwipy(ramka.width());
+}
+
+namespace {
+
+QString TekstNapisu(const QWidget* k)
+{
+    if (const auto* b = qobject_cast<const QAbstractButton*>(k)) return b->text();
+    if (const auto* l = qobject_cast<const QLabel*>(k)) return l->text();
+    return {};
+}
+
+double SzerokoscTekstuNapisu(const QWidget* k, const QString& t)
+{
+    const QSize tekst = k->fontMetrics().size(Qt::TextShowMnemonic, t);
+    if (qobject_cast<const Przycisk*>(k)) return PikseleNaTwipy(tekst.width() + 6);
+    const bool wybor = qobject_cast<const QCheckBox*>(k) != nullptr;
+    if (wybor || qobject_cast<const QRadioButton*>(k)) {
+        QStyleOptionButton opcja;
+        opcja.initFrom(k);
+        opcja.text = t;
+        const QSize r = k->style()->sizeFromContents(wybor ? QStyle::CT_CheckBox : QStyle::CT_RadioButton, &opcja,
+                                                     tekst, k);
+        return PikseleNaTwipy(r.width());
+    }
+    if (const auto* l = qobject_cast<const QLabel*>(k))
+        return PikseleNaTwipy(tekst.width() + 2 * (l->margin() + l->frameWidth()));
+    return PikseleNaTwipy(tekst.width());
+}
+
+}  // namespace
+
+double SzerokoscNapisu(const QWidget* k, std::string_view napis)
+{
+    return SzerokoscTekstuNapisu(k, NaUnicode(napis, KrojCzcionki(k->font().family())));
+}
+
+double SzerokoscNapisu(const QWidget* k)
+{
+    return SzerokoscTekstuNapisu(k, TekstNapisu(k));
+}
+
+void PolePodpisu(QLineEdit* pole)
+{
+    // QLineEdit keeps two pixels either side of its text on its own.
+    pole->setTextMargins(-2, 0, -2, 0);
 }
 
 double Lewo(const KlawiszObrazkowy* k)

@@ -34,6 +34,15 @@ void Umiesc(QWidget* w, double lewo, double gora, double szer, double wys);
 // The width in twips at which a text box shows its whole text in its own
 // face: the design widths were made for narrower fonts than ours.
 double SzerokoscTekstu(const QLineEdit* pole);
+// The width in twips at which a key, a check box, an option or a label shows
+// `napis` (program bytes) on one line in its own face; without `napis`, the
+// caption it shows.
+double SzerokoscNapisu(const QWidget* k, std::string_view napis);
+double SzerokoscNapisu(const QWidget* k);
+// A box that only shows a caption ("<x<", "szeroko\x9C\xE6=") takes the whole
+// inside of its frame for it: no cursor stands beside its text, so it needs
+// none of the room a box keeps around what is typed.
+void PolePodpisu(QLineEdit* pole);
 // The picture keys move both images.
 double Lewo(const KlawiszObrazkowy* k);
 double Gora(const KlawiszObrazkowy* k);

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <functional>
@@ -171,7 +172,25 @@ INSTANTIATE_TEST_SUITE_P(
                       auto* r = Nowa<QFrame>(o, "kalkulator", {50, 0, 100, 100});
                       r->setAutoFillBackground(true);
                   },
-                  {"zadanie: covered by kalkulator"}}),
+                  {"zadanie: covered by kalkulator"}},
+        Przypadek{"OknoTekstuZakryteTylkoTamGdzieTekst",
+                  [](QWidget* o) {
+                      auto* t = Nowa<QPlainTextEdit>(o, "zadanie", {0, 0, 390, 200});
+                      t->setPlainText("Znajd\u017a liczb\u0119 k");
+                      auto* kalkulator = Nowa<QFrame>(o, "kalkulator", {0, 0, 60, 100});
+                      kalkulator->setAutoFillBackground(true);
+                      auto* nizej = Nowa<QFrame>(o, "nizej", {0, 120, 390, 60});
+                      nizej->setAutoFillBackground(true);
+                  },
+                  {"zadanie: covered by kalkulator"}},
+        Przypadek{"KreskaTekstuWJednejLinii",
+                  [](QWidget* o) {
+                      auto* szeroki = Nowa<QPlainTextEdit>(o, "szeroki", {0, 0, 390, 100});
+                      szeroki->setPlainText("Tekst\n==========\nI to by by\u0142o tyle, a to jest d\u0142ugi wiersz.");
+                      auto* waski = Nowa<QPlainTextEdit>(o, "waski", {0, 110, 90, 100});
+                      waski->setPlainText("Tekst\n==============================\n");
+                  },
+                  {"waski: cut"}}),
     NazwaWiersza());
 
 TEST(DozwoloneUsterki, PomijaTylkoNazwaneZakrycia)

@@ -3,12 +3,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <functional>
 #include <tuple>
 
 #include "demos/odwzorowania.h"
+#include "demos/pokazy.h"
 #include "mainwindow/pasek_boczny.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/przycisk.h"
@@ -20,15 +22,9 @@ namespace {
 // Findings still open, being mended; each row goes when its text is whole
 // (window, control, the control over it or "" for a cut).
 const std::vector<Dozwolona> kOtwarte = {
-    {"frmuklad", "text_dz(1)", "", "cut"},
-    {"frmuklad", "Label_fun", "", "cut"},
-    {"frmuklad", "komputer", "", "cut"},
-    {"frmuklad", "t0_row(2)", "", "cut"},
-    {"frmuklad", "statyk_text(0)", "", "cut"},
-    {"frmuklad", "katyw", "", "cut"},
-    {"frmuklad", "info_usun", "", "cut"},
-    {"frmuklad", "otocz_pokaz", "", "cut"},
-    {"frmuklad", "eps_pokaz", "", "cut"},
+    {"frmuklad", "", "Frame6", "the definitions panel over the mapping panel (demo 21, then the mapping panel)"},
+    {"frmuklad", "", "FrameTekst1", "the text window over the mapping panel (demo 21, then the mapping panel)"},
+    {"frmuklad", "funkcje_tekst", "Frame2", "the calculator panel over the task of the mapping exercise 1"},
 };
 
 // Covers and cuts that are the design's and hide nothing a pupil reads.
@@ -36,6 +32,13 @@ const std::vector<Dozwolona> kDozwolone = {
     {"frmuklad", "Text2", "Grid1",
      "The statistics table takes the formula row's place while the points are typed into it, so the formula's "
      "\"y=\" is not in use"},
+    {"frmuklad", "Text3", "Grid1", "The same table over the formula box, which the mapping panel does not use"},
+    {"frmuklad", "text_fun", "text_fun_bis",
+     "In an exercise the twin box stands at the formula's place and hides the formula the pupil is to find"},
+    {"frmuklad", "eps_pokaz", "",
+     "The neighbourhood panel's switches end at the column's edge by the design; their \"tak\" / \"yes\" only "
+     "restates the tick, which stays whole"},
+    {"frmuklad", "otocz_pokaz", "", "As eps_pokaz"},
 };
 
 void Nacisnij(KlawiszObrazkowy* k)
@@ -51,6 +54,11 @@ struct Stan {
 const Stan kStany[] = {
     {"Glowne", [](frmuklad&) {}},
     {"Kalkulator", [](frmuklad& o) { o.pasekBoczny().a_wyw_Click(1); }},
+    {"KalkulatorRadiany",
+     [](frmuklad& o) {
+         o.pasekBoczny().a_wyw_Click(1);
+         QTest::mouseClick(o.kalk.katyw, Qt::LeftButton);
+     }},
     {"Definicje", [](frmuklad& o) { o.pasekBoczny().a_wyw_Click(0); }},
     {"Tekst", [](frmuklad& o) { o.menus.teksty->trigger(); }},
     {"ZapisPolski", [](frmuklad& o) { o.menus.zapispol->trigger(); }},
@@ -74,6 +82,20 @@ const Stan kStany[] = {
          o.menus.funkcje_wprowadzenie->trigger();
          o.odwzorowania.cwicenia->setChecked(true);
          o.odwzorowania.cwic[2]->setChecked(true);
+     }},
+    {"OdwzorowaniaCwiczenie1Kalkulator",
+     [](frmuklad& o) {
+         o.menus.funkcje_wprowadzenie->trigger();
+         o.odwzorowania.cwicenia->setChecked(true);
+         o.odwzorowania.cwic[0]->setChecked(true);
+         QTest::mouseClick(o.odwzorowania.star, Qt::LeftButton);
+         o.pasekBoczny().a_wyw_Click(1);
+     }},
+    {"Pokaz21Odwzorowania",
+     [](frmuklad& o) {
+         o.pokazy().wybor_Click();
+         o.menus.funkcje_wybor[21]->trigger();
+         o.menus.funkcje_wprowadzenie->trigger();
      }},
     {"Statystyka1", [](frmuklad& o) { o.menus.wykres_statyk[1]->trigger(); }},
     {"Statystyka2", [](frmuklad& o) { o.menus.wykres_statyk[2]->trigger(); }},
