@@ -22,8 +22,8 @@ namespace {
 // Findings still open, being mended; each row goes when its text is whole
 // (window, control, the control over it or "" for a cut).
 const std::vector<Dozwolona> kOtwarte = {
-    {"frmuklad", "", "Frame6", "the definitions panel over the mapping panel (demo 21, then the mapping panel)"},
-    {"frmuklad", "", "FrameTekst1", "the text window over the mapping panel (demo 21, then the mapping panel)"},
+    {"frmuklad", "", "FrameTekst1", "the text window over the definitions panel's set lines (demo 21)"},
+    {"frmuklad", "", "Framep", "the mapping panel over the demonstration's definitions and text (demo 21, then it)"},
     {"frmuklad", "funkcje_tekst", "Frame2", "the calculator panel over the task of the mapping exercise 1"},
 };
 
@@ -90,6 +90,11 @@ const Stan kStany[] = {
          o.odwzorowania.cwic[0]->setChecked(true);
          QTest::mouseClick(o.odwzorowania.star, Qt::LeftButton);
          o.pasekBoczny().a_wyw_Click(1);
+     }},
+    {"Pokaz21",
+     [](frmuklad& o) {
+         o.pokazy().wybor_Click();
+         o.menus.funkcje_wybor[21]->trigger();
      }},
     {"Pokaz21Odwzorowania",
      [](frmuklad& o) {
