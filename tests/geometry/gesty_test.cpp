@@ -20,8 +20,6 @@
 #include "geometry/gesty.h"
 #include "platform/napisy.h"
 #include "platform/przycisk.h"
-#include "platform/siatka.h"
-#include "mainwindow/statystyka.h"
 
 namespace narvoA {
 namespace {
@@ -81,14 +79,7 @@ TEST_F(GestyTest, AnEndAtTheEnginesLastPointIsDraggedAlongItsCircle)
     okno->menus.funkcje_rysowania->trigger();
     okno->wykresy().Fun_dowolnaN_MouseDown(1);
     okno->narzedzia.check_wektor->setChecked(true);
-    okno->kolumnaPrawa.rezerwa->Wcisnij();
-    okno->statystyka().rezerwaclick();
-    Siatka* t = okno->tabeleStatystyki.grid2;
-    t->UstawTextMatrix(0, 1, "1");
-    t->UstawTextMatrix(1, 1, "0");
-    t->setCurrentCell(0, 1);
-    t->setFocus();
-    QTest::keyClick(t, Qt::Key_Return);
+    WektorZTabeli("1", "0");
     ASSERT_EQ(WartoscX.Wartosc(), 1);
     ASSERT_EQ(Wynik, 0);
     okno->statystyka().rezerwaclick();

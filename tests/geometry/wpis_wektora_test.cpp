@@ -194,14 +194,7 @@ TEST_F(WpisWektoraTest, EnterInTheVectorTableChainsTheVectorsForTheSum)
 TEST_F(WpisWektoraTest, EnterOnAnEmptyColumnOfTheTableLeavesTheSeriesAsItWas)
 {
     PolaWpisu(true);
-    okno->kolumnaPrawa.rezerwa->Wcisnij();
-    okno->statystyka().rezerwaclick();
-    Siatka* t = okno->tabeleStatystyki.grid2;
-    t->UstawTextMatrix(0, 1, "1");
-    t->UstawTextMatrix(1, 1, "0");
-    t->setCurrentCell(0, 1);
-    t->setFocus();
-    QTest::keyClick(t, Qt::Key_Return);
+    Siatka* t = WektorZTabeli("1", "0");
     ASSERT_EQ(t->currentColumn(), 2);
     QTest::keyClick(t, Qt::Key_Return);
     EXPECT_EQ(komunikaty.size(), 1u) << "the empty column";

@@ -9,10 +9,12 @@
 
 #include "common/kolory.h"
 #include "mainwindow/glowne_okno.h"
+#include "mainwindow/statystyka.h"
 #include "plane/plaszczyzna.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/plotno.h"
 #include "platform/przycisk.h"
+#include "platform/siatka.h"
 
 namespace narvoA {
 
@@ -33,6 +35,20 @@ protected:
         okno->pasek.Text3->setFocus();
         QTest::keyClicks(okno->pasek.Text3, wzor);
         QTest::mouseClick(okno->kolumnaPrawa.cmdrysujf, Qt::LeftButton);
+    }
+    // The vector table opened, [x; y] typed into its first column and Enter
+    // pressed there; the table.
+    Siatka* WektorZTabeli(const char* x, const char* y)
+    {
+        okno->kolumnaPrawa.rezerwa->Wcisnij();
+        okno->statystyka().rezerwaclick();
+        Siatka* t = okno->tabeleStatystyki.grid2;
+        t->UstawTextMatrix(0, 1, x);
+        t->UstawTextMatrix(1, 1, y);
+        t->setCurrentCell(0, 1);
+        t->setFocus();
+        QTest::keyClick(t, Qt::Key_Return);
+        return t;
     }
     // The colour a typed formula is drawn in.
     long KolorWykresu() const
