@@ -38,8 +38,6 @@ const std::vector<Dozwolona> kOtwarteLekcji = {
     {"tabliczkaM", "zakres(7)", "", "cut"},
     {"tabliczkaM", "zakres(8)", "", "cut"},
     {"tabliczkaM", "zakres(9)", "", "cut"},
-    {"ujemne", "Frame2", "text_war_bez(2)", "covered"},
-    {"ujemne", "Frame3", "text_war_bez(2)", "covered"},
     {"ujemne", "przeciwny", "", "cut"},
     {"uklady", "cyfr_lab", "", "cut"},
     {"uklady", "podstawa(0)", "panel_cztery", "covered"},

@@ -123,8 +123,11 @@ void ujemne::Form_Resize()
     UstawGore(text_war_bez[0], Gora(text_liczba[2]));
     Wysrodkuj(text_war_bez[1]);
     Wysrodkuj(text_war_bez[2]);
+    // The answer lines stand directly below each other, not 1.2 lines apart
+    // as designed: so the second line ends above the frames of the level and
+    // the score instead of covering their captions.
     for (int i = 1; i < 4; ++i)
-        UstawGore(text_war_bez[i], Gora(text_war_bez[i - 1]) + 1.2 * Wys(text_war_bez[i - 1]));
+        UstawGore(text_war_bez[i], Gora(text_war_bez[i - 1]) + Wys(text_war_bez[i - 1]));
     UstawLewo(text_war_bez[3], Lewo(text_war_bez[2]));
     text_war_bez[3]->hide();
     Wysrodkuj(Frame4);
