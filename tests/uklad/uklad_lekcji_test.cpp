@@ -38,22 +38,8 @@ const std::vector<Dozwolona> kOtwarteLekcji = {
     {"tabliczkaM", "zakres(7)", "", "cut"},
     {"tabliczkaM", "zakres(8)", "", "cut"},
     {"tabliczkaM", "zakres(9)", "", "cut"},
-    {"ujemne", "przeciwny", "", "cut"},
-    {"uklady", "cyfr_lab", "", "cut"},
-    {"uklady", "podstawa(0)", "panel_cztery", "covered"},
-    {"uklady", "podstawa(1)", "panel_cztery", "covered"},
-    {"uklady", "podstawa(2)", "panel_cztery", "covered"},
-    {"uklady", "podstawa(3)", "panel_cztery", "covered"},
-    {"uklady", "podstawa(4)", "panel_cztery", "covered"},
-    {"uklady", "podstawa(5)", "panel_cztery", "covered"},
-    {"uklady", "podstawa(6)", "panel_cztery", "covered"},
     {"ulamki", "Oblicz", "", "cut"},
     {"ulamki", "calkowita(0)", "", "cut"},
-    {"ulamki", "cwicz(0)", "", "cut"},
-    {"ulamki", "cwicz(1)", "", "cut"},
-    {"ulamki", "cwicz(2)", "", "cut"},
-    {"ulamki", "cwicz(3)", "", "cut"},
-    {"ulamki", "cwicz(4)", "", "cut"},
     {"ulamki", "informacje", "", "cut"},
     {"ulamki", "licznik(2)", "licznik(11)", "covered"},
     {"ulamki", "licznik(3)", "licznik(12)", "covered"},
@@ -83,6 +69,9 @@ const std::vector<Dozwolona> kDozwoloneLekcji = {
      "The story of the lottery the pupil opens from the menu to read lies over the lesson until it is closed"},
     {"uklady", "", "info_text",
      "The information text the pupil opens from the menu to read lies over the lesson until it is closed"},
+    {"uklady", "", "panel_cztery",
+     "The written-arithmetic panel covers the abacus and the controls beside it while the pupil works on it, "
+     "as designed"},
 };
 
 struct Lekcja {

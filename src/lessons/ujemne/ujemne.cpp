@@ -159,7 +159,9 @@ void ujemne::UtworzKontrolki()
     slup[1] = Nowe::Etykieta(o, "slup", 1, 480, 3240, 200, 15);
     for (QLabel* l : slup)
         Kolory(l, 0x00C0C0FF, kTekstOkna);
-    przeciwny = Guzik(o, "przeciwny", 2310, 4200, 2115, 330, "Liczba przeciwna", 9.75);
+    // Wider than the design's 2115 twips (it stays centred): the English
+    // caption wraps in it otherwise.
+    przeciwny = Guzik(o, "przeciwny", 2310, 4200, 2400, 330, "Liczba przeciwna", 9.75);
     text_przeciw = Pole(o, "text_przeciw", -1, 2160, 3255, 5895, 285, "", true);
     tekst = Pole(o, "tekst", -1, 2160, 3600, 5895, 285, "", true, 9.75);
     for (QLineEdit* p : {text_przeciw, tekst}) {

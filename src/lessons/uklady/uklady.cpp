@@ -191,7 +191,9 @@ void uklady::UtworzKontrolki()
 
     k.cwiczenia = Nowe::Wybor(o, "cwiczenia", -1, 100, 3200, 1700, 300, "");
     k.ulamki2 = Nowe::Wybor(o, "ulamki2", -1, 100, 3500, 1700, 300, "");
-    k.cyfr_lab = Nowe::Ramka(o, "cyfr_lab", "", 100, 3800, 1700, 650);
+    // Wider than the design's 1700 twips, into the free room before the
+    // abacus, so that its English caption is whole.
+    k.cyfr_lab = Nowe::Ramka(o, "cyfr_lab", "", 100, 3800, 1950, 650);
     k.cyfr = Nowe::Pole(k.cyfr_lab, "cyfr", -1, 650, 250, 400, 330, "2");
     OgraniczPisanie(k.cyfr, 1);
     k.cyfr->setAlignment(Qt::AlignCenter);

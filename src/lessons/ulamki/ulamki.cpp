@@ -105,11 +105,13 @@ void ulamki::UtworzKontrolki()
     komputer = Nowe::Wybor(o, "komputer", -1, 1560, 1050, 1905, 255, "Liczy komputer");
     UstawRozmiarCzcionki(komputer, 9);
     Frame2 = Nowe::Ramka(o, "Frame2", "", 120, 1320, 3255, 1215);
-    const double cw[5][2] = {{105, 540}, {120, 210}, {120, 840}, {1575, 240}, {1560, 600}};
+    // The right column stands 100 twips further right than designed, so that
+    // the exercise numbers of the left one are whole beside its marks.
+    const double cw[5][2] = {{105, 540}, {120, 210}, {120, 840}, {1675, 240}, {1660, 600}};
     const char* napisyCw[5] = {"\xE6wiczenie 2", "\xE6wiczenie 1", "\xE6wiczenie 3", "\xE6wiczenie 4",
                                "\xE6wiczenie 5"};
     for (int i = 0; i < 5; ++i) {
-        cwicz[i] = Nowe::Opcja(Frame2, "cwicz", i, cw[i][0], cw[i][1], 1440, 255, napisyCw[i]);
+        cwicz[i] = Nowe::Opcja(Frame2, "cwicz", i, cw[i][0], cw[i][1], 1540, 255, napisyCw[i]);
         cwicz[i]->setEnabled(i < 2);
     }
     cwicz[1]->setChecked(true);
