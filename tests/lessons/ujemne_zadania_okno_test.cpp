@@ -17,6 +17,7 @@
 #include "lessons/wlasnosci/wlasnosci.h"
 #include "panels/tworzenie.h"
 #include "platform/przycisk.h"
+#include "piksele.h"
 #include "tekst_w_polu.h"
 #include "ujemne_okno.h"
 
@@ -146,6 +147,18 @@ TEST_F(ZadaniaUjemnychTest, EtykietaPrzesunieciaPokazujeSwojPoczatek)
     EXPECT_TRUE(etykieta->text().startsWith("13"));
     EXPECT_FALSE(TekstSieMiesci(etykieta));
     EXPECT_TRUE(PokazujePoczatek(*etykieta));
+}
+
+TEST_F(ZadaniaUjemnychTest, ZablokowanyTypZadaniaMaSzaryNapis)
+{
+    Otworz();
+    Cwiczenia(0);
+    okno->klawisz_Click();
+    QWidget* typ = okno->cwicz[3];
+    ASSERT_FALSE(typ->isEnabled());
+    EXPECT_EQ(PikseleNapisu(typ), 0);
+    typ->setEnabled(true);
+    EXPECT_GT(PikseleNapisu(typ), 0);
 }
 
 TEST_F(ZadaniaUjemnychTest, DemonstracjaDodawaniaKrokPoKroku)

@@ -7,6 +7,7 @@
 #include "lessons/kit/miejsce_okna.h"
 #include "lessons/kit/okno_lekcji.h"
 #include "lessons/ulamki/pola.h"
+#include "piksele.h"
 #include "ulamki_okno.h"
 #include "nazwa_wiersza.h"
 #include "platform/plotno.h"
@@ -161,6 +162,16 @@ protected:
         return Napis(okno->znak_d[1]) == "-" ? a - ulamek(1) : a + ulamek(1);
     }
 };
+
+TEST_F(CwiczeniaDodawania, ZablokowaneUsunMaSzaryNapis)
+{
+    Cwiczenia(0);
+    QWidget* usun = okno->klawisz[2];
+    ASSERT_FALSE(usun->isEnabled());
+    EXPECT_EQ(PikseleNapisu(usun), 0);
+    usun->setEnabled(true);
+    EXPECT_GT(PikseleNapisu(usun), 0);
+}
 
 TEST_F(CwiczeniaDodawania, DobraOdpowiedzDajePunktyZlaNie)
 {
