@@ -20,14 +20,6 @@ namespace {
 // Findings the lesson windows still show, being mended; each row goes when
 // its text is whole (window, control, the control over it or "" for a cut).
 const std::vector<Dozwolona> kOtwarteLekcji = {
-    {"Form1", "klawisz_kol", "", "cut"},
-    {"Form1", "linia(0)", "", "cut"},
-    {"Form1", "linia(1)", "", "cut"},
-    {"modulo", "Text1(1)", "", "cut"},
-    {"modulo", "Text1(10)", "", "cut"},
-    {"modulo", "Text1(4)", "", "cut"},
-    {"modulo", "Text1(6)", "", "cut"},
-    {"modulo", "Text1(7)", "", "cut"},
     {"tabliczkaM", "zakres(0)", "", "cut"},
     {"tabliczkaM", "zakres(1)", "", "cut"},
     {"tabliczkaM", "zakres(2)", "", "cut"},
@@ -38,19 +30,12 @@ const std::vector<Dozwolona> kOtwarteLekcji = {
     {"tabliczkaM", "zakres(7)", "", "cut"},
     {"tabliczkaM", "zakres(8)", "", "cut"},
     {"tabliczkaM", "zakres(9)", "", "cut"},
-    {"ulamki", "Oblicz", "", "cut"},
     {"ulamki", "calkowita(0)", "", "cut"},
     {"ulamki", "informacje", "", "cut"},
     {"ulamki", "licznik(2)", "licznik(11)", "covered"},
     {"ulamki", "licznik(3)", "licznik(12)", "covered"},
     {"ulamki", "mianownik(2)", "mianownik(11)", "covered"},
     {"ulamki", "mianownik(3)", "mianownik(12)", "covered"},
-    {"warto_wiedz", "Text2(2)", "", "cut"},
-    {"warto_wiedz", "Text2(5)", "", "cut"},
-    {"warto_wiedz", "Text2(6)", "", "cut"},
-    {"wlasnosci", "Text2(0)", "", "cut"},
-    {"wlasnosci", "znak(49)", "", "cut"},
-    {"wlasnosci", "znak(51)", "", "cut"},
 };
 
 // Covers that are the design's and hide nothing a pupil reads.

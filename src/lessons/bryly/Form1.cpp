@@ -222,8 +222,7 @@ void Form1::UtworzLiterki()
         OgraniczPisanie(literki[i], 1);
         literki[i]->setAlignment(Qt::AlignCenter);
         literki[i]->setFrame(false);
-        // The letter may take the whole tag, not the box's own inner margins.
-        literki[i]->setTextMargins(-2, 0, -2, 0);
+        TekstNaCalejSzerokosci(literki[i]);
         literki[i]->setCursor(Qt::IBeamCursor);
         UstawKolory(literki[i], Qt::white, QColor(0, 0, 0xC0));
         frame_literki[i]->installEventFilter(this);
@@ -364,6 +363,10 @@ void Form1::Form_Resize()
         for (QWidget* w :
              std::initializer_list<QWidget*>{row_pow, Command1, linia[0], linia[1], klawisz_kol, styl, Text3})
             UstawLewo(w, Lewo(w) * SkalaOknaX);
+        // The line and pen options grow with the spaces between them, so that
+        // their marks leave room for their captions.
+        for (QWidget* w : std::initializer_list<QWidget*>{linia[0], linia[1], klawisz_kol, styl})
+            UstawSzer(w, Szer(w) * SkalaOknaX);
         for (KlawiszObrazkowy* k : {wypel[0], wypel[1], litery})
             UstawLewo(k, Lewo(k) * SkalaOknaX);
         UstawLewo(rysuj, 100);

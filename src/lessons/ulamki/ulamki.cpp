@@ -230,7 +230,9 @@ void ulamki::UtworzKontrolki()
         for (QLabel* l : {Label[k], Label2[k]})
             l->setFrameShape(QFrame::Box);
     }
-    Oblicz = Nowe::Polecenie(Frame3, "Oblicz", -1, 525, 3255, 2010, 300, "Oblicz warto\x9C\xE6");
+    // Wider than the design's 2010 twips, towards the frame's right edge, for
+    // the English caption.
+    Oblicz = Nowe::Polecenie(Frame3, "Oblicz", -1, 525, 3255, 2300, 300, "Oblicz warto\x9C\xE6");
     Frame3->hide();
 
     zegar = new QTimer(this);
