@@ -371,3 +371,36 @@ TEST_F(OknoUkladowTest, ExercisesWithFractionsExpectTheNumbersTexts)
 
 }  // namespace
 }  // namespace narvoA
+
+namespace narvoA {
+namespace {
+
+// In whole numbers the answer box takes no separator: an own division that
+// leaves a fraction is refused at once, with what was typed kept.
+TEST_F(OknoUkladowTest, ExerciseTwoRefusesAnOwnDivisionWithAFraction)
+{
+    okno->k.cwiczenia->setChecked(true);
+    okno->k.cwicz[1]->setChecked(true);
+    for (int jezyk : {1, 2}) {
+        Jezyk = jezyk;
+        komunikaty.clear();
+        UstawNapis(okno->k.znak_dziel, ZnakDzielenia);
+        UstawNapis(okno->k.text_dzielna[1], "100");
+        Wpisz(okno->k.text_dzielna[0], "123");
+        ASSERT_EQ(komunikaty.size(), 1u);
+        EXPECT_EQ(komunikaty[0], jezyk == 1 ? "Liczba 123 nie dzieli si\xEA przez 100 bez reszty. Popraw."
+                                            : "The number 123 cannot be divided by 100 without a remainder. Correct.");
+        EXPECT_EQ(Tekst(okno->k.text_dzielna[0]), "123");
+        EXPECT_EQ(Tekst(okno->k.text_dzielna[1]), "100");
+        EXPECT_TRUE(okno->ZadanieZamkniete);
+        EXPECT_TRUE(okno->k.cwicz[0]->isEnabled()) << "the pupil is not held in a task";
+    }
+    Jezyk = 1;
+    Wpisz(okno->k.text_dzielna[0], "12300");
+    EXPECT_EQ(komunikaty.size(), 1u);
+    Wpisz(okno->k.text_liczba[3], "123");
+    EXPECT_EQ(Tekst(okno->k.ocena[0]), "Bardzo dobrze");
+}
+
+}  // namespace
+}  // namespace narvoA

@@ -235,6 +235,7 @@ private:
     void KoniecDzielenia();
     std::string ZapisZPrzecinkiem() const;
     void cwicz1();
+    bool DzielenieZResztaOdrzucone();
     void cwicz2();
     void cwicz3();
 };

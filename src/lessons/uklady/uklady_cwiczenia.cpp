@@ -605,8 +605,30 @@ void uklady::znak_dziel_DblClick()
     OznaczWlasneZadanie();
 }
 
+// In whole numbers the answer box takes no separator, so a division that
+// leaves a fraction could never be answered: it is refused before anything
+// of the task changes, and the typed numbers stay to be corrected.
+bool uklady::DzielenieZResztaOdrzucone()
+{
+    const bool dzielenie = Napis(k.znak_dziel) == ZnakDzielenia;
+    const std::string dzielnik = Napis(k.text_dzielna[1]);
+    const std::string liczba = Trim(Napis(k.text_dzielna[0]));
+    const int n = static_cast<int>(dzielnik.size()) - 1;
+    if (!dzielenie || stan.TrybUlamkow() || n <= 0 ||
+        std::fmod(LiczbaTekstu(liczba), Potega(stan.PodstawaUkladu, n)) == 0)
+        return false;
+    PokazKomunikat(Jezyk == 1 ? "Liczba " + liczba + " nie dzieli si\xEA przez " + dzielnik + " bez reszty. Popraw."
+                              : "The number " + liczba + " cannot be divided by " + dzielnik +
+                                    " without a remainder. Correct.");
+    ZadanieZamkniete = true;
+    BylBlad = true;
+    ZaznaczPole(k.text_dzielna[0]);
+    return true;
+}
+
 void uklady::cwicz1()
 {
+    if (DzielenieZResztaOdrzucone()) return;
     k.text_liczba[0]->setReadOnly(true);
     k.text_liczba[1]->setReadOnly(true);
     k.text_liczba[3]->setReadOnly(false);
