@@ -15,11 +15,12 @@ namespace narvoA {
 
 std::string SeparatorDziesietny = ",";
 
-double Val(std::string_view s)
+double Val(std::string_view tekst)
 {
+    // Blanks are no part of the text read: "- 83" is -83 and "2 4" is 24.
+    std::string s(tekst);
+    std::erase_if(s, [](char c) { return c == ' ' || c == '\t' || c == '\n'; });
     size_t i = 0;
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\t'))
-        ++i;
     std::string liczba;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) liczba += s[i++];
     const auto cyfra = [&](size_t k) { return k < s.size() && std::isdigit(static_cast<unsigned char>(s[k])); };

@@ -13,9 +13,10 @@ namespace narvoA {
 // locale. Typed numbers have it replaced by "." before they are evaluated.
 extern std::string SeparatorDziesietny;
 
-// The standard reading of a number: leading blanks, a sign, digits, a point,
-// digits and an exponent (E or D) up to the first other character. A text that
-// does not start with a number reads 0. Only "." is a decimal point here.
+// The standard reading of a number: a sign, digits, a point, digits and an
+// exponent (E or D) up to the first other character, blanks (spaces, tabs,
+// line feeds) skipped wherever they stand. A text that does not start with a
+// number reads 0. Only "." is a decimal point here.
 double Val(std::string_view s);
 // A text, trimmed of blanks, that is a number and nothing else, with
 // `separator` or "." as its decimal sign; nothing for any other text.

@@ -84,6 +84,8 @@ TEST(LiczbyTest, OdczytLiczbyZTekstu)
     const Przypadek przypadki[] = {
         {"12.5abc", 12.5}, {"  -3", -3}, {"+.5", 0.5}, {"abc", 0}, {"", 0},    {"1E+3", 1000},
         {"2e-2x", 0.02},   {"1E", 1},    {"7.", 7},    {"-", 0},   {"3,5", 3},
+        // Blanks, tabs and line feeds are skipped wherever they stand.
+        {"- 83", -83},     {"2 4", 24},  {"1 . 5", 1.5}, {"\t7\n1", 71}, {"1 E 3", 1000}, {"2 x4", 2},
     };
     for (const auto& p : przypadki)
         EXPECT_DOUBLE_EQ(Val(p.tekst), p.wartosc) << p.tekst;

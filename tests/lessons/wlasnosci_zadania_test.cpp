@@ -254,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
     Przyklady, PrzykladyZadan,
     ::testing::Values(
         // a = 5, b = 5 becomes 6, s = 10, c = 5.
-        Przyklad{"prawo0_b_rowne_a_poprawione", 0, true, 1, {4, 4, 0, 0}, "5+6+5", {"16", " 16", "16abc"}, {"15", ""}},
+        Przyklad{"prawo0_b_rowne_a_poprawione", 0, true, 1, {4, 4, 0, 0}, "5+6+5", {"16", " 16", "16abc", "1 6"}, {"15", ""}},
         // p = q = 4, B = 1: the letter cancels, only n = 5 stays.
         // a = 15 of type 1 with E = 1 becomes -16, d = -8, F = 0.
         Przyklad{"prawo1_ujemny_dzielnik",
