@@ -104,6 +104,9 @@ void Odwzorowania::cwicenia_Click()
     for (int n = 0; n <= 9; ++n)
         if (okno_.linia_kalkulatora) okno_.linia_kalkulatora(n, "");
     if (!WCwiczeniach()) {
+        // A solved task ends with the exercises: the arrows of the next
+        // formula are the program's again, and its graph is judged by them.
+        PokazRozwiazanie = false;
         UsunWzory();
         Pokaz(p.text_fun_bis, false);
         us_Click();

@@ -18,6 +18,7 @@
 #include "panels/tworzenie.h"
 #include "nazwa_wiersza.h"
 #include "platform/plotno.h"
+#include "platform/siatka.h"
 
 namespace narvoA {
 namespace {
@@ -198,6 +199,33 @@ TEST_F(CwiczeniaTest, AnOpenTaskStaysUntilAnsweredAndLeavingTheExercisesClearsTh
     EXPECT_TRUE(o().WzorOdwzorowania.empty());
     EXPECT_TRUE(p().text_fun_bis->isHidden());
     EXPECT_TRUE(p().losow_wybor[0]->isEnabled());
+}
+
+// A solved inverse task ends with the exercises: a formula typed after them
+// gets the arrows and the verdict it gets in a panel that saw no exercise:
+// the pupil's arrows, not all of them drawn by the program.
+TEST_F(CwiczeniaTest, LeavingTheExercisesAfterASolvedInverseTaskJudgesTheNextGraphAnew)
+{
+    // The values the program drew, as its table lists them.
+    const auto strzalki = [this] {
+        int n = 0;
+        for (int c = 1; c <= odwzorowania::kWiersze; ++c)
+            n += !okno->tabeleStatystyki.Grid1->TextMatrix(1, c).empty();
+        return n;
+    };
+    for (const char* wzor : {"grom", "suma"}) {
+        Wzor(wzor);
+        const std::string werdykt = Napis(p().txt_polecenie);
+        const int narysowane = strzalki();
+        Cwiczenie(1, 0);
+        p().star->click();
+        Odpowiedz(Oczekiwana());
+        ASSERT_EQ(Napis(p().ocena[0]), OcenaDobrze);
+        p().cwicenia->setChecked(false);
+        Wzor(wzor);
+        EXPECT_EQ(Napis(p().txt_polecenie), werdykt) << wzor;
+        EXPECT_EQ(strzalki(), narysowane) << wzor;
+    }
 }
 
 TEST_F(CwiczeniaTest, AnAbsoluteValueTaskIsOnRAndHasNoInverse)
