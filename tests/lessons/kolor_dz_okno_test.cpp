@@ -75,6 +75,36 @@ TEST_F(KolorDzOkno, InversionWaitsForEveryResultBitThenBackToUnionAllZeros)
         ASSERT_EQ(okno->Bity(3)[j], "0");
 }
 
+// A new operation leaves no code or label of the old one on the screen:
+// the labels go with the result picture, and every code cell, picture and
+// label tells of the rows as they are now.
+TEST_F(KolorDzOkno, ChangingTheOperationLeavesNoCodeOfTheOldOne)
+{
+    const auto widac = [this](int i) { return okno->Label(i)->isVisibleTo(okno); };
+    Jedynki(1, 1, 16);
+    Jedynki(2, 17, 24);
+    okno->SSCommand1_Click();
+    ASSERT_TRUE(Wynik());
+    ASSERT_EQ(okno->grid()->TextMatrix(2, 25), "255");
+
+    Wybierz(3);
+    EXPECT_EQ(okno->grid()->TextMatrix(1, 25), "255") << "colour 2 is the operand now";
+    EXPECT_EQ(okno->grid()->TextMatrix(2, 25), "0") << "the result row has no code yet";
+    EXPECT_FALSE(widac(1) || widac(2) || widac(3));
+    okno->SSCommand1_Click();
+    ASSERT_TRUE(Wynik());
+    EXPECT_EQ(Napis(okno->Label(1)), "kolor1=255 = FF  (szestnastkowo)");
+    EXPECT_EQ(Napis(okno->Label(2)), "wynik=16776960 = FFFF00  (szestnastkowo)");
+
+    Wybierz(0);
+    EXPECT_FALSE(Wynik());
+    EXPECT_FALSE(widac(1) || widac(2) || widac(3)) << "no labels without the result picture";
+    EXPECT_EQ(okno->grid()->TextMatrix(1, 25), "255");
+    EXPECT_EQ(okno->grid()->TextMatrix(2, 25), "16776960");
+    EXPECT_EQ(okno->grid()->TextMatrix(3, 25), "0");
+    EXPECT_EQ(KolorDoWin(okno->pik(0)->palette().color(QPalette::Window)), 255) << "colour 1 as its row holds it";
+}
+
 TEST_F(KolorDzOkno, KeysOfTheGridWriteAndToggleBits)
 {
     okno->grid()->setCurrentCell(1, 5);

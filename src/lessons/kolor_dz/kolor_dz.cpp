@@ -338,6 +338,7 @@ void kolor_dz::dzialanie_Click(int i)
         UstawWiersz(2, puste);
         grid_->setRowCount(3);
         grid_->UstawTextMatrix(2, 0, "wynik");
+        PokazBiezaceKody(2);
         return;
     }
     if (grid_->rowCount() == 3) {
@@ -358,6 +359,16 @@ void kolor_dz::dzialanie_Click(int i)
     UstawWiersz(3, zera);
     pik_[0]->show();
     los2_->show();
+    PokazBiezaceKody(3);
+}
+
+// The codes, pictures and labels of the operation before tell of rows that
+// have moved or been cleared: the result row has no code yet, and the rest
+// is painted again from the rows as they stand.
+void kolor_dz::PokazBiezaceKody(int wierszWyniku)
+{
+    grid_->UstawTextMatrix(wierszWyniku, 25, "0");
+    maluj_Click();
 }
 
 void kolor_dz::teksty_Click()
