@@ -159,7 +159,8 @@ void ulamki::UtworzKontrolki()
         calkowita[c]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         calkowita[c]->setFont(CzcionkaLekcji("Arial", c == 1 ? 27.75 : 26.25));
         calkowita[c]->setFrame(false);
-        calkowita[c]->setTextMargins(0, 0, 0, 0);
+        // The whole part's boxes are as narrow as their digits.
+        TekstNaCalejSzerokosci(calkowita[c]);
     }
     for (int s = 2; s <= 10; ++s) {
         znak_d[s] = Znak(p, "znak_d", s, 5000, 0, 375, 300, "+");
@@ -196,7 +197,8 @@ void ulamki::UtworzKontrolki()
     Label1 = Nowe::Etykieta(o, "Label1", -1, 6000, 5760, 1095, 255, "Punktacja :");
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     punkty = Nowe::Etykieta(o, "punkty", -1, 8610, 6405, 615, 375, "0");
-    informacje = Nowe::Etykieta(o, "informacje", -1, 3600, 120, 5655, 1575);
+    // A little higher than the design's 1575 twips: its four lines need it.
+    informacje = Nowe::Etykieta(o, "informacje", -1, 3600, 120, 5655, 1650);
     for (QLabel* l : {ocena, punkty, informacje}) {
         l->setFrameShape(QFrame::Box);
         l->setAlignment(Qt::AlignCenter);
