@@ -13,6 +13,7 @@
 #include <QUrl>
 
 #include "lekcja_test.h"
+#include "prawdziwy_komunikat.h"
 #include "lessons/kit/pytanie.h"
 #include "lessons/tabliczkaM/pliki_tabliczki.h"
 #include "lessons/tabliczkaM/tabliczkaM.h"
@@ -191,6 +192,29 @@ TEST_F(TabliczkaMOkno, DroppedPictureIsKeptAndRemovedAfterTheQuestion)
     EXPECT_EQ(pytania[0], "Usu\xf1 fotk\xea.");
     EXPECT_EQ(okno->SciezkaObrazka(), "");
     EXPECT_EQ(Trim(*CzytajSciezke(PlikTabliczki(Sciezka).sciezka)), "");
+}
+
+// The real question, answered by Esc and then by Enter, leaves the window
+// open and does what was answered.
+TEST_F(TabliczkaMOkno, TheRealQuestionClosedByAKeyLeavesTheWindow)
+{
+    const ZadawaniePytania hak = UstawZadawaniePytania(nullptr);
+    const QString plik = folder.path() + "/kot.png";
+    QImage(40, 20, QImage::Format_RGB32).save(plik);
+    okno->Image1_Drop(plik);
+    const std::string obraz = okno->SciezkaObrazka();
+    ASSERT_FALSE(obraz.empty());
+    auto pytania = ZPrawdziwymKomunikatem([&] { okno->Image1_Usun(); }, ZamkniecieKomunikatu::Esc);
+    ASSERT_EQ(pytania, std::vector<std::string>{"Usu\xf1 fotk\xea."});
+    ASSERT_TRUE(okno) << "closing the question closed the window";
+    EXPECT_TRUE(okno->isVisible());
+    EXPECT_EQ(okno->SciezkaObrazka(), obraz) << "Cancel keeps the photo";
+    pytania = ZPrawdziwymKomunikatem([&] { okno->Image1_Usun(); }, ZamkniecieKomunikatu::Enter);
+    ASSERT_EQ(pytania.size(), 1u);
+    ASSERT_TRUE(okno);
+    EXPECT_TRUE(okno->isVisible());
+    EXPECT_EQ(okno->SciezkaObrazka(), "") << "OK removes it";
+    UstawZadawaniePytania(hak);
 }
 
 TEST_F(TabliczkaMOkno, RewardLinksOpenOnlyWebAddressesThroughTheDesktop)
