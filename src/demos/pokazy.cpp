@@ -372,7 +372,7 @@ void Pokazy::Zakonczenie()
     if (NumerDemo != 42 && NumerDemo != 43 && NumerDemo != 44) {
         w.uslugi.KlawiszFunkcyjny(12, 0);
         if (!Fokus(p.Text3)) Fokus(p.Text3_bis);
-        UstawNapis(p.Text5, PoJezyku("Klawisz rys. lub F12 lub Alt + 'x'.", "Key of draw. or F12 or Alt + 'x'."));
+        UstawPodpowiedz(p, PoJezyku("Klawisz rys. lub F12 lub Alt + 'x'.", "Key of draw. or F12 or Alt + 'x'."));
         Pokaz(p.Text5, true);
     }
     Wlacz(w.panelDefinicji.info_panel, true);

@@ -94,7 +94,7 @@ void Pokazy::FunkcjaWPrzedziale()
     Fokus(w.pasek.Text3);
     Rysuj();
     Fokus(w.panelDefinicji.info_tekst[2]);
-    UstawNapis(w.pasek.Text5, PoJezyku("Naci\x9Cnij ENTER lub lewy alt i '-->'", "Press ENTER or left alt and '-->'"));
+    UstawPodpowiedz(w.pasek, PoJezyku("Naci\x9Cnij ENTER lub lewy alt i '-->'", "Press ENTER or left alt and '-->'"));
     Pokaz(w.pasek.Text5, true);
 }
 

@@ -115,7 +115,7 @@ void Pokazy::Krzywa(int numer)
         UstawNapis(p.td_rowd[i], zakres[i]);
     }
     UstawOpcje(w.kolumnaPrawa.param[2], cykloida);
-    UstawNapis(p.Text5, pokazy::PodpowiedzKrzywej(numer, Jezyk == 1));
+    UstawPodpowiedz(p, pokazy::PodpowiedzKrzywej(numer, Jezyk == 1));
     Pokaz(p.Text5, true);
 }
 

@@ -58,9 +58,12 @@ void frmuklad::UtworzPasekWzorow()
     pasek.Text2->setReadOnly(true);
     pasek.Text3 = Nowe::Pole(pasek.Panel3D2, "Text3", -1, 525, 45, 4530, 360);
     pasek.text2_bis = Nowe::Pole(pasek.Panel3D2, "text2_bis", -1, 45, 45, 480, 360, "W=");
+    PolePodpisu(pasek.text2_bis);
     pasek.Text3_bis = Nowe::Pole(pasek.Panel3D2, "Text3_bis", -1, 525, 45, 4500, 360);
-    pasek.Text5 = Nowe::Pole(pasek.Panel3D2, "Text5", -1, 2800, 100, 2200, 250, "Naciskaj prawy ALT+ 'strza\xB3ki'");
+    pasek.Text5 = Nowe::Pole(pasek.Panel3D2, "Text5", -1, 2800, 100, kSzerokoscPodpowiedzi, 250,
+                             "Naciskaj prawy ALT+ 'strza\xB3ki'");
     pasek.Text5->setReadOnly(true);
+    PolePodpisu(pasek.Text5);
     pasek.pan_ot = new QWidget(pasek.Panel3D2);
     pasek.pan_ot->setObjectName("pan_ot");
     Umiesc(pasek.pan_ot, 3255, 45, 1800, 360);
@@ -72,6 +75,9 @@ void frmuklad::UtworzPasekWzorow()
         pasek.t_ot[i] = Nowe::Pole(pasek.pan_ot, "t_ot", i, 0, 0, szerokosciOt[i], 360, napisyOt[i]);
         pasek.t_ot[i]->setReadOnly(true);
     }
+    // The statements of where x and y tend fill their boxes in the large face.
+    for (int i : {1, 3})
+        PolePodpisu(pasek.t_ot[i]);
 
     const char* etykiety[5] = {"", "a=", "p=", "q=", "r="};
     for (int i = 1; i <= 4; ++i)

@@ -443,7 +443,7 @@ void frmuklad::UkladZawsze()
         UstawLewo(pasek.t_ot[i], Lewo(pasek.t_ot[i - 1]) + Szer(pasek.t_ot[i - 1]));
     UstawWys(pasek.Text5, 0.7 * Wys(pasek.Text3));
     UstawGore(pasek.Text5, Gora(pasek.Text3) + (Wys(pasek.Text3) - Wys(pasek.Text5)) / 2);
-    UstawLewo(pasek.Text5, Lewo(pasek.Text3) + Szer(pasek.Text3) - 50 - Szer(pasek.Text5));
+    UmiescPodpowiedz(pasek);
     QPalette p = pasek.Text5->palette();
     p.setColor(QPalette::Base, pasek.Text3->palette().color(QPalette::Base));
     pasek.Text5->setPalette(p);

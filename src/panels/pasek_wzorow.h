@@ -3,6 +3,7 @@
 // A panel is the controls the window made for it; every pointer is null
 // until the window has built them, and the window owns the widgets.
 #include <array>
+#include <string_view>
 
 class QFrame;
 class QLabel;
@@ -50,5 +51,13 @@ struct PasekWzorow {
     Przycisk* row_pow = nullptr;
     std::array<KlawiszObrazkowy*, 2> wypel{};
 };
+
+// The hint box that lies over the end of the formula box: its design width,
+// or the width its text needs in our faces, its right edge 50 twips inside
+// the formula box's.
+inline constexpr double kSzerokoscPodpowiedzi = 2200;
+void UmiescPodpowiedz(PasekWzorow& p);
+// Writes a hint (program bytes) and places the box for it.
+void UstawPodpowiedz(PasekWzorow& p, std::string_view tekst);
 
 }  // namespace narvoA

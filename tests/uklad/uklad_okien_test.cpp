@@ -10,7 +10,10 @@
 #include <tuple>
 
 #include "demos/odwzorowania.h"
+#include "common/stan_rysunku.h"
 #include "demos/pokazy.h"
+#include "demos/pokazy_teksty.h"
+#include "engine/zmienne.h"
 #include "mainwindow/pasek_boczny.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/przycisk.h"
@@ -39,6 +42,9 @@ const std::vector<Dozwolona> kDozwolone = {
      "The neighbourhood panel's switches end at the column's edge by the design; their \"tak\" / \"yes\" only "
      "restates the tick, which stays whole"},
     {"frmuklad", "otocz_pokaz", "", "As eps_pokaz"},
+    {"frmuklad", "t_ot(1)", "",
+     "The statement of where x tends is whole; only the closing sign after its blanks runs past the box, whose "
+     "width the design gives"},
 };
 
 void Nacisnij(KlawiszObrazkowy* k)
@@ -155,6 +161,60 @@ std::string NazwaStanu(const ::testing::TestParamInfo<Wiersz>& info)
 INSTANTIATE_TEST_SUITE_P(Glowne, UkladOkienTest,
                          ::testing::Combine(::testing::Range(0, int(std::size(kStany))), ::testing::Values(1, 0)),
                          NazwaStanu);
+
+// The demonstrations of both demo menus, each at its first screen and after
+// each press of its step key.
+std::vector<int> NumeryDemo()
+{
+    std::vector<int> n(std::begin(pokazy::kPozycjeDemo1), std::end(pokazy::kPozycjeDemo1));
+    for (int i = 1; i <= pokazy::kPozycjeDemo2; ++i)
+        n.push_back(pokazy::kPierwszyDemo2 + i);
+    return n;
+}
+
+class UkladPokazowTest : public UkladTest, public ::testing::WithParamInterface<Wiersz> {
+protected:
+    void TearDown() override
+    {
+        UkladTest::TearDown();
+        NrLekcji = 0;
+        NumerDemo = -1;
+        ZmiennaY = "y";
+    }
+};
+
+TEST_P(UkladPokazowTest, TekstyCaleIWidoczne)
+{
+    const auto [numer, jezyk] = GetParam();
+    OtworzJakStart(jezyk);
+    if (numer <= pokazy::kPierwszyDemo2) {
+        okno->pokazy().wybor_Click();
+        okno->menus.funkcje_wybor[static_cast<std::size_t>(numer)]->trigger();
+    } else {
+        okno->pokazy().wybor2_Click();
+        okno->menus.funkcje_wybor2[static_cast<std::size_t>(numer - pokazy::kPierwszyDemo2)]->trigger();
+    }
+    std::vector<Usterka> u;
+    QPushButton* krok = okno->oknoTekstu.przerwa0;
+    for (int ekran = 0;; ++ekran) {
+        QApplication::processEvents();
+        const std::vector<Usterka> wszystkie = SprawdzUklad(okno.get());
+        ZapiszWalke(NazwaTestu() + "_" + std::to_string(ekran), okno.get(), wszystkie);
+        for (const Usterka& n : BezDozwolonych(BezDozwolonych(wszystkie, kDozwolone), kOtwarte))
+            u.push_back(n);
+        if (krok->isHidden() || ekran == 6) break;
+        QTest::mouseClick(krok, Qt::LeftButton);
+    }
+    EXPECT_TRUE(u.empty()) << Raport(u);
+}
+
+std::string NazwaPokazu(const ::testing::TestParamInfo<Wiersz>& info)
+{
+    return "Demo" + std::to_string(std::get<0>(info.param)) + (std::get<1>(info.param) ? "_PL" : "_EN");
+}
+
+INSTANTIATE_TEST_SUITE_P(Pokazy, UkladPokazowTest,
+                         ::testing::Combine(::testing::ValuesIn(NumeryDemo()), ::testing::Values(1, 0)), NazwaPokazu);
 
 }  // namespace
 }  // namespace narvoA
