@@ -12,6 +12,10 @@
 #include <set>
 #include <tuple>
 
+#include "common/rodzaje.h"
+#include "common/stan_rysunku.h"
+#include "engine/zmienne.h"
+#include "geometry/geometria.h"
 #include "uklad_okien.h"
 
 namespace narvoA {
@@ -180,6 +184,45 @@ std::string NazwaLekcji(const ::testing::TestParamInfo<Wiersz>& info)
 INSTANTIATE_TEST_SUITE_P(Lekcje, UkladLekcjiTest,
                          ::testing::Combine(::testing::Range(0, int(std::size(kLekcje))), ::testing::Values(1, 0)),
                          NazwaLekcji);
+
+// The equation-solving window, which opens modal over the main window once
+// a function is drawn.
+class UkladRownanTest : public UkladTest, public ::testing::WithParamInterface<int> {
+protected:
+    void TearDown() override
+    {
+        CzescCalkowita = 0;
+        WzorBiezacy.clear();
+        UkladTest::TearDown();
+    }
+};
+
+TEST_P(UkladRownanTest, TekstyCaleIWidoczne)
+{
+    OtworzJakStart(GetParam());
+    CzescCalkowita = 0;
+    okno->stan.RodzajWykresu = wykres::Wpisany;
+    WzorBiezacy = "x^2-1";
+    obiekty().OdcinekX1 = 0.5;
+    obiekty().OdcinekX2 = 2;
+    std::vector<Usterka> u;
+    bool otwarte = false;
+    QTimer::singleShot(0, okno.get(), [&] {
+        if (QWidget* m = QApplication::activeModalWidget()) {
+            otwarte = true;
+            const std::vector<Usterka> wszystkie = SprawdzUklad(m);
+            ZapiszWalke(NazwaTestu(), m, wszystkie);
+            u = BezDozwolonych(wszystkie, kDozwoloneLekcji);
+            m->close();
+        }
+    });
+    okno->menus.rozw_rownan->trigger();
+    EXPECT_TRUE(otwarte);
+    EXPECT_TRUE(u.empty()) << Raport(u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rownania, UkladRownanTest, ::testing::Values(1, 0),
+                         [](const ::testing::TestParamInfo<int>& i) { return std::string(i.param ? "PL" : "EN"); });
 
 }  // namespace
 }  // namespace narvoA
