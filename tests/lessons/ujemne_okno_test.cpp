@@ -21,6 +21,7 @@
 #include "platform/napisy.h"
 #include "platform/plotno.h"
 #include "platform/przycisk.h"
+#include "sprawdzenie_ukladu.h"
 
 namespace narvoA {
 namespace {
@@ -267,6 +268,19 @@ TEST_F(UjemneTest, FazaNieZalezyOdNapisuDalej)
     okno->cwicz[2]->setChecked(true);
     EXPECT_EQ(StanOknaUjemnych().Faza, FazaZadania::Start);
     EXPECT_EQ(Tekst(okno->klawisz), "Start");
+    UstawTekstyWspolne();
+}
+
+TEST_F(UjemneTest, KlawiszDalejMaCalyNapisWKazdymBrzmieniu)
+{
+    Otworz();
+    okno->cwicz[1]->setChecked(true);
+    for (const char* dalej : {"Next > >", "Dalej", "Next"}) {
+        NapisDalej = dalej;
+        okno->UstawFaze(FazaZadania::Dalej);
+        for (const Usterka& u : SprawdzUklad(okno))
+            EXPECT_NE(u.kontrolka, "klawisz") << Raport({u});
+    }
     UstawTekstyWspolne();
 }
 

@@ -180,7 +180,9 @@ void ujemne::UtworzKontrolki()
     const double typyL[6][2] = {{120, 1335}, {1560, 1095}, {2760, 1335}, {4200, 1215}, {5640, 1455}, {7200, 1455}};
     for (int k = 0; k < 6; ++k)
         cwicz[k] = Nowe::Opcja(Frame1, "cwicz", k, typyL[k][0], 240, typyL[k][1], 255, typy[k]);
-    klawisz = Guzik(o, "klawisz", 210, 5460, 960, 330, "Start", 11.25);
+    // Wider than the design's 960 twips (the task-type frame beside it gives
+    // way), so that "Next > >" fits the key on one line.
+    klawisz = Guzik(o, "klawisz", 210, 5460, 1140, 330, "Start", 11.25);
     CWICZENIA = Nowe::Wybor(o, "CWICZENIA", -1, 11520, 5520, 1200, 375, "\xE6wiczenia");
     suwak_szybkosci = Suwak(o, "suwak_szybkosci", -1, 11400, 5760, 900, 180, 0, 20);
     suwak_szybkosci->hide();
