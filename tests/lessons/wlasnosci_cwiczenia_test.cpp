@@ -51,6 +51,7 @@ TEST_F(Cwiczenia, PunktyTylkoZaPierwszaDobraOdpowiedz)
     Wpisz(wynik, Wynik().c_str());
     Enter(wynik);
     EXPECT_EQ(Napis(okno->ocena[0]), OcenaDobrze);
+    EXPECT_TRUE(TekstSieMiesci(okno->ocena[0])) << "the verdict is read whole, not as \"ardzo dobrze\"";
     EXPECT_EQ(Punkty(), przed) << "no points after a wrong try";
 
     const std::string zadanie = Napis(okno->Text3[0]);

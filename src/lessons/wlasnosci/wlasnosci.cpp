@@ -221,7 +221,9 @@ void wlasnosci::UtworzLewaKolumne(QWidget* o)
         ocena[i] = Nowe::Pole(fr_punktacja, "ocena", i, 105, 360 + 480 * i, 1575, 375, i == 1 ? "0" : "");
         ocena[i]->setReadOnly(true);
         ocena[i]->setAlignment(Qt::AlignCenter);
-        ocena[i]->setFont(CzcionkaLekcji(kCzcionkaSansSerif, 11.25));
+        // The verdict in 9.75 points, not the design's 11.25: "Bardzo dobrze"
+        // is whole in the box.
+        ocena[i]->setFont(CzcionkaLekcji(kCzcionkaSansSerif, i == 0 ? 9.75 : 11.25));
         TloPola(ocena[i], 0xFFFFFF, kTekst);
     }
     fr_punktacja->hide();
