@@ -52,6 +52,26 @@ void Nacisnij(KlawiszObrazkowy* k)
     QTest::mouseClick(k->JestWcisniety() ? static_cast<QWidget*>(k->Wcisniety()) : k->Podniesiony(), Qt::LeftButton);
 }
 
+// The mapping panel with its exercises on and the kind `rodzaj` chosen.
+void Cwiczenie(frmuklad& o, int rodzaj)
+{
+    o.menus.funkcje_wprowadzenie->trigger();
+    o.odwzorowania.cwicenia->setChecked(true);
+    o.odwzorowania.cwic[static_cast<std::size_t>(rodzaj)]->setChecked(true);
+}
+
+// A demonstration chosen as the teacher chooses it: the menu opens, then the item.
+void Pokaz(frmuklad& o, int numer)
+{
+    if (numer <= pokazy::kPierwszyDemo2) {
+        o.pokazy().wybor_Click();
+        o.menus.funkcje_wybor[static_cast<std::size_t>(numer)]->trigger();
+    } else {
+        o.pokazy().wybor2_Click();
+        o.menus.funkcje_wybor2[static_cast<std::size_t>(numer - pokazy::kPierwszyDemo2)]->trigger();
+    }
+}
+
 struct Stan {
     const char* nazwa;
     std::function<void(frmuklad&)> otworz;
@@ -71,41 +91,19 @@ const Stan kStany[] = {
     {"DlugoscOkregu", [](frmuklad& o) { o.menus.dlugosc_okregu->trigger(); }},
     {"Przybornik", [](frmuklad& o) { o.pasekBoczny().a_wyw_Click(5); }},
     {"Odwzorowania", [](frmuklad& o) { o.menus.funkcje_wprowadzenie->trigger(); }},
-    {"OdwzorowaniaCwiczenie1",
-     [](frmuklad& o) {
-         o.menus.funkcje_wprowadzenie->trigger();
-         o.odwzorowania.cwicenia->setChecked(true);
-         o.odwzorowania.cwic[0]->setChecked(true);
-     }},
-    {"OdwzorowaniaCwiczenie2",
-     [](frmuklad& o) {
-         o.menus.funkcje_wprowadzenie->trigger();
-         o.odwzorowania.cwicenia->setChecked(true);
-         o.odwzorowania.cwic[1]->setChecked(true);
-     }},
-    {"OdwzorowaniaCwiczenie3",
-     [](frmuklad& o) {
-         o.menus.funkcje_wprowadzenie->trigger();
-         o.odwzorowania.cwicenia->setChecked(true);
-         o.odwzorowania.cwic[2]->setChecked(true);
-     }},
+    {"OdwzorowaniaCwiczenie1", [](frmuklad& o) { Cwiczenie(o, 0); }},
+    {"OdwzorowaniaCwiczenie2", [](frmuklad& o) { Cwiczenie(o, 1); }},
+    {"OdwzorowaniaCwiczenie3", [](frmuklad& o) { Cwiczenie(o, 2); }},
     {"OdwzorowaniaCwiczenie1Kalkulator",
      [](frmuklad& o) {
-         o.menus.funkcje_wprowadzenie->trigger();
-         o.odwzorowania.cwicenia->setChecked(true);
-         o.odwzorowania.cwic[0]->setChecked(true);
+         Cwiczenie(o, 0);
          QTest::mouseClick(o.odwzorowania.star, Qt::LeftButton);
          o.pasekBoczny().a_wyw_Click(1);
      }},
-    {"Pokaz21",
-     [](frmuklad& o) {
-         o.pokazy().wybor_Click();
-         o.menus.funkcje_wybor[21]->trigger();
-     }},
+    {"Pokaz21", [](frmuklad& o) { Pokaz(o, 21); }},
     {"Pokaz21Odwzorowania",
      [](frmuklad& o) {
-         o.pokazy().wybor_Click();
-         o.menus.funkcje_wybor[21]->trigger();
+         Pokaz(o, 21);
          o.menus.funkcje_wprowadzenie->trigger();
      }},
     {"Statystyka1", [](frmuklad& o) { o.menus.wykres_statyk[1]->trigger(); }},
@@ -187,13 +185,7 @@ TEST_P(UkladPokazowTest, TekstyCaleIWidoczne)
 {
     const auto [numer, jezyk] = GetParam();
     OtworzJakStart(jezyk);
-    if (numer <= pokazy::kPierwszyDemo2) {
-        okno->pokazy().wybor_Click();
-        okno->menus.funkcje_wybor[static_cast<std::size_t>(numer)]->trigger();
-    } else {
-        okno->pokazy().wybor2_Click();
-        okno->menus.funkcje_wybor2[static_cast<std::size_t>(numer - pokazy::kPierwszyDemo2)]->trigger();
-    }
+    Pokaz(*okno, numer);
     std::vector<Usterka> u;
     QPushButton* krok = okno->oknoTekstu.przerwa0;
     for (int ekran = 0;; ++ekran) {
