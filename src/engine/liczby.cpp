@@ -60,6 +60,11 @@ std::optional<double> LiczbaCala(std::string_view s, std::string_view separator)
     return wynik;
 }
 
+std::optional<double> LiczbaZapisu(std::string_view s)
+{
+    return LiczbaCala(s, ",");
+}
+
 std::string ZaokraglijZapis(std::string_view zapis, int miejsca)
 {
     const bool ujemna = !zapis.empty() && zapis[0] == '-';

@@ -21,6 +21,9 @@ double Val(std::string_view s);
 // A text, trimmed of blanks, that is a number and nothing else, with
 // `separator` or "." as its decimal sign; nothing for any other text.
 std::optional<double> LiczbaCala(std::string_view s, std::string_view separator);
+// The same with either decimal sign, whatever the locale's: how a number
+// is read from a program file, or from a cell the file may have filled.
+std::optional<double> LiczbaZapisu(std::string_view s);
 
 // The general number format: up to 15 significant digits, no leading blank,
 // the decimal separator `SeparatorDziesietny`, exponents written as "1E+20"

@@ -162,10 +162,8 @@ public:
     void OdcinkiPunkty_KeyPress(int& KeyAscii);
     std::string LiteraPoprzednia;
     bool KwadratZPrawej = false, KwadratZLewej = false, TrojkatZPrawej = false, TrojkatZLewej = false;
-    // k of the Pythagorean triple 3k, 4k, 5k (1..8, 0 before the first);
-    // the statistics-file loader draws polygons: no perimeter table.
+    // k of the Pythagorean triple 3k, 4k, 5k (1..8, 0 before the first).
     int MnoznikTrojki = 0;
-    bool WczytywanieDemo = false;
 
     // What the toolbox remembers between two uses: the fill keys raised and
     // the tool active when it was last switched off, Autoredraw at switch-on.

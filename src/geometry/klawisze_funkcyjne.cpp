@@ -141,7 +141,8 @@ void Geometria::KlawiszFigury(int nr, int Shift, float promien)
     if (r != 0) {
         const double obwod = ZaokraglijParzyscie(nr > 2 ? 2 * nr * r * std::sin(kPi / nr) : 0, 5);
         const bool wykres = o.plaszczyzna.WykresStatystyczny();
-        if (!WczytywanieDemo && nr > 2 && wykres) {
+        // The demonstration table's own polygons leave its data as loaded.
+        if (!DemoTabeli && nr > 2 && wykres) {
             TablicaObwodow(nr, obwod, Shift == 0 ? promien : r);
             Wcisnij(o.boczny.statyk_demo, true);
             o.uslugi.cmdrysujf_Click();

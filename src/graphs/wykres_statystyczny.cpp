@@ -42,13 +42,13 @@ double Zaokraglij(double x, int cyfry)
 }  // namespace
 
 std::optional<DaneStatystyczne> DaneZTabeli(const std::vector<std::string>& etykiety,
-                                            const std::vector<std::string>& wartosci, std::string_view separator)
+                                            const std::vector<std::string>& wartosci)
 {
     DaneStatystyczne d;
     double maks = -1E9, min = 100000;
     for (std::size_t c = 1; c < wartosci.size(); ++c) {
         if (wartosci[c].empty() || wartosci[c] == "#") continue;
-        const auto v = LiczbaCala(wartosci[c], separator);
+        const auto v = LiczbaZapisu(wartosci[c]);
         if (!v) continue;
         d.wartosci.push_back(Zaokraglij(*v, 4));
         d.etykiety.push_back(c < etykiety.size() ? etykiety[c] : std::string());
@@ -88,13 +88,13 @@ std::string OpisPoziomu(double v)
 
 std::string SzerokoscSlupka(std::string_view tekst, std::string_view separator)
 {
-    const auto v = LiczbaCala(tekst, separator);
+    const auto v = LiczbaZapisu(tekst);
     if (v && std::abs(Zaokraglij(*v, 7)) < 0.05) return "0" + std::string(separator) + "05";
     return std::string(tekst);
 }
 
 std::optional<WpisyAutomatyczne> WartosciAutomatyczne(std::string_view komorka, std::vector<std::string> etykiety,
-                                                      std::vector<std::string> wartosci, std::string_view separator)
+                                                      std::vector<std::string> wartosci)
 {
     const std::size_t rowna = komorka.find('=');
     Wzor wzor{std::string(rowna == std::string_view::npos ? komorka : komorka.substr(rowna + 1))};
@@ -103,7 +103,7 @@ std::optional<WpisyAutomatyczne> WartosciAutomatyczne(std::string_view komorka, 
     wartosci.resize(etykiety.size());
     for (std::size_t c = 0; c < etykiety.size(); ++c) {
         if (Trim(etykiety[c]).empty()) etykiety[c] = std::to_string(c + 1);
-        const auto x = LiczbaCala(Trim(etykiety[c]), separator);
+        const auto x = LiczbaZapisu(Trim(etykiety[c]));
         if (!x) continue;
         const auto y = wzor.Wartosc(Zaokraglij(*x, 5));
         wartosci[c] = y ? FormatOgolny(Zaokraglij(*y, 3)) : "#";
@@ -140,7 +140,7 @@ void WykresStatystyczny::WpiszAutomatycznie()
         etykiety.push_back(tabela->TextMatrix(0, c));
         wartosci.push_back(tabela->TextMatrix(1, c));
     }
-    const auto wpisy = WartosciAutomatyczne(komorka, std::move(etykiety), std::move(wartosci), SeparatorDziesietny);
+    const auto wpisy = WartosciAutomatyczne(komorka, std::move(etykiety), std::move(wartosci));
     if (!wpisy) {
         PokazKomunikat(KomunikatAutomatu(), IkonaKomunikatu::Informacja);
         return;
@@ -156,7 +156,7 @@ WykresStatystyczny::Wymiary WykresStatystyczny::Rozmiary()
     QLineEdit* szerokosc = okno_.boczny.statyk_text[2];
     if (szerokosc) UstawTekstPola(szerokosc, NaUnicode(SzerokoscSlupka(Napis(szerokosc), SeparatorDziesietny)));
     const auto liczba = [](QLineEdit* pole, double brak) {
-        return std::abs(Zaokraglij(LiczbaCala(Trim(Napis(pole)), SeparatorDziesietny).value_or(brak), 4));
+        return std::abs(Zaokraglij(LiczbaZapisu(Trim(Napis(pole))).value_or(brak), 4));
     };
     Wymiary w;
     w.h = liczba(szerokosc, 1) * 5 * KrokX;
@@ -175,7 +175,7 @@ bool WykresStatystyczny::CzytajTabele()
         etykiety.push_back(tabela->TextMatrix(0, c));
         wartosci.push_back(tabela->TextMatrix(1, c));
     }
-    const auto dane = DaneZTabeli(etykiety, wartosci, SeparatorDziesietny);
+    const auto dane = DaneZTabeli(etykiety, wartosci);
     if (!dane) return false;
     StanPlaszczyzny& st = okno_.plaszczyzna.rysunek;
     st.LiczbaDanych = std::min(static_cast<int>(dane->wartosci.size()), kMaksPunktowWykresu);

@@ -23,10 +23,11 @@ struct DaneStatystyczne {
 };
 
 // Columns 1.. of the two rows: empty cells, "#" and unreadable cells are
-// skipped; values are read with `separator` or "." and rounded to 4 decimals.
-// Nothing when no column holds a value.
+// skipped; values are read with either decimal sign, as a statistics file
+// from any locale fills them, and rounded to 4 decimals. Nothing when no
+// column holds a value.
 std::optional<DaneStatystyczne> DaneZTabeli(const std::vector<std::string>& etykiety,
-                                            const std::vector<std::string>& wartosci, std::string_view separator);
+                                            const std::vector<std::string>& wartosci);
 // The bars' fill style (the canvas's numbering) from the two fill keys and
 // the dash option.
 int StylSlupkow(bool wypelnienie1, bool wypelnienie2, bool styl);
@@ -46,7 +47,7 @@ struct WpisyAutomatyczne {
     std::vector<std::string> etykiety, wartosci;
 };
 std::optional<WpisyAutomatyczne> WartosciAutomatyczne(std::string_view komorka, std::vector<std::string> etykiety,
-                                                      std::vector<std::string> wartosci, std::string_view separator);
+                                                      std::vector<std::string> wartosci);
 
 // The message of a bad formula in the automatic entry, in the language Jezyk.
 std::string KomunikatAutomatu();

@@ -36,17 +36,20 @@ std::string ZapisTabeli(const DaneTabeli& dane, std::string_view separator)
     return plik;
 }
 
-std::optional<DaneTabeli> OdczytTabeli(std::string_view plik, int kolumny, std::string_view separator)
+std::optional<DaneTabeli> OdczytTabeli(std::string_view plik, int kolumny)
 {
-    const auto pole = [&](std::size_t n) { return plik.substr(n * kPoleTabeli, kPoleTabeli); };
+    const auto pole = [&](std::size_t n) {
+        return n * kPoleTabeli < plik.size() ? plik.substr(n * kPoleTabeli, kPoleTabeli) : std::string_view();
+    };
     const std::size_t pola = 2 * static_cast<std::size_t>(kolumny);
-    if (kolumny < 0 || plik.size() < (pola + kOpcjeTabeli) * kPoleTabeli) return std::nullopt;
+    if (kolumny < 0) return std::nullopt;
     DaneTabeli dane;
     for (std::size_t c = 0; c < static_cast<std::size_t>(kolumny); ++c)
         dane.kolumny.emplace_back(Trim(pole(2 * c)), Trim(pole(2 * c + 1)));
     std::vector<double> liczby;
     for (std::size_t n = 2; n < kOpcjeTabeli; ++n) {
-        const auto liczba = LiczbaCala(pole(pola + n), separator);
+        const std::string_view tekst = pole(pola + n);
+        const auto liczba = tekst.empty() ? 0.0 : LiczbaZapisu(tekst);
         if (!liczba) return std::nullopt;
         liczby.push_back(*liczba);
     }

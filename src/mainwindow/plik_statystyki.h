@@ -36,11 +36,12 @@ std::string PoleTabeli(std::string_view tekst);
 // The bytes of the file; numbers use `separator` as their decimal sign.
 std::string ZapisTabeli(const DaneTabeli& dane, std::string_view separator);
 // The table of `kolumny` columns and its options read from the whole file;
-// nothing when the file is too short for them, when an option that holds a
-// number does not, or when the colour lies outside 0..0xFFFFFF. Every text
-// loses its padding, so that the boxes show their values; the pen width is
-// clamped.
-std::optional<DaneTabeli> OdczytTabeli(std::string_view plik, int kolumny, std::string_view separator);
+// the fields past the end of a shorter file are empty texts and 0 options.
+// Nothing when an option that holds a number does not (either decimal sign
+// reads, whatever the locale's), or when the colour lies outside
+// 0..0xFFFFFF. Every text loses its padding, so that the boxes show their
+// values; the pen width is clamped.
+std::optional<DaneTabeli> OdczytTabeli(std::string_view plik, int kolumny);
 
 // The text window's content as the file holds it, and back.
 std::string ZapisTekstu(std::string_view tekst);

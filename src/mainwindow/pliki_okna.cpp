@@ -113,10 +113,10 @@ void PlikiOkna::zapodtext_Click(int Index)
         Pokaz(okno_.oknoTekstu.FrameTekst1, true);
         SciezkaPliku = Wybierz(false, "(*.txt, *.chm, *.htm)|*.txt;*.chm;*htm|", "teksty", proponowany, nullptr);
     }
+    dokumentPokazany_ = false;
     OperacjaPliku(Index);
     const std::string nazwa = MaleLitery(Trim(SciezkaPliku));
-    if (Index == 1 && !KonczySie(SciezkaPliku, "txt") && DokumentDozwolony(nazwa) &&
-        (KonczySie(nazwa, ".htm") || KonczySie(nazwa, ".html")))
+    if (Index == 1 && dokumentPokazany_ && (KonczySie(nazwa, ".htm") || KonczySie(nazwa, ".html")))
         okno_.okno.showMinimized();
 }
 
@@ -200,7 +200,8 @@ void PlikiOkna::OtworzTekst()
         if (!tresc->empty()) UstawNapis(okno_.menus.teksty, "Tekst (+)");
         return;
     }
-    if (!OtworzDokument(SciezkaPliku))
+    dokumentPokazany_ = OtworzDokument(SciezkaPliku);
+    if (!dokumentPokazany_)
         PokazKomunikat(PoJezyku("Tego pliku nie mo\xBFna otworzy\xE6.", "This file cannot be opened."),
                        IkonaKomunikatu::Informacja);
 }
@@ -232,7 +233,7 @@ void PlikiOkna::OtworzTabele()
 {
     Siatka* Grid1 = okno_.tabele.Grid1;
     const auto tresc = CzytajPlik(SciezkaPliku);
-    const auto dane = tresc ? OdczytTabeli(*tresc, Grid1->Cols(), SeparatorDziesietny) : std::nullopt;
+    const auto dane = tresc ? OdczytTabeli(*tresc, Grid1->Cols()) : std::nullopt;
     if (!dane) {
         PokazKomunikat(PoJezyku("Plik danych statystycznych jest niepe\xB3ny lub uszkodzony.",
                                 "The statistics file is incomplete or damaged."),
@@ -271,6 +272,7 @@ void PlikiOkna::Demo1()
 {
     Zaznacz(okno_.kolumnaPrawa.Check[4], true);
     UstawTekstPola(okno_.boczny.epsilon, NaUnicode("0" + SeparatorDziesietny + "6"));
+    UstawNapis(okno_.boczny.otoczenie_text, "2pi");
     okno_.uslugi.cmdrysujf_Click();
     NacisnijOtoczenie();
     DemoTabeli = true;
@@ -305,6 +307,7 @@ void PlikiOkna::Demo1()
 void PlikiOkna::Demo2()
 {
     UstawTekstPola(okno_.boczny.epsilon, NaUnicode("0" + SeparatorDziesietny + "2"));
+    UstawNapis(okno_.boczny.otoczenie_text, "0");
     okno_.plaszczyzna.cmdstart_Click();
     okno_.uslugi.cmdrysujf_Click();
     // Opened, then drawn: the band about the chart's level.

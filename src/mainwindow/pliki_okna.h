@@ -96,6 +96,8 @@ private:
 
     OknoPlikow okno_;
     DialogPliku dialog_;
+    // The last document went to the desktop's viewer, which now shows it.
+    bool dokumentPokazany_ = false;
     QObject kontekst_;
 };
 

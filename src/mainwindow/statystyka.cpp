@@ -328,6 +328,7 @@ void Statystyka::statyk_srednia_Click()
         p->UstawBiezace(pl.lg.x.Wartosc() + 15 * KrokX, h + 5 * KrokX);
         p->UstawCzcionke(CzcionkaTekstu);
         p->Pisz(NapisSredniej(srednia));
+        UstawNapis(okno_.boczny.otoczenie_text, FormatOgolny(ZaokraglijParzyscie(srednia, 2)));
     }
     if (p) {
         const bool lacinskie = !Wcisniety(okno_.kolumnaPrawa.litery);

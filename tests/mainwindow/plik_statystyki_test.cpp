@@ -43,7 +43,7 @@ TEST(PlikStatystyki, FiftyOneColumnsMakeTheFileOf2240BytesInTheOrderOfItsFields)
 TEST(PlikStatystyki, AWrittenTableReadsBackWithoutItsPadding)
 {
     const DaneTabeli d = Przyklad(51);
-    const auto odczyt = OdczytTabeli(ZapisTabeli(d, ","), 51, ",");
+    const auto odczyt = OdczytTabeli(ZapisTabeli(d, ","), 51);
     ASSERT_TRUE(odczyt);
     EXPECT_EQ(odczyt->kolumny, d.kolumny);
     const OpcjeTabeli& o = odczyt->opcje;
@@ -62,15 +62,36 @@ TEST(PlikStatystyki, ADamagedFileIsRefusedWhole)
         const char* nazwa;
         std::string plik;
     } przypadki[] = {
-        {"truncated to 100 bytes", dobry.substr(0, 100)},
-        {"one option missing", dobry.substr(0, dobry.size() - 20)},
         {"a flag that is no number", std::string(dobry).replace(opcje + 60, 20, PoleTabeli("tak"))},
         {"a pen width that is no number", std::string(dobry).replace(opcje + 40, 20, PoleTabeli(""))},
         {"a colour above 0xFFFFFF", std::string(dobry).replace(opcje + 160, 20, PoleTabeli("16777216"))},
         {"a negative colour", std::string(dobry).replace(opcje + 160, 20, PoleTabeli("-1"))},
     };
     for (const auto& p : przypadki)
-        EXPECT_FALSE(OdczytTabeli(p.plik, 51, ".")) << p.nazwa;
+        EXPECT_FALSE(OdczytTabeli(p.plik, 51)) << p.nazwa;
+}
+
+TEST(PlikStatystyki, AShortFileReadsItsMissingCellsEmptyAndItsMissingOptionsZero)
+{
+    const std::string plik = ZapisTabeli(Przyklad(51), ",");
+    const auto krotki = OdczytTabeli(plik.substr(0, 100), 51);
+    ASSERT_TRUE(krotki);
+    EXPECT_EQ(krotki->kolumny[2], (std::pair<std::string, std::string>{"b", ""}));
+    EXPECT_EQ(krotki->kolumny[50], (std::pair<std::string, std::string>{"", ""}));
+    EXPECT_EQ(krotki->opcje.szerokosc, "");
+    EXPECT_FALSE(krotki->opcje.kolor || krotki->opcje.cienka);
+    EXPECT_EQ(krotki->opcje.kolorWykresu, 0);
+    const auto bezOpcji = OdczytTabeli(plik.substr(0, plik.size() - 20), 51);
+    ASSERT_TRUE(bezOpcji);
+    EXPECT_FALSE(bezOpcji->opcje.demo);
+    EXPECT_EQ(bezOpcji->opcje.kolorWykresu, 0xFF0000);
+    EXPECT_TRUE(OdczytTabeli("", 51));
+}
+
+TEST(PlikStatystyki, NumbersReadWithEitherDecimalSign)
+{
+    for (const char* separator : {",", "."})
+        EXPECT_FLOAT_EQ(OdczytTabeli(ZapisTabeli(Przyklad(51), separator), 51)->opcje.grubosc, 2.5F) << separator;
 }
 
 TEST(PlikStatystyki, APenWidthIsClampedAndALongerFileIsRead)
@@ -78,11 +99,11 @@ TEST(PlikStatystyki, APenWidthIsClampedAndALongerFileIsRead)
     std::string plik = ZapisTabeli(Przyklad(51), ".");
     plik.replace(40 * 51 + 40, 20, PoleTabeli("500"));
     plik += "stale tail";
-    const auto odczyt = OdczytTabeli(plik, 51, ".");
+    const auto odczyt = OdczytTabeli(plik, 51);
     ASSERT_TRUE(odczyt);
     EXPECT_EQ(odczyt->opcje.grubosc, kNajwiekszaGrubosc);
     plik.replace(40 * 51 + 40, 20, PoleTabeli("0"));
-    EXPECT_EQ(OdczytTabeli(plik, 51, ".")->opcje.grubosc, kNajmniejszaGrubosc);
+    EXPECT_EQ(OdczytTabeli(plik, 51)->opcje.grubosc, kNajmniejszaGrubosc);
 }
 
 TEST(PlikTekstowy, LinesEndInCrLfAndOneMoreFollowsTheText)

@@ -1,5 +1,6 @@
 // The "&Pliki" menu on the real window, with the dialogs answered by the test.
 #include "mainwindow/pliki_okna.h"
+#include "mainwindow/plik_statystyki.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -165,12 +166,25 @@ TEST_F(PlikiOknaTest, ASaveOverALongerFileReplacesItWhole)
     EXPECT_EQ(Tresc(Plik("graf", "x.tab")).size(), 2240);
 }
 
-TEST_F(PlikiOknaTest, ATruncatedTableIsRefusedAndTheTableStays)
+TEST_F(PlikiOknaTest, ATruncatedTableIsReadWithItsMissingCellsEmpty)
+{
+    DaneStatystyczne();
+    QDir().mkpath(QString::fromStdString(Sciezka + "graf"));
+    Zapisz(Plik("graf", "x.tab"), QByteArray("n                   ").leftJustified(40, ' ') + "3                   5,5");
+    odpowiedz = "x.tab";
+    okno->menus.zapisodczyttabeli[1]->trigger();
+    EXPECT_TRUE(komunikaty.empty());
+    EXPECT_EQ(Grid1().TextMatrix(0, 1), "3");
+    EXPECT_EQ(Grid1().TextMatrix(1, 1), "5,5");
+    EXPECT_EQ(Grid1().TextMatrix(1, 2), "");
+}
+
+TEST_F(PlikiOknaTest, ADamagedTableIsRefusedAndTheTableStays)
 {
     DaneStatystyczne();
     const auto wiersz1 = Wiersz(1);
     QDir().mkpath(QString::fromStdString(Sciezka + "graf"));
-    Zapisz(Plik("graf", "x.tab"), QByteArray(100, ' '));
+    Zapisz(Plik("graf", "x.tab"), QByteArray(40 * 51 + 60, ' ') + "tak");
     odpowiedz = "x.tab";
     okno->menus.zapisodczyttabeli[1]->trigger();
     ASSERT_EQ(komunikaty.size(), 1U);
@@ -185,6 +199,56 @@ TEST_F(PlikiOknaTest, AnEmptyTableIsNotSaved)
     okno->menus.zapisodczyttabeli[0]->trigger();
     EXPECT_EQ(komunikaty, std::vector<std::string>{"Brak danych do zapisu.\r\nWpisz dane do tabeli."});
     EXPECT_TRUE(dialogi.empty());
+}
+
+// The shipped demonstration table as far as it matters: its perimeters were
+// written with a decimal comma.
+struct TabelaDemo {
+    const char* plik;
+    const char* otoczenie;
+};
+
+class DemoTabeliTest : public PlikiOknaTest, public ::testing::WithParamInterface<TabelaDemo> {};
+
+TEST_P(DemoTabeliTest, TheDemonstrationTableKeepsItsDataAndChartsThemInAnyLocale)
+{
+    DaneTabeli d;
+    d.kolumny.assign(51, {"", ""});
+    const char* dane[][2] = {{"n", ""}, {"3", "5,20"}, {"4", "5,66"}, {"5", "5,88"}, {"6", "6,00"}};
+    for (int c = 0; c < 5; ++c)
+        d.kolumny[static_cast<std::size_t>(c)] = {dane[c][0], dane[c][1]};
+    d.opcje.grubosc = 2;
+    d.opcje.cienka = true;
+    d.opcje.kolorWykresu = 255;
+    QDir().mkpath(QString::fromStdString(Sciezka + "graf"));
+    Zapisz(Plik("graf", GetParam().plik), QByteArray::fromStdString(ZapisTabeli(d, ",")));
+    const std::string separator = SeparatorDziesietny;
+    SeparatorDziesietny = ".";
+    odpowiedz = GetParam().plik;
+    okno->menus.zapisodczyttabeli[1]->trigger();
+    SeparatorDziesietny = separator;
+    for (int c = 0; c < 5; ++c) {
+        EXPECT_EQ(Grid1().TextMatrix(0, c), dane[c][0]) << c;
+        EXPECT_EQ(Grid1().TextMatrix(1, c), dane[c][1]) << c;
+    }
+    EXPECT_EQ(okno->plaszczyzna().rysunek.LiczbaDanych, 4);
+    EXPECT_EQ(Napis(okno->boczny.otoczenie_text), GetParam().otoczenie);
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, DemoTabeliTest,
+                         ::testing::Values(TabelaDemo{"demo1.tab", "2pi"}, TabelaDemo{"demo2.tab", "0"}),
+                         [](const ::testing::TestParamInfo<TabelaDemo>& i) {
+                             return i.param.otoczenie[0] == '2' ? std::string("Demo1") : std::string("Demo2");
+                         });
+
+TEST_F(PlikiOknaTest, ADocumentTheDesktopRefusesLeavesTheWindowAsItWas)
+{
+    QDir().mkpath(QString::fromStdString(Sciezka + "teksty"));
+    Zapisz(Plik("teksty", "lekcja.htm"), "<html></html>");
+    odpowiedz = "lekcja.htm";
+    okno->menus.zapodtext[1]->trigger();
+    ASSERT_EQ(komunikaty, std::vector<std::string>{"Tego pliku nie mo\xBFna otworzy\xE6."});
+    EXPECT_FALSE(okno->isMinimized());
 }
 
 TEST_F(PlikiOknaTest, ThePictureIsSavedOnlyWhileAutoredrawIsOn)

@@ -27,6 +27,7 @@
 #include "plane/plaszczyzna.h"
 #include "graphs/wykresy.h"
 #include "platform/klawisz_obrazkowy.h"
+#include "platform/napisy.h"
 #include "platform/przycisk.h"
 #include "platform/plotno.h"
 #include "platform/siatka.h"
@@ -36,14 +37,19 @@ namespace {
 
 TEST(WykresStatystyczny, TheTableGivesItsReadableValuesAndTheHeightOfTheChart)
 {
-    const auto d = DaneZTabeli({"x", "a", "b", "c", "d", "e"}, {"=x", "3", "#", "-5", "ab", "2,5"}, ",");
+    const auto d = DaneZTabeli({"x", "a", "b", "c", "d", "e"}, {"=x", "3", "#", "-5", "ab", "2,5"});
     ASSERT_TRUE(d);
     EXPECT_EQ(d->wartosci, (std::vector<double>{3, -5, 2.5}));
     EXPECT_EQ(d->etykiety, (std::vector<std::string>{"a", "c", "e"}));
     EXPECT_EQ(d->maks, 5);
     EXPECT_EQ(d->min, -5);
-    EXPECT_FALSE(DaneZTabeli({"x", "a"}, {"", "#"}, ","));
-    EXPECT_EQ(DaneZTabeli({"", "", ""}, {"", "-2", "-7"}, ",")->maks, 7);
+    EXPECT_FALSE(DaneZTabeli({"x", "a"}, {"", "#"}));
+    EXPECT_EQ(DaneZTabeli({"", "", ""}, {"", "-2", "-7"})->maks, 7);
+    const std::string separator = SeparatorDziesietny;
+    SeparatorDziesietny = ".";
+    EXPECT_EQ(DaneZTabeli({"n", "3", "4"}, {"", "5,20", "5.66"})->wartosci, (std::vector<double>{5.2, 5.66}))
+        << "either sign, whatever the locale's";
+    SeparatorDziesietny = separator;
 }
 
 TEST(WykresStatystyczny, TheBarsFillByTheFillKeysAndTheDashOption)
@@ -86,8 +92,7 @@ TEST_P(WartosciAutomatyczneTest, TheFormulaOfColumnZeroFillsTheValues)
 {
     SeparatorDziesietny = ",";
     const WierszAutomatu& w = GetParam();
-    const auto wpisy = WartosciAutomatyczne(w.komorka, w.etykiety, std::vector<std::string>(w.etykiety.size(), "9"),
-                                            SeparatorDziesietny);
+    const auto wpisy = WartosciAutomatyczne(w.komorka, w.etykiety, std::vector<std::string>(w.etykiety.size(), "9"));
     ASSERT_TRUE(wpisy);
     EXPECT_EQ(wpisy->etykiety, w.etykietyPo);
     EXPECT_EQ(wpisy->wartosci, w.wartosciPo);
@@ -108,8 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(WartosciAutomatyczne, ABadFormulaWritesNothingAndFiftyEmptyHeadersBecomeOneToFifty)
 {
-    EXPECT_FALSE(WartosciAutomatyczne("2*+", {"1"}, {"5"}, ","));
-    const auto wpisy = WartosciAutomatyczne("x", std::vector<std::string>(50), {}, ",");
+    EXPECT_FALSE(WartosciAutomatyczne("2*+", {"1"}, {"5"}));
+    const auto wpisy = WartosciAutomatyczne("x", std::vector<std::string>(50), {});
     ASSERT_TRUE(wpisy);
     EXPECT_EQ(wpisy->etykiety.front(), "1");
     EXPECT_EQ(wpisy->etykiety.back(), "50");
@@ -199,6 +204,7 @@ TEST_F(StatystykaTest, TheHistogramOfFourSevenOneDrawsItsBarsAndTheMeanLine)
     const int zielone = Piksele(KolorDrugi);
     okno->boczny.statyk_srednia->click();
     EXPECT_GT(Piksele(KolorDrugi), zielone + 50);
+    EXPECT_EQ(Napis(okno->boczny.otoczenie_text), "4") << "the mean in the neighbourhood box too";
     Jezyk = 1;
     EXPECT_EQ(NapisSredniej(4), "\x8Crednia arytm.=4");
     Jezyk = 2;
