@@ -105,7 +105,7 @@ bool Obliczenie::StaryWynikWyrazenia(int i, const std::string& lewaStrona) const
 {
     const std::string& pole = pola_[static_cast<size_t>(i)];
     const std::string lewa = Replace(lewaStrona, " ", "");
-    if ((!lewa.empty() && !JestNazwa(lewa)) || Trim(Mid(pole, SzukajZnakuRownosci(1, pole) + 1)) == "#") return true;
+    if ((!lewa.empty() && !JestNazwaDefinicji(lewa)) || Trim(Mid(pole, SzukajZnakuRownosci(1, pole) + 1)) == "#") return true;
     for (int j = 0; j < i; ++j) {
         const std::string wyzej = Trim(pola_[static_cast<size_t>(j)]);
         if (Pytanie(wyzej) || wyrazenie_[static_cast<size_t>(j)] || wyzej.empty()) continue;

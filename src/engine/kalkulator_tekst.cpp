@@ -135,6 +135,15 @@ bool JestNazwa(std::string_view tekst)
            !std::regex_search(std::string(tekst), kWywolanie);
 }
 
+bool JestNazwaDefinicji(std::string_view tekst)
+{
+    const std::size_t potega = tekst.find('^');
+    if (potega == std::string_view::npos) return JestNazwa(tekst);
+    const std::string_view wykladnik = tekst.substr(potega + 1);
+    return JestNazwa(tekst.substr(0, potega)) && !wykladnik.empty() &&
+           std::all_of(wykladnik.begin(), wykladnik.end(), [](char c) { return Litera(c) || Cyfra(c); });
+}
+
 bool WystapienieSieLiczy(std::string_view tekst, int p, int dlugosc)
 {
     if (p > 1 && OddzielaNazwe(tekst[static_cast<size_t>(p - 2)])) return true;

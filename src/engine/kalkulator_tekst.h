@@ -33,6 +33,9 @@ double WartoscLiczby(std::string_view tekstLiczby);
 // in upper case as the computation compares names. A function name followed
 // by a digit is a call (SIN30), not a name.
 bool JestNazwa(std::string_view tekst);
+// A left side a line defines: a name, or a name with a power (C^2, the
+// area of a square), which lines below it may use as it stands.
+bool JestNazwaDefinicji(std::string_view tekst);
 
 // One entry of the calculator's variable table.
 struct ZmiennaKalkulatora {

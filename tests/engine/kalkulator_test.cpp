@@ -141,7 +141,23 @@ TEST_F(KalkulatorPrzypadki, ZmienneINazwy)
         {{"2e"}, "2e " + kOkolo + " 5,44"},
         {{"e=5", "e+1"}, "e+1 = 6"},
         {{"a=10^25", "a+1"}, "a+1 = 1E+25"},
+        {{"c^2=6.25", "c=sqr(c^2)"}, "c = sqr(c^2) = 2,5"},
     });
+}
+
+// The Pythagoras figure's areas variant: the squares' areas are definitions
+// of their own, read by the sides below them.
+TEST_F(Kalkulator, ANameWithAPowerIsADefinition)
+{
+    Wpisz({"a^2= 9", "b^2= 16", "c^2= a^2+b^2", "", "a= sqr(a^2)", "b= sqr(b^2)", "c= sqr(c^2)"});
+    for (int raz = 0; raz < 2; ++raz) {
+        Oblicz();
+        EXPECT_EQ(pola[0], "a^2 = 9");
+        EXPECT_EQ(pola[2], "c^2 = a^2+b^2 = 25");
+        EXPECT_EQ(pola[4], "a = sqr(a^2) = 3");
+        EXPECT_EQ(pola[6], "c = sqr(c^2) = 5");
+    }
+    EXPECT_TRUE(komunikaty.empty());
 }
 
 // The value a line shows, after its equals or approximately-equal sign.
