@@ -37,6 +37,7 @@
 #include "mainwindow/frmuklad.h"
 #include "okno_bench.h"
 #include "plane/plaszczyzna.h"
+#include "platform/klawisz_obrazkowy.h"
 #include "platform/napisy.h"
 #include "platform/plotno.h"
 #include "platform/strona_kodowa.h"
@@ -202,6 +203,28 @@ void BM_KrokStrzalki(benchmark::State& state)
     state.counters["probki"] = LiczbaPunktowWykresu;
 }
 BENCHMARK(BM_KrokStrzalki)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A parametric circle over the ordinary range and over 0..10^7, whose walk
+// stops where more samples would add nothing the canvas can show.
+void BM_KrzywaParametryczna(benchmark::State& state)
+{
+    static const char* const kKonce[] = {"2p", "10^7"};
+    OknoRysowania& o = Okno();
+    PasekWzorow& p = o.okno->pasek;
+    o.okno->plaszczyzna().cmdstart_Click();
+    if (!p.row_param->JestWcisniety()) emit p.row_param->Podniesiony()->MouseDown(1, 0, 0, 0);
+    UstawNapis(p.t_row[0], "cos(t)");
+    UstawNapis(p.t_row[1], "sin(t)");
+    UstawNapis(p.td_rowd[0], "0");
+    for (auto _ : state) {
+        UstawNapis(p.td_rowd[1], kKonce[state.range(0)]);
+        o.okno->wykresy().cmdrysujf_Click();
+        benchmark::DoNotOptimize(o.okno->pic1->Obraz().constBits());
+    }
+    state.SetLabel(std::string("cos(t), sin(t), t = 0..") + kKonce[state.range(0)]);
+    if (p.row_param->JestWcisniety()) emit p.row_param->Wcisniety()->MouseDown(1, 0, 0, 0);
+}
+BENCHMARK(BM_KrzywaParametryczna)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void Podsumowanie()
 {

@@ -81,9 +81,9 @@ void Rzuty(Plotno& p, double x, double y)
 
 void Analiza::PiszTekstyInfo(const std::string& a, const std::string& b, const std::string& c)
 {
-    UstawNapis(okno_.panelDefinicji.info_tekst[0], a);
-    UstawNapis(okno_.panelDefinicji.info_tekst[1], b);
-    UstawNapis(okno_.panelDefinicji.info_tekst[2], c);
+    okno_.panelDefinicji.odczytRuchu = {a, b, c};
+    for (std::size_t i = 0; i < 3; ++i)
+        UstawNapis(okno_.panelDefinicji.info_tekst[i], okno_.panelDefinicji.odczytRuchu[i]);
 }
 
 void Analiza::RuchStrzalkami(int KeyCode, int Shift)

@@ -80,8 +80,12 @@ ZakresWidoku Widok(const Plotno* p)
 LinieDefinicji CzytajLinie(const PanelDefinicji& p, int pierwsza)
 {
     LinieDefinicji l;
-    for (int i = 0; i < 3; ++i)
-        l[static_cast<std::size_t>(i)] = Napis(p.info_tekst[static_cast<std::size_t>(pierwsza + i)]);
+    for (int i = 0; i < 3; ++i) {
+        const std::size_t k = static_cast<std::size_t>(pierwsza + i);
+        const std::string linia = Napis(p.info_tekst[k]);
+        // A walk's readout left in a line defines nothing.
+        if (k >= p.odczytRuchu.size() || linia != p.odczytRuchu[k]) l[static_cast<std::size_t>(i)] = linia;
+    }
     return l;
 }
 

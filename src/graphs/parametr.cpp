@@ -1,5 +1,6 @@
 #include "graphs/parametr.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/tekst.h"
@@ -20,7 +21,7 @@ int KrokiParametru(double t0, double t1, double dt)
 {
     if (dt == 0) return 0;
     const double n = (t1 - t0) / dt;
-    return n < 0 ? -1 : static_cast<int>(std::floor(n + 1e-9));
+    return n < 0 ? -1 : static_cast<int>(std::min(std::floor(n + 1e-9), double{kMaksKrokowParametru}));
 }
 
 namespace {

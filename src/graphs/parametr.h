@@ -16,8 +16,15 @@ struct ZakresWidoku {
 // digit as a factor ("2p" becomes "2*pi").
 std::string TekstZakresu(std::string tekst);
 
+// The longest walk: some 700 turns of a closed curve at the step pi/70, and
+// a curve that leaves the view has long left it. Beyond it a walk adds
+// nothing the canvas can show, and a range of 0..10^7 would keep the
+// program busy for minutes.
+inline constexpr int kMaksKrokowParametru = 100000;
+
 // The steps of a walk from t0 by dt that reach t1, the end included, counted
-// so that the sum of the steps does not stop one short of the end.
+// so that the sum of the steps does not stop one short of the end; at most
+// kMaksKrokowParametru.
 int KrokiParametru(double t0, double t1, double dt);
 
 // A parametric sample whose y changed sign by more than the view's height

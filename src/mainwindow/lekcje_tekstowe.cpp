@@ -33,7 +33,7 @@ using namespace kontrolki;
 namespace {
 
 // The Copernicus lesson's view: x from -2 to 2 times the range factor.
-constexpr double kZakresZimyX = 2, kZakresZimyY = 1.53, kSkalaZimy = 0.5;
+constexpr double kZakresZimyX = 2, kSkalaZimy = 0.5;
 
 }  // namespace
 
@@ -140,10 +140,9 @@ void LekcjeTekstowe::WidokZimy()
     Plaszczyzna& pl = okno_.plaszczyzna;
     SkalaUkladu = kSkalaZimy;
     NumerDemo = -1;
-    pl.lg.x = -kZakresZimyX * MnoznikZakresu;
-    pl.pd.x = kZakresZimyX * MnoznikZakresu;
-    pl.lg.y = kZakresZimyY * MnoznikZakresu;
-    pl.pd.y = -kZakresZimyY * MnoznikZakresu;
+    // The orbit's ellipse is compared with a circle: a unit as tall as it is
+    // wide, on a canvas of any shape.
+    pl.WidokZProporcji(kZakresZimyX * MnoznikZakresu);
     pl.UstawSkalePlotna();
     if (pl.SzerokoscPola > 0) pl.JednNaTwip.x = (pl.pd.x.Wartosc() - pl.lg.x.Wartosc()) / pl.SzerokoscPola;
     pl.JednNaTwip.y = pl.JednNaTwip.x;

@@ -329,7 +329,8 @@ void Plaszczyzna::AkcjaEnter()
     const bool koniecWPunkcie = static_cast<float>(okno_.obiekty.KoniecX) == static_cast<float>(okno_.obiekty.KlikX) &&
                                 static_cast<float>(okno_.obiekty.KoniecY) == static_cast<float>(okno_.obiekty.KlikY);
     if (rodzaj != wykres::Biegunowy && osie && rysunek.PunktNaKrzywej == 0) {
-        if (!(Widoczny(o.tabeleStatystyki.grid2) && wektory && koniecWPunkcie))
+        // A vector not begun yet, with no table to take it, marks no point.
+        if (!(!Widoczny(o.tabeleStatystyki.grid2) && wektory && koniecWPunkcie))
             PomocniczePunktu(okno_.obiekty.KlikX, okno_.obiekty.KlikY);
     } else if (rodzaj == wykres::Biegunowy) {
         okno_.obiekty.PoczatekX = okno_.obiekty.PoczatekY = 0;

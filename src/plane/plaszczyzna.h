@@ -120,11 +120,13 @@ public:
     bool FrameWidoczny() const;  // the function-mapping panel
     // What the axes routines need of the window, as plain values.
     OpcjeOsi Opcje() const;
+    // The view -polowaX..polowaX across, and as tall as the canvas's shape
+    // makes a unit as tall as it is wide.
+    void WidokZProporcji(double polowaX);
 
 private:
     Plotno* Plotno_() const;
     void PrzeliczKrokX();
-    void WidokZProporcji(double polowaX);
     void ZerujRuch();
     void ResetPoZmianieOsi();
     void PoZoomie();

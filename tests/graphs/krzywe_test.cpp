@@ -2,6 +2,7 @@
 // their plots on the real main window, the canvas read back.
 #include <gtest/gtest.h>
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -11,6 +12,7 @@
 #include "common/stan_okna.h"
 #include "common/stan_rysunku.h"
 #include "engine/zmienne.h"
+#include "analysis/analiza.h"
 #include "graphs/panele_krzywych.h"
 #include "graphs/parametr.h"
 #include "graphs/stan_wykresu.h"
@@ -33,6 +35,8 @@ TEST(Parametr, KrokiDochodzaDoKonca)
     EXPECT_EQ(KrokiParametru(0, 2 * Pi, Pi / 70), 140);
     EXPECT_EQ(KrokiParametru(3, 0, -Pi / 70), 66);
     EXPECT_EQ(KrokiParametru(0, 1, -0.1), -1);
+    EXPECT_EQ(KrokiParametru(0, 1e7, Pi / 70), kMaksKrokowParametru);
+    EXPECT_EQ(KrokiParametru(0, 1e300, 1e-300), kMaksKrokowParametru) << "no overflow of the count";
 }
 
 TEST(Parametr, SkokiGalezi)
@@ -77,6 +81,24 @@ TEST_F(KrzyweTest, OkragParametrycznyZamkniety)
     EXPECT_NEAR(PunktyWykresuY[35][0], 0, 1e-9);
     EXPECT_NEAR(PunktyWykresuX[35][0], 1, 1e-9);
     EXPECT_TRUE(ParametrycznaNarysowana);
+}
+
+TEST_F(KrzyweTest, AWalksReadoutIsNoParameterOfTheNextDraw)
+{
+    Klawisz(okno->pasek.row_param);
+    Wpisz(okno->pasek.t_row[0], "cos(t)");
+    Wpisz(okno->pasek.t_row[1], "sin(t)");
+    okno->panelDefinicji.Frame6->show();
+    for (int i = 0; i < 3; ++i)
+        okno->panelDefinicji.info_tekst[static_cast<std::size_t>(i)]->show();
+    RysujKlawiszem();
+    okno->analiza().RuchStrzalkami(37, kCtrl | kAlt);
+    ASSERT_EQ(Napis(okno->panelDefinicji.info_tekst[2]).rfind("(t)=", 0), 0u);
+    LiczbaPunktowKrzywej = 0;
+    RysujKlawiszem();
+    EXPECT_EQ(LiczbaPunktowKrzywej, 141);
+    EXPECT_EQ(Napis(okno->pasek.t_row[0]), "cos(t)");
+    EXPECT_TRUE(komunikaty.empty());
 }
 
 TEST_F(KrzyweTest, ElipsaZPrzykladuZOdstepami)

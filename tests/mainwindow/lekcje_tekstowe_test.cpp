@@ -2,6 +2,7 @@
 #include "mainwindow/lekcje_tekstowe.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include "plane/tekst_lekcji.h"
 #include "nazwa_wiersza.h"
 #include "platform/klawisz_obrazkowy.h"
+#include "platform/plotno.h"
 #include "platform/napisy.h"
 #include "platform/plotno.h"
 #include "platform/przycisk.h"
@@ -183,7 +185,6 @@ TEST_F(LekcjeTekstoweTest, TheCopernicusLessonSetsUpTheEarthsOrbitAsAPolarCurve)
     const Plaszczyzna& pl = okno->plaszczyzna();
     EXPECT_TRUE(pl.UkladR());
     EXPECT_EQ(pl.lg.x.Wartosc(), -2 * MnoznikZakresu);
-    EXPECT_EQ(pl.pd.y.Wartosc(), -1.53 * MnoznikZakresu);
     EXPECT_EQ(pl.JednNaTwip.y.Wartosc(), pl.JednNaTwip.x.Wartosc());
     EXPECT_EQ(SkalaUkladu, 0.5);
     EXPECT_EQ(okno->stan.RodzajWykresu, wykres::Biegunowy);
@@ -195,6 +196,16 @@ TEST_F(LekcjeTekstoweTest, TheCopernicusLessonSetsUpTheEarthsOrbitAsAPolarCurve)
     EXPECT_EQ(TekstyWspolczynnikow[wykres::Okrag][4], "1");
     EXPECT_EQ(Napis(&Text1()), TekstZimy());
     SeparatorDziesietny = ",";
+}
+
+TEST_F(LekcjeTekstoweTest, TheCopernicusViewHasAUnitAsTallAsItIsWideOnAWideCanvas)
+{
+    okno->setGeometry(0, 0, 1700, 1100);
+    QApplication::processEvents();
+    okno->menus.zima->trigger();
+    const Plotno& p = *okno->pic1;
+    const QPointF o = p.NaPiksele(0, 0), x = p.NaPiksele(1, 0), y = p.NaPiksele(0, 1);
+    EXPECT_NEAR(std::abs(o.y() - y.y()), std::abs(x.x() - o.x()), 1.0);
 }
 
 TEST_F(LekcjeTekstoweTest, TheFormulaListWithRedrawOffLeavesTheIndicatorTrue)

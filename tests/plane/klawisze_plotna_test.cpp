@@ -5,11 +5,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFrame>
+#include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "common/kolory.h"
 #include "common/obiekty.h"
+#include "platform/siatka.h"
 #include "common/stan_rysunku.h"
 #include "mainwindow/glowne_okno.h"
 #include "plane/plaszczyzna.h"
@@ -109,6 +111,21 @@ TEST_F(KlawiszePlotnaTest, EnterMarksTheCurrentPointUnlessItWasTyped)
     EXPECT_EQ(obiekty().ZrodloPunktu, -1);
     EXPECT_EQ(okno->pic1->Punkt(1, 1), static_cast<long>(KolorRysowania));
     EXPECT_GE(obiekty().LiczbaPunktowPomocniczych, 1);
+}
+
+TEST_F(KlawiszePlotnaTest, EnterInVectorModeGivesTheStartItsHelpLinesOnlyBesideTheVectorTable)
+{
+    obiekty().KlikX = obiekty().KoniecX = 1;
+    obiekty().KlikY = obiekty().KoniecY = 1;
+    obiekty().ZmianaObiektow = 0;
+    obiekty().ZrodloPunktu = 0;
+    okno->narzedzia.check_wektor->setChecked(true);
+    for (bool tabela : {false, true}) {
+        okno->tabeleStatystyki.grid2->setVisible(tabela);
+        const int pomocnicze = obiekty().LiczbaPunktowPomocniczych;
+        QTest::keyClick(okno->pic1, Qt::Key_Return);
+        EXPECT_EQ(obiekty().LiczbaPunktowPomocniczych, pomocnicze + (tabela ? 1 : 0)) << tabela;
+    }
 }
 
 TEST_F(KlawiszePlotnaTest, APastedPictureLocksTheZoomUntilTheClearCommand)
