@@ -115,5 +115,22 @@ TEST_F(PitagorasOkno, AfterAReleaseTheFigureHidesAValueThatTheComputeKeyReveals)
     EXPECT_NE(okno->pic1->Obraz(), przed) << "the hidden value is written";
 }
 
+// The areas variant defines the squares' areas (c^2= ...) and takes the sides
+// from them: every line computes, and the compute key reveals the value.
+TEST_F(PitagorasOkno, TheAreasVariantComputesItsSidesAndRevealsTheHiddenValue)
+{
+    CtrlF11();
+    QTest::mouseClick(okno->pic1, Qt::LeftButton, {}, okno->pic1->NaPiksele(3, 3).toPoint());
+    ASSERT_EQ(obiekty().PitagorasNowy, 0);
+    obiekty().WariantPitagorasa = 2;
+    okno->geometria().RysujPitagoras(2);
+    const QImage przed = okno->pic1->Obraz().copy();
+    QTest::mouseClick(okno->kalk.cmd_oblicz, Qt::LeftButton);
+    for (int i : {0, 1, 2, 4, 5, 6})
+        EXPECT_EQ(Linia(i).find('#'), std::string::npos) << Linia(i);
+    EXPECT_GT(Linia(6).size(), Linia(6).find(')') + 1) << "a side is computed: " << Linia(6);
+    EXPECT_NE(okno->pic1->Obraz(), przed) << "the hidden value is written";
+}
+
 }  // namespace
 }  // namespace narvoA
