@@ -11,6 +11,7 @@ namespace {
 struct Losowanie {
     std::mt19937 generator;
     std::optional<std::uint32_t> ziarno;
+    std::optional<std::uint32_t> ziarnoZegara;
 };
 
 Losowanie& Stan()
@@ -34,6 +35,16 @@ float LiczbaLosowa()
 void UstawZiarnoLosowe(std::uint32_t ziarno)
 {
     Stan().ziarno = ziarno;
+}
+
+void UstawZiarnoZZegara(std::uint32_t odczyt)
+{
+    UstawZiarnoLosowe(Stan().ziarnoZegara.value_or(odczyt));
+}
+
+void UstalZiarnoZegara(std::optional<std::uint32_t> ziarno)
+{
+    Stan().ziarnoZegara = ziarno;
 }
 
 }  // namespace narvoA

@@ -286,7 +286,7 @@ bool Wykresy::UstawPoczatek(double& krok)
         if (o.pic1) o.pic1->UstawGruboscPiora(static_cast<int>(GruboscPiora));
         return false;
     }
-    UstawZiarnoLosowe(static_cast<std::uint32_t>(std::time(nullptr)));
+    UstawZiarnoZZegara(static_cast<std::uint32_t>(std::time(nullptr)));
     WartoscX = DziedzinaRysowania.Lewy;
     if (Zaznaczony(o.kolumnaPrawa.Check[4])) WartoscX = std::floor(WartoscX.Wartosc());
     if (Zaznaczony(o.kolumnaPrawa.Check[2])) CzescCalkowita = 1;

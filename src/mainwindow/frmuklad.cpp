@@ -195,7 +195,7 @@ void frmuklad::Form_Load()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     NapisyStale();
     odwzorowania_->gromadka();
-    UstawZiarnoLosowe(static_cast<std::uint32_t>(QTime::currentTime().msecsSinceStartOfDay()));
+    UstawZiarnoZZegara(static_cast<std::uint32_t>(QTime::currentTime().msecsSinceStartOfDay()));
     UstawLewo(odwzorowania.txt_polecenie, Lewo(odwzorowania.Pictur));
 
     UstawNapisyPionowe(stan);

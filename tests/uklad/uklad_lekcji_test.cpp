@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QRadioButton>
+#include <QSet>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -21,11 +22,9 @@
 namespace narvoA {
 namespace {
 
-// The range options of the multiplication table lie below the window's base
-// height, as designed: the window grows over 10-millisecond steps when the
-// tests are switched on, and the walk looks at it before it has grown.
-constexpr const char* kOknoRosnie =
-    "Below the window's base height by design; they come into sight whole as the window grows for the tests";
+// The multiplication table grows its window step by step when the tests are
+// switched on or off, and its side panel the same way.
+const QSet<QString> kRosniecie = {"Timer1", "Timer2"};
 
 // Covers that are the design's and hide nothing a pupil reads.
 const std::vector<Dozwolona> kDozwoloneLekcji = {
@@ -58,16 +57,6 @@ const std::vector<Dozwolona> kDozwoloneLekcji = {
     {"ulamki", "", "calkowita(1)",
      "The pupil's answer boxes of an exercise lie over the computed fraction they are checked against, "
      "which the pupil is not to see"},
-    {"tabliczkaM", "zakres(0)", "", kOknoRosnie},
-    {"tabliczkaM", "zakres(1)", "", kOknoRosnie},
-    {"tabliczkaM", "zakres(2)", "", kOknoRosnie},
-    {"tabliczkaM", "zakres(3)", "", kOknoRosnie},
-    {"tabliczkaM", "zakres(4)", "", kOknoRosnie},
-    {"tabliczkaM", "zakres(5)", "", kOknoRosnie},
-    {"tabliczkaM", "zakres(6)", "", kOknoRosnie},
-    {"tabliczkaM", "zakres(7)", "", kOknoRosnie},
-    {"tabliczkaM", "zakres(8)", "", kOknoRosnie},
-    {"tabliczkaM", "zakres(9)", "", kOknoRosnie},
     {"uklady", "", "panel_cztery",
      "The written-arithmetic panel covers the abacus and the controls beside it while the pupil works on it, "
      "as designed"},
@@ -128,7 +117,7 @@ protected:
     // Each window's findings once, whatever screen showed them first.
     void Sprawdz(const std::string& ekran)
     {
-        QApplication::processEvents();
+        JakPoChwili();
         for (QWidget* w : OknaLekcji(okno.get())) {
             std::vector<Usterka> u;
             for (const Usterka& n : SprawdzUklad(w))
@@ -137,6 +126,27 @@ protected:
             for (const Usterka& n : BezDozwolonych(u, kDozwoloneLekcji))
                 nowe_.push_back(n);
         }
+    }
+
+    // The screen a moment after the pupil's action, whatever the load of the
+    // machine: the window's growth ends, and its timers that run without end
+    // (a clock, the dots of a demonstration, the tidy of the result row every
+    // two seconds) stop before they tick, so the screen judged is the one the
+    // action left.
+    void JakPoChwili()
+    {
+        const std::vector<QWidget*> okna = OknaLekcji(okno.get());
+        auto timery = [&] {
+            std::vector<QTimer*> t;
+            for (QWidget* w : okna)
+                for (QTimer* z : w->findChildren<QTimer*>())
+                    if (z->isActive()) t.push_back(z);
+            return t;
+        };
+        for (QTimer* t : timery())
+            if (!kRosniecie.contains(t->objectName())) t->stop();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return timery().empty(); }, 10000));
+        QApplication::processEvents();
     }
 
     std::set<std::string> widziane_;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/narvoA.h"
+#include "engine/losowe.h"
 #include "mainwindow/glowne_okno.h"
 #include "platform/twipy.h"
 #include "sprawdzenie_ukladu.h"
@@ -21,8 +22,11 @@ namespace narvoA {
 // themselves from.
 class UkladTest : public GlowneOknoTest {
 protected:
+    // Every task the walk draws is the same on every run: a task drawn from
+    // the clock would judge another screen each time.
     void OtworzJakStart(int jezyk)
     {
+        UstalZiarnoZegara(20241);
         WysokoscOkna = static_cast<float>(0.96 * WysokoscEkranu());
         SzerokoscOkna = WysokoscOkna * 4 / 3;
         LewyOkna = static_cast<float>((SzerokoscEkranu() - SzerokoscOkna) / 2);
@@ -30,6 +34,12 @@ protected:
         const QRect r = ProstokatZTwipow(LewyOkna, GoraOkna, SzerokoscOkna, WysokoscOkna);
         Otworz(r.width(), r.height(), jezyk);
         okno->move(r.topLeft());
+    }
+
+    void TearDown() override
+    {
+        UstalZiarnoZegara(std::nullopt);
+        GlowneOknoTest::TearDown();
     }
 };
 

@@ -301,7 +301,7 @@ void kolor_dz::SSCommand1_Click()
 
 void kolor_dz::Losuj(int wiersz)
 {
-    UstawZiarnoLosowe(static_cast<std::uint32_t>(QTime::currentTime().msecsSinceStartOfDay()));
+    UstawZiarnoZZegara(static_cast<std::uint32_t>(QTime::currentTime().msecsSinceStartOfDay()));
     WierszBitow w;
     for (std::string& bit : w)
         bit = LiczbaLosowa() < 0.5f ? "0" : "1";

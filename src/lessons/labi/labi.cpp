@@ -367,7 +367,7 @@ void labi::nowy_labirynt()
     Poziom = L;
     uklad_ = labirynt::UkladPoziomu(L);
 
-    UstawZiarnoLosowe(static_cast<std::uint32_t>(std::time(nullptr)));
+    UstawZiarnoZZegara(static_cast<std::uint32_t>(std::time(nullptr)));
     plotno->Czysc();
     plotno->UstawGruboscPiora(4);
     for (const auto& s : labirynt::Sciany(uklad_, labirynt::GenerujLabirynt(L)))

@@ -70,7 +70,7 @@ std::string przybl::Pierwszy() const
 
 void przybl::Form_Load()
 {
-    UstawZiarnoLosowe(static_cast<std::uint32_t>(QTime::currentTime().msecsSinceStartOfDay()));
+    UstawZiarnoZZegara(static_cast<std::uint32_t>(QTime::currentTime().msecsSinceStartOfDay()));
     UstawRozmiar(kSzerokosc, kWysokosc);
     if (const QWidget* g = OknoGlowne()) move(g->geometry().center() - rect().center());
     UstawTytul(this,

@@ -425,7 +425,7 @@ void rozklad::BladStartu()
 
 void rozklad::start_Click()
 {
-    UstawZiarnoLosowe(static_cast<std::uint32_t>(std::time(nullptr)));
+    UstawZiarnoZZegara(static_cast<std::uint32_t>(std::time(nullptr)));
     const Tryb tryb = TrybOkna();
     const bool dwie = tryb != Tryb::JednaLiczba;
     if (dwie) UstawTrybyWlaczone(false);

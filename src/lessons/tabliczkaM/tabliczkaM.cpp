@@ -155,6 +155,8 @@ bool Dodatnia(const QLineEdit* p)
 
 tabliczkaM::tabliczkaM() : OknoLekcji("tabliczkaM")
 {
+    timer1_.setObjectName("Timer1");
+    timer2_.setObjectName("Timer2");
     timer1_.setInterval(10);
     timer2_.setInterval(10);
     connect(&timer1_, &QTimer::timeout, this, &tabliczkaM::Timer1_Timer);
@@ -560,7 +562,7 @@ void tabliczkaM::start_Click()
         z->setEnabled(false);
     help_->setEnabled(false);
     if (Napis(ocena_) == "OK") usuwanie();
-    UstawZiarnoLosowe(static_cast<std::uint32_t>(QTime::currentTime().msecsSinceStartOfDay()));
+    UstawZiarnoZZegara(static_cast<std::uint32_t>(QTime::currentTime().msecsSinceStartOfDay()));
     zadanie_ = Losuj(zbior_, LiczbaLosowa(), pomocUzyta_);
     const int test = Test();
     const int a = zadanie_.a, b = zadanie_.b;
@@ -776,7 +778,7 @@ void tabliczkaM::Image1_Usun()
 void tabliczkaM::Image1_DblClick()
 {
     if (wynikTestu_.punkty <= 9) return;
-    UstawZiarnoLosowe(static_cast<std::uint32_t>(QTime::currentTime().msecsSinceStartOfDay()));
+    UstawZiarnoZZegara(static_cast<std::uint32_t>(QTime::currentTime().msecsSinceStartOfDay()));
     const auto tekst = CzytajPlik(ListaAdresow(Sciezka));
     const auto adres = AdresNagrody(tekst.value_or(""), LiczbaLosowa());
     if (!adres) return;

@@ -100,7 +100,7 @@ private:
     QFrame* frame_ = nullptr;
     QLabel* image1_ = nullptr;
     WykresPostepow* postep_ = nullptr;
-    QTimer timer1_, timer2_;
+    QTimer timer1_{this}, timer2_{this};
 
     std::string zbior_;
     Czynniki zadanie_;

@@ -269,7 +269,7 @@ void totek::Command3D1_Click()
             Text1[i]->setReadOnly(true);
         }
     }
-    UstawZiarnoLosowe(static_cast<std::uint32_t>(std::time(nullptr)));
+    UstawZiarnoZZegara(static_cast<std::uint32_t>(std::time(nullptr)));
     const QPointer<totek> ja(this);
     long long losowania = 0;
     int trafienia = 0;

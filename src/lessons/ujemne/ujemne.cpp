@@ -344,7 +344,7 @@ bool ujemne::eventFilter(QObject* o, QEvent* e)
 
 void ujemne::Form_Load()
 {
-    UstawZiarnoLosowe(static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    UstawZiarnoZZegara(static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     s_.PunktyPoziomu = 1;
     s_.KolorCzarnych = 0x00800000;
     s_.KolorBialych = 0x00C0FFFF;

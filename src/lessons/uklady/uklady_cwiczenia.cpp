@@ -222,7 +222,7 @@ void uklady::cwicz_Click(int Index)
 void uklady::klawisz_Click()
 {
     // Fine enough that two quick presses still draw different tasks.
-    UstawZiarnoLosowe(static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    UstawZiarnoZZegara(static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     if (!ZadanieZamkniete) return;
     ZadanieWlasne = 0;
     for (int i : {0, 1, 3})

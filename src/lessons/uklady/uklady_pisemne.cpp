@@ -174,7 +174,7 @@ void uklady::poziom_cztery_Click(int /*Index*/)
 
 void uklady::Start2_Click(int Index)
 {
-    UstawZiarnoLosowe(static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    UstawZiarnoZZegara(static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     try {
         const int d = Dzialanie();
         if (d <= 1) {

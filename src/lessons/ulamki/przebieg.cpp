@@ -56,7 +56,7 @@ void ulamki::klawisz_Click(int Index)
 {
     licznik[1]->setReadOnly(false);
     mianownik[1]->setReadOnly(false);
-    UstawZiarnoLosowe(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
+    UstawZiarnoZZegara(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
     if (komputer->isChecked()) ZadanieTrwa = false;
     if (Index == 2) {
         Usun();
