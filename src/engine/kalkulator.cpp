@@ -142,6 +142,9 @@ void Obliczenie::PrzygotujLinie(int i)
 {
     const auto k = static_cast<size_t>(i);
     if (Pytanie(pola_[k])) return;
+    // A box the program emptied (a new Pythagoras figure) may leave its old
+    // line in the shadow copy; a line the pupil cannot see defines nothing.
+    if (Trim(pola_[k]).empty()) linie_[k].clear();
     RozstawZnakiRownosci(i);
     linie_[k] = ZnakiNaSlowa(linie_[k], true);
     ObetnijStaryWynik(i);

@@ -160,6 +160,17 @@ TEST_F(Kalkulator, ANameWithAPowerIsADefinition)
     EXPECT_TRUE(komunikaty.empty());
 }
 
+// A box emptied by the program keeps nothing of its old line: the "b^2 = 16"
+// of an earlier figure would otherwise define b^2 out of sight.
+TEST_F(Kalkulator, AnEmptiedBoxDefinesNothingItsShadowHeld)
+{
+    Wpisz({"c= 2,5", "b= 1,5", "", "a= sqr(c^2-b^2)"});
+    linie[2] = "b^2 = 16";
+    EXPECT_TRUE(Oblicz());
+    EXPECT_EQ(pola[2], "");
+    EXPECT_EQ(pola[3], "a = sqr(c^2-b^2) = 2");
+}
+
 // The value a line shows, after its equals or approximately-equal sign.
 std::string PokazanaWartosc(const std::string& pole)
 {
