@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QSet>
 #include <QMenu>
@@ -185,6 +186,83 @@ TEST_P(UkladLekcjiTest, TekstyCaleIWidoczne)
     }
     EXPECT_TRUE(nowe_.empty()) << Raport(nowe_);
 }
+
+// The screens a pupil reaches only by pressing Start and typing an answer:
+// a task shown, and the verdict on a wrong answer with its points.
+struct Krok {
+    const char* kontrolka;  // by its objectName; none: the box with the focus
+    const char* tekst;      // typed and ended by Enter; none: a click
+};
+
+struct EkranZadania {
+    const char* nazwa;
+    int lekcja;  // in kLekcje
+    std::vector<Krok> kroki;
+};
+
+constexpr Krok kZla{nullptr, "99"};  // an answer no task of the walk has
+
+const EkranZadania kEkranyZadan[] = {
+    {"Ulamki_jaki_to_ulamek_zadanie", 0, {{"cwiczenia", nullptr}}},
+    {"Ulamki_jaki_to_ulamek_ocena", 0, {{"cwiczenia", nullptr}, {"mianownik(1)", "1"}, {"licznik(1)", "7"}}},
+    {"Ulamki_dodawanie_zadanie", 0, {{"wybor(1)", nullptr}, {"cwiczenia", nullptr}}},
+    {"Ulamki_dodawanie_ocena", 0, {{"wybor(1)", nullptr}, {"cwiczenia", nullptr}, kZla, {nullptr, "1"}}},
+    {"Wlasnosci_zadanie", 2, {{"znak(1)", "="}, {"CWICZENIA", nullptr}, {"klawisz", nullptr}}},
+    {"Wlasnosci_ocena", 2, {{"znak(1)", "="}, {"CWICZENIA", nullptr}, {"klawisz", nullptr}, kZla}},
+    {"Rozklady_start", 4, {{"Start", nullptr}}},
+    {"Rozklady_liczba_wpisana", 4, {{"Start", nullptr}, kZla}},
+    {"LiczbyPierwsze_start", 5, {{"start", nullptr}}},
+    {"Przyblizenia_zadanie", 6, {{"CommandD1", nullptr}}},
+    {"Przyblizenia_ocena", 6, {{"CommandD1", nullptr}, kZla, {"CommandD2", nullptr}}},
+    {"TabliczkaMnozenia_test_zadanie", 7, {{"Check1", nullptr}}},
+    {"TabliczkaMnozenia_test_ocena", 7, {{"Check1", nullptr}, kZla}},
+    {"Pierwiastki_obliczenie", 9, {{"star", nullptr}}},
+    {"Losowanie_start", 13, {{"Command3D1", nullptr}}},
+    {"Kolory_maluj", 14, {{"maluj", nullptr}}},
+    {"Labirynt_start", 15, {{"command3d1", nullptr}}},
+};
+
+using WierszZadania = std::tuple<int, int>;  // the row of kEkranyZadan, the language
+
+class UkladZadanTest : public UkladLekcjiTest {};
+
+TEST_P(UkladZadanTest, TekstyCaleIWidoczne)
+{
+    const auto [wiersz, jezyk] = GetParam();
+    const EkranZadania& e = kEkranyZadan[wiersz];
+    OtworzJakStart(jezyk);
+    QTimer zamykacz;
+    QObject::connect(&zamykacz, &QTimer::timeout, [] {
+        if (QWidget* m = QApplication::activeModalWidget()) m->close();
+    });
+    zamykacz.start(50);
+    (okno->menus.*kLekcje[e.lekcja].pozycja)->trigger();
+    const std::vector<QWidget*> okna = OknaLekcji(okno.get());
+    ASSERT_FALSE(okna.empty());
+    QWidget* glowna = okna.front();
+    for (const Krok& k : e.kroki) {
+        JakPoChwili();
+        QWidget* w = k.kontrolka ? glowna->findChild<QWidget*>(k.kontrolka) : QApplication::focusWidget();
+        ASSERT_TRUE(w && w->isVisible()) << (k.kontrolka ? k.kontrolka : "the focus");
+        if (!k.tekst) {
+            QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+            continue;
+        }
+        w->setFocus();
+        if (auto* p = qobject_cast<QLineEdit*>(w)) p->selectAll();
+        QTest::keyClicks(w, k.tekst);
+        QTest::keyClick(w, Qt::Key_Return);
+    }
+    Sprawdz(e.nazwa);
+    EXPECT_TRUE(nowe_.empty()) << Raport(nowe_);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zadania, UkladZadanTest,
+                         ::testing::Combine(::testing::Range(0, int(std::size(kEkranyZadan))), ::testing::Values(1, 0)),
+                         [](const ::testing::TestParamInfo<WierszZadania>& i) {
+                             return std::string(kEkranyZadan[std::get<0>(i.param)].nazwa) +
+                                    (std::get<1>(i.param) ? "_PL" : "_EN");
+                         });
 
 std::string NazwaLekcji(const ::testing::TestParamInfo<Wiersz>& info)
 {

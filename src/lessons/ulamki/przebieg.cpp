@@ -291,6 +291,7 @@ void ulamki::Werdykt(bool dobrze)
     const int c = WybraneCwiczenie();
     const int punktyZadania = wybor[0]->isChecked() ? 1 : c == 2 ? 3 : c == 1 ? 2 : 1;
     const std::string& werdykt = punktacja_.Ocen(dobrze, punktyZadania);
+    UmiescOcene();
     PokazOcene(ocena, punkty, werdykt, punktacja_.Punkty());
     ocena->raise();
     if (dobrze) {
@@ -301,6 +302,19 @@ void ulamki::Werdykt(bool dobrze)
     } else {
         ZadanieTrwa = true;
     }
+}
+
+// The enlarged window centres both the verdict and the task of "Jaki to
+// u³amek" in the keys' row, so there the verdict takes the room between the
+// keys and the task (its width within that room), where the addition exercises of the design's size put it.
+void ulamki::UmiescOcene()
+{
+    if (SkalaOknaX == 1) return;
+    UstawLewo(ocena, LewoOceny);
+    UstawSzer(ocena, SzerokoscOceny);
+    if (!wybor[0]->isChecked() || !opis->isVisible()) return;
+    UstawLewo(ocena, Lewo(klawisz[2]) + Szer(klawisz[2]) + 50);
+    UstawSzer(ocena, std::min(SzerokoscOceny, Lewo(opis) - Lewo(ocena) - 50));
 }
 
 void ulamki::komputer_Click()

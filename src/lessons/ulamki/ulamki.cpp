@@ -406,7 +406,9 @@ void ulamki::Form_Resize()
     } else {
         UstawLewo(opis, (W - Szer(opis)) / 2);
         UstawGore(opis, Gora(klawisz[0]));
-        UstawLewo(ocena, (W - Szer(ocena)) / 2);
+        SzerokoscOceny = Szer(ocena);
+        LewoOceny = (W - SzerokoscOceny) / 2;
+        UstawLewo(ocena, LewoOceny);
         UstawGore(ocena, Gora(klawisz[0]));
     }
     SzerokoscOpisu = Szer(opis);

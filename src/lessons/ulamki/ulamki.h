@@ -125,6 +125,7 @@ private:
     void Sprawdz(int Index);
     void SprawdzJakiUlamek();
     void Werdykt(bool dobrze);
+    void UmiescOcene();
     bool OcenaDobraWidoczna() const;
 
     // The picture of a sum and the what-fraction tasks.
@@ -156,6 +157,7 @@ private:
     int PoleDoOdslony = 0, RownoscDoOdslony = 0, ZnakDoOdslony = 2;
     int LicznikZadan = 0, Mnoznik = 0;
     double OczekiwanyLicznik = 0, OczekiwanyMianownik = 0, SzerokoscOpisu = 0;
+    double LewoOceny = 0, SzerokoscOceny = 0;  // the verdict's place in the keys' row of the enlarged window
     double OknoLewy = 0, OknoGora = 0;
     // The signs that carry the result's sign, which the pupil types himself
     // in exercises.
