@@ -188,7 +188,8 @@ TEST_P(UkladLekcjiTest, TekstyCaleIWidoczne)
 }
 
 // The screens a pupil reaches only by pressing Start and typing an answer:
-// a task shown, and the verdict on a wrong answer with its points.
+// a task shown, the verdict on a wrong answer with its points, and the next
+// task after it.
 struct Krok {
     const char* kontrolka;  // by its objectName; none: the box with the focus
     const char* tekst;      // typed and ended by Enter; none: a click
@@ -209,10 +210,14 @@ const EkranZadania kEkranyZadan[] = {
     {"Ulamki_dodawanie_ocena", 0, {{"wybor(1)", nullptr}, {"cwiczenia", nullptr}, kZla, {nullptr, "1"}}},
     {"Calkowite_zadanie", 1, {{"CWICZENIA", nullptr}, {"klawisz", nullptr}}},
     {"Calkowite_ocena", 1, {{"CWICZENIA", nullptr}, {"klawisz", nullptr}, {"Sprawdzenie", nullptr}}},
+    {"Calkowite_nastepne", 1, {{"CWICZENIA", nullptr}, {"klawisz", nullptr}, {"Sprawdzenie", nullptr}, {"klawisz", nullptr}}},
+    {"Ulamki_dodawanie_nastepne", 0, {{"wybor(1)", nullptr}, {"cwiczenia", nullptr}, kZla, {nullptr, "1"}, {"klawisz(0)", nullptr}}},
     {"Wlasnosci_zadanie", 2, {{"znak(1)", "="}, {"CWICZENIA", nullptr}, {"klawisz", nullptr}}},
     {"Wlasnosci_ocena", 2, {{"znak(1)", "="}, {"CWICZENIA", nullptr}, {"klawisz", nullptr}, kZla}},
     {"Uklady_zadanie", 3, {{"cwiczenia", nullptr}, {"Klawisz", nullptr}}},
     {"Uklady_ocena", 3, {{"cwiczenia", nullptr}, {"Klawisz", nullptr}, kZla}},
+    {"Uklady_nastepne", 3, {{"cwiczenia", nullptr}, {"Klawisz", nullptr}, kZla, {"Klawisz", nullptr}}},
+    {"Wlasnosci_nastepne", 2, {{"znak(1)", "="}, {"CWICZENIA", nullptr}, {"klawisz", nullptr}, kZla, {"klawisz", nullptr}}},
     {"Rozklady_start", 4, {{"Start", nullptr}}},
     {"Rozklady_liczba_wpisana", 4, {{"Start", nullptr}, kZla}},
     {"LiczbyPierwsze_start", 5, {{"start", nullptr}}},
@@ -220,6 +225,7 @@ const EkranZadania kEkranyZadan[] = {
     {"Przyblizenia_ocena", 6, {{"CommandD1", nullptr}, kZla, {"CommandD2", nullptr}}},
     {"TabliczkaMnozenia_test_zadanie", 7, {{"Check1", nullptr}}},
     {"TabliczkaMnozenia_test_ocena", 7, {{"Check1", nullptr}, kZla}},
+    {"Przyblizenia_nastepne", 6, {{"CommandD1", nullptr}, kZla, {"CommandD2", nullptr}, {"CommandD1", nullptr}}},
     {"Pierwiastki_obliczenie", 9, {{"star", nullptr}}},
     {"LiczbaPi_start", 11, {{"Command3D1", nullptr}}},
     {"Losowanie_start", 13, {{"Command3D1", nullptr}}},
