@@ -129,6 +129,20 @@ protected:
         }
     }
 
+    // The lesson's window as its menu item opens it, or none. A box or a
+    // window the walk opens is closed as a pupil closes it.
+    QWidget* OtworzLekcje(int lekcja, int jezyk)
+    {
+        OtworzJakStart(jezyk);
+        QObject::connect(&zamykacz_, &QTimer::timeout, [] {
+            if (QWidget* m = QApplication::activeModalWidget()) m->close();
+        });
+        zamykacz_.start(50);
+        (okno->menus.*kLekcje[lekcja].pozycja)->trigger();
+        const std::vector<QWidget*> okna = OknaLekcji(okno.get());
+        return okna.empty() ? nullptr : okna.front();
+    }
+
     // The screen a moment after the pupil's action, whatever the load of the
     // machine: the window's growth ends, and its timers that run without end
     // (a clock, the dots of a demonstration, the tidy of the result row every
@@ -150,6 +164,7 @@ protected:
         QApplication::processEvents();
     }
 
+    QTimer zamykacz_;
     std::set<std::string> widziane_;
     std::vector<Usterka> nowe_;
 };
@@ -157,17 +172,8 @@ protected:
 TEST_P(UkladLekcjiTest, TekstyCaleIWidoczne)
 {
     const auto [lekcja, jezyk] = GetParam();
-    OtworzJakStart(jezyk);
-    // A box or a window the walk opens is closed as a pupil closes it.
-    QTimer zamykacz;
-    QObject::connect(&zamykacz, &QTimer::timeout, [] {
-        if (QWidget* m = QApplication::activeModalWidget()) m->close();
-    });
-    zamykacz.start(50);
-    (okno->menus.*kLekcje[lekcja].pozycja)->trigger();
-    const std::vector<QWidget*> okna = OknaLekcji(okno.get());
-    ASSERT_FALSE(okna.empty());
-    QWidget* glowna = okna.front();
+    QWidget* glowna = OtworzLekcje(lekcja, jezyk);
+    ASSERT_TRUE(glowna);
     Sprawdz("start");
     // The options and switches choose the lesson's screens and kinds of task.
     for (QAbstractButton* b : glowna->findChildren<QAbstractButton*>()) {
@@ -241,16 +247,8 @@ TEST_P(UkladZadanTest, TekstyCaleIWidoczne)
 {
     const auto [wiersz, jezyk] = GetParam();
     const EkranZadania& e = kEkranyZadan[wiersz];
-    OtworzJakStart(jezyk);
-    QTimer zamykacz;
-    QObject::connect(&zamykacz, &QTimer::timeout, [] {
-        if (QWidget* m = QApplication::activeModalWidget()) m->close();
-    });
-    zamykacz.start(50);
-    (okno->menus.*kLekcje[e.lekcja].pozycja)->trigger();
-    const std::vector<QWidget*> okna = OknaLekcji(okno.get());
-    ASSERT_FALSE(okna.empty());
-    QWidget* glowna = okna.front();
+    QWidget* glowna = OtworzLekcje(e.lekcja, jezyk);
+    ASSERT_TRUE(glowna);
     for (const Krok& k : e.kroki) {
         JakPoChwili();
         QWidget* w = k.kontrolka ? glowna->findChild<QWidget*>(k.kontrolka) : QApplication::focusWidget();
