@@ -223,6 +223,8 @@ const EkranZadania kEkranyZadan[] = {
     {"Uklady_zadanie", 3, {{"cwiczenia", nullptr}, {"Klawisz", nullptr}}},
     {"Uklady_ocena", 3, {{"cwiczenia", nullptr}, {"Klawisz", nullptr}, kZla}},
     {"Uklady_nastepne", 3, {{"cwiczenia", nullptr}, {"Klawisz", nullptr}, kZla, {"Klawisz", nullptr}}},
+    // The walk's seed draws 7+1+3 here.
+    {"Wlasnosci_ocena_dobra", 2, {{"znak(1)", "="}, {"CWICZENIA", nullptr}, {"klawisz", nullptr}, {nullptr, "11"}}},
     {"Wlasnosci_nastepne", 2, {{"znak(1)", "="}, {"CWICZENIA", nullptr}, {"klawisz", nullptr}, kZla, {"klawisz", nullptr}}},
     {"Rozklady_start", 4, {{"Start", nullptr}}},
     {"Rozklady_liczba_wpisana", 4, {{"Start", nullptr}, kZla}},
