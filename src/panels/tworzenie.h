@@ -39,9 +39,10 @@ double SzerokoscTekstu(const QLineEdit* pole);
 // caption it shows.
 double SzerokoscNapisu(const QWidget* k, std::string_view napis);
 double SzerokoscNapisu(const QWidget* k);
-// A box that only shows a caption ("<x<", "szeroko\x9C\xE6=") takes the whole
-// inside of its frame for it: no cursor stands beside its text, so it needs
-// none of the room a box keeps around what is typed.
+// A box whose text takes the whole inside of its frame: a box that only
+// shows a caption ("<x<", "szeroko\x9C\xE6="), or a narrow box of one letter
+// or sign. A line box keeps two pixels either side of its text, which these
+// boxes of the design cannot spare for our faces.
 void PolePodpisu(QLineEdit* pole);
 // The picture keys move both images.
 double Lewo(const KlawiszObrazkowy* k);

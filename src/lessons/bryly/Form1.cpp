@@ -222,7 +222,7 @@ void Form1::UtworzLiterki()
         OgraniczPisanie(literki[i], 1);
         literki[i]->setAlignment(Qt::AlignCenter);
         literki[i]->setFrame(false);
-        TekstNaCalejSzerokosci(literki[i]);
+        PolePodpisu(literki[i]);
         literki[i]->setCursor(Qt::IBeamCursor);
         UstawKolory(literki[i], Qt::white, QColor(0, 0, 0xC0));
         frame_literki[i]->installEventFilter(this);

@@ -1,6 +1,5 @@
 #include "lessons/kit/kontrolki.h"
 
-#include <QLineEdit>
 #include <QPalette>
 #include <QWidget>
 
@@ -15,12 +14,6 @@ void UstawKolory(QWidget* w, const QColor& tlo, const QColor& tekst)
         p.setColor(r, tekst);
     w->setPalette(p);
     w->setAutoFillBackground(true);
-}
-
-void TekstNaCalejSzerokosci(QLineEdit* pole)
-{
-    constexpr int kMarginesPola = 2;
-    pole->setTextMargins(-kMarginesPola, 0, -kMarginesPola, 0);
 }
 
 }  // namespace narvoA

@@ -5,7 +5,6 @@
 #include <array>
 #include <cstddef>
 
-class QLineEdit;
 class QObject;
 class QWidget;
 
@@ -13,11 +12,6 @@ namespace narvoA {
 
 // Back colour and text colour of a control, its background painted.
 void UstawKolory(QWidget* w, const QColor& tlo, const QColor& tekst);
-
-// A borderless box of a letter or a sign shows it on its whole width: a
-// line box keeps two pixels on each side of its text, which the narrow
-// boxes of the design cannot spare for our faces.
-void TekstNaCalejSzerokosci(QLineEdit* pole);
 
 // The index of `o` in a control array, -1 when it is none of them.
 template <std::size_t N, class T>

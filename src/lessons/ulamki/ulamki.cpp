@@ -160,7 +160,7 @@ void ulamki::UtworzKontrolki()
         calkowita[c]->setFont(CzcionkaLekcji("Arial", c == 1 ? 27.75 : 26.25));
         calkowita[c]->setFrame(false);
         // The whole part's boxes are as narrow as their digits.
-        TekstNaCalejSzerokosci(calkowita[c]);
+        PolePodpisu(calkowita[c]);
     }
     for (int s = 2; s <= 10; ++s) {
         znak_d[s] = Znak(p, "znak_d", s, 5000, 0, 375, 300, "+");

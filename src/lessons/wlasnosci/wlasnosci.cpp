@@ -20,7 +20,6 @@
 
 #include "common/narvoA.h"
 #include "common/tablice.h"
-#include "lessons/kit/kontrolki.h"
 #include "lessons/kit/menu_lekcji.h"
 #include "lessons/kit/napisy_lekcji.h"
 #include "lessons/kit/skala.h"
@@ -85,7 +84,7 @@ QLineEdit* Litera(QWidget* ramka, int i, double l, double t, double w, double h,
     QLineEdit* p = Nowe::Pole(ramka, "znak", i, l, t, w, h, tekst);
     p->setFont(CzcionkaLekcji("Arial", 12, true));
     p->setFrame(false);
-    TekstNaCalejSzerokosci(p);
+    PolePodpisu(p);
     p->setReadOnly(true);
     p->setFocusPolicy(Qt::NoFocus);
     TloPola(p, kTlo, kolor);
@@ -445,7 +444,7 @@ void wlasnosci::UtworzStrzalki()
                                   operatory[i].tekst);
         p->setFont(CzcionkaLekcji("Arial", 13.5, true));
         p->setFrame(false);
-        TekstNaCalejSzerokosci(p);
+        PolePodpisu(p);
         p->setReadOnly(true);
         p->setAlignment(Qt::AlignCenter);
         TloPola(p, kTlo, kTekstPrawa);
