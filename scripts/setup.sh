@@ -4,7 +4,8 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ make pkg-config qt6-base-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libmuparser-dev fonts-dejavu-core fonts-dejavu-extra)
+          libbenchmark-dev libmuparser-dev fonts-dejavu-core fonts-dejavu-extra fonts-liberation2
+          qt6-translations-l10n)
 case "${1:-base}" in
   fuzz|san) packages+=(clang libclang-rt-14-dev) ;;
   format) packages+=(clang-format-14) ;;

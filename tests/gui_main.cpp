@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "platform/czcionki.h"
 #include "platform/styl.h"
 
 int main(int argc, char** argv)
@@ -9,7 +10,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
-    // The windows are tried in the look the program gives them.
+    // The windows are tried in the look and the faces the program gives them.
     narvoA::ZainstalujStylProgramu();
+    narvoA::ZarejestrujCzcionki();
     return RUN_ALL_TESTS();
 }

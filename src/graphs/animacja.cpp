@@ -166,9 +166,7 @@ void Wykresy::WlaczAnimacje()
     if (!autoredrawPrzedAnimacja_) pl.odswiezanie_Click();
     Zaznacz(o.menus.animacja, true);
     if (QLineEdit* kat = o.pasek.t_row[0]) {
-        QFont f(QString::fromLatin1(kCzcionkaSymbolb), kat->font().pointSize());
-        f.setBold(true);
-        kat->setFont(f);
+        kat->setFont(CzcionkaTwarzy(kCzcionkaSymbolb, kat->font().pointSizeF(), true));
     }
     Zaznacz(o.narzedzia.check_wektor, false);
     Wlacz(o.narzedzia.check_wektor, false);
@@ -197,8 +195,7 @@ void Wykresy::WylaczAnimacje()
     if (pl.AutoredrawWlaczony() != autoredrawPrzedAnimacja_) pl.odswiezanie_Click();
     Wcisnij(o.pasek.klawisz[wykres::Sinusoida], false);
     if (QLineEdit* kat = o.pasek.t_row[0]) {
-        QFont f(QString::fromStdString(CzcionkaTekstu), kat->font().pointSize());
-        kat->setFont(f);
+        kat->setFont(CzcionkaTwarzy(QString::fromStdString(CzcionkaTekstu), kat->font().pointSizeF()));
         UstawNapis(kat, "0");
     }
     Zaznacz(o.menus.animacja, false);

@@ -101,12 +101,12 @@ protected:
         }
         const QString tekst = k->text();
         if (tekst.size() != 1 || !tekst[0].isPrint()) return false;
-        const std::string bajty = ZUnicode(tekst, KrojCzcionki(pole_->font().family()));
+        const std::string bajty = ZUnicode(tekst, KrojCzcionki(pole_->font()));
         if (bajty.empty()) return false;
         int kod = static_cast<unsigned char>(bajty[0]);
         text_dz_KeyPress(indeks_, kod);
         if (kod != 0)
-            pole_->insert(NaUnicode(std::string(1, static_cast<char>(kod)), KrojCzcionki(pole_->font().family())));
+            pole_->insert(NaUnicode(std::string(1, static_cast<char>(kod)), KrojCzcionki(pole_->font())));
         return true;
     }
 

@@ -61,7 +61,7 @@ private:
     bool Klawisz(const QKeyEvent& k)
     {
         if (!z_.klawisz) return false;
-        const Kroj kroj = KrojCzcionki(pole_->font().family());
+        const Kroj kroj = KrojCzcionki(pole_->font());
         int kod = 0;
         if (k.key() == Qt::Key_Return || k.key() == Qt::Key_Enter) {
             kod = 13;

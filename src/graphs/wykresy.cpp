@@ -19,6 +19,7 @@
 #include "engine/tekst.h"
 #include "engine/znaki.h"
 #include "graphs/dziedzina_pola.h"
+#include "platform/czcionki.h"
 #include "platform/filtr_pola.h"
 #include "graphs/klawiatura.h"
 #include "graphs/klawisze_wzoru.h"
@@ -279,7 +280,7 @@ void Wykresy::Text3_bis_LostFocus()
     OknoWykresow& o = okno_;
     if (!o.pasek.Text3_bis) return;
     std::string tekst = Napis(o.pasek.Text3_bis);
-    if (o.pasek.Text3_bis->font().family() != QString::fromStdString(CzcionkaWzorow)) {
+    if (TwarzCzcionki(o.pasek.Text3_bis->font()) != QString::fromStdString(CzcionkaWzorow)) {
         UsunPodwojneZnakiZbiorow(tekst);
         UstawNapis(o.pasek.Text3_bis, tekst);
     }

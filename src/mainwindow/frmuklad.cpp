@@ -92,9 +92,7 @@ frmuklad::frmuklad(QWidget* parent)
     obszar_ = new QWidget(this);
     obszar_->setObjectName("obszar");
     obszar_->setAutoFillBackground(true);
-    QFont czcionka(QString::fromLatin1(kCzcionkaSansSerif));
-    czcionka.setPointSizeF(8.25);
-    obszar_->setFont(czcionka);
+    obszar_->setFont(CzcionkaTwarzy(kCzcionkaSansSerif, 8.25));
 
     UtworzMenu();
     PolaczOtwieraczeLekcji();
@@ -269,7 +267,7 @@ void frmuklad::NapisyStale()
     // look the same in it as in the other items.
     QAction* zlozenie = menus.funkcje_wybor2[11];
     QFont krojZlozenia = zlozenie->font();
-    krojZlozenia.setFamily(QString::fromLatin1(kCzcionkaGothic));
+    UstawTwarz(krojZlozenia, kCzcionkaGothic);
     zlozenie->setFont(krojZlozenia);
     UstawNapis(zlozenie, "f(x) " + std::string(1, static_cast<char>(Znak::Zlozenie)) + " g(x)");
     const std::string kreska(1, static_cast<char>(163));

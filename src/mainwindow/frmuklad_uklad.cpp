@@ -46,7 +46,7 @@ void UstawKroj(QWidget* w, const QString& nazwa, double rozmiar = 0, int pogrubi
 {
     const std::string tekst = Napis(w);
     QFont f = w->font();
-    f.setFamily(nazwa);
+    UstawTwarz(f, nazwa);
     if (rozmiar > 0) f.setPointSizeF(rozmiar);
     if (pogrubiony >= 0) f.setBold(pogrubiony != 0);
     w->setFont(f);
@@ -147,7 +147,7 @@ void frmuklad::BlokPelny()
     const double H = WysokoscWnetrza();
     SkalaOknaX = W / kSzerokoscProjektu;
     SkalaOknaY = H / kWysokoscProjektu;
-    CzcionkaTekstu = ZUnicode(oknoTekstu.Text1->font().family());
+    CzcionkaTekstu = ZUnicode(TwarzCzcionki(oknoTekstu.Text1->font()));
 
     const QString symbolb = QString::fromLatin1(kCzcionkaSymbolb);
     for (QWidget* w :

@@ -140,7 +140,7 @@ bool KalkulatorPanel::eventFilter(QObject* obiekt, QEvent* zdarzenie)
     case QEvent::FocusOut: info_tekst2_LostFocus(Index); break;
     case QEvent::KeyPress: {
         QLineEdit* pole = k_.info_tekst2[static_cast<size_t>(Index)];
-        const Kroj kroj = KrojCzcionki(pole->font().family());
+        const Kroj kroj = KrojCzcionki(pole->font());
         int KeyAscii = KodWpisanegoZnaku(*static_cast<QKeyEvent*>(zdarzenie), kroj);
         if (KeyAscii == 0) return false;
         info_tekst2_KeyPress(Index, KeyAscii);

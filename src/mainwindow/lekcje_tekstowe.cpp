@@ -59,14 +59,14 @@ LekcjeTekstowe::LekcjeTekstowe(OknoLekcji okno) : okno_(std::move(okno))
         else if (k->key() == Qt::Key_Backspace)
             kod = 8;
         else if (k->text().size() == 1 && k->text()[0].isPrint())
-            kod = static_cast<unsigned char>(ZUnicode(k->text(), KrojCzcionki(Text1->font().family())).front());
+            kod = static_cast<unsigned char>(ZUnicode(k->text(), KrojCzcionki(Text1->font())).front());
         if (kod == 0) return false;
         const int wpisany = kod;
         Text1_KeyPress(kod);
         if (kod == wpisany) return false;
         if (kod != 0)
             Text1->insertPlainText(NaUnicode(std::string(1, static_cast<char>(kod)),
-                                             KrojCzcionki(Text1->font().family())));
+                                             KrojCzcionki(Text1->font())));
         return true;
     });
     PoZdarzeniu(&kontekst_, Text1->viewport(), QEvent::MouseButtonRelease, [this](QEvent*) {

@@ -62,7 +62,7 @@ void RysujOsie(QPainter& p, const Plaszczyzna& pl)
         p.drawLine(pl.Punkt(k, 0) + QPointF(0, -2.5), pl.Punkt(k, 0) + QPointF(0, 2.5));
         p.drawLine(pl.Punkt(0, k) + QPointF(-2.5, 0), pl.Punkt(0, k) + QPointF(2.5, 0));
     }
-    QFont f(kCzcionkaSansSerif);
+    QFont f = CzcionkaTwarzy(kCzcionkaSansSerif);
     f.setPixelSize(11);
     f.setItalic(true);
     p.setFont(f);
@@ -131,7 +131,7 @@ void RysujObrazStartu(QPainter& p, const QRectF& r)
     p.fillRect(r, tlo);
 
     const double w = r.width(), h = r.height();
-    QFont tytul(kCzcionkaSansSerif);
+    QFont tytul = CzcionkaTwarzy(kCzcionkaSansSerif);
     tytul.setBold(true);
     tytul.setPixelSize(int(h * 0.13));
     p.setFont(tytul);
@@ -139,7 +139,7 @@ void RysujObrazStartu(QPainter& p, const QRectF& r)
     const QRectF pasTytulu(r.left(), r.top() + h * 0.04, w, h * 0.16);
     p.drawText(pasTytulu, Qt::AlignCenter, "Narvo");
 
-    QFont podtytul(kCzcionkaSansSerif);
+    QFont podtytul = CzcionkaTwarzy(kCzcionkaSansSerif);
     podtytul.setPixelSize(int(h * 0.04));
     p.setFont(podtytul);
     p.setPen(kPomaranczowy);
@@ -152,7 +152,7 @@ void RysujObrazStartu(QPainter& p, const QRectF& r)
     p.drawRoundedRect(karta, 10, 10);
     RysujWykresy(p, PlaszczyznaStartu(r));
 
-    QFont wzory(kCzcionkaGothic);
+    QFont wzory = CzcionkaTwarzy(kCzcionkaGothic);
     wzory.setPixelSize(int(h * 0.035));
     wzory.setItalic(true);
     p.setFont(wzory);

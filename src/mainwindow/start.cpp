@@ -9,6 +9,7 @@
 #include "mainwindow/frmuklad.h"
 #include "mainwindow/obrazy_startu.h"
 #include "mainwindow/plik_parametrow.h"
+#include "platform/jezyk_qt.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/klawisze.h"
 #include "platform/nazwy.h"
@@ -114,6 +115,7 @@ void start::Image1_Click()
     zamkniete_ = true;
     done(QDialog::Accepted);
     Jezyk = Jezyki->isHidden() ? 0 : 1;
+    UstawJezykQt(Jezyk == 1);
     frmuklad& uklad = GlowneOkno();
     uklad.tlumacz();
     uklad.show();

@@ -25,6 +25,7 @@
 #include "panels/tworzenie.h"
 #include "plane/plaszczyzna.h"
 #include "plane/uslugi.h"
+#include "platform/czcionki.h"
 #include "platform/filtr_zdarzen.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/napisy.h"
@@ -247,7 +248,7 @@ void Statystyka::WylaczNiedostepne(bool wylacz)
     AnimacjaWylaczona = false;
     if (p.t_row[0]) {
         QFont f = p.t_row[0]->font();
-        f.setFamily(NaUnicode(CzcionkaTekstu));
+        UstawTwarz(f, NaUnicode(CzcionkaTekstu));
         p.t_row[0]->setFont(f);
     }
 }

@@ -106,7 +106,7 @@ double SzerokoscTekstuNapisu(const QWidget* k, const QString& t)
 
 double SzerokoscNapisu(const QWidget* k, std::string_view napis)
 {
-    return SzerokoscTekstuNapisu(k, NaUnicode(napis, KrojCzcionki(k->font().family())));
+    return SzerokoscTekstuNapisu(k, NaUnicode(napis, KrojCzcionki(k->font())));
 }
 
 double SzerokoscNapisu(const QWidget* k)

@@ -34,13 +34,13 @@ bool FiltrPolaWzoru::eventFilter(QObject* obj, QEvent* e)
     } else {
         const QString tekst = k->text();
         if (tekst.size() != 1 || !tekst[0].isPrint()) return false;
-        const std::string bajty = ZUnicode(tekst, KrojCzcionki(pole_->font().family()));
+        const std::string bajty = ZUnicode(tekst, KrojCzcionki(pole_->font()));
         if (bajty.empty()) return false;
         kod = static_cast<unsigned char>(bajty[0]);
     }
     klawisz_(kod);
     if (kod != 0 && kod != 13 && kod != 10)
-        pole_->insert(NaUnicode(std::string(1, static_cast<char>(kod)), KrojCzcionki(pole_->font().family())));
+        pole_->insert(NaUnicode(std::string(1, static_cast<char>(kod)), KrojCzcionki(pole_->font())));
     return true;
 }
 

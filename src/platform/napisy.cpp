@@ -17,8 +17,8 @@ namespace {
 
 Kroj KrojKontrolki(const QObject* k)
 {
-    if (const auto* w = qobject_cast<const QWidget*>(k)) return KrojCzcionki(w->font().family());
-    if (const auto* a = qobject_cast<const QAction*>(k)) return KrojCzcionki(a->font().family());
+    if (const auto* w = qobject_cast<const QWidget*>(k)) return KrojCzcionki(w->font());
+    if (const auto* a = qobject_cast<const QAction*>(k)) return KrojCzcionki(a->font());
     return Kroj::Zwykly;
 }
 

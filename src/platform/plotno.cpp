@@ -10,6 +10,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/czcionki.h"
 #include "platform/klawisze.h"
 #include "platform/pliki.h"
 #include "platform/strona_kodowa.h"
@@ -566,7 +567,7 @@ long Plotno::Punkt(double x, double y) const
 
 QFont Plotno::BiezacaCzcionka() const
 {
-    QFont f(QString::fromStdString(czcionkaNazwa_));
+    QFont f = CzcionkaTwarzy(QString::fromStdString(czcionkaNazwa_));
     f.setPointSizeF(czcionkaRozmiar_ > 0 ? czcionkaRozmiar_ : 8.25);
     f.setBold(pogrubiona_);
     f.setItalic(kursywa_);

@@ -27,12 +27,12 @@ Przycisk::Przycisk(QWidget* parent)
 
 void Przycisk::UstawNapis(std::string_view napis)
 {
-    setText(NaUnicode(napis, KrojCzcionki(font().family())));
+    setText(NaUnicode(napis, KrojCzcionki(font())));
 }
 
 std::string Przycisk::Napis() const
 {
-    return ZUnicode(text(), KrojCzcionki(font().family()));
+    return ZUnicode(text(), KrojCzcionki(font()));
 }
 
 void Przycisk::UstawRysunek(Rysunek r)

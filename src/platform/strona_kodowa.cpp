@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engine/znaki.h"
+#include "platform/czcionki.h"
 
 namespace narvoA {
 
@@ -181,6 +182,11 @@ Kroj KrojCzcionki(const QString& nazwaCzcionki)
     if (nazywaSie(u"Gothic")) return Kroj::Gothic;
     if (nazywaSie(u"Symbolb")) return Kroj::Symbolb;
     return Kroj::Zwykly;
+}
+
+Kroj KrojCzcionki(const QFont& czcionka)
+{
+    return KrojCzcionki(TwarzCzcionki(czcionka));
 }
 
 char32_t ZnakKroju(unsigned char bajt, Kroj kroj)

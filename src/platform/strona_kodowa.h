@@ -3,6 +3,7 @@
 // Windows-1250 plus the symbol codes that the formula faces draw as signs, so
 // a byte means a different character in each face: the conversion takes the
 // face the text is shown in.
+#include <QFont>
 #include <QString>
 #include <string>
 #include <string_view>
@@ -17,6 +18,8 @@ enum class Kroj { Zwykly, Gothic, Symbolb };
 // The face family named by a font name: "Gothic", "Symbolb", anything else
 // ordinary (compared without regard to case).
 Kroj KrojCzcionki(const QString& nazwaCzcionki);
+// The face family of the design face a font was made for.
+Kroj KrojCzcionki(const QFont& czcionka);
 
 // Every byte becomes one character, so a text converts back unchanged.
 QString NaUnicode(std::string_view tekst, Kroj kroj = Kroj::Zwykly);

@@ -64,7 +64,7 @@ private:
     {
         if (z_.KeyDown && z_.KeyDown(KodKlawisza(k), ModyfikatoryZdarzenia(k.modifiers()))) return true;
         if (!z_.KeyPress) return false;
-        int kod = KodZnakuPola(k, KrojCzcionki(pole_->font().family()));
+        int kod = KodZnakuPola(k, KrojCzcionki(pole_->font()));
         if (kod == 0) return false;
         const int wpisany = kod;
         const QPointer<QWidget> zyje(pole_);
@@ -75,7 +75,7 @@ private:
         auto* linia = qobject_cast<QLineEdit*>(pole_);
         if (!linia) return false;
         if (!linia->isReadOnly())
-            linia->insert(NaUnicode(std::string(1, static_cast<char>(kod)), KrojCzcionki(pole_->font().family())));
+            linia->insert(NaUnicode(std::string(1, static_cast<char>(kod)), KrojCzcionki(pole_->font())));
         return true;
     }
 

@@ -26,7 +26,7 @@ void PoZnakuPola(QObject* wlasciciel, QLineEdit* pole, std::function<void(int& K
 {
     if (!pole) return;
     PoZdarzeniu(wlasciciel, pole, QEvent::KeyPress, [pole, akcja = std::move(akcja)](QEvent* e) {
-        const Kroj kroj = KrojCzcionki(pole->font().family());
+        const Kroj kroj = KrojCzcionki(pole->font());
         int kod = KodZnaku(*static_cast<QKeyEvent*>(e), kroj);
         if (kod == 0) return false;
         akcja(kod);

@@ -86,8 +86,8 @@ public:
 };
 
 const Rysunek kRysunki[] = {
-    {"SinusRazyX", false, false, false, {"sin(x)*x"}, -1, {}, "a46b273a55d0701f", "2ac7e147501bc7eb"},
-    {"HiperbolaZAsymptota", false, false, false, {"1/x"}, -1, {}, "5fcb4ed3c79eb255", "dd3b459720b408d5"},
+    {"SinusRazyX", false, false, false, {"sin(x)*x"}, -1, {}, "84fcf61f85d7ef4b", "2ac7e147501bc7eb"},
+    {"HiperbolaZAsymptota", false, false, false, {"1/x"}, -1, {}, "4804fc596fffafc0", "dd3b459720b408d5"},
     {"CzesciZWarunkami",
      false,
      false,
@@ -95,18 +95,18 @@ const Rysunek kRysunki[] = {
      {"x^2 dla x<0 lub y=x dla x>=0"},
      -1,
      {},
-     "eb64206283dd93fa",
+     "733239e93630a6a0",
      "b170d36b51f2564e"},
-    {"PierwiastekIZero", true, false, false, {"sqr(x)"}, -1, {}, "ca3c27c09a716d32", "d3c56850aa08695f"},
-    {"TangensZeSkokami", false, false, false, {"tan(x)"}, -1, {}, "e4573a265a06253a", "23842ccae85f1402"},
-    {"LogarytmIZero", true, false, false, {"log(x)"}, -1, {}, "982f90ea995daee0", "78fe11a647cf2ffc"},
-    {"ModulZZerami", true, false, false, {"abs(x^2-1)"}, -1, {}, "7a58aca36b866e9d", "eb4fdb2d6b47c903"},
-    {"WielomianZZerami", true, false, false, {"x^3-2x"}, -1, {}, "1f0c6d1ad96a63eb", "6e6a3e02f55b7a86"},
-    {"BiegunPodwojny", false, false, false, {"1/(x-1)^2"}, -1, {}, "4273ce3e74155b31", "bddc569ce9f36743"},
-    {"NajdrobniejszyKrok", true, false, true, {"sin(x)*x"}, -1, {}, "e6f003d058d3fd07", "99a43d35e73be81b"},
-    {"DwaWykresyIPrzeciecia", false, true, false, {"x^2", "2x+1"}, -1, {}, "69f2d55c4ab4651e", "096f23f1afa2a9df"},
-    {"RodzinaProsta", false, false, false, {}, 1, {"1", "-1"}, "c93aa227fe20f5f6", "c59f5147df0fafbf"},
-    {"RodzinaZZerami", true, false, false, {}, 6, {"2", "1", "0", "0"}, "25fe93e02c173499", "db75d9b7ab5dc271"},
+    {"PierwiastekIZero", true, false, false, {"sqr(x)"}, -1, {}, "f9c9dff5b36c6d6a", "d3c56850aa08695f"},
+    {"TangensZeSkokami", false, false, false, {"tan(x)"}, -1, {}, "98b3c369c9980a5d", "23842ccae85f1402"},
+    {"LogarytmIZero", true, false, false, {"log(x)"}, -1, {}, "7c529cb10f4f634f", "78fe11a647cf2ffc"},
+    {"ModulZZerami", true, false, false, {"abs(x^2-1)"}, -1, {}, "929e964ae519f955", "eb4fdb2d6b47c903"},
+    {"WielomianZZerami", true, false, false, {"x^3-2x"}, -1, {}, "d7d0ab6c2e9004de", "6e6a3e02f55b7a86"},
+    {"BiegunPodwojny", false, false, false, {"1/(x-1)^2"}, -1, {}, "e6733839f3fbdfad", "bddc569ce9f36743"},
+    {"NajdrobniejszyKrok", true, false, true, {"sin(x)*x"}, -1, {}, "b42530665f182bce", "99a43d35e73be81b"},
+    {"DwaWykresyIPrzeciecia", false, true, false, {"x^2", "2x+1"}, -1, {}, "751e4fd098fd8ee8", "096f23f1afa2a9df"},
+    {"RodzinaProsta", false, false, false, {}, 1, {"1", "-1"}, "098a05868aec2ad7", "c59f5147df0fafbf"},
+    {"RodzinaZZerami", true, false, false, {}, 6, {"2", "1", "0", "0"}, "80a6053500600865", "db75d9b7ab5dc271"},
 };
 
 void PrintTo(const Rysunek& r, std::ostream* o)

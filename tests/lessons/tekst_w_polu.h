@@ -9,17 +9,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
-#include "platform/czcionki.h"
-
 namespace narvoA {
-
-// The faces the program registers at start-up, while this lives.
-struct CzcionkiProgramu {
-    CzcionkiProgramu() { ZarejestrujCzcionki(); }
-    ~CzcionkiProgramu() { ZwolnijCzcionki(); }
-    CzcionkiProgramu(const CzcionkiProgramu&) = delete;
-    CzcionkiProgramu& operator=(const CzcionkiProgramu&) = delete;
-};
 
 inline int MiejsceNaTekst(const QLineEdit* p)
 {

@@ -135,7 +135,6 @@ TEST_F(ZadaniaUjemnychTest, PorownaniePoziomu2DalejDopieroPoDobrejOdpowiedzi)
 
 TEST_F(ZadaniaUjemnychTest, EtykietaPrzesunieciaPokazujeSwojPoczatek)
 {
-    const CzcionkiProgramu czcionki;
     Otworz();
     okno->cwicz[1]->setChecked(true);
     Pisz(okno->text_liczba[0], "-5");

@@ -198,7 +198,6 @@ TEST_F(Cwiczenia, WierszeCwiczenMieszczaZadaniaIRozwiazania)
 {
     // The program's faces, and a main window 1220 pixels wide, as on a
     // 1280 × 960 screen.
-    const CzcionkiProgramu czcionki;
     delete okno.data();
     SzerokoscOkna = 18300;
     WysokoscOkna = 13800;

@@ -159,7 +159,6 @@ TEST_F(Wlasnosci, PytanieZeraZDwomaZerami)
 
 TEST_F(Wlasnosci, PytanieZeraMiesciPodpowiedzIWerdykt)
 {
-    const CzcionkiProgramu czcionki;
     okno->wybor[6]->setChecked(true);
     EXPECT_TRUE(TekstSieMiesci(okno->Text4)) << Napis(okno->Text4);
     UstawNapis(okno->Text1[8], "99999");

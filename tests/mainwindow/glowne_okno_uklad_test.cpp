@@ -13,6 +13,7 @@
 #include "common/narvoA.h"
 #include "mainwindow/glowne_okno.h"
 #include "nazwa_wiersza.h"
+#include "platform/czcionki.h"
 #include "platform/plotno.h"
 #include "platform/przycisk.h"
 #include "platform/twipy.h"
@@ -99,7 +100,7 @@ TEST_P(UkladTest, SkalaPrzedzialIPlotno)
     const Przedzial przedzial = SkalaOknaY < 1.3 ? Maly : SkalaOknaY < 1.7 ? Sredni : Duzy;
     EXPECT_EQ(przedzial, r.przedzial);
     EXPECT_NEAR(okno->stan.SkalaUkladuY, r.przedzial == Maly ? 0.8 : 1.0, 1e-6);
-    EXPECT_EQ(okno->pasek.Text3->font().family(), "Gothic");
+    EXPECT_EQ(TwarzCzcionki(okno->pasek.Text3->font()), "Gothic");
 
     // A later resize keeps the tables and the fonts; only the cheap blocks run.
     const int kolumna = okno->tabeleStatystyki.Grid1->columnWidth(1);

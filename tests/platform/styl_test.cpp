@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "lessons/piksele.h"
+#include "platform/czcionki.h"
 
 namespace narvoA {
 namespace {
@@ -39,7 +40,9 @@ TEST_P(StylTest, ADisabledControlLooksDisabledWhateverItsColours)
     for (bool naOknie : {true, false}) {
         QWidget okno;
         QWidget* k = GetParam().utworz(&okno);
-        k->setGeometry(0, 0, 120, 28);
+        k->setGeometry(0, 0, 160, 32);
+        // Strokes wide enough to have pixels of the caption's own colour, not only its blends.
+        k->setFont(CzcionkaTwarzy(kCzcionkaSansSerif, 14, true));
         JedenKolor(naOknie ? &okno : k);
         EXPECT_GT(PikseleNapisu(k), 0);
         k->setEnabled(false);

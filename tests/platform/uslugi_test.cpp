@@ -1,24 +1,20 @@
 // The small services of the platform layer: the instance lock, message
-// boxes, faces, pauses, control names and twips.
+// boxes, pauses, control names and twips.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QScreen>
-#include <QFontInfo>
 #include <QLabel>
 #include <QLockFile>
 #include <QMessageBox>
-#include <QRawFont>
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "platform/czcionki.h"
 #include "platform/instancja.h"
 #include "platform/komunikaty.h"
 #include "platform/nazwy.h"
 #include "platform/pauzy.h"
-#include "platform/strona_kodowa.h"
 #include "platform/twipy.h"
 
 namespace narvoA {
@@ -76,29 +72,6 @@ TEST(KomunikatyTest, TheBoxShowsTheTextTitleAndIconWithAnOkButton)
     EXPECT_EQ(bezTytulu.tytul, kTytulProgramu);
     EXPECT_EQ(bezTytulu.ikona, QMessageBox::NoIcon);
     UstawPokazywanieKomunikatu({});
-}
-
-TEST(CzcionkiTest, TheProgramsFaceNamesGiveTheFreeFontsUntilReleased)
-{
-    ZarejestrujCzcionki();
-    for (const char* nazwa : {kCzcionkaGothic, kCzcionkaSymbolb, kCzcionkaSansSerif})
-        EXPECT_EQ(QFontInfo(QFont(nazwa)).family(), "DejaVu Sans") << nazwa;
-    ZwolnijCzcionki();
-    EXPECT_TRUE(QFont::substitutes(kCzcionkaGothic).isEmpty());
-}
-
-TEST(CzcionkiTest, TheFreeFontsDrawEveryCharacterOfTheSymbolFaces)
-{
-    const QRawFont sans(FolderCzcionek() + "/DejaVuSans.ttf", 12);
-    const QRawFont matematyczna(FolderCzcionek() + "/DejaVuMathTeXGyre.ttf", 12);
-    ASSERT_TRUE(sans.isValid());
-    for (const Kroj kroj : {Kroj::Gothic, Kroj::Symbolb})
-        for (int b = 32; b < 256; ++b) {
-            const char32_t z = ZnakKroju(static_cast<unsigned char>(b), kroj);
-            if (b == 127 || (z >= 0x80 && z < 0xA0)) continue;  // control codes, drawn as nothing in every face
-            EXPECT_TRUE(sans.supportsCharacter(z) || matematyczna.supportsCharacter(z))
-                << "byte " << b << " U+" << std::hex << unsigned(z);
-        }
 }
 
 TEST(PauzyTest, ASleepKeepsHandlingEvents)

@@ -1,11 +1,11 @@
 #include "lessons/kit/skala.h"
 
 #include <QPointer>
-#include <QStringList>
 #include <QWidget>
 
 #include "common/narvoA.h"
 #include "lessons/kit/okno_lekcji.h"
+#include "platform/czcionki.h"
 #include "platform/twipy.h"
 
 namespace narvoA {
@@ -13,24 +13,6 @@ namespace narvoA {
 namespace {
 
 QPointer<QWidget> wnetrze;
-
-void ZastepczeTwarze()
-{
-    static const bool gotowe = [] {
-        // The design's faces are narrower than DejaVu Sans: its condensed cut
-        // keeps texts within the design widths.
-        const QStringList bezszeryfowe = {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans"),
-                                          QStringLiteral("Liberation Sans")};
-        for (const char* t : {"Arial", "Calibri", "Microsoft Sans Serif", "Tahoma", "Verdana"})
-            QFont::insertSubstitutions(QString::fromLatin1(t), bezszeryfowe);
-        QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
-                                   {QStringLiteral("DejaVu Serif"), QStringLiteral("Liberation Serif")});
-        QFont::insertSubstitutions(QStringLiteral("Courier New"),
-                                   {QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono")});
-        return true;
-    }();
-    (void)gotowe;
-}
 
 }  // namespace
 
@@ -67,11 +49,7 @@ void PrzeliczSkaleOkna()
 
 QFont CzcionkaLekcji(const char* twarz, double punkty, bool gruba)
 {
-    ZastepczeTwarze();
-    QFont f(QString::fromLatin1(twarz));
-    f.setPointSizeF(punkty);
-    f.setBold(gruba);
-    return f;
+    return CzcionkaTwarzy(QString::fromLatin1(twarz), punkty, gruba);
 }
 
 void UstawCzcionke(QWidget* k, const char* twarz, double punkty, bool gruba)

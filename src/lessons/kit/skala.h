@@ -29,8 +29,8 @@ void PrzeliczSkaleOkna();
 void UstawWnetrzeOknaGlownego(QWidget* wnetrze);
 
 // A face of the design ("MS Sans Serif", "Arial", "Calibri", "Microsoft Sans
-// Serif", "Times New Roman", "Courier New", "Gothic", "Symbolb" ...) in points;
-// faces the machine lacks are drawn by a close free font.
+// Serif", "Times New Roman", "Courier New", "Gothic", "Symbolb" ...) in points,
+// drawn by the program's face for it.
 QFont CzcionkaLekcji(const char* twarz, double punkty, bool gruba = false);
 void UstawCzcionke(QWidget* kontrolka, const char* twarz, double punkty, bool gruba = false);
 // Only the size of the control's face.

@@ -83,7 +83,7 @@ void RysujDrzewkoCzynnikow(QPainter& p, const QRectF& r)
 {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(0, 0, 128), 2));
-    QFont f(kCzcionkaSansSerif);
+    QFont f = CzcionkaTwarzy(kCzcionkaSansSerif);
     f.setPixelSize(static_cast<int>(r.height() / 8));
     f.setBold(true);
     p.setFont(f);

@@ -205,7 +205,7 @@ void Dzielenie(PanelCztery& p)
     p.rowna_dziel[0] = Znak(f, "rowna_dziel", 0, 2620, kLinia, "=");
     // A formula face: it draws the program's code of the approximation sign.
     QFont znaki = p.rowna_dziel[0]->font();
-    znaki.setFamily(kCzcionkaGothic);
+    UstawTwarz(znaki, kCzcionkaGothic);
     p.rowna_dziel[0]->setFont(znaki);
     p.Text_dziel[2] = Nowe::Pole(f, "Text_dziel", 2, 3000, kLinia, 1600, 375);
     p.Text_dziel[2]->setReadOnly(true);

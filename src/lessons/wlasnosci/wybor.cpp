@@ -96,7 +96,7 @@ int KodKlawisza(const QKeyEvent& e, const QWidget* pole)
     if (e.key() == Qt::Key_Backspace) return 8;
     const QString t = e.text();
     if (t.size() != 1 || !t[0].isPrint()) return -1;
-    const std::string b = ZUnicode(t, KrojCzcionki(pole->font().family()));
+    const std::string b = ZUnicode(t, KrojCzcionki(pole->font()));
     return b.size() == 1 ? static_cast<unsigned char>(b[0]) : -1;
 }
 
@@ -175,7 +175,7 @@ bool wlasnosci::eventFilter(QObject* o, QEvent* e)
                 pole->backspace();
             else if (!pole->isReadOnly())
                 pole->insert(NaUnicode(std::string(1, static_cast<char>(KeyAscii)),
-                                       KrojCzcionki(pole->font().family())));
+                                       KrojCzcionki(pole->font())));
             return true;
         }
     }
