@@ -246,12 +246,32 @@ void Obliczenie::UporzadkujNazwy(int e)
     }
 }
 
+// The mark of a shown error for one computation: cleared for one that shows
+// its errors, held set for one that shows none and then put back.
+class ZnacznikBledu {
+public:
+    explicit ZnacznikBledu(bool pokazBledy) : pokazBledy_(pokazBledy), przed_(BladPokazany)
+    {
+        BladPokazany = !pokazBledy;
+    }
+    ~ZnacznikBledu()
+    {
+        if (!pokazBledy_) BladPokazany = przed_;
+    }
+    ZnacznikBledu(const ZnacznikBledu&) = delete;
+    ZnacznikBledu& operator=(const ZnacznikBledu&) = delete;
+
+private:
+    bool pokazBledy_;
+    bool przed_;
+};
+
 }  // namespace
 
 bool ObliczLinieKalkulatora(LinieKalkulatoraTablica& pola, LinieKalkulatoraTablica& linie,
                             const UstawieniaKalkulatora& ustawienia)
 {
-    BladPokazany = false;
+    ZnacznikBledu znacznik(ustawienia.PokazBledy);
     // The lines the computation does not reach keep the texts they had, old
     // results included, although the first pass has already tidied them.
     const LinieKalkulatoraTablica polaPrzed = pola, liniePrzed = linie;

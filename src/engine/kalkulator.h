@@ -28,11 +28,18 @@ struct UstawieniaKalkulatora {
     // A construction tool of the toolbox is active: a name next to a letter
     // (a segment AB) is no use of a variable A.
     bool NarzedzieAktywne = false;
+    // The pupil asked for the computation (the compute key, Enter, the angle
+    // key): its first error shows its message box. The lines computed again
+    // for the figure's measures after each redraw show none, so that a bad
+    // line does not bring its box back at every stroke.
+    bool PokazBledy = true;
 };
 
 // One computation over the texts of the ten boxes `pola` (info_tekst2) and
 // their shadow copies `linie` (LinieKalkulatora), which keep full-precision
-// results. Each computation shows the engine's formula error anew. False when
+// results. Each computation that shows errors shows the first one anew,
+// whatever an earlier request left; one that shows none leaves the mark of a
+// shown error (BladPokazany) as it found it. False when
 // it stopped at a line: an undefined result ("#"), a bracket error of a
 // trigonometric call, or a formula the engine rejected; that line and the
 // lines below keep their texts.

@@ -43,10 +43,13 @@ size_t KoniecGrupy(std::string& w, size_t otwarcie)
             return i;
     }
     w = "!";
-    PokazKomunikat(Jezyk == 1 ? "B\xB3\xEA"
-                                "dne wyra\xBF"
-                                "enie. Popraw."
-                              : "Wrong expression. Correct.");
+    if (!BladPokazany) {
+        BladPokazany = true;
+        PokazKomunikat(Jezyk == 1 ? "B\xB3\xEA"
+                                    "dne wyra\xBF"
+                                    "enie. Popraw."
+                                  : "Wrong expression. Correct.");
+    }
     throw KoniecObliczenia{};
 }
 

@@ -17,8 +17,9 @@ void ObliczWKalkulatorze(std::string wzor);
 
 // Rewrites the trigonometric calls of the working text `w` (upper case,
 // function names in lower case, variables replaced) for the angle mode. A call
-// without its closing bracket shows "Wrong expression. Correct." and ends the
-// computation; so, silently, does a degree group without a value.
+// without its closing bracket shows "Wrong expression. Correct." (unless an
+// error has been shown already, BladPokazany) and ends the computation; so,
+// silently, does a degree group without a value.
 void PrzepiszFunkcjeKatowe(std::string& w, bool stopnie);
 
 }  // namespace narvoA

@@ -54,8 +54,9 @@ public:
     void ObliczanieDlugosciOdc(std::array<std::string, 10>& pola, std::array<std::string, 10>& zapisane, bool stopnie);
     // The segment, circle or point tool is active.
     bool NarzedzieAktywne() const;
-    // The calculator's compute key, which the window puts in: the marks of
-    // the segments and circles run it after they are drawn.
+    // The calculator's computation for the figure's measures, which the
+    // window puts in: the marks of the segments and circles run it after
+    // they are drawn.
     std::function<void()> PoZaznaczeniu;
 
     // --- the toolbox -----------------------------------------------------------

@@ -141,16 +141,19 @@ void Wykresy::animacja_Click()
 {
     OknoWykresow& o = okno_;
     Plaszczyzna& pl = o.plaszczyzna;
-    if (QLabel* info1 = o.pic1 ? o.pic1->window()->findChild<QLabel*>(QStringLiteral("info1")) : nullptr) {
-        UstawNapis(info1, "Naciskaj klawisze ze strza\xB3kami.");
-        info1->show();
-    }
     AnimacjaWylaczona = false;
+    const bool wlacz = !pl.PanelPrzekWidoczny() && !Zaznaczony(o.menus.animacja);
+    // The hint speaks of the arrows that step the animation: it lasts as
+    // long as the animation.
+    if (QLabel* info1 = o.pic1 ? o.pic1->window()->findChild<QLabel*>(QStringLiteral("info1")) : nullptr) {
+        if (wlacz) UstawNapis(info1, "Naciskaj klawisze ze strza\xB3kami.");
+        info1->setVisible(wlacz);
+    }
     if (pl.PanelPrzekWidoczny()) {
         Zaznacz(o.menus.animacja, false);
         return;
     }
-    if (!Zaznaczony(o.menus.animacja))
+    if (wlacz)
         WlaczAnimacje();
     else
         WylaczAnimacje();

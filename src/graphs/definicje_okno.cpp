@@ -480,11 +480,6 @@ void DefinicjeOkna::PrzeniesWzor(int Index)
         }
     }
     UstawNapis(o.pasek.Text3, wzor);
-    if (ukryjEtykiete && o.pasek.Text2) {
-        QPalette pal = o.pasek.Text2->palette();
-        pal.setColor(QPalette::Text, pal.color(QPalette::Base));
-        o.pasek.Text2->setPalette(pal);
-    }
     if (Widoczny(o.pasek.Text3)) {
         Fokus(o.pasek.Text3);
     } else if (Widoczny(o.pasek.Text3_bis)) {
@@ -495,6 +490,13 @@ void DefinicjeOkna::PrzeniesWzor(int Index)
         Fokus(o.pasek.Text3_bis);
     }
     if (o.wykresy) o.wykresy->cmdrysujf_Click();
+    // A formula of pieces from the lines shows no "y=" label; the drawing
+    // colours the label by the pupil's choice, so it goes after the drawing.
+    if (ukryjEtykiete && o.pasek.Text2) {
+        QPalette pal = o.pasek.Text2->palette();
+        pal.setColor(QPalette::Text, pal.color(QPalette::Base));
+        o.pasek.Text2->setPalette(pal);
+    }
 }
 
 }  // namespace narvoA

@@ -57,12 +57,6 @@ void ZaokraglijWyswietlane(std::string& tekst, std::initializer_list<double> war
         ZamienPierwsze(tekst, SzescMiejsc(std::fabs(v)), KrotkaLiczba(std::fabs(v), 2));
 }
 
-bool CzyBrakOdwrotnej(const std::string& tekst)
-{
-    return tekst == kBrakOdwrotnej || tekst == "Funkcja odwrotna nie istnieje." ||
-           tekst == "The inverse function does not exist.";
-}
-
 // A box's text evaluated as a coefficient; false after a bad formula.
 bool Wspolczynnik(const std::string& tekst, float& wartosc)
 {
@@ -261,7 +255,7 @@ void Wykresy::BudujWzorRodziny(int K, double& a, double& b, double& c, double& d
         default: break;
         }
         if (zTekstu) {
-            if (CzyBrakOdwrotnej(T))
+            if (BrakOdwrotnej(T))
                 WzorBiezacy.clear();
             else
                 WzorBiezacy = PoRownaSie(T);

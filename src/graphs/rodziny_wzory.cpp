@@ -20,6 +20,12 @@ std::string BrakOdwrotnejTrygonometrycznej()
     return PoJezyku("Funkcja odwrotna nie istnieje.", "The inverse function does not exist.");
 }
 
+bool BrakOdwrotnej(const std::string& tekst)
+{
+    return tekst == kBrakOdwrotnej || tekst == "Funkcja odwrotna nie istnieje." ||
+           tekst == "The inverse function does not exist.";
+}
+
 namespace {
 
 std::string ZSeparatorem(std::string t)

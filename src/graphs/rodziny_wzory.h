@@ -35,6 +35,8 @@ struct KontekstWzorow {
 // inverses by the language.
 extern const char* const kBrakOdwrotnej;
 std::string BrakOdwrotnejTrygonometrycznej();
+// Whether a builder's text is one of those sentences, in either language.
+bool BrakOdwrotnej(const std::string& tekst);
 
 // v with exactly six decimals, the locale's separator and a leading minus.
 std::string SzescMiejsc(double v);

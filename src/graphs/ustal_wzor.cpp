@@ -15,6 +15,7 @@
 #include "engine/tokeny.h"
 #include "engine/zmienne.h"
 #include "engine/znaki.h"
+#include "graphs/rodziny_wzory.h"
 #include "graphs/stan_wykresu.h"
 #include "graphs/tlumacz.h"
 #include "graphs/wykresy.h"
@@ -172,8 +173,11 @@ void Wykresy::UstalWzor()
         WlaczWzor(true);
     };
     if (WzorBiezacy.empty() || (rodzaj == wykres::Wpisany && zwykly)) {
-        const bool arc = Left(wykres.TekstRownania, n + 4) == ZmiennaY + "=arc";
-        dopisz((arc ? std::string() : ZmiennaY + "=") + wykres.TekstRownania);
+        // An inverse sine or cosine has its y name already; the sentence that
+        // there is no inverse is no formula of y.
+        const bool bezNazwy = Left(wykres.TekstRownania, n + 4) == ZmiennaY + "=arc" ||
+                              BrakOdwrotnej(wykres.TekstRownania);
+        dopisz((bezNazwy ? std::string() : ZmiennaY + "=") + wykres.TekstRownania);
     } else if (zwykly && rodzaj != wykres::Wykladnicza && rodzaj != wykres::Logarytmiczna) {
         dopisz(wykres.TekstRownania);
     } else if (rodzaj == wykres::Wykladnicza || rodzaj == wykres::Logarytmiczna) {

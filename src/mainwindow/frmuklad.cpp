@@ -170,7 +170,7 @@ frmuklad::frmuklad(QWidget* parent)
     kalkulator_->NarzedzieGeometrii = [this] { return geometria_->NarzedzieAktywne(); };
     kalkulator_->PomiaryGeometrii = [this](LinieKalkulatoraTablica& pola, LinieKalkulatoraTablica& linie,
                                            bool stopnie) { geometria_->ObliczanieDlugosciOdc(pola, linie, stopnie); };
-    geometria_->PoZaznaczeniu = [this] { kalkulator_->cmd_oblicz_Click(); };
+    geometria_->PoZaznaczeniu = [this] { kalkulator_->PrzeliczPomiary(); };
     kalkulator_->OdslonPitagorasa = [this] { geometria().OdslonPitagorasa(); };
 }
 

@@ -61,7 +61,7 @@ void frmuklad::UtworzMenu()
     menus.liczby_pierwsze = Pozycja(menus.cwiczenia, "liczby_pierwsze");
     menus.przyblizenia = Pozycja(menus.cwiczenia, "przyblizenia");
     menus.TabMnoz = Pozycja(menus.cwiczenia, "TabMnoz");
-    menus.tw_pitagorasa = Pozycja(menus.cwiczenia, "tw_pitagorasa", -1, "&Twierdzenie Pitagorasa");
+    menus.tw_pitagorasa = Pozycja(menus.cwiczenia, "tw_pitagorasa", -1, "P&itagoras");
     menus.dlugosc_okregu = Pozycja(menus.cwiczenia, "dlugosc_okregu");
     menus.bryly = Pozycja(menus.cwiczenia, "bryly");
     menus.pierwiastki = Pozycja(menus.cwiczenia, "pierwiastki");

@@ -10,6 +10,7 @@
 #include "common/tablice.h"
 #include "engine/kalkulator_edycja.h"
 #include "engine/tekst.h"
+#include "platform/klawisze.h"
 #include "platform/napisy.h"
 #include "platform/napisy_tablic.h"
 #include "platform/przycisk.h"
@@ -24,17 +25,14 @@ bool CzcionkaGotycka()
     return CzcionkaWzorow == "Gothic";
 }
 
-// The single-byte code of a typed character in the box's face; 13 for Enter;
-// 0 for keys that type nothing (arrows, Backspace, Ctrl shortcuts), which the
-// box handles itself.
+// The platform's code of a typed character in the box's face, 13 for Enter;
+// 0 for keys that the box handles itself: those that type nothing (arrows,
+// Delete), Backspace and Ctrl or Alt shortcuts.
 int KodWpisanegoZnaku(const QKeyEvent& e, Kroj kroj)
 {
-    if (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter) return 13;
-    if (e.text().size() != 1 || e.text().at(0).unicode() < 32 ||
-        (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-        return 0;
-    const std::string bajty = ZUnicode(e.text(), kroj);
-    return bajty.size() == 1 ? static_cast<unsigned char>(bajty[0]) : 0;
+    const int kod = KodZnakuPola(e, kroj);
+    if (kod == 13) return kod;
+    return kod == 8 || (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) ? 0 : kod;
 }
 
 }  // namespace
@@ -61,11 +59,22 @@ bool KalkulatorPanel::KatyWStopniach() const
 
 void KalkulatorPanel::cmd_oblicz_Click()
 {
+    Oblicz(true);
+}
+
+void KalkulatorPanel::PrzeliczPomiary()
+{
+    Oblicz(false);
+}
+
+void KalkulatorPanel::Oblicz(bool pokazBledy)
+{
     UstawieniaKalkulatora u;
     u.Stopnie = KatyWStopniach();
     u.ZapisWykladniczy = k_.ZapWyk->isChecked();
     u.CzcionkaGotycka = CzcionkaGotycka();
     u.NarzedzieAktywne = NarzedzieAktywne();
+    u.PokazBledy = pokazBledy;
     if (u.NarzedzieAktywne) ObliczanieDlugosciOdc();
 
     LinieKalkulatoraTablica pola = NapisyKontrolek(k_.info_tekst2);

@@ -39,6 +39,9 @@ public:
     LinieKalkulatoraTablica LinieKalkulatora;
 
     void cmd_oblicz_Click();
+    // The computation again after a redraw of the figure, for its measures:
+    // the message of a bad line was the pupil's when he computed.
+    void PrzeliczPomiary();
     void info_usun_Click();
     void katyw_Click();
     void info_tekst2_GotFocus(int Index);
@@ -65,6 +68,7 @@ protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
 private:
+    void Oblicz(bool pokazBledy);
     void UporzadkujLinie();
     int NumerLinii(const QObject* obiekt) const;
 

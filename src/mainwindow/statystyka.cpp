@@ -180,6 +180,7 @@ void Statystyka::OpcjeOtoczenia()
     Zaznacz(b.granica_plus, true);
     Wlacz(b.granica_plus, false);
     Wlacz(b.granica_minus, false);
+    UstawNapis(b.otocz_name, "y=");
 }
 
 void Statystyka::ZwolnijKlawiszRodzaju()
@@ -281,6 +282,7 @@ void Statystyka::TrybStatystyki()
     Wlacz(k.rib_pole[0], true);
     Wlacz(okno_.menus.przesun_wsp, true);
     Zaznacz(k.styl, false);
+    UstawNapis(b.otocz_name, "x=");
     // Back to the typed formula, whose key the chart released; the clear
     // would show the point boxes of a released key beside the y= box.
     Wcisnij(okno_.pasek.fun_dowolna, true);

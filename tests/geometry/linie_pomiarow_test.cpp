@@ -3,6 +3,8 @@
 // measured name elsewhere in the panel, and the lines left as they were.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -150,6 +152,43 @@ TEST_F(KalkulatorPomiarowTest, TheComputeKeyMeasuresWhileADrawingToolIsActive)
     EXPECT_EQ(Linia(2).substr(Linia(2).size() - 1), "6") << "the measured name is a variable of the other lines";
     QTest::mouseClick(okno->kalk.katyw, Qt::LeftButton);
     EXPECT_EQ(Linia(1).substr(Linia(1).size() - 4), "1" + SeparatorDziesietny + "57");
+}
+
+// The figure's redraws compute the lines again for its measures; a bad line
+// shows its box once, when the pupil computes, not at every stroke after it.
+TEST_F(KalkulatorPomiarowTest, ABadLineShowsItsBoxOnceAndNotAtEveryRedraw)
+{
+    const struct {
+        const char* nazwa;
+        const char* linia;
+        const char* komunikat;
+    } przypadki[] = {
+        {"a formula the engine rejects", "2+", "Przekroczony zakres"},
+        {"a call without its bracket", "sin(30",
+         "B\xB3\xEA"
+         "dne wyra"},
+    };
+    okno->geometria().NowyOdcinek(1, 1, 4, 1);
+    double y = -1;
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        const auto ile = [&] {
+            return std::count_if(komunikaty.begin(), komunikaty.end(),
+                                 [&](const std::string& k) { return k.rfind(p.komunikat, 0) == 0; });
+        };
+        QTest::mouseClick(okno->kalk.info_usun, Qt::LeftButton);
+        UstawNapis(okno->kalk.info_tekst2[0], "AB");
+        QTest::keyClicks(okno->kalk.info_tekst2[1], p.linia);
+        QTest::keyClick(okno->kalk.info_tekst2[1], Qt::Key_Return);
+        ASSERT_EQ(ile(), 1);
+        Kreska(-3, y, -1, y);
+        Kreska(-3, y - 0.5, -1, y - 0.5);
+        y -= 1;
+        EXPECT_EQ(ile(), 1);
+        EXPECT_EQ(Linia(0).substr(Linia(0).size() - 1), "3") << "the measures still follow the figure";
+        QTest::mouseClick(okno->kalk.cmd_oblicz, Qt::LeftButton);
+        EXPECT_EQ(ile(), 2) << "a computation the pupil asks for shows it again";
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // with the arrow keys on the canvas.
 #include <QAction>
 #include <QFrame>
+#include <QLabel>
 #include <gtest/gtest.h>
 
 #include "common/rodzaje.h"
@@ -10,6 +11,7 @@
 #include "graphs/animacja_tryg.h"
 #include "graphs/okno_rysowania.h"
 #include "graphs/wykresy.h"
+#include "platform/napisy.h"
 
 namespace narvoA {
 namespace {
@@ -89,6 +91,15 @@ TEST_F(AnimacjaOknaTest, SwitchingOnChoosesTheSineAndDrawsTheCircleLeftOfTheAxis
     EXPECT_FALSE(okno->pasek.klawisz[wykres::Sinusoida]->JestWcisniety());
 }
 
+// The hint to press the arrows lasts as long as the animation it speaks of.
+TEST_F(AnimacjaOknaTest, TheArrowsHintComesAndGoesWithTheAnimation)
+{
+    EXPECT_FALSE(okno->info1->isHidden());
+    EXPECT_EQ(Napis(okno->info1), "Naciskaj klawisze ze strza\xB3kami.");
+    okno->wykresy().animacja_Click();
+    EXPECT_TRUE(okno->info1->isHidden());
+}
+
 TEST_F(AnimacjaOknaTest, SineStepsShowTheExactValuesAndMarkTheGraph)
 {
     Krok(Qt::Key_Left, 3);
@@ -140,6 +151,7 @@ TEST_F(OknoRysowaniaTest, WithTheTransformationsPanelShownTheAnimationStaysOff)
     okno->boczny.Panel_przek->show();
     okno->wykresy().animacja_Click();
     EXPECT_FALSE(okno->menus.animacja->isChecked());
+    EXPECT_TRUE(okno->info1->isHidden()) << "no hint for an animation that did not start";
 }
 
 }  // namespace

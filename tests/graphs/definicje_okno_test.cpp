@@ -141,6 +141,37 @@ TEST_F(DefinicjeOknoTest, CzesciZDwochLinii)
     EXPECT_TRUE(Blisko(2, -2, kolor));
 }
 
+// A piecewise formula taken from the lines hides the "y=" label, and the
+// drawing it starts leaves it hidden; the next plain formula shows it again.
+TEST_F(DefinicjeOknoTest, CzesciZLiniiChowajaEtykieteYAZwyklyWzorJaPokazuje)
+{
+    const auto widac = [this] {
+        const QPalette p = okno->pasek.Text2->palette();
+        return p.color(QPalette::Text) != p.color(QPalette::Base);
+    };
+    const struct {
+        const char* nazwa;
+        const char* linie[3];
+        int enter;
+    } przypadki[] = {
+        {"pieces in lines 0 and 1", {"y=x dla x<0", "y=-x dla x>=0", ""}, 1},
+        {"a piece in line 1 alone", {"", "y=-x dla x>=0", ""}, 1},
+        {"a piece in line 2 alone", {"", "", "y=x dla x<0"}, 2},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        for (int i = 0; i < 3; ++i)
+            Wpisz(i, p.linie[i]);
+        Enter(p.enter);
+        EXPECT_FALSE(widac());
+    }
+    for (int i = 1; i < 3; ++i)
+        Wpisz(i, "");
+    Wpisz(0, "f(x)=x^2");
+    Enter(0);
+    EXPECT_TRUE(widac());
+}
+
 TEST_F(DefinicjeOknoTest, DomyslneDefinicjeNiePsujaTangensa)
 {
     Rysuj("tan(x) dla x>0");

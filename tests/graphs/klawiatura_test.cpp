@@ -123,6 +123,32 @@ TEST_F(KlawiaturaTest, ExponentialDropsTheMinusOfItsBaseAndHasNoInverseOfBaseOne
     EXPECT_NE(InStr(TekstWzoru, "Nie istnieje funkcja odwrotna."), 0) << TekstWzoru;
 }
 
+// The sentence that there is no inverse is the whole entry of the formula
+// list, never a formula of y.
+TEST_F(KlawiaturaTest, AFamilyWithoutAnInverseListsItsSentenceWithoutTheNameOfY)
+{
+    const struct {
+        const char* nazwa;
+        int rodzina;
+        const char* a;
+        const char* zdanie;
+    } przypadki[] = {
+        {"a line of slope 0", 1, "0", "Nie istnieje funkcja odwrotna."},
+        {"an exponential of base 1", 5, "1", "Nie istnieje funkcja odwrotna."},
+        {"a sine of amplitude 0", 7, "0", "Funkcja odwrotna nie istnieje."},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        TekstWzoru.clear();
+        Rodzina(p.rodzina);
+        okno->kolumnaPrawa.Check[1]->setChecked(true);
+        Wpisz(Pole(0), p.a);
+        Rysuj(Pole(0));
+        EXPECT_NE(InStr(TekstWzoru, std::string(p.zdanie) + "\r\n"), 0) << TekstWzoru;
+        EXPECT_EQ(InStr(TekstWzoru, std::string("=") + p.zdanie), 0) << TekstWzoru;
+    }
+}
+
 TEST_F(KlawiaturaTest, TwoCirclesListTheirCommonPointsExactly)
 {
     okno->kolumnaPrawa.rib_pole[2]->UstawWcisniety(true);

@@ -36,6 +36,7 @@ const Oczekiwany kNapisy[] = {
     {"uklady_wspolrzedne", "&Układ współrzędnych w R+", "&Arrangement co-ordinate in R+"},
     {"funkcje_wybor2(16)", "Rzut ukośny", "Slant throw"},
     {"wlasnosci_dzialan", "&Własności działań", "Property of workings"},
+    {"tw_pitagorasa", "P&itagoras", "P&itagoras"},
     {"wyjscie", "&Wyjście", "Exit"},
     {"cwicenia", "Ćwicz.", "Exerc."},
     {"Fram", "Wybór", "Choice"},

@@ -2,6 +2,7 @@
 // into the line boxes, Enter, the compute, clear and angle keys and the
 // exponent-notation menu item.
 #include <QAction>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -12,6 +13,7 @@
 #include "mainwindow/glowne_okno.h"
 #include "mainwindow/kalkulator_panel.h"
 #include "platform/napisy.h"
+#include "platform/plotno.h"
 #include "platform/przycisk.h"
 
 namespace narvoA {
@@ -131,6 +133,23 @@ TEST_F(KalkulatorPanelTest, BrakNawiasuPokazujeBlad)
               "B\xB3\xEA"
               "dne wyra\xBF"
               "enie. Popraw.");
+}
+
+// Delete as the X server gives it, with the DEL character as its text: the
+// character after the caret goes and no box of an unknown sign is typed.
+TEST_F(KalkulatorPanelTest, DeleteUsuwaZnakZaKursoremINicNieWpisuje)
+{
+    QTest::mouseClick(okno->pic1, Qt::RightButton);
+    QTest::mouseClick(Linia(0), Qt::LeftButton);
+    QTest::keyClicks(Linia(0), "12+3");
+    Linia(0)->setCursorPosition(0);
+    for (QEvent::Type typ : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent klawisz(typ, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
+        QApplication::sendEvent(Linia(0), &klawisz);
+    }
+    EXPECT_EQ(Tekst(0), "2+3");
+    QTest::keyClick(Linia(0), Qt::Key_Return);
+    EXPECT_EQ(Tekst(0), "2+3 = 5");
 }
 
 TEST_F(KalkulatorPanelTest, MapaKlawiszy)

@@ -248,6 +248,21 @@ TEST_F(StatystykaTest, TheModeLocksTheKeypadAndZoomAndItsEndButtonGivesThemBack)
     EXPECT_EQ(Grid1().TextMatrix(1, 0), "y");
 }
 
+// A chart has no neighbourhood of an x: the panel asks for a value of y
+// while the mode lasts, and for an x again after it, whichever way it ends.
+TEST_F(StatystykaTest, TheNeighbourhoodPanelNamesYDuringTheModeAndXAfterIt)
+{
+    okno->menus.wykres_statyk[1]->trigger();
+    EXPECT_EQ(Napis(okno->boczny.otocz_name), "y=");
+    okno->boczny.statyk_koniec->click();
+    EXPECT_EQ(Napis(okno->boczny.otocz_name), "x=");
+
+    okno->menus.wykres_statyk[2]->trigger();
+    EXPECT_EQ(Napis(okno->boczny.otocz_name), "y=");
+    okno->menus.wykres_statyk[2]->trigger();
+    EXPECT_EQ(Napis(okno->boczny.otocz_name), "x=");
+}
+
 TEST_F(StatystykaTest, ARedrawOfThePlaneBringsTheChartBackFromItsValues)
 {
     okno->menus.wykres_statyk[2]->trigger();

@@ -56,6 +56,7 @@ TEST(Klawisze, ZnakPolaToBajtKrojuAlboZero)
         {"a Polish letter in Windows-1250", Qt::Key_unknown, QString(QChar(0x0105)), Qt::NoModifier, 0xB9},
         {"a character outside the code page", Qt::Key_unknown, QString(QChar(0x4E2D)), Qt::NoModifier, '?'},
         {"an arrow types nothing", Qt::Key_Left, "", Qt::NoModifier, 0},
+        {"Delete with the DEL character types nothing", Qt::Key_Delete, "\x7f", Qt::NoModifier, 0},
         {"a control character types nothing", Qt::Key_A, "\x01", Qt::ControlModifier, 0},
         {"two characters type nothing", Qt::Key_unknown, "ab", Qt::NoModifier, 0},
     };
