@@ -14,6 +14,15 @@ constexpr int kWysokoscOkna = 81;  // 1 full screen height, else 0.96 of it
 constexpr int kJezyk = 91;         // 1 Polish, 0 English
 constexpr int kDlugosc = 92;       // the format ends here; a file created by the start window is this long
 
+// The file the start window makes: 1 (Polish) at kJezyk, every other byte
+// zero. A writer that finds no file begins it so, as the next start would.
+inline std::string NowyPlik()
+{
+    std::string bajty(kDlugosc, '\0');
+    bajty[kJezyk - 1] = 1;
+    return bajty;
+}
+
 // The full path under the program folder.
 inline std::string Sciezka(const std::string& folderProgramu)
 {

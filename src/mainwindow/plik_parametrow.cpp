@@ -15,7 +15,7 @@ std::optional<int> Czytaj(int pozycja)
 
 bool Zapisz(int pozycja, int wartosc)
 {
-    return ZapiszInteger(PlikPol{SciezkaPliku(), kDlugosc}, pozycja, static_cast<std::int16_t>(wartosc));
+    return ZapiszInteger(PlikPol{SciezkaPliku(), kDlugosc, NowyPlik()}, pozycja, static_cast<std::int16_t>(wartosc));
 }
 }  // namespace
 

@@ -4,7 +4,9 @@
 // position beyond the end of a short file reads 0. Only a regular file is
 // read or written. Writes replace the file whole, so a failed write leaves the
 // old file as it was; they keep the 92 bytes of the format and drop whatever
-// a file grown longer holds after them.
+// a file grown longer holds after them. A short file grows only up to the
+// field written, so every other field reads as before; a missing one is begun
+// as the start window makes it.
 #include <optional>
 
 #include "common/ustawienia.h"

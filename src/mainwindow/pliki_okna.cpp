@@ -50,6 +50,12 @@ bool KonczySie(std::string_view tekst, std::string_view koniec)
     return tekst.size() >= koniec.size() && tekst.substr(tekst.size() - koniec.size()) == koniec;
 }
 
+void KomunikatOdczytu()
+{
+    PokazKomunikat(PoJezyku("Tego pliku nie mo\xBFna otworzy\xE6.", "This file cannot be opened."),
+                   IkonaKomunikatu::Informacja);
+}
+
 }  // namespace
 
 void KomunikatZapisu(WynikZapisu wynik)
@@ -189,21 +195,19 @@ void PlikiOkna::ZapiszTekst()
 
 // Only the program's own text format is read into the window; the allowed
 // documents go to the desktop's viewer, and anything else is refused rather
-// than handed to the system to run.
+// than handed to the system to run. A text that cannot be read leaves the
+// window's text as it was.
 void PlikiOkna::OtworzTekst()
 {
     if (KonczySie(SciezkaPliku, "txt")) {
-        okno_.oknoTekstu.Text1->clear();
         const auto tresc = CzytajPlik(SciezkaPliku);
-        if (!tresc) return;
+        if (!tresc) return KomunikatOdczytu();
         okno_.oknoTekstu.Text1->setPlainText(NaUnicode(OdczytTekstu(*tresc)));
         if (!tresc->empty()) UstawNapis(okno_.menus.teksty, "Tekst (+)");
         return;
     }
     dokumentPokazany_ = OtworzDokument(SciezkaPliku);
-    if (!dokumentPokazany_)
-        PokazKomunikat(PoJezyku("Tego pliku nie mo\xBFna otworzy\xE6.", "This file cannot be opened."),
-                       IkonaKomunikatu::Informacja);
+    if (!dokumentPokazany_) KomunikatOdczytu();
 }
 
 void PlikiOkna::ZapiszTabele()

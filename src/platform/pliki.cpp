@@ -67,6 +67,8 @@ bool ZapiszBajty(const PlikPol& plik, int pozycja, const QByteArray& pole)
         const auto stara = CzytajZwykly(nazwa, 0, std::max<qsizetype>(plik.dlugosc, koniec));
         if (!stara) return false;
         tresc = *stara;
+    } else {
+        tresc = QByteArray::fromStdString(plik.nowy);
     }
     if (tresc.size() < koniec) tresc.append(koniec - tresc.size(), '\0');
     tresc.replace(pozycja - 1, pole.size(), pole);

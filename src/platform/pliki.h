@@ -35,14 +35,15 @@ std::optional<float> CzytajSingle(const std::string& plik, int pozycja);
 std::optional<double> CzytajDouble(const std::string& plik, int pozycja);
 
 // A file of fields at fixed positions whose format ends at byte `dlugosc`:
-// bytes after that are no part of it.
+// bytes after that are no part of it. A missing file begins as `nowy`.
 struct PlikPol {
     std::string sciezka;
     int dlugosc;
+    std::string nowy = {};
 };
 
-// A field written into the file, which is created when missing and padded
-// with zero bytes up to the position. Every other byte of the format stays
+// A field written into the file, which is created from `nowy` when missing
+// and padded with zero bytes up to the position. Every other byte of the format stays
 // as it was; bytes after the format are dropped, so that a file grown far
 // beyond it is never read or written whole for one field. The file is
 // replaced whole or not at all. False when it could not be.

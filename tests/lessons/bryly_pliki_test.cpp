@@ -1,10 +1,12 @@
 // The solids window's files: the panel's text, and a drawing saved as a
 // bitmap with its data file and read back.
+#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <string>
+#include <sys/stat.h>
 
 #include "okno_bryl.h"
 #include "prawdziwy_komunikat.h"
@@ -46,6 +48,23 @@ TEST_F(PlikiBrylTest, TekstPaneluZapisanyIOdczytanyZJednymKoncemLinii)
     okno->odczytzapis_Click(1);
     EXPECT_EQ(Napis(okno->dane), "Ostros\xB3up\r\nV = 1/3 P h\r\n");
     EXPECT_TRUE(okno->PominPuszczenie) << "the dialog's release is not taken for a drawing";
+}
+
+// A text the window cannot read (a FIFO, a missing file) leaves the panel's
+// text as it was and says why.
+TEST_F(PlikiBrylTest, NieczytelnyTekstZostawiaPanelIMowiDlaczego)
+{
+    const std::string teksty = PolaczSciezke(Sciezka, "teksty");
+    QDir().mkpath(NaUnicode(teksty));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(NaUnicode(PolaczSciezke(teksty, "fifo.txt"))).constData(), 0600), 0);
+    for (const char* plik : {"fifo.txt", "brak.txt"}) {
+        UstawNapis(okno->dane, "Ostros\xB3up");
+        komunikaty.clear();
+        Wybierz(plik);
+        okno->odczytzapis_Click(1);
+        EXPECT_EQ(Napis(okno->dane), "Ostros\xB3up") << plik;
+        EXPECT_EQ(komunikaty, std::vector<std::string>{"Tego pliku nie mo\xBFna otworzy\xE6."}) << plik;
+    }
 }
 
 TEST_F(PlikiBrylTest, RysunekWracaTakiSamJakZapisany)

@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <stdexcept>
 
 #include "common/kolory.h"
@@ -21,6 +22,7 @@
 #include "lessons/kit/skala.h"
 #include "nazwa_wiersza.h"
 #include "platform/napisy.h"
+#include "platform/pauzy.h"
 #include "platform/przycisk.h"
 #include "platform/strona_kodowa.h"
 #include "platform/twipy.h"
@@ -123,6 +125,29 @@ TEST(JednoOkno, DrugieWywolanieDajeToSamoOknoAZamknieteRobiNowe)
     delete pierwsze;
     Lekcja* nowe = &JednoOkno<Lekcja>();
     EXPECT_NE(nowe, nullptr);
+    delete nowe;
+}
+
+// A lesson closed while a handler waits in a pause is gone only after the
+// pause: an opening meanwhile gets a window of its own.
+TEST(JednoOkno, ZamknieteWPauzieZostajeDoJejKoncaAOtwarcieDajeNowe)
+{
+    QPointer<Lekcja> pierwsze = &JednoOkno<Lekcja>();
+    pierwsze->show();
+    Lekcja* nowe = nullptr;
+    QObject straz;
+    QTimer::singleShot(0, &straz, [&] {
+        pierwsze->close();
+        nowe = &JednoOkno<Lekcja>();
+    });
+    Sleep(50);
+    ASSERT_TRUE(pierwsze);
+    EXPECT_TRUE(pierwsze->Zamykane());
+    EXPECT_FALSE(pierwsze->isVisible());
+    EXPECT_NE(nowe, pierwsze.data());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(pierwsze.isNull());
+    EXPECT_EQ(&JednoOkno<Lekcja>(), nowe);
     delete nowe;
 }
 

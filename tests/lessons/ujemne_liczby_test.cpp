@@ -10,6 +10,7 @@
 #include "lessons/ujemne/os_liczbowa.h"
 #include "lessons/ujemne/szybkosc.h"
 #include "nazwa_wiersza.h"
+#include "platform/pliki.h"
 #include "platform/strona_kodowa.h"
 
 namespace narvoA {
@@ -158,7 +159,7 @@ TEST_F(Szybkosc, ZapisZmieniaTylkoSwojePole)
     EXPECT_EQ(po.mid(72), b.mid(72));
 }
 
-TEST_F(Szybkosc, BrakujacyLubKrotkiPlikDostajeJezykPolski)
+TEST_F(Szybkosc, BrakujacyPlikDostajeJezykPolskiAKrotkiCzytaSieJakPrzedZapisem)
 {
     ASSERT_TRUE(ZapiszSzybkosc(Plik(), 9));
     QByteArray po = Bajty();
@@ -167,15 +168,16 @@ TEST_F(Szybkosc, BrakujacyLubKrotkiPlikDostajeJezykPolski)
     EXPECT_EQ(Pole(po, 91), 1);
     EXPECT_EQ(Pole(po, 81), 0);
 
+    // A file shorter than the format lacks the language, which then reads
+    // as English; the speed written into it changes no other setting.
     QByteArray krotki(64, '\0');
     krotki[60] = 2;  // the school level the file already holds
     Zapisz(krotki);
     ASSERT_TRUE(ZapiszSzybkosc(Plik(), 3));
-    po = Bajty();
-    ASSERT_EQ(po.size(), 92);
-    EXPECT_EQ(Pole(po, 61), 2);
-    EXPECT_EQ(Pole(po, 71), 3);
-    EXPECT_EQ(Pole(po, 91), 1);
+    EXPECT_EQ(CzytajSzybkosc(Plik()), 3);
+    EXPECT_EQ(CzytajInteger(Plik(), 61), 2);
+    EXPECT_EQ(CzytajInteger(Plik(), 81), 0);
+    EXPECT_EQ(CzytajInteger(Plik(), 91), 0);
 }
 
 struct WierszOdejmowania {

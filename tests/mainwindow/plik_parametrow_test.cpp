@@ -33,6 +33,21 @@ TEST_F(PlikParametrowTest, EachWriterChangesOnlyItsOwnField)
     EXPECT_TRUE(komunikaty.empty());
 }
 
+// The level is written into a short file without giving it the fields it
+// lacks, and a file gone since the start is begun as the start window
+// makes it, so the next start keeps its language.
+TEST_F(PlikParametrowTest, ALevelWriteLeavesEveryOtherSettingAsTheFileReadIt)
+{
+    ZapiszParametry(QByteArray(70, '\0'));
+    ASSERT_TRUE(PlikParametrow::ZapiszPoziomSzkoly(2));
+    EXPECT_EQ(PlikParametrow::CzytajPoziomSzkoly(), 2);
+    EXPECT_EQ(PlikParametrow::CzytajJezyk(), 0);
+
+    ASSERT_TRUE(QFile::remove(SciezkaParametrow()));
+    ASSERT_TRUE(PlikParametrow::ZapiszPoziomSzkoly(1));
+    EXPECT_EQ(Parametry(), NowyPlik(60, 1));
+}
+
 TEST_F(PlikParametrowTest, AShortFileReadsItsMissingPositionsAsZero)
 {
     ZapiszParametry(QByteArray(62, '\x01'));

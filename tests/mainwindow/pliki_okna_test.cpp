@@ -11,10 +11,12 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "common/kolory.h"
 #include "common/stan_rysunku.h"
 #include "mainwindow/glowne_okno.h"
+#include "nazwa_wiersza.h"
 #include "plane/plaszczyzna.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/napisy.h"
@@ -125,6 +127,40 @@ TEST_F(PlikiOknaTest, AScriptChosenInTheOpenDialogIsRefusedNotRun)
     EXPECT_FALSE(okno->isMinimized());
 }
 
+// A text file the program cannot read: the pupil's text stays, and the
+// window says why.
+struct NieczytelnyTekst {
+    const char* nazwa;
+    const char* plik;
+    bool (*utworz)(const QString& sciezka);
+};
+
+class NieczytelnyTekstTest : public PlikiOknaTest, public ::testing::WithParamInterface<NieczytelnyTekst> {};
+
+TEST_P(NieczytelnyTekstTest, AFailedOpenKeepsThePupilsTextAndSaysWhy)
+{
+    QDir().mkpath(QString::fromStdString(Sciezka + "teksty"));
+    ASSERT_TRUE(GetParam().utworz(QString::fromStdString(Plik("teksty", GetParam().plik))));
+    Text1().setPlainText("Moja praca domowa: 2+2=4");
+    const std::string menuTekstow = Napis(okno->menus.teksty);
+    odpowiedz = GetParam().plik;
+    okno->menus.zapodtext[1]->trigger();
+    EXPECT_EQ(Text1().toPlainText(), QString("Moja praca domowa: 2+2=4"));
+    EXPECT_EQ(komunikaty, std::vector<std::string>{"Tego pliku nie mo\xBFna otworzy\xE6."});
+    EXPECT_EQ(Napis(okno->menus.teksty), menuTekstow);
+    EXPECT_FALSE(PlikWToku);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pliki, NieczytelnyTekstTest,
+    ::testing::Values(NieczytelnyTekst{"Fifo", "fifo.txt",
+                                       [](const QString& s) {
+                                           return ::mkfifo(QFile::encodeName(s).constData(), 0600) == 0;
+                                       }},
+                      NieczytelnyTekst{"Folder", "folder.txt", [](const QString& s) { return QDir().mkpath(s); }},
+                      NieczytelnyTekst{"Missing", "brak.txt", [](const QString&) { return true; }}),
+    NazwaWiersza());
+
 TEST_F(PlikiOknaTest, TheStatisticsTableRoundTripsThroughA2240ByteFile)
 {
     DaneStatystyczne();
@@ -170,7 +206,8 @@ TEST_F(PlikiOknaTest, ATruncatedTableIsReadWithItsMissingCellsEmpty)
 {
     DaneStatystyczne();
     QDir().mkpath(QString::fromStdString(Sciezka + "graf"));
-    Zapisz(Plik("graf", "x.tab"), QByteArray("n                   ").leftJustified(40, ' ') + "3                   5,5");
+    Zapisz(Plik("graf", "x.tab"),
+           QByteArray("n                   ").leftJustified(40, ' ') + "3                   5,5");
     odpowiedz = "x.tab";
     okno->menus.zapisodczyttabeli[1]->trigger();
     EXPECT_TRUE(komunikaty.empty());

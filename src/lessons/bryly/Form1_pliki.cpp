@@ -68,8 +68,12 @@ void Form1::ZapiszOdczytaj(int Tryb)
         break;
     }
     case 1: {
-        dane->clear();
-        if (const auto tresc = CzytajPlik(SciezkaPliku)) UstawNapis(dane, *tresc);
+        // A text that cannot be read leaves the panel's text as it was.
+        if (const auto tresc = CzytajPlik(SciezkaPliku))
+            UstawNapis(dane, *tresc);
+        else
+            PokazKomunikat(PoJezyku("Tego pliku nie mo\xBFna otworzy\xE6.", "This file cannot be opened."),
+                           IkonaKomunikatu::Informacja);
         Text2->setFocus();
         break;
     }

@@ -11,6 +11,7 @@
 #include "panels/tworzenie.h"
 #include "platform/czcionki.h"
 #include "platform/klawisze.h"
+#include "platform/pauzy.h"
 #include "platform/twipy.h"
 
 namespace narvoA {
@@ -117,6 +118,14 @@ void OknoLekcji::closeEvent(QCloseEvent* e)
         return;
     }
     e->accept();
+    if (PauzaTrwa()) {
+        // A handler waits in a pause (a run's animation or yield), and the
+        // close came through its events: the handler goes on with this
+        // window when the pause returns, so the window only hides now.
+        zamykane_ = true;
+        setAttribute(Qt::WA_DeleteOnClose, false);
+        PoPauzach(this, [this] { deleteLater(); });
+    }
     if (pokazGlownePrzyZamknieciu) PokazOknoGlowne();
 }
 

@@ -38,6 +38,11 @@ public:
     // the main window (a lesson opened from another lesson).
     bool pokazGlownePrzyZamknieciu = true;
 
+    // True once the window has closed while a handler waited in a pause
+    // (platform/pauzy.h): it is hidden, and destroyed only when that handler
+    // has unwound, so the run that was going finds its controls to the end.
+    bool Zamykane() const { return zamykane_; }
+
 protected:
     virtual void Form_Load() {}
     // Runs when the window is shown and whenever its size changes.
@@ -52,14 +57,16 @@ protected:
 
 private:
     bool zaladowany_ = false;
+    bool zamykane_ = false;
 };
 
-// The one window of the type that is open now, made (not shown) when none is.
+// The one window of the type that is open now, made (not shown) when none is
+// or the last one is closing.
 template <class Okno>
 Okno& JednoOkno()
 {
     static QPointer<Okno> okno;
-    if (!okno) okno = new Okno();
+    if (!okno || okno->Zamykane()) okno = new Okno();
     return *okno;
 }
 

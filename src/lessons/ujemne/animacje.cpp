@@ -5,8 +5,6 @@
 // markers and setting the Start / Next button for what comes next.
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QCoreApplication>
-#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -25,6 +23,7 @@
 #include "lessons/ujemne/zadania.h"
 #include "panels/tworzenie.h"
 #include "platform/napisy.h"
+#include "platform/pauzy.h"
 #include "platform/przycisk.h"
 #include "platform/strona_kodowa.h"
 
@@ -56,14 +55,7 @@ void ujemne::Pauza()
 {
     // The counted pause of the design grows with the square of the speed;
     // a timed one repaints the line between the steps and takes no input.
-    const int ms = static_cast<int>(s_.OpoznienieRuchu / 40000);
-    if (ms <= 0) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        return;
-    }
-    QEventLoop petla;
-    QTimer::singleShot(ms, &petla, &QEventLoop::quit);
-    petla.exec(QEventLoop::ExcludeUserInputEvents);
+    Sleep(static_cast<int>(s_.OpoznienieRuchu / 40000), QEventLoop::ExcludeUserInputEvents);
 }
 
 ujemne::Ruch ujemne::Petla(const std::function<bool()>& naMiejscu, const std::function<void()>& krok)

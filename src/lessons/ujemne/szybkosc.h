@@ -1,8 +1,8 @@
 #pragma once
 // The animation speed of the rational-numbers lesson in the settings file
-// (common/ustawienia.h). Reading never creates the file; a write into a
-// missing or short file gives it the whole format with the start window's
-// defaults for the fields it lacked, so the language stays Polish.
+// (common/ustawienia.h). Reading never creates the file; a write changes no
+// other setting the file reads, and a missing file is begun as the start
+// window makes it.
 #include <optional>
 #include <string>
 
