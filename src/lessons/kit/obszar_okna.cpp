@@ -24,7 +24,7 @@ ObszarOkna::ObszarOkna(QWidget* okno, double szerokosc, double wysokosc) : menu(
 
 QAction* ObszarOkna::Pozycja(const char* nazwa) const
 {
-    QAction* a = menu->addAction(QString::fromLatin1(nazwa));
+    QAction* a = menu->addAction(QString());
     a->setObjectName(QString::fromLatin1(nazwa));
     return a;
 }

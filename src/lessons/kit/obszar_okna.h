@@ -15,7 +15,8 @@ class ObszarOkna {
 public:
     ObszarOkna(QWidget* okno, double szerokosc, double wysokosc);
 
-    // A top-level item of the bar, named as its handlers name it.
+    // A top-level item of the bar, named as its handlers name it, without a
+    // caption until the window's caption routine gives it one.
     QAction* Pozycja(const char* nazwa) const;
     QRect Miejsce(double lewy, double gora, double szerokosc, double wysokosc) const;
     // The height of the bar in pixels.
