@@ -6,11 +6,17 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QSet>
+#include <QAbstractTextDocumentLayout>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QSet>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -62,6 +68,52 @@ const std::vector<Dozwolona> kDozwoloneLekcji = {
      "The written-arithmetic panel covers the abacus and the controls beside it while the pupil works on it, "
      "as designed"},
 };
+
+// The text panels whose lines stand centred in their box (window, panel).
+const std::set<std::pair<std::string, std::string>> kWysrodkowane = {
+    {"Form1", "dane"},        {"frmfrak", "Text1"}, {"frmpi", "Text4"},     {"kolor_dz", "Text1"}, {"liczby1", "Text2"},
+    {"pierwias", "teksty"},   {"przybl", "Text10"}, {"rownania", "teksty"}, {"rozklad", "text"},   {"totek", "Text3"},
+    {"ujemne", "informacje"}, {"ulamki", "teksty"}, {"wielokaty", "Text3"},
+};
+
+QTextDocument* Dokument(const QWidget* w)
+{
+    if (const auto* p = qobject_cast<const QPlainTextEdit*>(w)) return p->document();
+    if (const auto* t = qobject_cast<const QTextEdit*>(w)) return t->document();
+    return nullptr;
+}
+
+// A shown line of a centred panel that leaves more room on one side than on
+// the other, as its findings.
+void SprawdzWysrodkowanie(const QWidget* okno, std::vector<Usterka>& wynik)
+{
+    for (const auto& [nazwaOkna, nazwa] : kWysrodkowane) {
+        if (okno->objectName().toStdString() != nazwaOkna) continue;
+        const auto* w = okno->findChild<QWidget*>(QString::fromStdString(nazwa));
+        QTextDocument* d = w && w->isVisibleTo(okno) ? Dokument(w) : nullptr;
+        if (!d) continue;
+        const auto zle = [&]() -> std::optional<Usterka> {
+            for (QTextBlock b = d->begin(); b.isValid(); b = b.next()) {
+                if (b.text().trimmed().isEmpty()) continue;
+                d->documentLayout()->blockBoundingRect(b);
+                for (int i = 0; b.layout() && i < b.layout()->lineCount(); ++i) {
+                    const QTextLine l = b.layout()->lineAt(i);
+                    const QRectF t = l.naturalTextRect();
+                    const double lewo = t.left() - l.x(), prawo = l.x() + l.width() - t.right();
+                    if (std::abs(lewo - prawo) > 1.5)
+                        return Usterka{nazwaOkna,
+                                       nazwa,
+                                       b.text().mid(l.textStart(), l.textLength()).toStdString(),
+                                       "not centred: " + std::to_string(int(lewo)) + " px on the left, " +
+                                           std::to_string(int(prawo)) + " px on the right",
+                                       {}};
+                }
+            }
+            return std::nullopt;
+        }();
+        if (zle) wynik.push_back(*zle);
+    }
+}
 
 struct Lekcja {
     const char* nazwa;
@@ -120,8 +172,10 @@ protected:
     {
         JakPoChwili();
         for (QWidget* w : OknaLekcji(okno.get())) {
+            std::vector<Usterka> wszystkie = SprawdzUklad(w);
+            SprawdzWysrodkowanie(w, wszystkie);
             std::vector<Usterka> u;
-            for (const Usterka& n : SprawdzUklad(w))
+            for (const Usterka& n : wszystkie)
                 if (widziane_.insert(n.okno + n.kontrolka + n.przez + n.opis.substr(0, 4)).second) u.push_back(n);
             ZapiszWalke(NazwaTestu() + " " + ekran, w, u);
             for (const Usterka& n : BezDozwolonych(u, kDozwoloneLekcji))

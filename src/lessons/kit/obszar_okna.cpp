@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QTextDocument>
 #include <algorithm>
 
 #include "lessons/kit/skala.h"
@@ -43,14 +44,19 @@ void WysrodkujNaEkranie(QWidget* okno)
     okno->move(e.left() + (e.width() - ramka.width()) / 2, e.top() + (e.height() - ramka.height()) / 2);
 }
 
+void WysrodkujWiersze(QTextDocument* dokument)
+{
+    QTextOption srodek = dokument->defaultTextOption();
+    srodek.setAlignment(Qt::AlignHCenter);
+    dokument->setDefaultTextOption(srodek);
+}
+
 QPlainTextEdit* PanelTekstu(QWidget* rodzic, const char* nazwa, const char* twarz, double punkty)
 {
     auto* t = Nazwij(new QPlainTextEdit(rodzic), nazwa);
     t->setReadOnly(true);
     t->setFont(CzcionkaLekcji(twarz, punkty));
-    QTextOption srodek = t->document()->defaultTextOption();
-    srodek.setAlignment(Qt::AlignHCenter);
-    t->document()->setDefaultTextOption(srodek);
+    WysrodkujWiersze(t->document());
     t->hide();
     return t;
 }

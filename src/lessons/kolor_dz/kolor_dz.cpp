@@ -14,6 +14,7 @@
 #include "engine/losowe.h"
 #include "lessons/kit/menu_lekcji.h"
 #include "lessons/kit/napisy_lekcji.h"
+#include "lessons/kit/obszar_okna.h"
 #include "lessons/kit/skala.h"
 #include "panels/tworzenie.h"
 #include "platform/napisy.h"
@@ -141,11 +142,7 @@ void kolor_dz::Form_Load()
         etykiety_[i] = Nowe::Etykieta(this, ("Label" + std::to_string(i + 1)).c_str(), -1, 200, 0, 6000, 250);
         etykiety_[i]->hide();
     }
-    text1_ = new QPlainTextEdit(this);
-    text1_->setObjectName("Text1");
-    text1_->setReadOnly(true);
-    UstawCzcionke(text1_, "Calibri", 12);
-    text1_->hide();
+    text1_ = PanelTekstu(this, "Text1", "Calibri", 12);
     text1_->installEventFilter(this);
     dzialanie_[0]->setChecked(true);
     pik_[2]->hide();
