@@ -401,8 +401,10 @@ void Form1::Form_Resize()
     KolorPisaka = KolorRysowania;
     pusz1->Wcisnij();
     pusz2->Podnies();
-    Frame1->raise();
+    // The hint of the solid's box lies under the text panel, which opens over
+    // the same corner for the pupil to type in.
     info1->raise();
+    Frame1->raise();
     for (QFrame* f : frame_literki)
         f->raise();
     Command1_Click();
