@@ -105,6 +105,27 @@ TEST_F(KolorDzOkno, ChangingTheOperationLeavesNoCodeOfTheOldOne)
     EXPECT_EQ(KolorDoWin(okno->pik(0)->palette().color(QPalette::Window)), 255) << "colour 1 as its row holds it";
 }
 
+// A wrong result hides its picture and labels; its code cell goes on
+// telling of the row as the grid shows it, never of the result before.
+TEST_F(KolorDzOkno, AWrongResultsCodeIsTheCodeOfItsRow)
+{
+    const struct {
+        const char* nazwa;
+        int dzialanie, wynik;
+        long widoczny;  // the code of the result row with its bit 0 toggled
+    } wiersze[] = {{"union", 0, 3, 254}, {"inversion", 3, 2, 16776961}};
+    for (const auto& w : wiersze) {
+        Wybierz(w.dzialanie);
+        Jedynki(1, 17, 24);
+        okno->SSCommand1_Click();
+        ASSERT_TRUE(Wynik()) << w.nazwa;
+        okno->UstawBit(w.wynik, 24, 0);  // bit 0 of the result toggled
+        okno->maluj_Click();
+        EXPECT_FALSE(Wynik()) << w.nazwa;
+        EXPECT_EQ(okno->grid()->TextMatrix(w.wynik, 25), std::to_string(w.widoczny)) << w.nazwa;
+    }
+}
+
 TEST_F(KolorDzOkno, KeysOfTheGridWriteAndToggleBits)
 {
     okno->grid()->setCurrentCell(1, 5);

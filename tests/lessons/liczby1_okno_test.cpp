@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 
 #include "lessons/liczby1/liczby1.h"
 #include "okno_lekcji.h"
@@ -36,6 +37,8 @@ TEST_F(Liczby1, ListaPierwszych)
 
 TEST_F(Liczby1, SitoSpacjaDoKonca)
 {
+    ASSERT_EQ(okno->menu->actions().value(0), okno->nacisk);
+    EXPECT_EQ(okno->nacisk->text(), "") << "the prompt's item is blank until the animation";
     okno->Command3D1_Click();
     EXPECT_TRUE(okno->Grid1->isVisible());
     EXPECT_FALSE(okno->Text1->isVisible());

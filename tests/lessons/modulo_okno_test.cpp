@@ -2,6 +2,8 @@
 // rounding exercise and its points, and the closing that shows its opener.
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QImage>
+#include <QLabel>
 #include <QTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -10,6 +12,7 @@
 #include "lessons/modulo/modulo.h"
 #include "okno_lekcji.h"
 #include "platform/przycisk.h"
+#include "zaslanianie.h"
 
 namespace narvoA {
 namespace {
@@ -73,6 +76,23 @@ TEST_F(Modulo, CwiczeniePunktZaKazdaDobraOdpowiedz)
     EXPECT_TRUE(Napis(okno->ocena[0]).empty());
     EXPECT_EQ(Napis(okno->Text3[4]), Napis(okno->ulamek_okresowy));
     EXPECT_NE(Napis(okno->ulamek_okresowy).find('('), std::string::npos);
+}
+
+// The notes lie under the exercise frame: Info leaves the task as it was.
+TEST_F(Modulo, NotatkiNieRysujaSieNaCwiczeniu)
+{
+    okno->Command3_Click();
+    okno->cwiczenia->click();
+    ASSERT_TRUE(okno->Frame1->isVisible());
+    const auto ramka = [this] { return okno->grab(okno->Frame1->geometry()).toImage(); };
+    const QImage przed = ramka();
+    okno->info_Click();
+    ASSERT_TRUE(okno->Label2[0]->isVisibleTo(okno));
+    EXPECT_TRUE(ramka() == przed);
+    okno->cwiczenia->click();
+    EXPECT_FALSE(okno->Frame1->isVisible());
+    for (QLabel* l : okno->Label2)
+        EXPECT_EQ(Nazwa(ZaslaniaObszar(l, l->rect())), "nothing") << "without the exercise the notes are in sight";
 }
 
 TEST_F(Modulo, ZamkniecieDzieleniaIOknaPokazujeOtwierajacego)

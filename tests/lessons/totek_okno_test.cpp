@@ -1,7 +1,9 @@
 // The lotto window: a bad proposal, the draws until the wanted hits or Stop,
 // and the modular-arithmetic window that hides it while open.
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTimer>
 #include <set>
 
@@ -9,6 +11,7 @@
 #include "lessons/totek/totek.h"
 #include "okno_lekcji.h"
 #include "platform/przycisk.h"
+#include "zaslanianie.h"
 
 namespace narvoA {
 namespace {
@@ -20,6 +23,24 @@ void Propozycja(totek& t, std::initializer_list<const char*> liczby)
     int i = 0;
     for (const char* l : liczby)
         UstawNapis(t.Text1[i++], l);
+}
+
+// The text panel leaves the draw key below it whole, as the Stop key in its place.
+TEST_F(Totek, PanelTekstuNieZaslaniaKlawiszaLosowania)
+{
+    for (QAction* pozycja : {okno->tekst, okno->info}) {
+        pozycja->trigger();
+        ASSERT_TRUE(okno->Text3->isVisible());
+        for (Przycisk* k : {okno->Command3D1, okno->Command3d2}) {
+            okno->Command3D1->setVisible(k == okno->Command3D1);
+            okno->Command3d2->setVisible(k == okno->Command3d2);
+            EXPECT_EQ(ZaslaniaObszar(k, k->rect()), nullptr)
+                << k->objectName().toStdString() << " under the panel of " << pozycja->objectName().toStdString();
+        }
+        okno->Command3D1->show();
+        okno->Command3d2->hide();
+        pozycja->trigger();
+    }
 }
 
 TEST_F(Totek, LiczbaZLiteraToKomunikatIOdblokowanePola)

@@ -6,11 +6,17 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QSet>
+#include <QAbstractTextDocumentLayout>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QSet>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -29,6 +35,8 @@ const QSet<QString> kRosniecie = {"Timer1", "Timer2"};
 
 // Covers that are the design's and hide nothing a pupil reads.
 const std::vector<Dozwolona> kDozwoloneLekcji = {
+    {"Form1", "info0", "Frame1",
+     "The text panel the pupil opens to type in lies over the hint in the corner of the solid's box"},
     {"frmpi", "", "Text4",
      "The story of pi the pupil opens from the menu to read lies over the lesson until it is closed"},
     {"kolor_dz", "", "Text1",
@@ -58,10 +66,62 @@ const std::vector<Dozwolona> kDozwoloneLekcji = {
     {"ulamki", "", "calkowita(1)",
      "The pupil's answer boxes of an exercise lie over the computed fraction they are checked against, "
      "which the pupil is not to see"},
+    {"modulo", "Label2(0)", "Frame1",
+     "The exercise frame lies over the notes of the fractions while the pupil works on a task, as designed"},
+    {"modulo", "Label2(1)", "Frame1",
+     "The exercise frame lies over the notes of the fractions while the pupil works on a task, as designed"},
+    {"modulo", "Label2(2)", "Frame1",
+     "The exercise frame lies over the notes of the fractions while the pupil works on a task, as designed"},
     {"uklady", "", "panel_cztery",
      "The written-arithmetic panel covers the abacus and the controls beside it while the pupil works on it, "
      "as designed"},
 };
+
+// The text panels whose lines stand centred in their box (window, panel).
+const std::set<std::pair<std::string, std::string>> kWysrodkowane = {
+    {"Form1", "dane"},        {"frmfrak", "Text1"}, {"frmpi", "Text4"},     {"kolor_dz", "Text1"}, {"liczby1", "Text2"},
+    {"pierwias", "teksty"},   {"przybl", "Text10"}, {"rownania", "teksty"}, {"rozklad", "text"},   {"totek", "Text3"},
+    {"ujemne", "informacje"}, {"ulamki", "teksty"}, {"wielokaty", "Text3"},
+};
+
+QTextDocument* Dokument(const QWidget* w)
+{
+    if (const auto* p = qobject_cast<const QPlainTextEdit*>(w)) return p->document();
+    if (const auto* t = qobject_cast<const QTextEdit*>(w)) return t->document();
+    return nullptr;
+}
+
+// A shown line of a centred panel that leaves more room on one side than on
+// the other, as its findings.
+void SprawdzWysrodkowanie(const QWidget* okno, std::vector<Usterka>& wynik)
+{
+    for (const auto& [nazwaOkna, nazwa] : kWysrodkowane) {
+        if (okno->objectName().toStdString() != nazwaOkna) continue;
+        const auto* w = okno->findChild<QWidget*>(QString::fromStdString(nazwa));
+        QTextDocument* d = w && w->isVisibleTo(okno) ? Dokument(w) : nullptr;
+        if (!d) continue;
+        const auto zle = [&]() -> std::optional<Usterka> {
+            for (QTextBlock b = d->begin(); b.isValid(); b = b.next()) {
+                if (b.text().trimmed().isEmpty()) continue;
+                d->documentLayout()->blockBoundingRect(b);
+                for (int i = 0; b.layout() && i < b.layout()->lineCount(); ++i) {
+                    const QTextLine l = b.layout()->lineAt(i);
+                    const QRectF t = l.naturalTextRect();
+                    const double lewo = t.left() - l.x(), prawo = l.x() + l.width() - t.right();
+                    if (std::abs(lewo - prawo) > 1.5)
+                        return Usterka{nazwaOkna,
+                                       nazwa,
+                                       b.text().mid(l.textStart(), l.textLength()).toStdString(),
+                                       "not centred: " + std::to_string(int(lewo)) + " px on the left, " +
+                                           std::to_string(int(prawo)) + " px on the right",
+                                       {}};
+                }
+            }
+            return std::nullopt;
+        }();
+        if (zle) wynik.push_back(*zle);
+    }
+}
 
 struct Lekcja {
     const char* nazwa;
@@ -107,11 +167,15 @@ using Wiersz = std::tuple<int, int>;  // the lesson's index, the language
 
 class UkladLekcjiTest : public UkladTest, public ::testing::WithParamInterface<Wiersz> {
 protected:
+    // A window that shows its opener again as it closes leaves the opener
+    // to close next.
     void TearDown() override
     {
-        for (QWidget* w : OknaLekcji(okno.get()))
-            w->close();
-        QApplication::processEvents();
+        for (int runda = 0; runda < 3; ++runda) {
+            for (QWidget* w : OknaLekcji(okno.get()))
+                w->close();
+            QApplication::processEvents();
+        }
         UkladTest::TearDown();
     }
 
@@ -120,8 +184,10 @@ protected:
     {
         JakPoChwili();
         for (QWidget* w : OknaLekcji(okno.get())) {
+            std::vector<Usterka> wszystkie = SprawdzUklad(w);
+            SprawdzWysrodkowanie(w, wszystkie);
             std::vector<Usterka> u;
-            for (const Usterka& n : SprawdzUklad(w))
+            for (const Usterka& n : wszystkie)
                 if (widziane_.insert(n.okno + n.kontrolka + n.przez + n.opis.substr(0, 4)).second) u.push_back(n);
             ZapiszWalke(NazwaTestu() + " " + ekran, w, u);
             for (const Usterka& n : BezDozwolonych(u, kDozwoloneLekcji))
@@ -196,6 +262,8 @@ TEST_P(UkladLekcjiTest, TekstyCaleIWidoczne)
 // The screens a pupil reaches only by pressing Start and typing an answer:
 // a task shown, the verdict on a wrong answer with its points, and the next
 // task after it.
+// A step names a control or a menu item of any shown lesson window, so that
+// it may go on in a window the lesson opens.
 struct Krok {
     const char* kontrolka;  // by its objectName; none: the box with the focus
     const char* tekst;      // typed and ended by Enter; none: a click
@@ -235,15 +303,44 @@ const EkranZadania kEkranyZadan[] = {
     {"TabliczkaMnozenia_test_ocena", 7, {{"Check1", nullptr}, kZla}},
     {"Przyblizenia_nastepne", 6, {{"CommandD1", nullptr}, kZla, {"CommandD2", nullptr}, {"CommandD1", nullptr}}},
     {"Pierwiastki_obliczenie", 9, {{"star", nullptr}}},
+    {"Pierwiastki_info", 9, {{"Command3D2", nullptr}}},
     {"LiczbaPi_start", 11, {{"Command3D1", nullptr}}},
     {"Losowanie_start", 13, {{"Command3D1", nullptr}}},
     {"Kolory_maluj", 14, {{"maluj", nullptr}}},
+    // The fractions of the lottery's modular-arithmetic window, with their notes.
+    {"Losowanie_ulamki_info", 13, {{"pseudo", nullptr}, {"Command3", nullptr}, {"info", nullptr}}},
+    {"Losowanie_ulamki_cwiczenia_info",
+     13,
+     {{"pseudo", nullptr}, {"Command3", nullptr}, {"cwiczenia", nullptr}, {"info", nullptr}}},
+    // A line long enough to run under the hint at the top of the solid's box.
+    {"Bryly_tekst_wpisany",
+     8,
+     {{"Text", nullptr},
+      {"dane",
+       "Pole podstawy razy wysokosc daje objetosc graniastoslupa prostego, a jedna "
+       "trzecia tego iloczynu daje objetosc ostroslupa o tej samej podstawie"}}},
     {"Labirynt_start", 15, {{"command3d1", nullptr}}},
 };
 
 using WierszZadania = std::tuple<int, int>;  // the row of kEkranyZadan, the language
 
-class UkladZadanTest : public UkladLekcjiTest {};
+class UkladZadanTest : public UkladLekcjiTest {
+protected:
+    // A step may go on in a window the lesson has opened.
+    QWidget* Kontrolka(const char* nazwa) const
+    {
+        for (QWidget* o : OknaLekcji(okno.get()))
+            if (auto* w = o->findChild<QWidget*>(nazwa); w && w->isVisible()) return w;
+        return nullptr;
+    }
+    QAction* Pozycja(const char* nazwa) const
+    {
+        if (Kontrolka(nazwa)) return nullptr;
+        for (QWidget* o : OknaLekcji(okno.get()))
+            if (auto* a = o->findChild<QAction*>(nazwa); a && a->isEnabled()) return a;
+        return nullptr;
+    }
+};
 
 TEST_P(UkladZadanTest, TekstyCaleIWidoczne)
 {
@@ -253,7 +350,11 @@ TEST_P(UkladZadanTest, TekstyCaleIWidoczne)
     ASSERT_TRUE(glowna);
     for (const Krok& k : e.kroki) {
         JakPoChwili();
-        QWidget* w = k.kontrolka ? glowna->findChild<QWidget*>(k.kontrolka) : QApplication::focusWidget();
+        if (QAction* a = k.kontrolka ? Pozycja(k.kontrolka) : nullptr) {
+            a->trigger();
+            continue;
+        }
+        QWidget* w = k.kontrolka ? Kontrolka(k.kontrolka) : QApplication::focusWidget();
         ASSERT_TRUE(w && w->isVisible()) << (k.kontrolka ? k.kontrolka : "the focus");
         if (!k.tekst) {
             QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
@@ -309,9 +410,15 @@ TEST_P(UkladRownanTest, TekstyCaleIWidoczne)
     QTimer::singleShot(0, okno.get(), [&] {
         if (QWidget* m = QApplication::activeModalWidget()) {
             otwarte = true;
-            const std::vector<Usterka> wszystkie = SprawdzUklad(m);
-            ZapiszWalke(NazwaTestu(), m, wszystkie);
-            u = BezDozwolonych(wszystkie, kDozwoloneLekcji);
+            // As it opens, and with its information text shown.
+            for (const char* ekran : {"", "_info"}) {
+                if (*ekran) QTest::mouseClick(m->findChild<QWidget*>("Command3D2"), Qt::LeftButton);
+                std::vector<Usterka> wszystkie = SprawdzUklad(m);
+                SprawdzWysrodkowanie(m, wszystkie);
+                ZapiszWalke(NazwaTestu() + ekran, m, wszystkie);
+                for (const Usterka& n : BezDozwolonych(wszystkie, kDozwoloneLekcji))
+                    u.push_back(n);
+            }
             m->close();
         }
     });

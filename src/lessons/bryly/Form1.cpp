@@ -25,6 +25,7 @@
 #include "lessons/kit/kontrolki.h"
 #include "lessons/kit/menu_lekcji.h"
 #include "lessons/kit/napisy_lekcji.h"
+#include "lessons/kit/obszar_okna.h"
 #include "lessons/kit/skala.h"
 #include "panels/tworzenie.h"
 #include "platform/kursory.h"
@@ -256,6 +257,7 @@ void Form1::UtworzKontrolki()
     dane->setObjectName("dane");
     dane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     dane->setFont(CzcionkaLekcji("Calibri", 12));
+    WysrodkujWiersze(dane->document());
     UstawKolory(dane, Qt::white, QColor(0, 0, 0x80));
     Frame1->hide();
     info1 = Nowe::Panel(obszar, "info1", 120, 60, 3000, 300);
@@ -399,8 +401,10 @@ void Form1::Form_Resize()
     KolorPisaka = KolorRysowania;
     pusz1->Wcisnij();
     pusz2->Podnies();
-    Frame1->raise();
+    // The hint of the solid's box lies under the text panel, which opens over
+    // the same corner for the pupil to type in.
     info1->raise();
+    Frame1->raise();
     for (QFrame* f : frame_literki)
         f->raise();
     Command1_Click();

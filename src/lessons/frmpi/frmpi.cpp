@@ -17,6 +17,7 @@
 #include "lessons/frmpi/cyfry_pi.h"
 #include "lessons/kit/menu_lekcji.h"
 #include "lessons/kit/napisy_lekcji.h"
+#include "lessons/kit/obszar_okna.h"
 #include "lessons/kit/skala.h"
 #include "panels/tworzenie.h"
 #include "platform/klawisze.h"
@@ -112,14 +113,13 @@ void frmpi::Form_Load()
     UstawCzcionke(command3D1_, "Calibri", 12);
     label1_ = Nowe::Etykieta(this, "Label1", -1, 2400, menu + 3960, 4700, 375, "czas pracy:");
     UstawCzcionke(label1_, "Microsoft Sans Serif", 9.75);
-    text4_ = PoleTylkoDoOdczytu(this, "Text4", 0, menu, 7335, 4935 - menu);
-    UstawCzcionke(text4_, "Calibri", RozmiarSredni);
+    text4_ = PanelTekstu(this, "Text4", "Calibri", RozmiarSredni);
+    Umiesc(text4_, 0, menu, 7335, 4935 - menu);
     text4_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QPalette biale = text4_->palette();
     biale.setColor(QPalette::Base, Qt::white);
     text4_->setPalette(biale);
     UstawNapis(text4_, kInformacja);
-    text4_->hide();
     connect(command3D1_, &Przycisk::Click, this, &frmpi::Command3D1_Click);
     for (QObject* o : {static_cast<QObject*>(text1_), static_cast<QObject*>(text2_), static_cast<QObject*>(text3_),
                        static_cast<QObject*>(text4_)})

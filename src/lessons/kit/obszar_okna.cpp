@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QTextDocument>
 #include <algorithm>
 
 #include "lessons/kit/skala.h"
@@ -24,7 +25,7 @@ ObszarOkna::ObszarOkna(QWidget* okno, double szerokosc, double wysokosc) : menu(
 
 QAction* ObszarOkna::Pozycja(const char* nazwa) const
 {
-    QAction* a = menu->addAction(QString::fromLatin1(nazwa));
+    QAction* a = menu->addAction(QString());
     a->setObjectName(QString::fromLatin1(nazwa));
     return a;
 }
@@ -43,14 +44,19 @@ void WysrodkujNaEkranie(QWidget* okno)
     okno->move(e.left() + (e.width() - ramka.width()) / 2, e.top() + (e.height() - ramka.height()) / 2);
 }
 
+void WysrodkujWiersze(QTextDocument* dokument)
+{
+    QTextOption srodek = dokument->defaultTextOption();
+    srodek.setAlignment(Qt::AlignHCenter);
+    dokument->setDefaultTextOption(srodek);
+}
+
 QPlainTextEdit* PanelTekstu(QWidget* rodzic, const char* nazwa, const char* twarz, double punkty)
 {
     auto* t = Nazwij(new QPlainTextEdit(rodzic), nazwa);
     t->setReadOnly(true);
     t->setFont(CzcionkaLekcji(twarz, punkty));
-    QTextOption srodek = t->document()->defaultTextOption();
-    srodek.setAlignment(Qt::AlignHCenter);
-    t->document()->setDefaultTextOption(srodek);
+    WysrodkujWiersze(t->document());
     t->hide();
     return t;
 }

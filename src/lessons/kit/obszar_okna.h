@@ -7,6 +7,7 @@
 class QAction;
 class QMenuBar;
 class QPlainTextEdit;
+class QTextDocument;
 class QWidget;
 
 namespace narvoA {
@@ -15,7 +16,8 @@ class ObszarOkna {
 public:
     ObszarOkna(QWidget* okno, double szerokosc, double wysokosc);
 
-    // A top-level item of the bar, named as its handlers name it.
+    // A top-level item of the bar, named as its handlers name it, without a
+    // caption until the window's caption routine gives it one.
     QAction* Pozycja(const char* nazwa) const;
     QRect Miejsce(double lewy, double gora, double szerokosc, double wysokosc) const;
     // The height of the bar in pixels.
@@ -29,6 +31,10 @@ private:
 
 // The window in the middle of the primary screen.
 void WysrodkujNaEkranie(QWidget* okno);
+
+// Every line of the document centred in the width of its box, whatever text
+// is set or typed into it later.
+void WysrodkujWiersze(QTextDocument* dokument);
 
 // The hidden text panel of a lesson (its information or its story): a
 // read-only multi-line box with its lines centred, in the face and size given.

@@ -18,11 +18,16 @@ char Regula(Dzialanie d, char a, char b)
 
 std::optional<long> Wartosc(const WierszBitow& w)
 {
-    long v = 0;
-    for (const std::string& bit : w) {
+    for (const std::string& bit : w)
         if (bit.empty()) return std::nullopt;
+    return WartoscWidoczna(w);
+}
+
+long WartoscWidoczna(const WierszBitow& w)
+{
+    long v = 0;
+    for (const std::string& bit : w)
         v = 2 * v + (bit == "1");
-    }
     return v;
 }
 

@@ -17,6 +17,8 @@ using WierszBitow = std::array<std::string, 24>;
 char Regula(Dzialanie d, char a, char b);
 // The row's value; none while a bit is empty.
 std::optional<long> Wartosc(const WierszBitow& w);
+// The value of the row as the grid shows it, where a bit not set yet reads 0.
+long WartoscWidoczna(const WierszBitow& w);
 // The result row of the operation on rows a and b (b unused for inversion).
 WierszBitow WynikDzialania(Dzialanie d, const WierszBitow& a, const WierszBitow& b);
 // Every result bit follows the rule.

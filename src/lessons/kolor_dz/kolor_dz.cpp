@@ -14,6 +14,7 @@
 #include "engine/losowe.h"
 #include "lessons/kit/menu_lekcji.h"
 #include "lessons/kit/napisy_lekcji.h"
+#include "lessons/kit/obszar_okna.h"
 #include "lessons/kit/skala.h"
 #include "panels/tworzenie.h"
 #include "platform/napisy.h"
@@ -141,11 +142,7 @@ void kolor_dz::Form_Load()
         etykiety_[i] = Nowe::Etykieta(this, ("Label" + std::to_string(i + 1)).c_str(), -1, 200, 0, 6000, 250);
         etykiety_[i]->hide();
     }
-    text1_ = new QPlainTextEdit(this);
-    text1_->setObjectName("Text1");
-    text1_->setReadOnly(true);
-    UstawCzcionke(text1_, "Calibri", 12);
-    text1_->hide();
+    text1_ = PanelTekstu(this, "Text1", "Calibri", 12);
     text1_->installEventFilter(this);
     dzialanie_[0]->setChecked(true);
     pik_[2]->hide();
@@ -277,10 +274,11 @@ void kolor_dz::maluj_Click()
     for (QLabel* e : etykiety_)
         e->setVisible(false);
     pik_[2]->setVisible(dobrze);
+    // The result's code tells of its row as the grid shows it, right or not.
+    grid_->UstawTextMatrix(n, 25, std::to_string(WartoscWidoczna(wynik)));
     if (!dobrze) return;
     const long w = *Wartosc(wynik);
     Maluj(pik_[2], w);
-    grid_->UstawTextMatrix(n, 25, std::to_string(w));
     UstawNapis(etykiety_[0], OpisKoloru("kolor1=", *Wartosc(a)));
     if (n == 3) {
         UstawNapis(etykiety_[1], OpisKoloru("kolor2=", *Wartosc(b)));
@@ -314,7 +312,6 @@ void kolor_dz::LosKolor1_Click()
         WierszBitow zera;
         zera.fill("0");
         UstawWiersz(2, zera);
-        grid_->UstawTextMatrix(2, 25, "0");
     }
     Losuj(1);
     maluj_Click();
@@ -326,6 +323,9 @@ void kolor_dz::LosKolor2_Click()
     maluj_Click();
 }
 
+// The codes, pictures and labels of the operation before tell of rows that
+// have moved or been cleared: each choice paints them again from the rows as
+// they stand.
 void kolor_dz::dzialanie_Click(int i)
 {
     UstawNapis(znak_[0], kZnaki[i < 3 ? i : 2]);
@@ -338,7 +338,7 @@ void kolor_dz::dzialanie_Click(int i)
         UstawWiersz(2, puste);
         grid_->setRowCount(3);
         grid_->UstawTextMatrix(2, 0, "wynik");
-        PokazBiezaceKody(2);
+        maluj_Click();
         return;
     }
     if (grid_->rowCount() == 3) {
@@ -359,15 +359,6 @@ void kolor_dz::dzialanie_Click(int i)
     UstawWiersz(3, zera);
     pik_[0]->show();
     los2_->show();
-    PokazBiezaceKody(3);
-}
-
-// The codes, pictures and labels of the operation before tell of rows that
-// have moved or been cleared: the result row has no code yet, and the rest
-// is painted again from the rows as they stand.
-void kolor_dz::PokazBiezaceKody(int wierszWyniku)
-{
-    grid_->UstawTextMatrix(wierszWyniku, 25, "0");
     maluj_Click();
 }
 

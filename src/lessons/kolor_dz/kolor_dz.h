@@ -51,7 +51,6 @@ private:
     bool Inwersja() const { return Wybrane() == Dzialanie::Inwersja; }
     void UstawWiersz(int wiersz, const WierszBitow& w);
     void Losuj(int wiersz);
-    void PokazBiezaceKody(int wierszWyniku);
     void Maluj(QLabel* obraz, long kolor);
 
     Siatka* grid_ = nullptr;

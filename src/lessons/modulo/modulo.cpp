@@ -115,9 +115,11 @@ void modulo::UtworzKontrolki()
     for (QLineEdit* p : Text3)
         p->hide();
 
+    // The notes lie within the exercise frame's place (the resize centres
+    // both), which covers them while the pupil works on a task.
     for (int i = 0; i < 3; ++i) {
         Label2[i] = Nazwij(new QLabel(this), "Label2", i);
-        Label2[i]->setGeometry(R(120, 2500 + 750 * i, 8760, 700));
+        Label2[i]->setGeometry(R(0, 2400 + 850 * i, 7600, 800));
         Label2[i]->setFont(CzcionkaLekcji("MS Sans Serif", 11));
         Label2[i]->hide();
     }
@@ -131,6 +133,7 @@ void modulo::UtworzKontrolki()
 
     Frame1 = Nazwij(new QGroupBox(this), "Frame1");
     Frame1->setGeometry(R(0, 2300, 7600, 3400));
+    Frame1->setAutoFillBackground(true);
     Frame1->hide();
     Label3 = Nazwij(new QLabel(Frame1), "Label3");
     Label3->setGeometry(ProstokatZTwipow(200, 300, 5400, 400));
@@ -245,6 +248,8 @@ void modulo::Form_Resize()
         w->move((szerokoscRodzica - w->width()) / 2, w->y());
     };
     srodkujWPoziomie(Frame1, width());
+    for (QLabel* l : Label2)
+        srodkujWPoziomie(l, width());
     srodkujWPoziomie(Frame3, Frame1->width());
     znak->resize(znak->width(), przyblizenie->height());
     const int wiersz = ulamek_okresowy->width() + znak->width() + przyblizenie->width();

@@ -18,6 +18,7 @@
 #include "engine/liczby.h"
 #include "lessons/kit/skala.h"
 #include "lessons/kit/dokladnosc.h"
+#include "lessons/kit/obszar_okna.h"
 #include "lessons/kit/schemat.h"
 #include "panels/tworzenie.h"
 #include "platform/limit_pola.h"
@@ -170,6 +171,7 @@ pierwias::pierwias() : OknoLekcji("pierwias")
     teksty_->setObjectName("teksty");
     teksty_->setReadOnly(true);
     teksty_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    WysrodkujWiersze(teksty_->document());
     teksty_->hide();
     tlumaczenie();
 }

@@ -17,6 +17,7 @@
 #include "engine/tekst.h"
 #include "lessons/kit/menu_lekcji.h"
 #include "lessons/kit/napisy_lekcji.h"
+#include "lessons/kit/obszar_okna.h"
 #include "lessons/przybl/przyblizenia.h"
 #include "panels/tworzenie.h"
 #include "platform/napisy.h"
@@ -113,6 +114,7 @@ void przybl::Form_Load()
     text10_ = new QPlainTextEdit(panel_);
     text10_->setObjectName("Text10");
     text10_->setReadOnly(true);
+    WysrodkujWiersze(text10_->document());
     text10_->hide();
 
     connect(text_[2], &QLineEdit::textChanged, this, &przybl::Text2_Change);

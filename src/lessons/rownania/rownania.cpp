@@ -17,6 +17,7 @@
 #include "engine/silnik.h"
 #include "lessons/kit/napisy_lekcji.h"
 #include "lessons/kit/dokladnosc.h"
+#include "lessons/kit/obszar_okna.h"
 #include "lessons/kit/okno_lekcji.h"
 #include "lessons/kit/skala.h"
 #include "lessons/kit/schemat.h"
@@ -151,7 +152,10 @@ rownania::rownania(DaneRownania dane, QWidget* rodzic) : QDialog(rodzic), dane_(
     teksty_->setObjectName("teksty");
     teksty_->setReadOnly(true);
     teksty_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Umiesc(teksty_, 735 * sx, 315 * sy, 3345 * sx, 2745 * sy);
+    WysrodkujWiersze(teksty_->document());
+    // At the top of the flowchart and centred on it, clear of the keys and
+    // the data panel at its left.
+    Umiesc(teksty_, (7980 - 3345) / 2 * sx, 0, 3345 * sx, 2745 * sy);
     teksty_->hide();
 
     schemat_->UstawSrednicaKulki(160);

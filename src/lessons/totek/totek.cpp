@@ -175,8 +175,10 @@ void totek::UtworzKontrolki()
     Text4->setReadOnly(true);
     Text4->setFont(CzcionkaLekcji("MS Sans Serif", 16, true));
     Label4 = Etykieta(this, "Label4", R(240, 3450, 7300, 450), 12);
+    // The draw keys stand in the strip of one and a half key heights that
+    // the text panel leaves below it.
     Command3D1 = Nazwij(new Przycisk(this), "Command3D1");
-    Command3D1->setGeometry(R(2900, 4400, 2000, 520));
+    Command3D1->setGeometry(R(2900, 5400 - 1.25 * 520, 2000, 520));
     Command3d2 = Nazwij(new Przycisk(this), "Command3d2");
     Command3d2->setGeometry(Command3D1->geometry());
     Command3d2->hide();

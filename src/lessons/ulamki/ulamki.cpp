@@ -21,6 +21,7 @@
 #include "lessons/kit/kod_znaku.h"
 #include "lessons/kit/kontrolki.h"
 #include "lessons/kit/miejsce_okna.h"
+#include "lessons/kit/obszar_okna.h"
 #include "lessons/kit/skala.h"
 #include "panels/tworzenie.h"
 #include "platform/czcionki.h"
@@ -212,6 +213,7 @@ void ulamki::UtworzKontrolki()
     teksty->setObjectName("teksty");
     Umiesc(teksty, 105, 0, 7680, 3615);
     teksty->setFont(CzcionkaLekcji("Calibri", 14.25));
+    WysrodkujWiersze(teksty->document());
     Text_zero = new QPlainTextEdit(o);
     Text_zero->setObjectName("Text_zero");
     Umiesc(Text_zero, 7875, 3570, 1335, 2655);
