@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegion>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOption>
@@ -20,6 +21,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "platform/klawisz_obrazkowy.h"
 #include "platform/przycisk.h"
 
 namespace narvoA {
@@ -384,8 +386,64 @@ void SprawdzKreski(const QPlainTextEdit* e, const QWidget* okno, std::vector<Ust
     }
 }
 
+// Calls f(s, c) for every cover c painted by a control s drawn later than w
+// or than one of its ancestors.
+template <class F>
+void ZaPozniejszymi(const QWidget* w, const QWidget* okno, F&& f)
+{
+    for (const QWidget* n = w; n != okno && n->parentWidget(); n = n->parentWidget()) {
+        const QObjectList& rodzenstwo = n->parentWidget()->children();
+        auto i = std::find(rodzenstwo.begin(), rodzenstwo.end(), n);
+        for (++i; i != rodzenstwo.end(); ++i) {
+            const auto* s = qobject_cast<const QWidget*>(*i);
+            if (!s || s->isWindow() || s->isHidden()) continue;
+            std::vector<Zakrycie> z;
+            Zakrywa(s, okno, z);
+            for (const Zakrycie& c : z)
+                f(s, c);
+        }
+    }
+}
+
+// A key the pupil knows by its picture: an image key, or a button without a caption.
+bool KluczObrazkowy(const QWidget* w)
+{
+    if (qobject_cast<const Obrazek*>(w)) return true;
+    const auto* b = qobject_cast<const QAbstractButton*>(w);
+    return b && b->text().isEmpty() && !qobject_cast<const QCheckBox*>(b) && !qobject_cast<const QRadioButton*>(b);
+}
+
+// A key is seen whole or not at all: a press on a key under a cover goes to
+// the cover. One seen in part is pressable where it shows, and the pupil
+// cannot tell which key it is.
+void SprawdzKlucz(const QWidget* w, const QWidget* okno, std::vector<Usterka>& wynik)
+{
+    if (!w->isEnabled()) return;
+    const QRect widoczny = Widoczny(w, okno).toRect();
+    if (widoczny.isEmpty()) return;
+    QRegion zakryte;
+    const QWidget* pierwszy = nullptr;
+    ZaPozniejszymi(w, okno, [&](const QWidget*, const Zakrycie& c) {
+        const QRect wspolne = (c.gdzie & QRectF(widoczny)).toRect();
+        if (wspolne.width() < kNajmniejszeZakrycie || wspolne.height() < kNajmniejszeZakrycie) return;
+        if (!pierwszy) pierwszy = c.kto;
+        zakryte += wspolne;
+    });
+    if (!pierwszy) return;
+    const QRect reszta = (QRegion(widoczny) - zakryte).boundingRect();
+    if (reszta.width() < kNajmniejszeZakrycie || reszta.height() < kNajmniejszeZakrycie) return;
+    wynik.push_back({Nazwa(okno).toStdString(), Nazwa(w).toStdString(), "",
+                     "cut: the key shows " + Rozmiar(reszta.size()) + " of its " + Rozmiar(widoczny.size()) +
+                         " px, the rest is under " + Nazwa(pierwszy).toStdString(),
+                     Nazwa(pierwszy).toStdString()});
+}
+
 void Sprawdz(const QWidget* w, const QWidget* okno, std::vector<Usterka>& wynik)
 {
+    if (KluczObrazkowy(w)) {
+        SprawdzKlucz(w, okno, wynik);
+        return;
+    }
     if (const auto* e = qobject_cast<const QPlainTextEdit*>(w)) SprawdzKreski(e, okno, wynik);
     Miejsce m;
     if (!MiejsceTekstu(w, m)) return;
@@ -411,24 +469,13 @@ void Sprawdz(const QWidget* w, const QWidget* okno, std::vector<Usterka>& wynik)
         dodaj("cut by the edge of " + (a ? Nazwa(a).toStdString() : std::string("?")));
     }
 
-    // Everything drawn later than the control or than one of its ancestors.
-    for (const QWidget* n = w; n != okno && n->parentWidget(); n = n->parentWidget()) {
-        const QObjectList& rodzenstwo = n->parentWidget()->children();
-        auto i = std::find(rodzenstwo.begin(), rodzenstwo.end(), n);
-        for (++i; i != rodzenstwo.end(); ++i) {
-            const auto* s = qobject_cast<const QWidget*>(*i);
-            if (!s || s->isWindow() || s->isHidden()) continue;
-            std::vector<Zakrycie> z;
-            Zakrywa(s, okno, z);
-            for (const Zakrycie& c : z) {
-                const QRectF wspolne = c.gdzie & pokazany;
-                if (wspolne.width() < kNajmniejszeZakrycie || wspolne.height() < kNajmniejszeZakrycie) continue;
-                std::string opis = "covered by " + Nazwa(c.kto).toStdString();
-                if (c.kto != s) opis += " (inside " + Nazwa(s).toStdString() + ")";
-                dodaj(opis + " over " + Rozmiar(wspolne.size()) + " px of its text", Nazwa(c.kto).toStdString());
-            }
-        }
-    }
+    ZaPozniejszymi(w, okno, [&](const QWidget* s, const Zakrycie& c) {
+        const QRectF wspolne = c.gdzie & pokazany;
+        if (wspolne.width() < kNajmniejszeZakrycie || wspolne.height() < kNajmniejszeZakrycie) return;
+        std::string opis = "covered by " + Nazwa(c.kto).toStdString();
+        if (c.kto != s) opis += " (inside " + Nazwa(s).toStdString() + ")";
+        dodaj(opis + " over " + Rozmiar(wspolne.size()) + " px of its text", Nazwa(c.kto).toStdString());
+    });
 }
 
 }  // namespace

@@ -266,9 +266,9 @@ bool Zbliza(const Strona& st, const std::string& W, const Cechy& c)
             przyjeta = d0 > d1 && d1 > d2 && (d3 == d2 || Zaokr(d3, 5) <= Zaokr(d2, 5)) && d0 > 0 && d1 > 0;
             if (przyjeta && logPotega && ilorazy(d1, d2, d2, d3)) przyjeta = false;
         } else {
-            // A graph that moves away from the line again (a periodic one
-            // such as tg x) does not approach it.
-            przyjeta = d1 >= d2 && d2 >= d3 &&
+            // A graph that moves away from the line anywhere along the walk
+            // (a periodic one such as tg x or sin 10x) does not approach it.
+            przyjeta = d0 >= d1 && d1 >= d2 && d2 >= d3 &&
                        !(ilorazy(d1, d2, d2, d3) && ((c.tangens && c.pierwiastek && !c.arc) || logPotega));
         }
     } else {

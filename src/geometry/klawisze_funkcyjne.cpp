@@ -17,6 +17,7 @@
 #include "common/stan_okna.h"
 #include "common/stan_rysunku.h"
 #include "common/tablice.h"
+#include "engine/liczby.h"
 #include "engine/zmienne.h"
 #include "engine/znaki.h"
 #include "geometry/geometria.h"
@@ -279,29 +280,32 @@ void Geometria::OkragTrojkata(int Shift)
         k = OkragOpisany(p1, p2, p3);
     else if (Shift == kShift && trojkat)
         k = OkragWpisany(p1, p2, p3);
-    // A triangle without a circle (its corners on one line) leaves the
-    // circle texts and the calculator as they were.
-    if (!k) return;
-    obiekty.RuchMyszy = 0;
-    TekstyWspolczynnikow[11][0] = Zaokraglony(k->S.x, 5);
-    TekstyWspolczynnikow[11][1] = Zaokraglony(k->S.y, 6);
-    TekstyWspolczynnikow[11][4] = Zaokraglony(k->r, 6);
-    obiekty.OdcinekX2 = k->S.x;
-    obiekty.OdcinekY2 = k->S.y;
-    TekstyXY[0][0] = Zaokraglony(k->S.x, 2);
-    TekstyXY[0][1] = Zaokraglony(k->S.y, 2);
-    if (Widoczny(o.pasek.t0_row[0]) && Widoczny(o.pasek.row_param ? o.pasek.row_param->Podniesiony() : nullptr) &&
-        !Zaznaczony(o.narzedzia.check_wektor)) {
-        UstawNapis(o.pasek.t_row[0], TekstyXY[0][0]);
-        UstawNapis(o.pasek.t_row[1], TekstyXY[0][1]);
-    } else {
-        DanieOkregu(0, k->S.x);
-        DanieOkregu(1, k->S.y);
-        DanieOkregu(4, k->r);
+    if (k) {
+        obiekty.RuchMyszy = 0;
+        TekstyWspolczynnikow[11][0] = Zaokraglony(k->S.x, 5);
+        TekstyWspolczynnikow[11][1] = Zaokraglony(k->S.y, 6);
+        TekstyWspolczynnikow[11][4] = Zaokraglony(k->r, 6);
+        obiekty.OdcinekX2 = k->S.x;
+        obiekty.OdcinekY2 = k->S.y;
+        TekstyXY[0][0] = Zaokraglony(k->S.x, 2);
+        TekstyXY[0][1] = Zaokraglony(k->S.y, 2);
+        if (Widoczny(o.pasek.t0_row[0]) && Widoczny(o.pasek.row_param ? o.pasek.row_param->Podniesiony() : nullptr) &&
+            !Zaznaczony(o.narzedzia.check_wektor)) {
+            UstawNapis(o.pasek.t_row[0], TekstyXY[0][0]);
+            UstawNapis(o.pasek.t_row[1], TekstyXY[0][1]);
+        } else {
+            DanieOkregu(0, k->S.x);
+            DanieOkregu(1, k->S.y);
+            DanieOkregu(4, k->r);
+        }
     }
+    // Without a triangle the key draws the circle the texts hold: a lesson
+    // sets them to the circle its figure is compared with.
     for (int i = 0; i < 10; ++i)
         UstawLinie(o.kalk, i, "");
-    const double a = Val(Zaokraglony(k->S.x, 5)), b = Val(Zaokraglony(k->S.y, 5)), c = Val(Zaokraglony(k->r, 5));
+    const auto wspolczynnik = [](const std::string& t) { return ZaokraglijParzyscie(LiczbaZapisu(t).value_or(0), 5); };
+    const double a = wspolczynnik(TekstyWspolczynnikow[11][0]), b = wspolczynnik(TekstyWspolczynnikow[11][1]),
+                 c = wspolczynnik(TekstyWspolczynnikow[11][4]);
     o.uslugi.RysujOkragRodziny(a, b, c);
     if (!NarzedzieFigury()) {
         const std::string n = std::to_string(obiekty.LiczbaOkregow);

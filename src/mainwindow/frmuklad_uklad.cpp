@@ -190,7 +190,6 @@ void frmuklad::UkladKolumnyIPlotna(double W, double H)
     // they hid the plane's lowest row, where a minimum may lie.
     UstawWys(pic1, Gora(pasek.Frame1) - 10 - Wys(oknoTekstu.scrol));
     UstawGore(tabeleStatystyki.Grid1, Gora(pasek.Frame1) + 20);
-    UstawLewo(tabeleStatystyki.Grid1, 0);
     UstawGore(tabeleStatystyki.grid2, Gora(tabeleStatystyki.Grid1));
     WysrodkujW(mis, pic1);
     Umiesc(boczny.obok2, Szer(pic1), Gora(kolumnaPrawa.pnlopcje) + Wys(kolumnaPrawa.pnlopcje) + 20,
@@ -219,8 +218,10 @@ void frmuklad::UkladTabel()
     tabeleStatystyki.Grid1->UstawTextMatrix(1, 0, "y");
     tabeleStatystyki.grid2->UstawTextMatrix(0, 0, "Vx");
     tabeleStatystyki.grid2->UstawTextMatrix(1, 0, "Vy");
-    UstawSzer(tabeleStatystyki.Grid1, Szer(pic1) - 30);
-    stan.SzerokoscKolumny = static_cast<float>(Szer(tabeleStatystyki.Grid1) / (16 * SkalaOknaX) + 50);
+    // The column unit and the vector table's left edge follow the table as
+    // wide as the canvas; opening the tables puts them in the formula row.
+    const double szerokosc = Szer(pic1) - 30;
+    stan.SzerokoscKolumny = static_cast<float>(szerokosc / (16 * SkalaOknaX) + 50);
     const double kolumna0 = std::round((80.0 * static_cast<double>(ZmiennaY.size()) + 160) * SkalaOknaX);
     tabeleStatystyki.Grid1->UstawColWidth(0, kolumna0);
     tabeleStatystyki.grid2->UstawColWidth(0, std::round(1.2 * kolumna0));
@@ -229,19 +230,14 @@ void frmuklad::UkladTabel()
             s->UstawColAlignment(k, Siatka::SrodekGora);
             s->UstawColWidth(k, std::round(stan.SzerokoscKolumny));
         }
-    UstawLewo(tabeleStatystyki.grid2, 2 * Szer(tabeleStatystyki.Grid1) / 3.5);
-    UstawSzer(tabeleStatystyki.grid2, Szer(pic1) - Lewo(tabeleStatystyki.grid2) - 30);
+    UstawLewo(tabeleStatystyki.grid2, 2 * szerokosc / 3.5);
 }
 
 // The size brackets, chosen by the window's height.
 void frmuklad::UkladPrzedzialow()
 {
     const double S = SkalaOknaX;
-    if (S == 1) {
-        UstawSzer(tabeleStatystyki.Grid1, Szer(pic1));
-        UstawSzer(tabeleStatystyki.grid2, Szer(pic1) - Lewo(tabeleStatystyki.grid2));
-        return;
-    }
+    if (S == 1) return;
     boczny.obok2->show();
     const double h = Wys(boczny.obok2);
     const double wysKlawisza = Wys(boczny.a_wyw[0]);

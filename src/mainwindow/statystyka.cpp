@@ -352,11 +352,16 @@ void Statystyka::rezerwaclick()
         Fokus(okno_.pic1);
         return;
     }
-    const double szerokosc = okno_.pic1 ? Szer(okno_.pic1) - (SkalaOknaX == 1 ? 0 : 30) : Szer(t.Grid1);
+    // The tables take the formula row's place between the keypad and the
+    // fill keys, which stay whole: a key under a table would show in part
+    // and be pressable there.
+    const double lewa = Lewo(okno_.pasek.Frame1) + Lewo(okno_.pasek.Panel3D2);
+    const double prawa = lewa + Szer(okno_.pasek.Panel3D2);
+    UstawLewo(t.Grid1, lewa);
     const auto tabelaDanych = [&](bool fokus) {
         Pokaz(t.Grid1, true);
         t.Grid1->setCurrentCell(0, 1);
-        UstawSzer(t.Grid1, szerokosc);
+        UstawSzer(t.Grid1, prawa - lewa);
         Pokaz(t.grid2, false);
         if (fokus) Fokus(t.Grid1);
     };
@@ -369,7 +374,8 @@ void Statystyka::rezerwaclick()
         }
         Pokaz(t.grid2, true);
         t.grid2->setCurrentCell(0, 1);
-        UstawSzer(t.Grid1, Lewo(t.grid2));
+        UstawSzer(t.grid2, prawa - Lewo(t.grid2));
+        UstawSzer(t.Grid1, Lewo(t.grid2) - lewa);
         Pokaz(t.Grid1, true);
         Fokus(t.grid2);
     }

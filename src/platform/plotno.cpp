@@ -407,6 +407,12 @@ void Plotno::PrzygotujPedzel(QPainter& p, bool wPikselach)
 
 void Plotno::Linia(double x1, double y1, double x2, double y2, long kolor)
 {
+    // A line that ends where it starts is a dot of the pen's width, as a
+    // thin pen's is a pixel: the round ends of a wide pen draw nothing there.
+    if (x1 == x2 && y1 == y2 && grubosc_ > 1) {
+        PunktRysuj(x1, y1, kolor);
+        return;
+    }
     // Only a solid thin pen in the copy mode: there a pixel that two lines
     // share is the same whether drawn once or twice, and no dash pattern
     // runs on from one line to the next.

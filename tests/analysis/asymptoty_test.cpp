@@ -229,7 +229,12 @@ INSTANTIATE_TEST_SUITE_P(Wzory, AsymptotyTabela,
                                            Przypadek{"Wykladnicza", "2^x", "asymptoty:\ry=0\r"},
                                            Przypadek{"JedenPrzezPierwiastek", "1/sqr(x)", "asymptoty:\rx=0\ry=0\r"},
                                            Przypadek{"ExpPlusJeden", "exp(x)+1", "asymptoty:\ry=1\r"},
-                                           Przypadek{"LiniowaZE", "2ex", ""}),
+                                           Przypadek{"LiniowaZE", "2ex", ""},
+                                           // A periodic graph comes back to every level it passes.
+                                           Przypadek{"Sinus", "sin(x)", ""},
+                                           Przypadek{"SinusDziesieciuX", "sin(10x)", ""},
+                                           Przypadek{"SinusPiX", "sin(pi*x)", ""},
+                                           Przypadek{"CosinusPiX", "cos(pi*x)", ""}),
                          NazwaWiersza());
 
 TEST_F(AsymptotyTest, LogarytmBezPoziomej)

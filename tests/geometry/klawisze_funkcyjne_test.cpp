@@ -103,10 +103,12 @@ TEST_F(KlawiszeFunkcyjne, ShiftF6StoresTheCircleInsideTheHexagonWithThePressedFi
 
 TEST_F(KlawiszeFunkcyjne, F2GivesTheCircleThroughTheTriangleAndShiftF2TheOneInside)
 {
+    okno->kalk.Frame2->show();
     Trojkat({0, 0}, {4, 0}, {0, 3});
     Klawisz(Qt::Key_F2);
     EXPECT_EQ(TekstyWspolczynnikow[11][0], "2");
     EXPECT_EQ(TekstyWspolczynnikow[11][4], FormatOgolny(2.5));
+    EXPECT_EQ(okno->kalk.info_tekst2[0]->text(), QStringLiteral("r1 = 2,5"));
     Trojkat({0, 0}, {4, 0}, {0, 3});
     Klawisz(Qt::Key_F2, Qt::ShiftModifier);
     EXPECT_EQ(TekstyWspolczynnikow[11][0], "1");
@@ -114,15 +116,22 @@ TEST_F(KlawiszeFunkcyjne, F2GivesTheCircleThroughTheTriangleAndShiftF2TheOneInsi
     EXPECT_EQ(TekstyWspolczynnikow[11][4], "1");
 }
 
-TEST_F(KlawiszeFunkcyjne, F2OnATriangleOnOneLineLeavesTheCalculatorAlone)
+// A triangle on one line has no circle: the key draws the circle its texts
+// hold, and the calculator shows that circle.
+TEST_F(KlawiszeFunkcyjne, F2OnATriangleOnOneLineDrawsTheCircleOfTheTexts)
 {
     okno->kalk.Frame2->show();
     okno->kalk.info_tekst2[3]->setText(QStringLiteral("2+2"));
-    const std::string promien = TekstyWspolczynnikow[11][4];
+    TekstyWspolczynnikow[11][0] = "0";
+    TekstyWspolczynnikow[11][1] = "0";
+    TekstyWspolczynnikow[11][4] = "1,5";
     Trojkat({0, 0}, {1, 1}, {2, 2});
     Klawisz(Qt::Key_F2);
-    EXPECT_EQ(okno->kalk.info_tekst2[3]->text(), QStringLiteral("2+2"));
-    EXPECT_EQ(TekstyWspolczynnikow[11][4], promien);
+    EXPECT_EQ(TekstyWspolczynnikow[11][4], "1,5");
+    EXPECT_EQ(okno->kalk.info_tekst2[3]->text(), QString());
+    EXPECT_EQ(okno->kalk.info_tekst2[0]->text(), QStringLiteral("r1 = 1,5"));
+    ASSERT_EQ(obiekty().LiczbaOkregow, 1);
+    EXPECT_FLOAT_EQ(obiekty().Okregi[0].r, 1.5);
 }
 
 TEST_F(KlawiszeFunkcyjne, CtrlF1AndCtrlF5SetThePenWidth)

@@ -174,14 +174,32 @@ TEST_F(RodzinyOknoTest, HyperbolaHasDottedAsymptotesAndParabolaTwoTextsPerX)
     EXPECT_EQ("-" + wykres().PunktyWykresuTekst[2][1], wykres().PunktyWykresuTekst[3][1]);
 }
 
-TEST_F(RodzinyOknoTest, WholeNumberOptionSamplesAtWholeXOnly)
+TEST_F(RodzinyOknoTest, WholeNumberOptionSamplesAtWholeXOnlyAsDots)
 {
-    Rodzina(2);
-    okno->kolumnaPrawa.Check[4]->setChecked(true);
-    Rysuj(Pole(0));
-    EXPECT_EQ(LiczbaPunktowWykresu, 9);
-    EXPECT_EQ(wykres().PunktyWykresuTekst[0][0], "-4");
-    EXPECT_EQ(wykres().PunktyWykresuTekst[1][0], "-3");
+    okno->kolumnaPrawa.Check[4]->click();
+    struct Przypadek {
+        int klawisz;
+        double (*f)(double);
+        std::vector<double> kropki, miedzy;
+    };
+    const Przypadek przypadki[] = {
+        {1, [](double x) { return x; }, {-1, 2}, {-0.5, 1.5}},
+        {2, [](double x) { return x * x; }, {-1, 1}, {-0.5, 0.5}},
+    };
+    const Plotno& c = *okno->pic1;
+    const long kolor = static_cast<long>(KolorWykresu2);
+    for (const Przypadek& p : przypadki) {
+        Rodzina(p.klawisz);
+        Rysuj(Pole(0));
+        EXPECT_EQ(LiczbaPunktowWykresu, 9);
+        EXPECT_EQ(wykres().PunktyWykresuTekst[0][0], "-4");
+        EXPECT_EQ(wykres().PunktyWykresuTekst[1][0], "-3");
+        // A dot at each whole x, nothing between them.
+        for (double x : p.kropki)
+            EXPECT_TRUE(Narysowane(c, x, p.f(x), kolor)) << "key " << p.klawisz << " at " << x;
+        for (double x : p.miedzy)
+            EXPECT_FALSE(Narysowane(c, x, p.f(x), kolor)) << "key " << p.klawisz << " at " << x;
+    }
 }
 
 TEST_F(RodzinyOknoTest, CircleRecordKeepsTheRadiusAndTheHatching)

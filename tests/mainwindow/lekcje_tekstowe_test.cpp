@@ -208,6 +208,42 @@ TEST_F(LekcjeTekstoweTest, TheCopernicusViewHasAUnitAsTallAsItIsWideOnAWideCanva
     EXPECT_NEAR(std::abs(o.y() - y.y()), std::abs(x.x() - o.x()), 1.0);
 }
 
+// The orbit is compared with the unit circle that F2 draws, pressed in the
+// polar formula box or on the canvas.
+TEST_F(LekcjeTekstoweTest, F2InTheCopernicusLessonDrawsTheUnitCircleBesideTheOrbit)
+{
+    for (const bool naPlotnie : {false, true}) {
+        okno->menus.zima->trigger();
+        QLineEdit* rho = okno->pasek.t_row[2];
+        QTest::keyClick(rho, Qt::Key_Return);
+        const Plotno& p = *okno->pic1;
+        // Off the axes, where the orbit runs at about half the radius.
+        const double k = std::sqrt(0.5);
+        const auto okrag = [&] {
+            int n = 0;
+            for (const QPointF& q : {QPointF(-k, k), QPointF(-k, -k)}) {
+                const QPointF piksel = p.NaPiksele(q.x(), q.y());
+                bool widac = false;
+                for (int dx = -1; dx <= 1; ++dx)
+                    for (int dy = -1; dy <= 1; ++dy) {
+                        const QPointF u = p.NaJednostki(piksel + QPointF(dx, dy));
+                        widac = widac || p.Punkt(u.x(), u.y()) != static_cast<long>(KolorTla);
+                    }
+                n += widac;
+            }
+            return n;
+        };
+        ASSERT_EQ(okrag(), 0) << "the orbit alone";
+        if (naPlotnie) {
+            QTest::mouseClick(okno->pic1, Qt::LeftButton, {}, p.NaPiksele(3, 2).toPoint());
+            QTest::keyClick(okno->pic1, Qt::Key_F2);
+        } else {
+            QTest::keyClick(rho, Qt::Key_F2);
+        }
+        EXPECT_EQ(okrag(), 2) << (naPlotnie ? "F2 on the canvas" : "F2 in the box");
+    }
+}
+
 TEST_F(LekcjeTekstoweTest, TheFormulaListWithRedrawOffLeavesTheIndicatorTrue)
 {
     okno->menus.mnu_parametry_wzor->setEnabled(true);

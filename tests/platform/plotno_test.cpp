@@ -55,6 +55,21 @@ TEST_F(PlotnoTest, APixelReadAfterABlueLineReadsBlue)
     EXPECT_EQ(plotno.Punkt(10, 10), -1);
 }
 
+TEST_F(PlotnoTest, ALineThatEndsWhereItStartsIsADotOfThePenWidth)
+{
+    plotno.UstawKolorPiora(kNiebieski);
+    for (int grubosc : {1, 6}) {
+        plotno.Czysc();
+        plotno.UstawGruboscPiora(grubosc);
+        plotno.Linia(1, 1, 1, 1);
+        const QPointF p = plotno.NaPiksele(1, 1);
+        EXPECT_EQ(plotno.Punkt(1, 1), kNiebieski) << grubosc;
+        // Two pixels off the centre is inside a wide dot only.
+        const QPointF obok = plotno.NaJednostki(p + QPointF(2, 0));
+        EXPECT_EQ(plotno.Punkt(obok.x(), obok.y()), grubosc > 1 ? kNiebieski : kBialy) << grubosc;
+    }
+}
+
 TEST_F(PlotnoTest, AnInvertedRubberBandDrawnTwiceLeavesTheImageByteIdentical)
 {
     plotno.UstawKolorPiora(kCzerwony);

@@ -1,5 +1,5 @@
-// The layout check itself: which texts it calls cut or covered, on small
-// windows built for each case.
+// The layout check itself: which texts and keys it calls cut or covered, on
+// small windows built for each case.
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "nazwa_wiersza.h"
+#include "platform/klawisz_obrazkowy.h"
 #include "platform/przycisk.h"
 #include "sprawdzenie_ukladu.h"
 
@@ -183,6 +184,27 @@ INSTANTIATE_TEST_SUITE_P(
                       nizej->setAutoFillBackground(true);
                   },
                   {"zadanie: covered by kalkulator"}},
+        // A picture key is judged by what it shows of itself: whole, or not at
+        // all, when a press goes to what covers it.
+        Przypadek{"KlawiszWidacWCzesci",
+                  [](QWidget* o) {
+                      Nowa<Przycisk>(o, "klawisz", {10, 10, 30, 30});
+                      Nowa<Obrazek>(o, "obrazek", {50, 10, 30, 30});
+                      Nowa<QFrame>(o, "tabela", {0, 0, 200, 20})->setAutoFillBackground(true);
+                  },
+                  {"klawisz: covered by tabela", "obrazek: covered by tabela"}},
+        Przypadek{"KlawiszCalyPodSpodem",
+                  [](QWidget* o) {
+                      Nowa<Obrazek>(o, "obrazek", {50, 10, 30, 30});
+                      Nowa<QFrame>(o, "tabela", {0, 0, 200, 50})->setAutoFillBackground(true);
+                  },
+                  {}},
+        Przypadek{"WylaczonegoKlawiszaNieNacisnie",
+                  [](QWidget* o) {
+                      Nowa<Obrazek>(o, "obrazek", {50, 10, 30, 30})->setEnabled(false);
+                      Nowa<QFrame>(o, "tabela", {0, 0, 200, 20})->setAutoFillBackground(true);
+                  },
+                  {}},
         Przypadek{"KreskaTekstuWJednejLinii",
                   [](QWidget* o) {
                       auto* szeroki = Nowa<QPlainTextEdit>(o, "szeroki", {0, 0, 390, 100});

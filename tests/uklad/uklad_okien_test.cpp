@@ -104,6 +104,12 @@ const Stan kStany[] = {
          Pokaz(o, 21);
          o.menus.funkcje_wprowadzenie->trigger();
      }},
+    {"Tabele", [](frmuklad& o) { Nacisnij(o.kolumnaPrawa.rezerwa); }},
+    {"TabeleWektorow",
+     [](frmuklad& o) {
+         o.narzedzia.check_wektor->setChecked(true);
+         Nacisnij(o.kolumnaPrawa.rezerwa);
+     }},
     {"Statystyka1", [](frmuklad& o) { o.menus.wykres_statyk[1]->trigger(); }},
     {"Statystyka2", [](frmuklad& o) { o.menus.wykres_statyk[2]->trigger(); }},
     {"Calka", [](frmuklad& o) { QTest::mouseClick(o.kolumnaPrawa.pole_f, Qt::LeftButton); }},
