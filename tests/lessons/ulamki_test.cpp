@@ -361,14 +361,35 @@ TEST_F(UlamkiTest, ZegarUsuwaPlusyNaParzystychMiejscach)
     EXPECT_EQ(Napis(okno->znak_d[3]), "+");
 }
 
-TEST_F(UlamkiTest, ZaznaczoneZeroZastepujeCyfra)
+// A given box judges a key by its text before the key, the whole of it even
+// when the key would replace the selection the focus made.
+TEST_F(UlamkiTest, KlawiszOcenianyPoTekscieSprzedKlawisza)
 {
     Dodawanie("0", "5", "+", "1", "3");
-    okno->licznik[0]->selectAll();
-    QTest::keyClicks(okno->licznik[0], "7");
-    EXPECT_EQ(Napis(okno->licznik[0]), "7");
-    QTest::keyClicks(okno->licznik[0], "A");
-    EXPECT_EQ(Napis(okno->licznik[0]), "7a");
+    okno->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno));
+    QLineEdit* l = okno->licznik[0];
+    l->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(l->selectedText(), QStringLiteral("0"));
+    QTest::keyClicks(l, "7");
+    EXPECT_EQ(Napis(l), "0") << "the selected 0 still reads 0";
+    QTest::keyClick(l, Qt::Key_Backspace);
+    QTest::keyClicks(l, "7");
+    EXPECT_EQ(Napis(l), "7");
+    QTest::keyClick(l, Qt::Key_Home);
+    QTest::keyClicks(l, "-");
+    EXPECT_EQ(Napis(l), "7") << "a minus only opens an empty box";
+    QTest::keyClick(l, Qt::Key_End);
+    QTest::keyClick(l, Qt::Key_Backspace);
+    QTest::keyClicks(l, "0");
+    QTest::keyClick(l, Qt::Key_Home);
+    QTest::keyClicks(l, "5");
+    EXPECT_EQ(Napis(l), "0") << "nothing goes with a leading 0";
+    QTest::keyClick(l, Qt::Key_End);
+    QTest::keyClick(l, Qt::Key_Backspace);
+    QTest::keyClicks(l, "-5A");
+    EXPECT_EQ(Napis(l), "-5a");
 }
 
 }  // namespace

@@ -358,17 +358,9 @@ void ulamki::KlawiszUlamka(QLineEdit* pole, int Index, int& KeyAscii, bool wLicz
         }
         return;
     }
-    // The text the box would hold after the key.
-    QString t = pole->text();
-    int poz = pole->cursorPosition();
-    if (pole->hasSelectedText()) {
-        poz = pole->selectionStart();
-        t.remove(poz, pole->selectedText().size());
-    }
-    if (KeyAscii != 8) t.insert(poz, QChar(KeyAscii));
     const RodzajPola rodzaj = wLiczniku ? (dany ? RodzajPola::LicznikDany : RodzajPola::LicznikOdpowiedzi)
                                         : (dany ? RodzajPola::MianownikDany : RodzajPola::MianownikOdpowiedzi);
-    KeyAscii = FiltrKlawisza(rodzaj, KeyAscii, t.toLatin1().toStdString(), poz, OcenaDobraWidoczna());
+    KeyAscii = FiltrKlawisza(rodzaj, KeyAscii, TekstPola(pole), OcenaDobraWidoczna());
     if (dany && cwiczenia->isChecked()) {
         klawisz_Click(2);
         UstawNapis(klawisz[0], "Start");
@@ -397,7 +389,7 @@ void ulamki::calkowita_KeyPress(int, int& KeyAscii)
             Sprawdz(1);
         return;
     }
-    KeyAscii = FiltrKlawisza(RodzajPola::Calosc, KeyAscii, {}, 0, OcenaDobraWidoczna());
+    KeyAscii = FiltrKlawisza(RodzajPola::Calosc, KeyAscii, {}, OcenaDobraWidoczna());
 }
 
 void ulamki::liczba_text_KeyPress(int, int& KeyAscii)
