@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <algorithm>
+#include <vector>
 
 #include "lessons/kit/miejsce_okna.h"
 #include "lessons/kit/okno_lekcji.h"
@@ -121,6 +122,16 @@ protected:
         okno->cwiczenia->setChecked(true);
         okno->cwicz[cw]->setChecked(true);
     }
+    // The pupil's own task, as Enter in a given box sets it.
+    void WlasneZadanie(const char* l0, const char* m0, const char* znak, const char* l1, const char* m1)
+    {
+        UstawNapis(okno->licznik[0], l0);
+        UstawNapis(okno->mianownik[0], m0);
+        UstawNapis(okno->znak_d[1], znak);
+        UstawNapis(okno->licznik[1], l1);
+        UstawNapis(okno->mianownik[1], m1);
+        Enter(okno->licznik[0]);
+    }
     // The last answer box and the computed one it covers.
     int Ostatnie() const
     {
@@ -129,8 +140,8 @@ protected:
             if (!okno->licznik[i]->isVisible()) return i - 1;
         return j;
     }
-    // Answers with what the step row computed, the result's sign written
-    // into the numerator; `odwrocLitery` types letters in reverse order.
+    // Answers with what the step row computed; `odwrocLitery` types letters
+    // in reverse order.
     void OdpowiedzWzorowa(bool odwrocLitery = false)
     {
         auto wpisz = [&](QLineEdit* pole, std::string t) {
@@ -140,26 +151,11 @@ protected:
         };
         const int j = Ostatnie();
         if (j >= 11) {
-            const bool ujemny = !okno->calkowita[1]->isVisible() && Liczbowe() && Wartosc() < 0;
-            wpisz(okno->licznik[j], (ujemny ? "-" : "") + Napis(okno->licznik[j - 9]));
+            wpisz(okno->licznik[j], Napis(okno->licznik[j - 9]));
             wpisz(okno->mianownik[j], Napis(okno->mianownik[j - 9]));
         }
         if (okno->calkowita[1]->isVisible()) wpisz(okno->calkowita[1], Napis(okno->calkowita[0]));
         Enter(j >= 11 ? okno->licznik[j] : okno->calkowita[1]);
-    }
-    bool Liczbowe() const
-    {
-        for (QLineEdit* p : {okno->licznik[0], okno->mianownik[0], okno->licznik[1], okno->mianownik[1]})
-            for (unsigned char z : Napis(p))
-                if (z > 64) return false;
-        return true;
-    }
-    // The value of the given sum, when it holds numbers.
-    double Wartosc() const
-    {
-        auto ulamek = [&](int i) { return WartoscPola(okno->licznik[i]) / WartoscPola(okno->mianownik[i]); };
-        const double a = Napis(okno->znak_d[0]) == "-" ? -ulamek(0) : ulamek(0);
-        return Napis(okno->znak_d[1]) == "-" ? a - ulamek(1) : a + ulamek(1);
     }
 };
 
@@ -249,22 +245,25 @@ TEST_F(CwiczeniaDodawania, WpisanyDanyUlamekZastepujeWylosowaneZadanie)
     EXPECT_EQ(Napis(okno->calkowita[0]), "1");
 }
 
-TEST_F(CwiczeniaDodawania, UjemnyWynikZOdpowiedziaDodatniaJestZly)
+// The step row shows the minus of a negative result before the answer
+// boxes; the pupil writes the numerator and denominator without it.
+TEST_F(CwiczeniaDodawania, ZnakUjemnegoWynikuWlasciwegoNieJestPytany)
 {
     Cwiczenia(0);
-    UstawNapis(okno->licznik[0], "1");
-    UstawNapis(okno->mianownik[0], "6");
-    UstawNapis(okno->znak_d[1], "-");
-    UstawNapis(okno->licznik[1], "5");
-    UstawNapis(okno->mianownik[1], "6");
-    Enter(okno->licznik[0]);  // the pupil's own task
+    WlasneZadanie("1", "4", "-", "3", "4");
+    ASSERT_EQ(Wiersz(), "2/4 1/2");
     const int j = Ostatnie();
-    ASSERT_GE(j, 11);
-    UstawNapis(okno->licznik[j], "2");
-    UstawNapis(okno->mianownik[j], "3");
+    ASSERT_EQ(j, 12);
+    const QLabel* minus = okno->znak_d[3];
+    EXPECT_TRUE(minus->isVisible() && Napis(minus) == "-" &&
+                minus->geometry().right() <= okno->licznik[j]->geometry().left())
+        << "the result's minus stands before its boxes";
+    QTest::keyClicks(okno->licznik[j], "-1");
+    QTest::keyClicks(okno->mianownik[j], "2");
     Enter(okno->licznik[j]);
-    EXPECT_EQ(Napis(okno->ocena), OcenaPopraw);
-    UstawNapis(okno->licznik[j], "-2");
+    EXPECT_EQ(Napis(okno->ocena), OcenaPopraw) << "minus twice";
+    okno->licznik[j]->clear();
+    QTest::keyClicks(okno->licznik[j], "1");
     Enter(okno->licznik[j]);
     EXPECT_EQ(Napis(okno->ocena), OcenaDobrze);
     EXPECT_EQ(Napis(okno->punkty), "0") << "after a wrong try";

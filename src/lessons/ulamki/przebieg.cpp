@@ -152,7 +152,6 @@ void ulamki::Usun()
     ZnakDoOdslony = 2;
     for (QLabel* z : {znak_dzial[0], znak_dzial[1], znak_rowna})
         z->hide();
-    znakWyniku_.fill(false);
 }
 
 void ulamki::LosujZadanie()
@@ -256,8 +255,8 @@ void ulamki::Sprawdz(int)
                 N = std::fmod(N, M);
                 dobrze = WartoscPola(calkowita[1]) == znakWyniku * w && l == N && m == M;
             } else {
-                // The sign is part of the answer: -5/6 is not 5/6.
-                dobrze = l == znakWyniku * N && m == M;
+                // The step row shows the minus before the pupil's boxes.
+                dobrze = l == N && m == M;
             }
         }
     }

@@ -148,7 +148,6 @@ void ulamki::suma_ulamkow()
                                                            : TekstPola(mianownik[IndeksPola - 1]);
         const bool ujemny = T2.Licznik < 0;
         UstawNapis(znak_d[IndeksZnaku], ujemny ? "-" : "");
-        znakWyniku_[IndeksZnaku] = true;
         double lewo = IndeksRownosci > 0
                           ? PostawRownosc(IndeksRownosci, Lewo(licznik[IndeksPola - 1]) + Szer(licznik[IndeksPola - 1]))
                           : PostawRownosc(0, 0);
@@ -161,7 +160,6 @@ void ulamki::suma_ulamkow()
         const bool calkowity = Calkowite(T2.Licznik / T2.Mianownik);
         if (!calkowity && TekstLiczby(std::fabs(T2.Licznik)) != Trim(TekstPola(licznik[IndeksPola - 1]))) {
             UstawNapis(znak_d[IndeksZnaku], ujemny ? "-" : "");
-            znakWyniku_[IndeksZnaku] = true;
             lewo = PostawRownosc(IndeksRownosci, Lewo(licznik[IndeksPola - 1]) + Szer(licznik[IndeksPola - 1]));
             PostawUlamek(IndeksPola, IndeksZnaku, lewo, TekstLiczby(std::fabs(T2.Licznik)), TekstLiczby(T2.Mianownik),
                          ujemny ? 375 : 0);
@@ -237,9 +235,6 @@ void ulamki::PokazPolaOdpowiedzi()
     }
     calkowita[1]->setVisible(calkowita[0]->isVisible());
     calkowita[1]->raise();
-    // The pupil writes the result's sign himself.
-    for (int s = 2; s <= 10; ++s)
-        if (znakWyniku_[s]) znak_d[s]->hide();
 }
 
 void ulamki::posrednie()
