@@ -269,6 +269,35 @@ TEST_F(CwiczeniaDodawania, ZnakUjemnegoWynikuWlasciwegoNieJestPytany)
     EXPECT_EQ(Napis(okno->punkty), "0") << "after a wrong try";
 }
 
+// Every box the pupil fills stands whole and apart from the others and from
+// the signs: a whole part does not touch the fraction after it.
+TEST_F(CwiczeniaDodawania, PolaOdpowiedziStojaOsobno)
+{
+    Cwiczenia(1);  // no picture
+    struct Zadanie {
+        const char *l0, *m0, *znak, *l1, *m1;
+    };
+    for (const Zadanie& z :
+         {Zadanie{"3", "4", "+", "3", "4"}, Zadanie{"7", "5", "+", "7", "5"}, Zadanie{"1", "4", "-", "11", "4"}}) {
+        WlasneZadanie(z.l0, z.m0, z.znak, z.l1, z.m1);
+        const std::string zadanie = std::string(z.l0) + "/" + z.m0 + z.znak + z.l1 + "/" + z.m1;
+        ASSERT_TRUE(okno->calkowita[1]->isVisible()) << zadanie;
+        std::vector<QWidget*> pola = {okno->calkowita[1]};
+        for (int k = 11; k <= 20; ++k)
+            for (QLineEdit* p : {okno->licznik[k], okno->mianownik[k]})
+                if (p->isVisible()) pola.push_back(p);
+        for (QWidget* a : pola) {
+            for (QWidget* b : pola)
+                EXPECT_TRUE(a == b || !a->geometry().adjusted(-1, -1, 1, 1).intersects(b->geometry()))
+                    << zadanie << ": " << a->objectName().toStdString() << " touches " << b->objectName().toStdString();
+            for (QLabel* znak : okno->Picture1->findChildren<QLabel*>())
+                EXPECT_FALSE(znak->isVisible() && a->geometry().intersects(znak->geometry()))
+                    << zadanie << ": " << znak->objectName().toStdString() << " covers "
+                    << a->objectName().toStdString();
+        }
+    }
+}
+
 TEST_F(UlamkiTest, LiteryKrokiIWarunekIstnienia)
 {
     Dodawanie("a", "x", "+", "3", "2");

@@ -24,6 +24,10 @@ namespace narvoA {
 
 namespace {
 
+// The room between a whole part and the fraction after it: in exercises
+// both are the pupil's boxes, each of them to be seen apart.
+constexpr double kOdstepCalosci = 60;
+
 bool Calkowite(double x)
 {
     return x == std::floor(x);
@@ -183,7 +187,7 @@ void ulamki::suma_ulamkow()
         const double w = std::floor(std::fabs(T2.Licznik) / T2.Mianownik);
         CaloscPokazana = true;
         double lewo = PostawRownosc(IndeksRownosci, Lewo(licznik[IndeksPola - 1]) + Szer(licznik[IndeksPola - 1]));
-        lewo = postawCalosc(TekstLiczby(T2.Licznik < 0 ? -w : w), lewo);
+        lewo = postawCalosc(TekstLiczby(T2.Licznik < 0 ? -w : w), lewo) + kOdstepCalosci;
         // The whole part carries the sign; the fraction after it is the remainder.
         UstawNapis(znak_d[IndeksZnaku], "");
         PostawUlamek(IndeksPola, IndeksZnaku, lewo, TekstLiczby(std::fabs(T2.Licznik) - w * T2.Mianownik),
