@@ -318,27 +318,36 @@ TEST_F(ZadaniaUjemnychTest, RownanieCwiczenieObieKolejnosciIWielkieLitery)
     EXPECT_EQ(Tekst(okno->ocena[1]), "0");
 }
 
-// The click that takes the pupil to the answer line keeps its "?" selected,
-// so the typed answer replaces it.
+// A click on the answer line keeps its "?" selected, so the typed answer
+// replaces it: whether the click brings the focus or Start gave it already.
 TEST_F(ZadaniaUjemnychTest, KlikniecieWOdpowiedzZastepujePytajnik)
 {
     Otworz();
     Cwiczenia(5);
-    okno->klawisz_Click();
-    QLineEdit* odpowiedz = okno->text_war_bez[1];
-    ASSERT_EQ(Tekst(odpowiedz), "?");
-    okno->klawisz->setFocus();
-    const std::string c = ujemne_liczby::Tekst(ujemne_liczby::Wartosc(s.OdpowiedzDruga));
-    const std::string z = s.ZnakZadania;
-    const std::string tekst = z == "="   ? "x = " + c + " lub x = -" + c
-                              : z == ">" ? "x > " + c + " lub x < -" + c
-                                         : "x < " + c + " i x > -" + c;
-    QTest::mouseClick(odpowiedz, Qt::LeftButton, {}, QPoint(odpowiedz->width() - 4, odpowiedz->height() / 2));
-    ASSERT_TRUE(odpowiedz->hasFocus());
-    QTest::keyClicks(odpowiedz, QString::fromLatin1(tekst.c_str()));
-    EXPECT_EQ(Tekst(odpowiedz), tekst);
-    Enter(odpowiedz);
-    EXPECT_EQ(Tekst(okno->ocena[0]), "Bardzo dobrze");
+    for (const bool fokusPoStarcie : {true, false}) {
+        SCOPED_TRACE(fokusPoStarcie ? "the line has the focus" : "the click brings the focus");
+        okno->klawisz_Click();
+        QLineEdit* odpowiedz = okno->text_war_bez[1];
+        ASSERT_EQ(Tekst(odpowiedz), "?");
+        if (fokusPoStarcie) {
+            ASSERT_TRUE(odpowiedz->hasFocus());
+            ASSERT_EQ(odpowiedz->selectedText(), QStringLiteral("?"));
+        } else {
+            okno->klawisz->setFocus();
+        }
+        const std::string c = ujemne_liczby::Tekst(ujemne_liczby::Wartosc(s.OdpowiedzDruga));
+        const std::string z = s.ZnakZadania;
+        const std::string tekst = z == "="   ? "x = " + c + " lub x = -" + c
+                                  : z == ">" ? "x > " + c + " lub x < -" + c
+                                             : "x < " + c + " i x > -" + c;
+        QTest::mouseClick(odpowiedz, Qt::LeftButton, {}, QPoint(odpowiedz->width() - 4, odpowiedz->height() / 2));
+        ASSERT_TRUE(odpowiedz->hasFocus());
+        QTest::keyClicks(odpowiedz, QString::fromLatin1(tekst.c_str()));
+        EXPECT_EQ(Tekst(odpowiedz), tekst);
+        Enter(odpowiedz);
+        EXPECT_EQ(Tekst(okno->ocena[0]), "Bardzo dobrze");
+        DoKonca();  // the marker run of the right answer
+    }
 }
 
 TEST_F(ZadaniaUjemnychTest, OdejmowanieCwiczeniePrzepisaneNaDodawanie)
