@@ -162,6 +162,21 @@ void StalaEWMalych(std::string& w, int od)
     }
 }
 
+void SpojnikiWMalych(std::string& linia, int od)
+{
+    const auto litera = [&](int i) { return i >= 0 && i < static_cast<int>(linia.size()) && Litera(linia[i]); };
+    for (std::string_view slowo : {"AND", "LUB", "NOT", "OR"}) {
+        const int dl = static_cast<int>(slowo.size());
+        for (auto p = linia.find(slowo, static_cast<size_t>(std::max(od, 1) - 1)); p != std::string::npos;
+             p = linia.find(slowo, p + 1)) {
+            const int i = static_cast<int>(p);
+            if (litera(i - 1) || litera(i + dl)) continue;
+            for (int k = i; k < i + dl; ++k)
+                linia[k] = static_cast<char>(MalaLitera(Kod(linia[k])));
+        }
+    }
+}
+
 void UsunZbedneGwiazdki(std::string& w)
 {
     size_t i = 0;
