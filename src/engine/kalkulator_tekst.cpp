@@ -118,13 +118,13 @@ std::string FormatujLiczbe(std::string_view tekstLiczby)
 bool JestLiczba(std::string_view tekst)
 {
     static const std::regex kLiczba(R"([+-]?(\d+\.?\d*|\.\d+)([EeDd][+-]?\d+)?)");
-    const std::string kropkowy = Replace(tekst, SeparatorDziesietny, ".");
+    const std::string kropkowy = TekstZKropka(tekst);
     return std::regex_match(kropkowy, kLiczba);
 }
 
 double WartoscLiczby(std::string_view tekstLiczby)
 {
-    return Val(Replace(tekstLiczby, SeparatorDziesietny, "."));
+    return LiczbaWpisana(tekstLiczby);
 }
 
 bool JestNazwa(std::string_view tekst)

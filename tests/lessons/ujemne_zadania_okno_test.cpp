@@ -106,6 +106,25 @@ TEST_F(ZadaniaUjemnychTest, WlasnaParaPorownaniaOcenionaIPunktowana)
     EXPECT_EQ(Tekst(okno->ocena[1]), "1");
 }
 
+// The pupil's numbers take either decimal sign, whatever the system's.
+TEST_F(ZadaniaUjemnychTest, WlasneLiczbyZKazdymZnakiemDziesietnym)
+{
+    const std::string separator = SeparatorDziesietny;
+    Otworz();
+    Cwiczenia(0);
+    for (const char* systemowy : {",", "."}) {
+        SeparatorDziesietny = systemowy;
+        Pisz(okno->licz_ba[0], "0,5");
+        Pisz(okno->licz_ba[1], "0.25");
+        EXPECT_EQ(Tekst(okno->licz_ba[0]) + " " + Tekst(okno->licz_ba[1]), "0,5 0.25") << systemowy;
+        Pisz(okno->znak, ">");
+        okno->Sprawdzenie_Click();
+        EXPECT_EQ(Tekst(okno->ocena[0]), "Bardzo dobrze") << systemowy;
+        Tik(1);
+    }
+    SeparatorDziesietny = separator;
+}
+
 TEST_F(ZadaniaUjemnychTest, PorownaniePoziomu2DalejDopieroPoDobrejOdpowiedzi)
 {
     Otworz();
