@@ -113,7 +113,7 @@ void Analiza::ObliczCalke()
         return;
     }
     std::optional<double> a = WartoscPola(b.calka_t[0]), b_ = WartoscPola(b.calka_t[1]);
-    const std::optional<double> liczba = LiczbaCala(Napis(b.calka_t[2]), SeparatorDziesietny);
+    const std::optional<double> liczba = LiczbaZapisu(Napis(b.calka_t[2]));
     if (!a || !b_ || !liczba) return PrzekroczonyZakres();
     const int n = CzesciCalki(*liczba);
     if (n != std::floor(std::fabs(*liczba))) UstawNapis(b.calka_t[2], std::to_string(n));

@@ -200,7 +200,7 @@ std::optional<Analiza::DaneOtoczenia> Analiza::CzytajOtoczenie()
         x0 = *v;
     else
         UstawNapis(b.otoczenie_text, "1");
-    double eps = ZaokraglijParzyscie(Val(Replace(Napis(b.epsilon), SeparatorDziesietny, ".")), 8);
+    double eps = ZaokraglijParzyscie(LiczbaWpisana(Napis(b.epsilon)), 8);
     if (eps < 0) {
         eps = -eps;
         UstawNapis(b.epsilon, FormatOgolny(eps));

@@ -190,7 +190,7 @@ void Odwzorowania::zakoncz_ext1(int i)
         el.CzyLiczba = false;
         el.WartoscArgumentu.reset();
         if (WzorOdwzorowania.empty()) {
-            if (const std::optional<double> v = LiczbaCala(el.Argument, SeparatorDziesietny)) {
+            if (const std::optional<double> v = LiczbaZapisu(el.Argument)) {
                 el.WartoscArgumentu = ZaokraglijParzyscie(*v, 2) + 0.0;
                 el.CzyLiczba = true;
                 el.Argument = Replace(FormatOgolny(*el.WartoscArgumentu), SeparatorDziesietny, ".");

@@ -41,14 +41,14 @@ std::string TekstWerdyktu(Werdykt w, bool polski)
 
 std::optional<double> LiczbaZwykla(const std::string& tekst)
 {
-    const double v = Val(Replace(tekst, SeparatorDziesietny, "."));
+    const double v = LiczbaWpisana(tekst);
     if (tekst.empty() || FormatOgolny(v) != tekst) return std::nullopt;
     return v;
 }
 
 std::string TekstTabeli(const std::string& wartosc)
 {
-    const std::optional<double> v = LiczbaCala(wartosc, SeparatorDziesietny);
+    const std::optional<double> v = LiczbaZapisu(wartosc);
     return v ? FormatOgolny(ZaokraglijParzyscie(*v, 2) + 0.0) : wartosc;
 }
 

@@ -167,7 +167,7 @@ void Odwzorowania::OdwrocWiersze()
     for (int i = 1; i <= kWiersze; ++i) {
         ElementPanelu& e = ElementyPanelu[i];
         std::swap(e.Argument, e.Wartosc);
-        const std::string t = Replace(e.Argument, SeparatorDziesietny, ".");
+        const std::string t = TekstZKropka(e.Argument);
         const double v = Val(t);
         e.CzyLiczba = (t == "0" || v != 0) && t != "#";
         e.WartoscArgumentu.reset();

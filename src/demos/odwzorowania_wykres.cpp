@@ -94,7 +94,7 @@ void Odwzorowania::rysowanie_funkcji(long kolor)
         g->UstawTextMatrix(0, kolumna, e.Argument);
         g->UstawTextMatrix(1, kolumna, TekstTabeli(wartosc));
         std::optional<double> y = Liczba(wartosc);
-        if (!y) y = LiczbaCala(wartosc, SeparatorDziesietny);
+        if (!y) y = LiczbaZapisu(wartosc);
         if (FunkcjaDwuArg || !e.WartoscArgumentu || !y || !e.CzyLiczba) continue;
         PunktyNarysowane = true;
         okno_.pic1->PunktRysuj(*e.WartoscArgumentu, *y, kolor);

@@ -149,13 +149,16 @@ void Obliczenie::PrzygotujLinie(int i)
     linie_[k] = ZnakiNaSlowa(linie_[k], true);
     ObetnijStaryWynik(i);
 
-    std::string r = Replace(WielkieLitery(linie_[k]), " ", "");
+    std::string duze = WielkieLitery(linie_[k]);
+    std::string r = Replace(duze, " ", "");
     int znak = SzukajZnakuRownosci(1, r);
-    if (znak == static_cast<int>(r.size()) && LiczbaZnakowRownosci(r) == 1) {
-        r.pop_back();
-        znak = 0;
-    }
+    const bool znakNaKoncu = znak == static_cast<int>(r.size()) && LiczbaZnakowRownosci(r) == 1;
+    if (znakNaKoncu) znak = 0;
     wyrazenie_[k] = znak == 0;
+    // The words are told from names while the spaces still part them.
+    SpojnikiWMalych(duze, wyrazenie_[k] ? 1 : SzukajZnakuRownosci(1, duze));
+    r = Replace(duze, " ", "");
+    if (znakNaKoncu) r.pop_back();
     const int od = wyrazenie_[k] ? 1 : znak;
     for (const char* nazwa : kNazwyFunkcji) {
         const std::string male = MaleLitery(nazwa);

@@ -118,13 +118,13 @@ std::string FormatujLiczbe(std::string_view tekstLiczby)
 bool JestLiczba(std::string_view tekst)
 {
     static const std::regex kLiczba(R"([+-]?(\d+\.?\d*|\.\d+)([EeDd][+-]?\d+)?)");
-    const std::string kropkowy = Replace(tekst, SeparatorDziesietny, ".");
+    const std::string kropkowy = TekstZKropka(tekst);
     return std::regex_match(kropkowy, kLiczba);
 }
 
 double WartoscLiczby(std::string_view tekstLiczby)
 {
-    return Val(Replace(tekstLiczby, SeparatorDziesietny, "."));
+    return LiczbaWpisana(tekstLiczby);
 }
 
 bool JestNazwa(std::string_view tekst)
@@ -159,6 +159,21 @@ void StalaEWMalych(std::string& w, int od)
         const char po = i + 1 < w.size() ? w[i + 1] : ' ';
         const bool wykladnik = Cyfra(przed) && (po == '+' || po == '-');
         if (!Litera(przed) && !Litera(po) && !Cyfra(po) && !wykladnik) w[i] = 'e';
+    }
+}
+
+void SpojnikiWMalych(std::string& linia, int od)
+{
+    const auto litera = [&](int i) { return i >= 0 && i < static_cast<int>(linia.size()) && Litera(linia[i]); };
+    for (std::string_view slowo : {"AND", "LUB", "NOT", "OR"}) {
+        const int dl = static_cast<int>(slowo.size());
+        for (auto p = linia.find(slowo, static_cast<size_t>(std::max(od, 1) - 1)); p != std::string::npos;
+             p = linia.find(slowo, p + 1)) {
+            const int i = static_cast<int>(p);
+            if (litera(i - 1) || litera(i + dl)) continue;
+            for (int k = i; k < i + dl; ++k)
+                linia[k] = static_cast<char>(MalaLitera(Kod(linia[k])));
+        }
     }
 }
 

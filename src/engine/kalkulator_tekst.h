@@ -58,6 +58,11 @@ bool WystapienieSieLiczy(std::string_view tekst, int p, int dlugosc);
 // sign is the exponent of a number (1E+25) and stays. Runs after the
 // variables are replaced, so a variable named e keeps its value.
 void StalaEWMalych(std::string& w, int od);
+// The logic words "and", "or", "lub" and "not" that stand apart in the
+// upper-cased line (no letter before or after them, spaces still in place),
+// from position `od` on, go back to the lower case the engine reads them in;
+// the same letters inside a name (HAND, KOR) stay the name's.
+void SpojnikiWMalych(std::string& linia, int od);
 
 // Drops every "*" that ends the text or stands before anything but a digit;
 // the engine multiplies by juxtaposition there.

@@ -65,6 +65,24 @@ std::optional<double> LiczbaZapisu(std::string_view s)
     return LiczbaCala(s, ",");
 }
 
+std::string TekstZKropka(std::string_view s)
+{
+    std::string t(s);
+    for (const std::string_view znak : {std::string_view(","), std::string_view(SeparatorDziesietny)}) {
+        if (znak.empty() || znak == ".") continue;
+        if (const auto p = t.find(znak); p != std::string::npos) {
+            t.replace(p, znak.size(), ".");
+            break;
+        }
+    }
+    return t;
+}
+
+double LiczbaWpisana(std::string_view s)
+{
+    return Val(TekstZKropka(s));
+}
+
 std::string ZaokraglijZapis(std::string_view zapis, int miejsca)
 {
     const bool ujemna = !zapis.empty() && zapis[0] == '-';

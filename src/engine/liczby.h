@@ -22,8 +22,14 @@ double Val(std::string_view s);
 // `separator` or "." as its decimal sign; nothing for any other text.
 std::optional<double> LiczbaCala(std::string_view s, std::string_view separator);
 // The same with either decimal sign, whatever the locale's: how a number
-// is read from a program file, or from a cell the file may have filled.
+// is read from a program file, from a cell the file may have filled, or
+// from a box the pupil typed it into.
 std::optional<double> LiczbaZapisu(std::string_view s);
+// A number the pupil typed, read the same with either decimal sign whatever
+// the locale's: the text with its first "," (or the locale's separator) as
+// ".", and its standard reading (Val), so "-0,1" and "-0.1" are both -0.1.
+std::string TekstZKropka(std::string_view s);
+double LiczbaWpisana(std::string_view s);
 
 // The general number format: up to 15 significant digits, no leading blank,
 // the decimal separator `SeparatorDziesietny`, exponents written as "1E+20"

@@ -202,7 +202,7 @@ void Wartosc(std::string& wzor, const double* x, bool glowny)
 
 std::optional<double> LiczbaZTekstu(std::string_view tekst)
 {
-    std::string t = Replace(Trim(tekst), SeparatorDziesietny, ".");
+    const std::string t = TekstZKropka(Trim(tekst));
     if (t.empty()) return std::nullopt;
     char* koniec = nullptr;
     const double v = std::strtod(t.c_str(), &koniec);

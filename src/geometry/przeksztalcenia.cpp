@@ -84,7 +84,7 @@ double KatObrotu(double wartosc, bool radiany)
 
 std::string TekstPola(const std::string& zapisany)
 {
-    const std::optional<double> v = LiczbaCala(zapisany, SeparatorDziesietny);
+    const std::optional<double> v = LiczbaZapisu(zapisany);
     if (!v || ZaokraglijParzyscie(*v, 6) != *v) return zapisany;
     return FormatOgolny(ZaokraglijParzyscie(*v, 2));
 }

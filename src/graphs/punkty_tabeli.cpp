@@ -173,7 +173,7 @@ std::string TekstPunktuTabeli(const std::string& komorka)
 {
     const std::string t = Trim(komorka);
     if (t.empty() || t == "#") return "#";
-    const std::string kropka = Replace(t, SeparatorDziesietny, ".");
+    const std::string kropka = TekstZKropka(t);
     if (Liczba(kropka)) return t;
     std::string wzor = t;
     WzorGotowyN = false;
@@ -206,8 +206,7 @@ void Grid1_KeyPress(OknoWykresow& o, int& KeyAscii)
             const int wiersz = g->currentRow(), kolumna = g->currentColumn();
             const std::string tx = TekstPunktuTabeli(g->TextMatrix(0, kolumna));
             const std::string ty = TekstPunktuTabeli(g->TextMatrix(1, kolumna));
-            if (tx != "#" && ty != "#" && o.stan.AktywnaTabela1)
-                ZaznaczPunkt(o, Val(Replace(tx, SeparatorDziesietny, ".")), Val(Replace(ty, SeparatorDziesietny, ".")));
+            if (tx != "#" && ty != "#" && o.stan.AktywnaTabela1) ZaznaczPunkt(o, LiczbaWpisana(tx), LiczbaWpisana(ty));
             g->setCurrentCell(wiersz, kolumna);
         }
     } catch (const std::exception&) {

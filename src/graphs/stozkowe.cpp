@@ -60,7 +60,7 @@ constexpr UkladStozkowej kStozkowe[4] = {
 // A stored text that reads as a plain number is shown to two decimals.
 std::string TekstDoPola(const std::string& t)
 {
-    const std::string kropka = Replace(Trim(t), SeparatorDziesietny, ".");
+    const std::string kropka = TekstZKropka(Trim(t));
     if (kropka.empty()) return t;
     char* koniec = nullptr;
     const double v = std::strtod(kropka.c_str(), &koniec);

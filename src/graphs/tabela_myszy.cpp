@@ -36,7 +36,7 @@ std::optional<double> Komorka(const Siatka& g, int wiersz)
 {
     const std::string t = TekstPunktuTabeli(g.TextMatrix(wiersz, g.currentColumn()));
     if (t == "#") return std::nullopt;
-    return Val(Replace(t, SeparatorDziesietny, "."));
+    return LiczbaWpisana(t);
 }
 
 bool Pusta(const std::string& t)

@@ -39,7 +39,7 @@ std::string LiczbaKomorki(double x, int cyfry)
 
 double WartoscKomorki(const std::string& komorka)
 {
-    return SeparatorDziesietny.empty() ? Val(komorka) : Val(Replace(komorka, SeparatorDziesietny, "."));
+    return LiczbaWpisana(komorka);
 }
 
 std::string TekstLogiczny(bool b)

@@ -47,7 +47,7 @@ constexpr int kKrokiZoomu = 16;
 
 std::string Dwa(const std::string& tekst)
 {
-    const auto v = LiczbaCala(Trim(tekst), SeparatorDziesietny);
+    const auto v = LiczbaZapisu(tekst);
     return v ? FormatOgolny(ZaokraglijParzyscie(*v, 2)) : tekst;
 }
 }  // namespace

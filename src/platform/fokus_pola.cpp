@@ -22,19 +22,26 @@ protected:
     {
         if (obj != pole_) return false;
         switch (e->type()) {
-        case QEvent::FocusIn:
-            // Every focus handler has run by the time the press that gave
-            // the focus comes to the box's filters.
-            zKlikniecia_ = static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason;
-            if (!zKlikniecia_ && NietknietyOdUstawienia()) pole_->end(false);
+        case QEvent::FocusIn: {
+            // Every focus handler has run by the time the first press comes
+            // to the box's filters. A key gives the focus with the whole
+            // text selected by the box itself, which a click may undo.
+            const Qt::FocusReason powod = static_cast<QFocusEvent*>(e)->reason();
+            const bool klawiszem = powod == Qt::TabFocusReason || powod == Qt::BacktabFocusReason ||
+                                   powod == Qt::ShortcutFocusReason;
+            pierwszeKlikniecie_ = !klawiszem || pole_->hasSelectedText();
+            if (powod != Qt::MouseFocusReason && NietknietyOdUstawienia()) pole_->end(false);
             break;
+        }
+        case QEvent::FocusOut:
+        case QEvent::KeyPress: pierwszeKlikniecie_ = false; break;
         case QEvent::MouseButtonPress:
-            odtworz_ = zKlikniecia_ && pole_->hasSelectedText();
+            odtworz_ = pierwszeKlikniecie_ && pole_->hasSelectedText();
             if (odtworz_) {
                 poczatek_ = pole_->selectionStart();
                 dlugosc_ = pole_->selectionLength();
             }
-            zKlikniecia_ = false;
+            pierwszeKlikniecie_ = false;
             break;
         case QEvent::MouseButtonRelease:
             if (odtworz_ && !pole_->hasSelectedText()) pole_->setSelection(poczatek_, dlugosc_);
@@ -54,7 +61,8 @@ private:
     }
 
     QLineEdit* pole_;
-    bool zKlikniecia_ = false, odtworz_ = false;
+    // No click and no key since the focus came.
+    bool pierwszeKlikniecie_ = false, odtworz_ = false;
     int poczatek_ = 0, dlugosc_ = 0;
 };
 

@@ -84,6 +84,19 @@ TEST_F(OtoczenieOknaTest, TheBandOfTheSquareAtOneAndItsErasure)
     EXPECT_NE(okno->pic1->Obraz(), przed);
 }
 
+// A typed epsilon reads the same with either decimal sign, whatever the
+// locale's.
+TEST_F(OtoczenieOknaTest, TheEpsilonTakesEitherDecimalSign)
+{
+    Rysuj("x^2");
+    for (const char* separator : {".", ","})
+        for (const char* eps : {"0,1", "0.1"}) {
+            SeparatorDziesietny = separator;
+            Otocz("1", eps);
+            EXPECT_NEAR(okno->plaszczyzna().rysunek.PasGora, 1.1, 1e-3) << separator << " " << eps;
+        }
+}
+
 TEST_F(OtoczenieOknaTest, AStepAtOneHasTheLeftLimitOfItsLeftPiece)
 {
     Rysuj("-1 for x<1 or y=1 for x>1 or y=2 for x=1");

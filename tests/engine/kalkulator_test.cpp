@@ -145,6 +145,23 @@ TEST_F(KalkulatorPrzypadki, ZmienneINazwy)
     });
 }
 
+// The logic words compute as the engine computes them, bit by bit; the same
+// letters inside a name are the name's.
+TEST_F(KalkulatorPrzypadki, SpojnikiLogiczne)
+{
+    Sprawdz({
+        {{"2and3"}, "2and3 = 2"},
+        {{"2 AND 3"}, "2 AND 3 = 2"},
+        {{"2or1"}, "2or1 = 3"},
+        {{"2 lub 1"}, "2 lub 1 = 3"},
+        {{"a=6", "b=3", "a and b"}, "a and b = 2"},
+        {{"hand=5", "hand+1"}, "hand+1 = 6"},
+        {{"kor=2", "b=kor and 3"}, "b = kor and 3 = 2"},
+        {{"not(2>3)"}, "not(2>3) = 1"},
+        {{"(2>1)and(3>1)"}, "(2>1)and(3>1) = 1"},
+    });
+}
+
 // The Pythagoras figure's areas variant: the squares' areas are definitions
 // of their own, read by the sides below them.
 TEST_F(Kalkulator, ANameWithAPowerIsADefinition)

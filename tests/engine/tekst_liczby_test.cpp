@@ -154,6 +154,24 @@ TEST(LiczbyTest, AWholeNumberTextTakesEitherDecimalSign)
         EXPECT_EQ(LiczbaCala(p.tekst, ","), p.wynik) << p.tekst;
 }
 
+// A typed number reads the same with either decimal sign under a comma
+// locale and under a point locale.
+TEST(LiczbyTest, ATypedNumberTakesEitherDecimalSignUnderEveryLocale)
+{
+    const std::string separator = SeparatorDziesietny;
+    struct {
+        const char* tekst;
+        double wynik;
+    } przypadki[] = {{"-0,1", -0.1}, {"-0.1", -0.1}, {"2,5 cm", 2.5}, {",5", 0.5}, {"7", 7}, {"", 0}, {"x", 0}};
+    for (const char* locale : {",", "."}) {
+        SeparatorDziesietny = locale;
+        for (const auto& p : przypadki)
+            EXPECT_EQ(LiczbaWpisana(p.tekst), p.wynik) << locale << " " << p.tekst;
+        EXPECT_EQ(TekstZKropka("3,14"), "3.14") << locale;
+    }
+    SeparatorDziesietny = separator;
+}
+
 }  // namespace
 }  // namespace narvoA
 

@@ -95,6 +95,16 @@ TEST_F(Modulo, NotatkiNieRysujaSieNaCwiczeniu)
         EXPECT_EQ(Nazwa(ZaslaniaObszar(l, l->rect())), "nothing") << "without the exercise the notes are in sight";
 }
 
+TEST_F(Modulo, PrzyblizenieZKropkaTezJestDobre)
+{
+    okno->Command3_Click();
+    okno->cwiczenia->click();
+    ASSERT_EQ(Napis(okno->Text3[4]), "0,(27)");
+    Wpisz(okno->przyblizenie, "0.27");
+    Enter(okno->przyblizenie);
+    EXPECT_EQ(Napis(okno->ocena[0]), OcenaDobrze);
+}
+
 TEST_F(Modulo, ZamkniecieDzieleniaIOknaPokazujeOtwierajacego)
 {
     QWidget otwierajacy;

@@ -65,10 +65,10 @@ TEST(Przekatne, LiczbaWierzcholkowWCwiczeniu)
         {"12a", std::nullopt},
     };
     for (const auto& p : przypadki)
-        EXPECT_EQ(LiczbaWierzcholkow(p.tekst, ","), p.n) << p.tekst;
-    EXPECT_EQ(Odpowiedz("54", ","), 54);
-    EXPECT_EQ(Odpowiedz("", ","), 0);
-    EXPECT_EQ(Odpowiedz("2,5x", ","), 2.5);
+        EXPECT_EQ(LiczbaWierzcholkow(p.tekst), p.n) << p.tekst;
+    EXPECT_EQ(Odpowiedz("54"), 54);
+    EXPECT_EQ(Odpowiedz(""), 0);
+    EXPECT_EQ(Odpowiedz("2,5x"), 2.5);
 }
 
 }  // namespace

@@ -59,6 +59,12 @@ TEST_F(PrzyblOkno, RightAnswerAndFaultEachCountOnce)
     EXPECT_EQ(Napis(okno->Text(8)), " 1");
 }
 
+TEST_F(PrzyblOkno, AnAnswerTakesEitherDecimalSign)
+{
+    Sprawdz("2,675", "0,01", "2.68");
+    EXPECT_EQ(Werdykt(), "Bardzo dobrze");
+}
+
 TEST_F(PrzyblOkno, DrawnTaskIsCheckedAgainstItsOwnRounding)
 {
     okno->CommandD1_Click();

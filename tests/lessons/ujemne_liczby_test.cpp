@@ -102,6 +102,7 @@ TEST(TekstLiczby, PietnascieCyfrSeparatorSystemuIZeroBezZnaku)
     EXPECT_DOUBLE_EQ(Wartosc("+4"), 4);
     EXPECT_DOUBLE_EQ(Wartosc("abc"), 0);
     SeparatorDziesietny = ".";
+    EXPECT_DOUBLE_EQ(Wartosc("-2,5"), -2.5) << "a comma under a point locale";
 }
 
 class Szybkosc : public ::testing::Test {

@@ -106,6 +106,25 @@ TEST_F(ZadaniaUjemnychTest, WlasnaParaPorownaniaOcenionaIPunktowana)
     EXPECT_EQ(Tekst(okno->ocena[1]), "1");
 }
 
+// The pupil's numbers take either decimal sign, whatever the system's.
+TEST_F(ZadaniaUjemnychTest, WlasneLiczbyZKazdymZnakiemDziesietnym)
+{
+    const std::string separator = SeparatorDziesietny;
+    Otworz();
+    Cwiczenia(0);
+    for (const char* systemowy : {",", "."}) {
+        SeparatorDziesietny = systemowy;
+        Pisz(okno->licz_ba[0], "0,5");
+        Pisz(okno->licz_ba[1], "0.25");
+        EXPECT_EQ(Tekst(okno->licz_ba[0]) + " " + Tekst(okno->licz_ba[1]), "0,5 0.25") << systemowy;
+        Pisz(okno->znak, ">");
+        okno->Sprawdzenie_Click();
+        EXPECT_EQ(Tekst(okno->ocena[0]), "Bardzo dobrze") << systemowy;
+        Tik(1);
+    }
+    SeparatorDziesietny = separator;
+}
+
 TEST_F(ZadaniaUjemnychTest, PorownaniePoziomu2DalejDopieroPoDobrejOdpowiedzi)
 {
     Otworz();
@@ -317,27 +336,36 @@ TEST_F(ZadaniaUjemnychTest, RownanieCwiczenieObieKolejnosciIWielkieLitery)
     EXPECT_EQ(Tekst(okno->ocena[1]), "0");
 }
 
-// The click that takes the pupil to the answer line keeps its "?" selected,
-// so the typed answer replaces it.
+// A click on the answer line keeps its "?" selected, so the typed answer
+// replaces it: whether the click brings the focus or Start gave it already.
 TEST_F(ZadaniaUjemnychTest, KlikniecieWOdpowiedzZastepujePytajnik)
 {
     Otworz();
     Cwiczenia(5);
-    okno->klawisz_Click();
-    QLineEdit* odpowiedz = okno->text_war_bez[1];
-    ASSERT_EQ(Tekst(odpowiedz), "?");
-    okno->klawisz->setFocus();
-    const std::string c = ujemne_liczby::Tekst(ujemne_liczby::Wartosc(s.OdpowiedzDruga));
-    const std::string z = s.ZnakZadania;
-    const std::string tekst = z == "="   ? "x = " + c + " lub x = -" + c
-                              : z == ">" ? "x > " + c + " lub x < -" + c
-                                         : "x < " + c + " i x > -" + c;
-    QTest::mouseClick(odpowiedz, Qt::LeftButton, {}, QPoint(odpowiedz->width() - 4, odpowiedz->height() / 2));
-    ASSERT_TRUE(odpowiedz->hasFocus());
-    QTest::keyClicks(odpowiedz, QString::fromLatin1(tekst.c_str()));
-    EXPECT_EQ(Tekst(odpowiedz), tekst);
-    Enter(odpowiedz);
-    EXPECT_EQ(Tekst(okno->ocena[0]), "Bardzo dobrze");
+    for (const bool fokusPoStarcie : {true, false}) {
+        SCOPED_TRACE(fokusPoStarcie ? "the line has the focus" : "the click brings the focus");
+        okno->klawisz_Click();
+        QLineEdit* odpowiedz = okno->text_war_bez[1];
+        ASSERT_EQ(Tekst(odpowiedz), "?");
+        if (fokusPoStarcie) {
+            ASSERT_TRUE(odpowiedz->hasFocus());
+            ASSERT_EQ(odpowiedz->selectedText(), QStringLiteral("?"));
+        } else {
+            okno->klawisz->setFocus();
+        }
+        const std::string c = ujemne_liczby::Tekst(ujemne_liczby::Wartosc(s.OdpowiedzDruga));
+        const std::string z = s.ZnakZadania;
+        const std::string tekst = z == "="   ? "x = " + c + " lub x = -" + c
+                                  : z == ">" ? "x > " + c + " lub x < -" + c
+                                             : "x < " + c + " i x > -" + c;
+        QTest::mouseClick(odpowiedz, Qt::LeftButton, {}, QPoint(odpowiedz->width() - 4, odpowiedz->height() / 2));
+        ASSERT_TRUE(odpowiedz->hasFocus());
+        QTest::keyClicks(odpowiedz, QString::fromLatin1(tekst.c_str()));
+        EXPECT_EQ(Tekst(odpowiedz), tekst);
+        Enter(odpowiedz);
+        EXPECT_EQ(Tekst(okno->ocena[0]), "Bardzo dobrze");
+        DoKonca();  // the marker run of the right answer
+    }
 }
 
 TEST_F(ZadaniaUjemnychTest, OdejmowanieCwiczeniePrzepisaneNaDodawanie)

@@ -96,8 +96,7 @@ struct WierszKlawisza {
     const char* nazwa;
     RodzajPola pole;
     char klawisz;
-    const char* wynik;  // the text after the key
-    int pozycja;
+    const char* tekst;  // the box's text before the key, selected or not
     bool zablokowane;
     int oczekiwany;
 };
@@ -107,30 +106,32 @@ class Filtr : public ::testing::TestWithParam<WierszKlawisza> {};
 TEST_P(Filtr, KlawiszWPoluUlamka)
 {
     const WierszKlawisza& w = GetParam();
-    EXPECT_EQ(FiltrKlawisza(w.pole, static_cast<unsigned char>(w.klawisz), w.wynik, w.pozycja, w.zablokowane),
-              w.oczekiwany);
+    EXPECT_EQ(FiltrKlawisza(w.pole, static_cast<unsigned char>(w.klawisz), w.tekst, w.zablokowane), w.oczekiwany);
 }
 
 constexpr auto LD = RodzajPola::LicznikDany, MD = RodzajPola::MianownikDany, LO = RodzajPola::LicznikOdpowiedzi,
-               C = RodzajPola::Calosc;
+               MO = RodzajPola::MianownikOdpowiedzi, C = RodzajPola::Calosc;
 
 INSTANTIATE_TEST_SUITE_P(Przypadki, Filtr,
-                         ::testing::Values(WierszKlawisza{"minus_w_pustym_liczniku", LD, '-', "-", 0, false, '-'},
-                                           WierszKlawisza{"drugi_minus", LD, '-', "--", 1, false, 0},
-                                           WierszKlawisza{"minus_za_cyfra", LD, '-', "5-", 1, false, 0},
-                                           WierszKlawisza{"plus_w_danym", LD, '+', "+", 0, false, 0},
-                                           WierszKlawisza{"plus_w_odpowiedzi", LO, '+', "a+", 1, false, '+'},
-                                           WierszKlawisza{"minus_w_odpowiedzi", LO, '-', "-", 0, false, '-'},
-                                           WierszKlawisza{"plus_w_mianowniku", MD, '+', "+", 0, false, 0},
-                                           WierszKlawisza{"cyfra_po_zerze", LD, '5', "05", 1, false, 0},
-                                           WierszKlawisza{"cyfra_po_minusie", LD, '5', "-5", 1, false, '5'},
-                                           WierszKlawisza{"zaznaczone_zero_zastapione", LD, '7', "7", 0, false, '7'},
-                                           WierszKlawisza{"cyfra_po_literze", MD, '3', "a3", 1, false, 0},
-                                           WierszKlawisza{"wielka_litera_mala", LD, 'A', "A", 0, false, 'a'},
-                                           WierszKlawisza{"dwukropek", LD, ':', ":", 0, false, 0},
-                                           WierszKlawisza{"daszek", MD, '^', "^", 0, false, 0},
-                                           WierszKlawisza{"daszek_w_calosci", C, '^', "^", 0, false, '^'},
-                                           WierszKlawisza{"po_dobrej_odpowiedzi", LO, '3', "3", 0, true, 0}),
+                         ::testing::Values(WierszKlawisza{"minus_w_pustym_liczniku", LD, '-', "", false, '-'},
+                                           WierszKlawisza{"drugi_minus", LD, '-', "-", false, 0},
+                                           WierszKlawisza{"minus_przed_cyfra", LD, '-', "7", false, 0},
+                                           WierszKlawisza{"minus_w_mianowniku_odpowiedzi", MO, '-', "3", false, 0},
+                                           WierszKlawisza{"plus_w_danym", LD, '+', "", false, 0},
+                                           WierszKlawisza{"plus_w_odpowiedzi", LO, '+', "a", false, '+'},
+                                           WierszKlawisza{"minus_w_odpowiedzi_za_litera", LO, '-', "a", false, '-'},
+                                           WierszKlawisza{"plus_w_mianowniku", MD, '+', "", false, 0},
+                                           WierszKlawisza{"cyfra_przy_zerze", LD, '5', "0", false, 0},
+                                           WierszKlawisza{"cyfra_przy_minusie_i_zerze", LD, '5', "-0", false, 0},
+                                           WierszKlawisza{"cyfra_po_minusie", LD, '5', "-", false, '5'},
+                                           WierszKlawisza{"cyfra_przy_liczbie", LD, '0', "5", false, '0'},
+                                           WierszKlawisza{"cyfra_przy_zerze_odpowiedzi", LO, '5', "0", false, '5'},
+                                           WierszKlawisza{"cyfra_po_literze", MD, '3', "a", false, 0},
+                                           WierszKlawisza{"wielka_litera_mala", LD, 'A', "", false, 'a'},
+                                           WierszKlawisza{"dwukropek", LD, ':', "", false, 0},
+                                           WierszKlawisza{"daszek", MD, '^', "", false, 0},
+                                           WierszKlawisza{"daszek_w_calosci", C, '^', "", false, '^'},
+                                           WierszKlawisza{"po_dobrej_odpowiedzi", LO, '3', "", true, 0}),
                          NazwaWiersza{});
 
 }  // namespace

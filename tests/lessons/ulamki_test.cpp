@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <algorithm>
+#include <vector>
 
 #include "lessons/kit/miejsce_okna.h"
 #include "lessons/kit/okno_lekcji.h"
@@ -121,6 +122,16 @@ protected:
         okno->cwiczenia->setChecked(true);
         okno->cwicz[cw]->setChecked(true);
     }
+    // The pupil's own task, as Enter in a given box sets it.
+    void WlasneZadanie(const char* l0, const char* m0, const char* znak, const char* l1, const char* m1)
+    {
+        UstawNapis(okno->licznik[0], l0);
+        UstawNapis(okno->mianownik[0], m0);
+        UstawNapis(okno->znak_d[1], znak);
+        UstawNapis(okno->licznik[1], l1);
+        UstawNapis(okno->mianownik[1], m1);
+        Enter(okno->licznik[0]);
+    }
     // The last answer box and the computed one it covers.
     int Ostatnie() const
     {
@@ -129,8 +140,8 @@ protected:
             if (!okno->licznik[i]->isVisible()) return i - 1;
         return j;
     }
-    // Answers with what the step row computed, the result's sign written
-    // into the numerator; `odwrocLitery` types letters in reverse order.
+    // Answers with what the step row computed; `odwrocLitery` types letters
+    // in reverse order.
     void OdpowiedzWzorowa(bool odwrocLitery = false)
     {
         auto wpisz = [&](QLineEdit* pole, std::string t) {
@@ -140,26 +151,11 @@ protected:
         };
         const int j = Ostatnie();
         if (j >= 11) {
-            const bool ujemny = !okno->calkowita[1]->isVisible() && Liczbowe() && Wartosc() < 0;
-            wpisz(okno->licznik[j], (ujemny ? "-" : "") + Napis(okno->licznik[j - 9]));
+            wpisz(okno->licznik[j], Napis(okno->licznik[j - 9]));
             wpisz(okno->mianownik[j], Napis(okno->mianownik[j - 9]));
         }
         if (okno->calkowita[1]->isVisible()) wpisz(okno->calkowita[1], Napis(okno->calkowita[0]));
         Enter(j >= 11 ? okno->licznik[j] : okno->calkowita[1]);
-    }
-    bool Liczbowe() const
-    {
-        for (QLineEdit* p : {okno->licznik[0], okno->mianownik[0], okno->licznik[1], okno->mianownik[1]})
-            for (unsigned char z : Napis(p))
-                if (z > 64) return false;
-        return true;
-    }
-    // The value of the given sum, when it holds numbers.
-    double Wartosc() const
-    {
-        auto ulamek = [&](int i) { return WartoscPola(okno->licznik[i]) / WartoscPola(okno->mianownik[i]); };
-        const double a = Napis(okno->znak_d[0]) == "-" ? -ulamek(0) : ulamek(0);
-        return Napis(okno->znak_d[1]) == "-" ? a - ulamek(1) : a + ulamek(1);
     }
 };
 
@@ -249,25 +245,57 @@ TEST_F(CwiczeniaDodawania, WpisanyDanyUlamekZastepujeWylosowaneZadanie)
     EXPECT_EQ(Napis(okno->calkowita[0]), "1");
 }
 
-TEST_F(CwiczeniaDodawania, UjemnyWynikZOdpowiedziaDodatniaJestZly)
+// The step row shows the minus of a negative result before the answer
+// boxes; the pupil writes the numerator and denominator without it.
+TEST_F(CwiczeniaDodawania, ZnakUjemnegoWynikuWlasciwegoNieJestPytany)
 {
     Cwiczenia(0);
-    UstawNapis(okno->licznik[0], "1");
-    UstawNapis(okno->mianownik[0], "6");
-    UstawNapis(okno->znak_d[1], "-");
-    UstawNapis(okno->licznik[1], "5");
-    UstawNapis(okno->mianownik[1], "6");
-    Enter(okno->licznik[0]);  // the pupil's own task
+    WlasneZadanie("1", "4", "-", "3", "4");
+    ASSERT_EQ(Wiersz(), "2/4 1/2");
     const int j = Ostatnie();
-    ASSERT_GE(j, 11);
-    UstawNapis(okno->licznik[j], "2");
-    UstawNapis(okno->mianownik[j], "3");
+    ASSERT_EQ(j, 12);
+    const QLabel* minus = okno->znak_d[3];
+    EXPECT_TRUE(minus->isVisible() && Napis(minus) == "-" &&
+                minus->geometry().right() <= okno->licznik[j]->geometry().left())
+        << "the result's minus stands before its boxes";
+    QTest::keyClicks(okno->licznik[j], "-1");
+    QTest::keyClicks(okno->mianownik[j], "2");
     Enter(okno->licznik[j]);
-    EXPECT_EQ(Napis(okno->ocena), OcenaPopraw);
-    UstawNapis(okno->licznik[j], "-2");
+    EXPECT_EQ(Napis(okno->ocena), OcenaPopraw) << "minus twice";
+    okno->licznik[j]->clear();
+    QTest::keyClicks(okno->licznik[j], "1");
     Enter(okno->licznik[j]);
     EXPECT_EQ(Napis(okno->ocena), OcenaDobrze);
     EXPECT_EQ(Napis(okno->punkty), "0") << "after a wrong try";
+}
+
+// Every box the pupil fills stands whole and apart from the others and from
+// the signs: a whole part does not touch the fraction after it.
+TEST_F(CwiczeniaDodawania, PolaOdpowiedziStojaOsobno)
+{
+    Cwiczenia(1);  // no picture
+    struct Zadanie {
+        const char *l0, *m0, *znak, *l1, *m1;
+    };
+    for (const Zadanie& z :
+         {Zadanie{"3", "4", "+", "3", "4"}, Zadanie{"7", "5", "+", "7", "5"}, Zadanie{"1", "4", "-", "11", "4"}}) {
+        WlasneZadanie(z.l0, z.m0, z.znak, z.l1, z.m1);
+        const std::string zadanie = std::string(z.l0) + "/" + z.m0 + z.znak + z.l1 + "/" + z.m1;
+        ASSERT_TRUE(okno->calkowita[1]->isVisible()) << zadanie;
+        std::vector<QWidget*> pola = {okno->calkowita[1]};
+        for (int k = 11; k <= 20; ++k)
+            for (QLineEdit* p : {okno->licznik[k], okno->mianownik[k]})
+                if (p->isVisible()) pola.push_back(p);
+        for (QWidget* a : pola) {
+            for (QWidget* b : pola)
+                EXPECT_TRUE(a == b || !a->geometry().adjusted(-1, -1, 1, 1).intersects(b->geometry()))
+                    << zadanie << ": " << a->objectName().toStdString() << " touches " << b->objectName().toStdString();
+            for (QLabel* znak : okno->Picture1->findChildren<QLabel*>())
+                EXPECT_FALSE(znak->isVisible() && a->geometry().intersects(znak->geometry()))
+                    << zadanie << ": " << znak->objectName().toStdString() << " covers "
+                    << a->objectName().toStdString();
+        }
+    }
 }
 
 TEST_F(UlamkiTest, LiteryKrokiIWarunekIstnienia)
@@ -361,14 +389,35 @@ TEST_F(UlamkiTest, ZegarUsuwaPlusyNaParzystychMiejscach)
     EXPECT_EQ(Napis(okno->znak_d[3]), "+");
 }
 
-TEST_F(UlamkiTest, ZaznaczoneZeroZastepujeCyfra)
+// A given box judges a key by its text before the key, the whole of it even
+// when the key would replace the selection the focus made.
+TEST_F(UlamkiTest, KlawiszOcenianyPoTekscieSprzedKlawisza)
 {
     Dodawanie("0", "5", "+", "1", "3");
-    okno->licznik[0]->selectAll();
-    QTest::keyClicks(okno->licznik[0], "7");
-    EXPECT_EQ(Napis(okno->licznik[0]), "7");
-    QTest::keyClicks(okno->licznik[0], "A");
-    EXPECT_EQ(Napis(okno->licznik[0]), "7a");
+    okno->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno));
+    QLineEdit* l = okno->licznik[0];
+    l->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(l->selectedText(), QStringLiteral("0"));
+    QTest::keyClicks(l, "7");
+    EXPECT_EQ(Napis(l), "0") << "the selected 0 still reads 0";
+    QTest::keyClick(l, Qt::Key_Backspace);
+    QTest::keyClicks(l, "7");
+    EXPECT_EQ(Napis(l), "7");
+    QTest::keyClick(l, Qt::Key_Home);
+    QTest::keyClicks(l, "-");
+    EXPECT_EQ(Napis(l), "7") << "a minus only opens an empty box";
+    QTest::keyClick(l, Qt::Key_End);
+    QTest::keyClick(l, Qt::Key_Backspace);
+    QTest::keyClicks(l, "0");
+    QTest::keyClick(l, Qt::Key_Home);
+    QTest::keyClicks(l, "5");
+    EXPECT_EQ(Napis(l), "0") << "nothing goes with a leading 0";
+    QTest::keyClick(l, Qt::Key_End);
+    QTest::keyClick(l, Qt::Key_Backspace);
+    QTest::keyClicks(l, "-5A");
+    EXPECT_EQ(Napis(l), "-5a");
 }
 
 }  // namespace

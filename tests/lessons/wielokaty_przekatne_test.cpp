@@ -23,16 +23,16 @@ TEST(Przekatne, LiczbaWierzcholkowZTekstu)
         {"too large", "2e9", std::nullopt},
     };
     for (const auto& p : przypadki)
-        EXPECT_EQ(LiczbaWierzcholkow(p.tekst, ","), p.n) << p.nazwa;
+        EXPECT_EQ(LiczbaWierzcholkow(p.tekst), p.n) << p.nazwa;
 }
 
-TEST(Przekatne, OdpowiedzCzytaWiodacaLiczbeZSeparatoremLokalnym)
+TEST(Przekatne, OdpowiedzCzytaWiodacaLiczbeZKazdymZnakiemDziesietnym)
 {
-    EXPECT_EQ(Odpowiedz("54", ","), 54);
-    EXPECT_EQ(Odpowiedz("54,5", ","), 54.5);
-    EXPECT_EQ(Odpowiedz("54 diagonals", ","), 54);
-    EXPECT_EQ(Odpowiedz("abc", ","), 0);
-    EXPECT_EQ(Odpowiedz("1.5", ""), 1.5) << "no separator leaves the point";
+    EXPECT_EQ(Odpowiedz("54"), 54);
+    EXPECT_EQ(Odpowiedz("54,5"), 54.5);
+    EXPECT_EQ(Odpowiedz("54 diagonals"), 54);
+    EXPECT_EQ(Odpowiedz("abc"), 0);
+    EXPECT_EQ(Odpowiedz("1.5"), 1.5);
 }
 
 TEST(Przekatne, KazdaLiniaRysunkuToBokAlboPrzekatna)

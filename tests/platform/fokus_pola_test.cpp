@@ -65,5 +65,30 @@ TEST_F(FokusPolaTest, AClickKeepsTheSelectionTheFocusHandlerMade)
     EXPECT_NE(pole->selectedText(), QStringLiteral("12345"));
 }
 
+TEST_F(FokusPolaTest, TheFirstClickOnAFocusedBoxKeepsTheSelectionItsFocusMade)
+{
+    UstawNapis(pole, "?");
+    PodlaczPole(pole, {.GotFocus = [this] { pole->selectAll(); }});
+    pole->setFocus();
+    Kliknij(pole, pole->width() - 4);
+    QTest::keyClicks(pole, QStringLiteral("x=6"));
+    EXPECT_EQ(Napis(pole), "x=6");
+
+    // A later click puts the cursor where it falls.
+    pole->selectAll();
+    Kliknij(pole, pole->width() - 4);
+    QTest::keyClicks(pole, QStringLiteral("!"));
+    EXPECT_EQ(Napis(pole), "x=6!");
+
+    // Tab selects the text of its own accord; a click there is a click.
+    UstawNapis(inne, "12345");
+    pole->setFocus();
+    QTest::keyClick(pole, Qt::Key_Tab);
+    ASSERT_TRUE(inne->hasFocus());
+    ASSERT_EQ(inne->selectedText(), QStringLiteral("12345"));
+    Kliknij(inne, inne->width() - 4);
+    EXPECT_FALSE(inne->hasSelectedText());
+}
+
 }  // namespace
 }  // namespace narvoA

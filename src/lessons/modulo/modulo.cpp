@@ -45,13 +45,10 @@ QLineEdit* Pole(QWidget* rodzic, const char* nazwa, int indeks, const QRect& r, 
     return p;
 }
 
-// A number read from a box, "." as the point, its leading characters only.
+// A number read from a box, its leading characters only.
 double Liczba(QLineEdit* pole)
 {
-    std::string t = Napis(pole);
-    if (const auto s = t.find(SeparatorDziesietny); s != std::string::npos && !SeparatorDziesietny.empty())
-        t.replace(s, SeparatorDziesietny.size(), ".");
-    return Val(t);
+    return LiczbaWpisana(Napis(pole));
 }
 
 }  // namespace
@@ -336,7 +333,7 @@ void modulo::sprawdzaj()
 {
     const std::string oczekiwana = reszty::OczekiwanaOdpowiedz(Napis(ulamek_okresowy), Napis(dokladnosc),
                                                                SeparatorDziesietny);
-    if (Trim(Napis(przyblizenie)) == oczekiwana) {
+    if (TekstZKropka(Trim(Napis(przyblizenie))) == TekstZKropka(oczekiwana)) {
         UstawNapis(ocena[1], std::to_string(++punkty_));
         UstawNapis(ocena[0], OcenaDobrze);
         ZadanieZamkniete = true;
@@ -414,8 +411,8 @@ void modulo::Text3_KeyPress(int& kod)
         Command1_Click();
         return;
     }
-    const bool przechodzi = (kod >= '0' && kod <= ';') || kod == kBackspace || kod == '.' || kod == '(' || kod == ')' ||
-                            std::string(1, static_cast<char>(kod)) == SeparatorDziesietny;
+    const bool przechodzi = (kod >= '0' && kod <= ';') || kod == kBackspace || kod == '.' || kod == ',' || kod == '(' ||
+                            kod == ')' || std::string(1, static_cast<char>(kod)) == SeparatorDziesietny;
     if (!przechodzi) {
         kod = 0;
     } else if (!cwiczenia->isChecked()) {

@@ -196,7 +196,7 @@ void przybl::Text2_Change()
 {
     moznaSprawdzic_ = true;
     const std::string t = Trim(Napis(text_[2]));
-    const bool przyjeta = (!t.empty() && t[0] == '0') || (!t.empty() && Val(Replace(t, SeparatorDziesietny, ".")) != 0);
+    const bool przyjeta = (!t.empty() && t[0] == '0') || (!t.empty() && LiczbaWpisana(t) != 0);
     commandD2_->setEnabled(przyjeta);
     if (!przyjeta) {
         if (!Napis(text_[2]).empty()) UstawNapis(text_[2], "");
@@ -236,7 +236,7 @@ bool przybl::Text9_KeyPress(QKeyEvent* k)
 {
     const QString t = k->text();
     if (ToEnter(k)) {
-        if (Val(Replace(Napis(text_[9]), SeparatorDziesietny, ".")) != 0) text_[3]->setFocus();
+        if (LiczbaWpisana(Napis(text_[9])) != 0) text_[3]->setFocus();
         return true;
     }
     if (k->key() == Qt::Key_Backspace || t.isEmpty() || !t[0].isPrint()) return false;
@@ -257,7 +257,7 @@ void przybl::CommandD2_Click()
     text_[4]->show();
     if (!moznaSprawdzic_) return;
     moznaSprawdzic_ = false;
-    if (odpowiedz == o.wynik) {
+    if (TekstZKropka(odpowiedz) == TekstZKropka(o.wynik)) {
         UstawNapis(text_[4], OcenaDobrze);
         UstawNapis(text_[7], " " + std::to_string(++liczbaDobrych_));
     } else {

@@ -259,8 +259,8 @@ void rownania::Form_Activate()
     UstawNapis(tek_[8], "0" + SeparatorDziesietny + "01");
     Przedzial& p = dane_.przedzial;
     if (p.Lewy == p.Prawy) {
-        p.Lewy = Val(Napis(tek_[9]));
-        p.Prawy = Val(Napis(tek_[10]));
+        p.Lewy = LiczbaWpisana(Napis(tek_[9]));
+        p.Prawy = LiczbaWpisana(Napis(tek_[10]));
     } else {
         UstawNapis(tek_[9], JednoLubDwaMiejsca(p.Lewy));
         UstawNapis(tek_[10], JednoLubDwaMiejsca(p.Prawy));

@@ -393,7 +393,7 @@ void rozklad::CzyscWyniki()
 
 std::optional<Liczba> rozklad::CzytajLiczbe(QLineEdit* pole, Liczba najwieksza)
 {
-    const auto liczba = LiczbaCala(Napis(pole), SeparatorDziesietny);
+    const auto liczba = LiczbaZapisu(Napis(pole));
     if (!liczba) return std::nullopt;
     const double n = std::floor(std::fabs(*liczba));
     const Liczba wynik = n > static_cast<double>(najwieksza) ? najwieksza : static_cast<Liczba>(n);

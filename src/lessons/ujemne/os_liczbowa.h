@@ -44,7 +44,8 @@ std::string Tekst(double v);
 // Tekst(v) in brackets when v is negative.
 std::string WNawiasie(double v);
 // The decimal number at the start of a typed text (blanks skipped, a sign,
-// digits, one "." or the system separator); 0 when there is none.
+// digits, one "." or "," whatever the system's separator); 0 when there is
+// none.
 double Wartosc(std::string_view t);
 
 }  // namespace narvoA::ujemne_liczby

@@ -25,11 +25,12 @@ namespace ul = ujemne_liczby;
 
 namespace {
 
-// Digits, the decimal separator, "-", the bar and Backspace; the operation
-// boxes take brackets too.
+// Digits, a decimal sign ("," or "." whatever the system's), "-", the bar and
+// Backspace; the operation boxes take brackets too.
 bool KlawiszPola(int k, bool nawiasy)
 {
-    const bool separator = !SeparatorDziesietny.empty() && k == static_cast<unsigned char>(SeparatorDziesietny[0]);
+    const bool separator = k == ',' || k == '.' ||
+                           (!SeparatorDziesietny.empty() && k == static_cast<unsigned char>(SeparatorDziesietny[0]));
     return (k >= '0' && k <= '9') || separator || k == '-' || k == '|' || k == 8 || (nawiasy && (k == '(' || k == ')'));
 }
 

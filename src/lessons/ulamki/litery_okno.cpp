@@ -243,9 +243,7 @@ void ulamki::Oblicz_Click()
     auto wartoscLitery = [this](char z) -> std::optional<double> {
         const std::size_t p = LiteryPokazane.find(z);
         if (p == std::string::npos) return std::nullopt;
-        std::string t = TekstPola(liczba_text[p]);
-        if (const std::size_t q = t.find(','); q != std::string::npos) t[q] = '.';
-        return Val(t);
+        return WartoscPola(liczba_text[p]);
     };
     for (QWidget* w : {static_cast<QWidget*>(calkowita[2]), static_cast<QWidget*>(licznik[20]),
                        static_cast<QWidget*>(mianownik[20]), static_cast<QWidget*>(znak_d[10])})

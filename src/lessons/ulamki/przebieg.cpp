@@ -152,7 +152,6 @@ void ulamki::Usun()
     ZnakDoOdslony = 2;
     for (QLabel* z : {znak_dzial[0], znak_dzial[1], znak_rowna})
         z->hide();
-    znakWyniku_.fill(false);
 }
 
 void ulamki::LosujZadanie()
@@ -256,8 +255,8 @@ void ulamki::Sprawdz(int)
                 N = std::fmod(N, M);
                 dobrze = WartoscPola(calkowita[1]) == znakWyniku * w && l == N && m == M;
             } else {
-                // The sign is part of the answer: -5/6 is not 5/6.
-                dobrze = l == znakWyniku * N && m == M;
+                // The step row shows the minus before the pupil's boxes.
+                dobrze = l == N && m == M;
             }
         }
     }
@@ -358,17 +357,9 @@ void ulamki::KlawiszUlamka(QLineEdit* pole, int Index, int& KeyAscii, bool wLicz
         }
         return;
     }
-    // The text the box would hold after the key.
-    QString t = pole->text();
-    int poz = pole->cursorPosition();
-    if (pole->hasSelectedText()) {
-        poz = pole->selectionStart();
-        t.remove(poz, pole->selectedText().size());
-    }
-    if (KeyAscii != 8) t.insert(poz, QChar(KeyAscii));
     const RodzajPola rodzaj = wLiczniku ? (dany ? RodzajPola::LicznikDany : RodzajPola::LicznikOdpowiedzi)
                                         : (dany ? RodzajPola::MianownikDany : RodzajPola::MianownikOdpowiedzi);
-    KeyAscii = FiltrKlawisza(rodzaj, KeyAscii, t.toLatin1().toStdString(), poz, OcenaDobraWidoczna());
+    KeyAscii = FiltrKlawisza(rodzaj, KeyAscii, TekstPola(pole), OcenaDobraWidoczna());
     if (dany && cwiczenia->isChecked()) {
         klawisz_Click(2);
         UstawNapis(klawisz[0], "Start");
@@ -397,7 +388,7 @@ void ulamki::calkowita_KeyPress(int, int& KeyAscii)
             Sprawdz(1);
         return;
     }
-    KeyAscii = FiltrKlawisza(RodzajPola::Calosc, KeyAscii, {}, 0, OcenaDobraWidoczna());
+    KeyAscii = FiltrKlawisza(RodzajPola::Calosc, KeyAscii, {}, OcenaDobraWidoczna());
 }
 
 void ulamki::liczba_text_KeyPress(int, int& KeyAscii)

@@ -24,6 +24,10 @@ namespace narvoA {
 
 namespace {
 
+// The room between a whole part and the fraction after it: in exercises
+// both are the pupil's boxes, each of them to be seen apart.
+constexpr double kOdstepCalosci = 60;
+
 bool Calkowite(double x)
 {
     return x == std::floor(x);
@@ -148,7 +152,6 @@ void ulamki::suma_ulamkow()
                                                            : TekstPola(mianownik[IndeksPola - 1]);
         const bool ujemny = T2.Licznik < 0;
         UstawNapis(znak_d[IndeksZnaku], ujemny ? "-" : "");
-        znakWyniku_[IndeksZnaku] = true;
         double lewo = IndeksRownosci > 0
                           ? PostawRownosc(IndeksRownosci, Lewo(licznik[IndeksPola - 1]) + Szer(licznik[IndeksPola - 1]))
                           : PostawRownosc(0, 0);
@@ -161,7 +164,6 @@ void ulamki::suma_ulamkow()
         const bool calkowity = Calkowite(T2.Licznik / T2.Mianownik);
         if (!calkowity && TekstLiczby(std::fabs(T2.Licznik)) != Trim(TekstPola(licznik[IndeksPola - 1]))) {
             UstawNapis(znak_d[IndeksZnaku], ujemny ? "-" : "");
-            znakWyniku_[IndeksZnaku] = true;
             lewo = PostawRownosc(IndeksRownosci, Lewo(licznik[IndeksPola - 1]) + Szer(licznik[IndeksPola - 1]));
             PostawUlamek(IndeksPola, IndeksZnaku, lewo, TekstLiczby(std::fabs(T2.Licznik)), TekstLiczby(T2.Mianownik),
                          ujemny ? 375 : 0);
@@ -185,7 +187,7 @@ void ulamki::suma_ulamkow()
         const double w = std::floor(std::fabs(T2.Licznik) / T2.Mianownik);
         CaloscPokazana = true;
         double lewo = PostawRownosc(IndeksRownosci, Lewo(licznik[IndeksPola - 1]) + Szer(licznik[IndeksPola - 1]));
-        lewo = postawCalosc(TekstLiczby(T2.Licznik < 0 ? -w : w), lewo);
+        lewo = postawCalosc(TekstLiczby(T2.Licznik < 0 ? -w : w), lewo) + kOdstepCalosci;
         // The whole part carries the sign; the fraction after it is the remainder.
         UstawNapis(znak_d[IndeksZnaku], "");
         PostawUlamek(IndeksPola, IndeksZnaku, lewo, TekstLiczby(std::fabs(T2.Licznik) - w * T2.Mianownik),
@@ -237,9 +239,6 @@ void ulamki::PokazPolaOdpowiedzi()
     }
     calkowita[1]->setVisible(calkowita[0]->isVisible());
     calkowita[1]->raise();
-    // The pupil writes the result's sign himself.
-    for (int s = 2; s <= 10; ++s)
-        if (znakWyniku_[s]) znak_d[s]->hide();
 }
 
 void ulamki::posrednie()

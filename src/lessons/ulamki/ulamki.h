@@ -159,9 +159,6 @@ private:
     double OczekiwanyLicznik = 0, OczekiwanyMianownik = 0, SzerokoscOpisu = 0;
     double LewoOceny = 0, SzerokoscOceny = 0;  // the verdict's place in the keys' row of the enlarged window
     double OknoLewy = 0, OknoGora = 0;
-    // The signs that carry the result's sign, which the pupil types himself
-    // in exercises.
-    std::array<bool, 11> znakWyniku_{};
     Punktacja punktacja_;
 };
 

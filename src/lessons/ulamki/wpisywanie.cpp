@@ -1,9 +1,7 @@
 #include "lessons/ulamki/wpisywanie.h"
 
-#include <algorithm>
-
+#include "engine/liczby.h"
 #include "engine/tekst.h"
-#include "lessons/ulamki/litery.h"
 
 namespace narvoA {
 
@@ -16,15 +14,9 @@ bool Cyfra(int k)
     return k >= '0' && k <= '9';
 }
 
-// A minus is the first character of the text and its only one.
-bool MinusNaPoczatku(const std::string& wynik, int pozycja)
-{
-    return pozycja == 0 && std::count(wynik.begin(), wynik.end(), '-') == 1;
-}
-
 }  // namespace
 
-int FiltrKlawisza(RodzajPola pole, int k, const std::string& wynik, int pozycja, bool zablokowane)
+int FiltrKlawisza(RodzajPola pole, int k, const std::string& tekst, bool zablokowane)
 {
     if (zablokowane) return 0;
     if (k == kBackspace) return k;
@@ -33,16 +25,14 @@ int FiltrKlawisza(RodzajPola pole, int k, const std::string& wynik, int pozycja,
     const bool calosc = pole == RodzajPola::Calosc;
     if (k < 48) {
         if (k == kPlus && !(licznik && !dany) && !calosc) return 0;
-        if (k == kMinus && (dany || !licznik) && !calosc && !MinusNaPoczatku(wynik, pozycja)) return 0;
+        // A minus only opens a given fraction's box or a denominator.
+        if (k == kMinus && (dany || !licznik) && !calosc && !tekst.empty()) return 0;
         if (k != kPlus && k != kMinus) return 0;
     }
     if (k >= 58 && k <= 64) return 0;
     if (k == kDaszek && !calosc) return 0;
-    if (dany && Cyfra(k)) {
-        // Nothing follows a leading 0, and no digit follows a leading letter.
-        const std::string rdzen = !wynik.empty() && wynik[0] == '-' ? wynik.substr(1) : wynik;
-        if (rdzen.size() > 1 && (rdzen[0] == '0' || Litera(static_cast<unsigned char>(rdzen[0])))) return 0;
-    }
+    // Nothing follows a leading 0, and no digit follows a leading letter.
+    if (dany && Cyfra(k) && !tekst.empty() && tekst != "-" && Val(tekst) == 0) return 0;
     if (k > 64) return MalaLitera(static_cast<unsigned char>(k));
     return k;
 }

@@ -173,20 +173,17 @@ std::vector<Linia> NowePrzekatne(int n)
     return l;
 }
 
-std::optional<std::int64_t> LiczbaWierzcholkow(std::string_view tekst, std::string_view separator)
+std::optional<std::int64_t> LiczbaWierzcholkow(std::string_view tekst)
 {
-    const auto v = LiczbaCala(tekst, separator);
+    const auto v = LiczbaZapisu(tekst);
     if (!v || !std::isfinite(*v) || std::fabs(*v) > 1e9) return std::nullopt;
     const auto n = static_cast<std::int64_t>(std::llround(std::fabs(*v)));
     return n < 4 ? 4 : n;
 }
 
-double Odpowiedz(std::string_view tekst, std::string_view separator)
+double Odpowiedz(std::string_view tekst)
 {
-    std::string t(tekst);
-    if (const auto p = t.find(separator); !separator.empty() && p != std::string::npos)
-        t.replace(p, separator.size(), ".");
-    return Val(t);
+    return LiczbaWpisana(tekst);
 }
 
 }  // namespace narvoA::przekatne

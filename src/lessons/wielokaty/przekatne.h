@@ -43,10 +43,10 @@ constexpr std::int64_t LiczbaPrzekatnych(std::int64_t n)
 constexpr int kNajwiekszyRysowany = 100;
 
 // The vertex count typed in the drill: rounded, without its sign, at least
-// 4; nothing when the text is not a number.
-std::optional<std::int64_t> LiczbaWierzcholkow(std::string_view tekst, std::string_view separator);
-// A typed answer: its leading number with the locale's separator, 0 when none.
-double Odpowiedz(std::string_view tekst, std::string_view separator);
+// 4; nothing when the text is not a number. Either decimal sign.
+std::optional<std::int64_t> LiczbaWierzcholkow(std::string_view tekst);
+// A typed answer: its leading number with either decimal sign, 0 when none.
+double Odpowiedz(std::string_view tekst);
 
 // What one step of the dialogue does.
 enum class Dymek { Bez, Lewy, Prawy };  // unchanged, Image3, Image4

@@ -449,13 +449,13 @@ void wielokaty::Command3D3_Click()
 
 void wielokaty::Command3D4_Click()
 {
-    const auto n = LiczbaWierzcholkow(Napis(zad[1]), SeparatorDziesietny);
+    const auto n = LiczbaWierzcholkow(Napis(zad[1]));
     if (!n) {
         PokazKomunikat(PoJezyku(kBledneDanePl, "Incorrect data."), IkonaKomunikatu::Brak);
         return;
     }
     UstawNapis(zad[1], std::to_string(*n));
-    const bool dobrze = Odpowiedz(Napis(zad[3]), SeparatorDziesietny) == static_cast<double>(LiczbaPrzekatnych(*n));
+    const bool dobrze = Odpowiedz(Napis(zad[3])) == static_cast<double>(LiczbaPrzekatnych(*n));
     UstawNapis(ocena, dobrze ? "OK" : PoJezyku(kBladPl, "Error."));
     ocena->show();
     UstawNapis(zad[3], std::to_string(LiczbaPrzekatnych(*n)));

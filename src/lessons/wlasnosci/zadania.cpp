@@ -214,7 +214,7 @@ std::string Postac(std::string_view tekst, int prawo, int poziom, bool jedynkaZb
 
 bool OdpowiedzDobra(const Zadanie& z, int prawo, int poziom, std::string_view odpowiedz)
 {
-    if (z.liczbowe) return Val(odpowiedz) == z.OdpowiedzLiczbowa;
+    if (z.liczbowe) return LiczbaWpisana(odpowiedz) == z.OdpowiedzLiczbowa;
     const std::string s = Postac(odpowiedz, prawo, poziom, z.jedynkaZbedna);
     if (s.empty()) return false;
     for (int i = 0; i < Porownywane(prawo, poziom); ++i)
