@@ -3,6 +3,8 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 
 #include "engine/tekst.h"
 #include "platform/plotno.h"
@@ -51,19 +53,32 @@ std::string OczyscNazwePliku(std::string tekst)
 
 namespace {
 
+// Qt's own widget dialog, the same on every desktop and under tests. Its
+// size, type and date columns take their texts' widths; Qt's fixed widths cut
+// "605 bytes" and "plain text document" (and their Polish texts) short.
+void OtworzDialogPliku(QFileDialog& dialog, bool zapis)
+{
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(zapis ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(zapis ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (auto* widok = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* naglowki = widok->header();
+        for (int i = 1; i < naglowki->count(); ++i)
+            naglowki->setSectionResizeMode(i, QHeaderView::ResizeToContents);
+    }
+}
+
 std::string PokazDialogPliku(bool zapis, QWidget* okno, std::string& filtr, const std::string& tytul,
                              const std::string& folder, const std::string& plik)
 {
     PrzygotujFiltr(filtr);
-    const QString filtrQt = NaUnicode(FiltrQt(filtr));
-    const QString naglowek = NaUnicode(OczyscNazwePliku(tytul));
     const std::string nazwa = OczyscNazwePliku(plik);
     QString start = NaUnicode(folder);
     if (!nazwa.empty()) start = QDir(start).filePath(NaUnicode(nazwa));
-    // The widget dialogs behave the same on every desktop and under tests.
-    const auto opcje = QFileDialog::DontUseNativeDialog;
-    const QString wybrany = zapis ? QFileDialog::getSaveFileName(okno, naglowek, start, filtrQt, nullptr, opcje)
-                                  : QFileDialog::getOpenFileName(okno, naglowek, start, filtrQt, nullptr, opcje);
+    QFileDialog dialog(okno, NaUnicode(OczyscNazwePliku(tytul)), start, NaUnicode(FiltrQt(filtr)));
+    OtworzDialogPliku(dialog, zapis);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    const QString wybrany = dialog.selectedFiles().value(0);
     if (wybrany.isEmpty()) return {};
     return OczyscNazwePliku(ZUnicode(QDir::toNativeSeparators(wybrany)));
 }
