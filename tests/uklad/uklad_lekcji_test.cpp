@@ -95,7 +95,9 @@ QTextDocument* Dokument(const QWidget* w)
 // the other, as its findings.
 void SprawdzWysrodkowanie(const QWidget* okno, std::vector<Usterka>& wynik)
 {
-    for (const auto& [nazwaOkna, nazwa] : kWysrodkowane) {
+    for (const auto& wysrodkowany : kWysrodkowane) {
+        const auto& nazwaOkna = wysrodkowany.first;
+        const auto& nazwa = wysrodkowany.second;
         if (okno->objectName().toStdString() != nazwaOkna) continue;
         const auto* w = okno->findChild<QWidget*>(QString::fromStdString(nazwa));
         QTextDocument* d = w && w->isVisibleTo(okno) ? Dokument(w) : nullptr;
