@@ -233,7 +233,6 @@ void UtworzPolaDziedziny(PasekWzorow& pasek)
     pasek.text_dz[0] = Nowe::Pole(pasek.Panel3D2, "text_dz", 0, 45, 870, 900, 330, "-4");
     pasek.text_dz[1] = Nowe::Pole(pasek.Panel3D2, "text_dz", 1, 960, 870, 420, 330, "<x<");
     pasek.text_dz[1]->setReadOnly(true);
-    PolePodpisu(pasek.text_dz[1]);
     pasek.text_dz[1]->setAlignment(Qt::AlignCenter);
     pasek.text_dz[2] = Nowe::Pole(pasek.Panel3D2, "text_dz", 2, 1395, 870, 900, 330, "4");
 }

@@ -138,7 +138,6 @@ void frmuklad::UtworzPanelBoczny()
     for (int i = 0; i < 2; ++i) {
         boczny.statyk_text[i] = Nowe::Pole(boczny.statyk_panel, "statyk_text", i, 60, 640 + i * 320, 1000, 285);
         boczny.statyk_text[i]->setReadOnly(true);
-        PolePodpisu(boczny.statyk_text[i]);
         boczny.statyk_text[i]->setFocusPolicy(Qt::NoFocus);
     }
     boczny.statyk_text[2] = Nowe::Pole(boczny.statyk_panel, "statyk_text", 2, 1080, 640, 420, 285, "1");

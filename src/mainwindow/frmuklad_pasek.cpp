@@ -63,7 +63,6 @@ void frmuklad::UtworzPasekWzorow()
     pasek.Text5 = Nowe::Pole(pasek.Panel3D2, "Text5", -1, 2800, 100, kSzerokoscPodpowiedzi, 250,
                              "Naciskaj prawy ALT+ 'strza\xB3ki'");
     pasek.Text5->setReadOnly(true);
-    PolePodpisu(pasek.Text5);
     pasek.pan_ot = new QWidget(pasek.Panel3D2);
     pasek.pan_ot->setObjectName("pan_ot");
     Umiesc(pasek.pan_ot, 3255, 45, 1800, 360);

@@ -354,12 +354,6 @@ void frmuklad::UkladPaneli()
     }
     UstawLewo(kalk.info_tekst2[7], Lewo(kalk.info_tekst2[6]) + Szer(kalk.info_tekst2[6]) + 20);
     UstawLewo(kalk.cmd_oblicz, 70 * S);
-    // Our faces are wider than the design's: the angle key takes the width of
-    // the longer of its two captions from the panel's free room.
-    const bool krotkie = kalk.katyw->Napis() == NapisStopnieKrotki || kalk.katyw->Napis() == NapisRadianyKrotki;
-    UstawSzer(kalk.katyw,
-              std::max({Szer(kalk.katyw), SzerokoscNapisu(kalk.katyw, krotkie ? NapisStopnieKrotki : NapisStopnie),
-                        SzerokoscNapisu(kalk.katyw, krotkie ? NapisRadianyKrotki : NapisRadiany)}));
     UstawLewo(kalk.katyw, Szer(kalk.info_panel2) - Szer(kalk.katyw) - 100 * S);
 
     UstawSzer(pasek.Frame1, Szer(pic1));
@@ -477,12 +471,11 @@ void frmuklad::UkladCzcionek()
 
 void frmuklad::UkladKoncowy()
 {
-    // The mapping panel's caption of the formula box and its "computer" switch
-    // take the width their captions need in our faces, within the panel.
+    // The mapping panel's caption of the formula box takes the width its
+    // caption needs, within the panel.
     UstawSzer(odwzorowania.Label_fun,
               std::min(std::max(Szer(odwzorowania.Label_fun), SzerokoscNapisu(odwzorowania.Label_fun)),
                        Szer(odwzorowania.Pictur) - Lewo(odwzorowania.Label_fun)));
-    UstawSzer(odwzorowania.komputer, std::max(Szer(odwzorowania.komputer), SzerokoscNapisu(odwzorowania.komputer)));
     UstawSzer(pasek.PanelTekst, Szer(pasek.Panel3D2));
     UstawLewo(odwzorowania.funkcje_tekst, Szer(odwzorowania.panel_funkcje));
     UstawSzer(odwzorowania.funkcje_tekst, Szer(pic1) - Szer(odwzorowania.panel_funkcje));

@@ -18,7 +18,6 @@
 #include "platform/napisy.h"
 #include "platform/nazwy.h"
 #include "platform/przycisk.h"
-#include "platform/strona_kodowa.h"
 #include "platform/twipy.h"
 
 namespace narvoA {
@@ -84,8 +83,11 @@ QString TekstNapisu(const QWidget* k)
     return {};
 }
 
-double SzerokoscTekstuNapisu(const QWidget* k, const QString& t)
+}  // namespace
+
+double SzerokoscNapisu(const QWidget* k)
 {
+    const QString t = TekstNapisu(k);
     const QSize tekst = k->fontMetrics().size(Qt::TextShowMnemonic, t);
     if (qobject_cast<const Przycisk*>(k)) return PikseleNaTwipy(tekst.width() + 6);
     const bool wybor = qobject_cast<const QCheckBox*>(k) != nullptr;
@@ -100,18 +102,6 @@ double SzerokoscTekstuNapisu(const QWidget* k, const QString& t)
     if (const auto* l = qobject_cast<const QLabel*>(k))
         return PikseleNaTwipy(tekst.width() + 2 * (l->margin() + l->frameWidth()));
     return PikseleNaTwipy(tekst.width());
-}
-
-}  // namespace
-
-double SzerokoscNapisu(const QWidget* k, std::string_view napis)
-{
-    return SzerokoscTekstuNapisu(k, NaUnicode(napis, KrojCzcionki(k->font())));
-}
-
-double SzerokoscNapisu(const QWidget* k)
-{
-    return SzerokoscTekstuNapisu(k, TekstNapisu(k));
 }
 
 void PolePodpisu(QLineEdit* pole)

@@ -35,14 +35,12 @@ void Umiesc(QWidget* w, double lewo, double gora, double szer, double wys);
 // face: the design widths were made for narrower fonts than ours.
 double SzerokoscTekstu(const QLineEdit* pole);
 // The width in twips at which a key, a check box, an option or a label shows
-// `napis` (program bytes) on one line in its own face; without `napis`, the
-// caption it shows.
-double SzerokoscNapisu(const QWidget* k, std::string_view napis);
+// its caption on one line in its own face.
 double SzerokoscNapisu(const QWidget* k);
 // A box whose text takes the whole inside of its frame: a box that only
-// shows a caption ("<x<", "szeroko\x9C\xE6="), or a narrow box of one letter
-// or sign. A line box keeps two pixels either side of its text, which these
-// boxes of the design cannot spare for our faces.
+// shows a caption ("W=", "r="), or a narrow box of one letter or sign. A
+// line box keeps two pixels either side of its text, which these boxes of
+// the design cannot spare for our faces.
 void PolePodpisu(QLineEdit* pole);
 // The picture keys move both images.
 double Lewo(const KlawiszObrazkowy* k);

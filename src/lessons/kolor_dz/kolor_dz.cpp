@@ -121,9 +121,7 @@ void kolor_dz::Form_Load()
             UstawCzcionke(dzialanie_[i], "Symbolb", 14, true);
             UstawNapis(dzialanie_[i], kZnaki[i]);
         } else {
-            // 8.25 points, not the design's 9.75: ours is wider, and the
-            // caption must fit beside the option's mark.
-            UstawCzcionke(dzialanie_[i], "MS Sans Serif", 8.25, true);
+            UstawCzcionke(dzialanie_[i], "MS Sans Serif", 9.75, true);
             UstawNapis(dzialanie_[i], "inwersja");
         }
         connect(dzialanie_[i], &QRadioButton::toggled, this, [this, i](bool wybrany) {
@@ -214,11 +212,9 @@ void kolor_dz::Form_Resize()
         Umiesc(etykiety_[i], 200, menu + 250 + 1300 + 150 + i * 350, W - 400, 250);
     const double rzad = gora + 2.2 * mh + 150, h = Wys(los1_);
     Umiesc(maluj_, narvoA::Lewo(pik_[0]), rzad, mw, h);
-    // The computer key and the random colour keys are wider than the design's,
-    // into the free room on their right, so that their captions stay whole.
-    Umiesc(komputer_, narvoA::Lewo(pik_[1]), rzad, 1.25 * mw, h);
-    Umiesc(los1_, narvoA::Lewo(pik_[0]), rzad + h + 100, 1.7 * mw, h);
-    Umiesc(los2_, narvoA::Lewo(pik_[1]), rzad + h + 100, 1.7 * mw, h);
+    Umiesc(komputer_, narvoA::Lewo(pik_[1]), rzad, mw, h);
+    Umiesc(los1_, narvoA::Lewo(pik_[0]), rzad + h + 100, 1.5 * mw, h);
+    Umiesc(los2_, narvoA::Lewo(pik_[1]), rzad + h + 100, 1.5 * mw, h);
     maluj_Click();
 }
 

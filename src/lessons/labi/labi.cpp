@@ -286,8 +286,7 @@ void labi::Form_Resize()
     const auto H = [this](QWidget* k) { return k->height() * plotno->JednostekNaPikselY(); };
     command3d1->resize(TwipyNaPiksele(900), TwipyNaPiksele(300));
     Command3d2->resize(command3d1->size());
-    // Wide enough for a digit in its face beside the box's inner margins.
-    Text1->resize(TwipyNaPiksele(300), TwipyNaPiksele(360));
+    Text1->resize(TwipyNaPiksele(200), TwipyNaPiksele(360));
     Image1->resize(TwipyNaPiksele(600), TwipyNaPiksele(600));
     Frame1->resize(TwipyNaPiksele(600), TwipyNaPiksele(450));
     Image2->setGeometry(Frame1->rect());

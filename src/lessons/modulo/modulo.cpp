@@ -80,16 +80,14 @@ void modulo::UtworzKontrolki()
     Label1 = Nazwij(new QLabel(this), "Label1");
     Label1->setGeometry(R(120, 60, 8000, 400));
     Label1->setFont(CzcionkaLekcji("MS Sans Serif", 12, true));
-    // The heading y mod m, the pattern and its three numbers in one row. The
-    // caption boxes are wider than the design's 600, 1000 and 500 twips, each
-    // into the gap after it, so that "mod", "Pattern" and "a =" are whole.
+    // The heading y mod m, the pattern and its three numbers in one row.
     const struct {
         int indeks;
         double lewy, szerokosc;
         bool edytowalne;
-    } wiersz[] = {{0, 120, 400, false},   {1, 520, 700, false},   {2, 1220, 600, true}, {4, 2000, 1120, false},
-                  {5, 3120, 1200, false}, {6, 4400, 560, false},  {8, 4960, 600, true}, {7, 5700, 560, false},
-                  {9, 6260, 600, true},   {10, 7000, 560, false}, {11, 7560, 600, true}};
+    } wiersz[] = {{0, 120, 400, false},   {1, 520, 600, false},   {2, 1120, 600, true}, {4, 2000, 1000, false},
+                  {5, 3000, 1200, false}, {6, 4400, 500, false},  {8, 4900, 600, true}, {7, 5700, 500, false},
+                  {9, 6200, 600, true},   {10, 7000, 500, false}, {11, 7500, 600, true}};
     for (const auto& w : wiersz)
         Text1[w.indeks] = Pole(this, "Text1", w.indeks, R(w.lewy, 540, w.szerokosc, 400), w.edytowalne);
     for (int i : {2, 8, 9, 11})

@@ -229,9 +229,7 @@ void tabliczkaM::UtworzKontrolki()
     start_ = guzik("start", 50, 960, "start");
     pokaz_ = guzik("pokaz", 1110, 900, "poka\xBF");
     sprawdz_ = guzik("sprawdz", 1110, 900, "sprawd\x9F");
-    // Wider to the left than the design's 700 twips, into the gap after
-    // "poka\xBF", since the test options follow it closely.
-    check1_ = Nowe::Wybor(this, "Check1", -1, 2060, gora + 50, 750, 260, "testy");
+    check1_ = Nowe::Wybor(this, "Check1", -1, 2110, gora + 50, 700, 260, "testy");
     frame1_ = Nowe::Panel(this, "Frame1", 2810, gora + 50, 1600, 260);
     frame1_->setFrameShape(QFrame::NoFrame);
     for (int i = 0; i < 4; ++i) {

@@ -268,14 +268,10 @@ warto_wiedz::warto_wiedz() : OknoLekcji("warto_wiedz")
         Text1[i]->setWordWrap(true);
     }
     const char* wzory[8] = {"|-3|", "|3|", "|-5+2|", "|5-2|", "|a-b|", "|-a+b|", "|-x+5|", "|x-5|"};
-    // The formula boxes are wider than the design's 735 twips, the left ones
-    // growing to the left of the "=" and the right ones to the right, so
-    // that "|-5+2|" is whole.
-    constexpr double kSzerokoscWzoru = 895;
     for (int r = 0; r < 4; ++r) {
         for (int j = 0; j < 2; ++j) {
-            Text2[2 * r + j] = Pole(this, "Text2", 2 * r + j, j == 0 ? 2760 + 735 - kSzerokoscWzoru : 3720,
-                                    600 + 480 * r, kSzerokoscWzoru, 375, wzory[2 * r + j], 12);
+            Text2[2 * r + j] = Pole(this, "Text2", 2 * r + j, j == 0 ? 2760 : 3720, 600 + 480 * r, 735, 375,
+                                    wzory[2 * r + j], 12);
             Text2[2 * r + j]->setReadOnly(true);
         }
         QLabel* rowna = Nowe::Etykieta(this, "Label1", r, 3480, 600 + 480 * r, 255, 375, "=");

@@ -159,9 +159,7 @@ void ujemne::UtworzKontrolki()
     slup[1] = Nowe::Etykieta(o, "slup", 1, 480, 3240, 200, 15);
     for (QLabel* l : slup)
         Kolory(l, 0x00C0C0FF, kTekstOkna);
-    // Wider than the design's 2115 twips (it stays centred): the English
-    // caption wraps in it otherwise.
-    przeciwny = Guzik(o, "przeciwny", 2310, 4200, 2400, 330, "Liczba przeciwna", 9.75);
+    przeciwny = Guzik(o, "przeciwny", 2310, 4200, 2115, 330, "Liczba przeciwna", 9.75);
     text_przeciw = Pole(o, "text_przeciw", -1, 2160, 3255, 5895, 285, "", true);
     tekst = Pole(o, "tekst", -1, 2160, 3600, 5895, 285, "", true, 9.75);
     for (QLineEdit* p : {text_przeciw, tekst}) {
@@ -180,9 +178,7 @@ void ujemne::UtworzKontrolki()
     const double typyL[6][2] = {{120, 1335}, {1560, 1095}, {2760, 1335}, {4200, 1215}, {5640, 1455}, {7200, 1455}};
     for (int k = 0; k < 6; ++k)
         cwicz[k] = Nowe::Opcja(Frame1, "cwicz", k, typyL[k][0], 240, typyL[k][1], 255, typy[k]);
-    // Wider than the design's 960 twips (the task-type frame beside it gives
-    // way), so that "Next > >" fits the key on one line.
-    klawisz = Guzik(o, "klawisz", 210, 5460, 1140, 330, "Start", 11.25);
+    klawisz = Guzik(o, "klawisz", 210, 5460, 960, 330, "Start", 11.25);
     CWICZENIA = Nowe::Wybor(o, "CWICZENIA", -1, 11520, 5520, 1200, 375, "\xE6wiczenia");
     suwak_szybkosci = Suwak(o, "suwak_szybkosci", -1, 11400, 5760, 900, 180, 0, 20);
     suwak_szybkosci->hide();

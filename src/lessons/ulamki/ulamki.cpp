@@ -99,20 +99,14 @@ void ulamki::UtworzKontrolki()
                            "amek");
     wybor[1] = Nowe::Opcja(Frame1, "wybor", 1, 105, 480, 3000, 255, "Dodawanie i odejmowanie");
     wybor[0]->setChecked(true);
-    // The exercises box is wider and higher than the design's 1215 × 210
-    // twips, and the computer's box has a smaller face, so that both
-    // captions are whole side by side.
-    cwiczenia = Nowe::Wybor(o, "cwiczenia", -1, 120, 1080, 1290, 255, "\xC6wiczenia");
+    cwiczenia = Nowe::Wybor(o, "cwiczenia", -1, 120, 1080, 1215, 210, "\xC6wiczenia");
     komputer = Nowe::Wybor(o, "komputer", -1, 1560, 1050, 1905, 255, "Liczy komputer");
-    UstawRozmiarCzcionki(komputer, 9);
     Frame2 = Nowe::Ramka(o, "Frame2", "", 120, 1320, 3255, 1215);
-    // The right column stands 100 twips further right than designed, so that
-    // the exercise numbers of the left one are whole beside its marks.
-    const double cw[5][2] = {{105, 540}, {120, 210}, {120, 840}, {1675, 240}, {1660, 600}};
+    const double cw[5][2] = {{105, 540}, {120, 210}, {120, 840}, {1575, 240}, {1560, 600}};
     const char* napisyCw[5] = {"\xE6wiczenie 2", "\xE6wiczenie 1", "\xE6wiczenie 3", "\xE6wiczenie 4",
                                "\xE6wiczenie 5"};
     for (int i = 0; i < 5; ++i) {
-        cwicz[i] = Nowe::Opcja(Frame2, "cwicz", i, cw[i][0], cw[i][1], 1540, 255, napisyCw[i]);
+        cwicz[i] = Nowe::Opcja(Frame2, "cwicz", i, cw[i][0], cw[i][1], 1440, 255, napisyCw[i]);
         cwicz[i]->setEnabled(i < 2);
     }
     cwicz[1]->setChecked(true);
@@ -198,8 +192,7 @@ void ulamki::UtworzKontrolki()
     Label1 = Nowe::Etykieta(o, "Label1", -1, 6000, 5760, 1095, 255, "Punktacja :");
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     punkty = Nowe::Etykieta(o, "punkty", -1, 8610, 6405, 615, 375, "0");
-    // A little higher than the design's 1575 twips: its four lines need it.
-    informacje = Nowe::Etykieta(o, "informacje", -1, 3600, 120, 5655, 1650);
+    informacje = Nowe::Etykieta(o, "informacje", -1, 3600, 120, 5655, 1575);
     for (QLabel* l : {ocena, punkty, informacje}) {
         l->setFrameShape(QFrame::Box);
         l->setAlignment(Qt::AlignCenter);
@@ -234,9 +227,7 @@ void ulamki::UtworzKontrolki()
         for (QLabel* l : {Label[k], Label2[k]})
             l->setFrameShape(QFrame::Box);
     }
-    // Wider than the design's 2010 twips, towards the frame's right edge, for
-    // the English caption.
-    Oblicz = Nowe::Polecenie(Frame3, "Oblicz", -1, 525, 3255, 2300, 300, "Oblicz warto\x9C\xE6");
+    Oblicz = Nowe::Polecenie(Frame3, "Oblicz", -1, 525, 3255, 2010, 300, "Oblicz warto\x9C\xE6");
     Frame3->hide();
 
     zegar = new QTimer(this);

@@ -42,9 +42,7 @@ constexpr long kTlo = 0x0080C0FF, kTekst = 0x00800000, kTekstPrawa = 0x00C00000;
 constexpr double kLewyRamki = 3600;
 constexpr double kWysokoscRamki = 6500, kWysokoscRamki5 = 8805, kWysokoscRamki6 = 8790;
 constexpr double kWysokoscWiersza = 405, kGoraWiersza = 840;
-// The law and application options reach nearer their frames' right edges
-// than the design's 3135 and 1680 twips: the longest captions need it.
-constexpr double kSzerokoscPrawa = 3240, kSzerokoscZastosowania = 1740;
+constexpr double kSzerokoscPrawa = 3135, kSzerokoscZastosowania = 1680;
 
 void Kolory(QWidget* w, long tlo, long tekst)
 {
