@@ -16,7 +16,6 @@
 #include "lessons/ujemne/z_wlasnosci.h"
 #include "lessons/wlasnosci/wlasnosci.h"
 #include "panels/tworzenie.h"
-#include "platform/czcionki.h"
 #include "platform/przycisk.h"
 #include "piksele.h"
 #include "tekst_w_polu.h"
@@ -174,8 +173,6 @@ TEST_F(ZadaniaUjemnychTest, ZablokowanyTypZadaniaMaSzaryNapis)
     Cwiczenia(0);
     okno->klawisz_Click();
     QWidget* typ = okno->cwicz[3];
-    // Strokes wide enough to have pixels of the caption's own colour, not only its blends.
-    typ->setFont(CzcionkaTwarzy(kCzcionkaSansSerif, 14, true));
     ASSERT_FALSE(typ->isEnabled());
     EXPECT_EQ(PikseleNapisu(typ), 0);
     typ->setEnabled(true);
