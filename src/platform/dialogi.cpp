@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QListView>
+#include <QStyle>
 #include <QTreeView>
 
 #include "engine/tekst.h"
@@ -54,8 +56,8 @@ std::string OczyscNazwePliku(std::string tekst)
 namespace {
 
 // Qt's own widget dialog, the same on every desktop and under tests. Its
-// size, type and date columns take their texts' widths; Qt's fixed widths cut
-// "605 bytes" and "plain text document" (and their Polish texts) short.
+// size, type and date columns take their texts' widths; Qt's fixed widths,
+// kept from the last dialog, cut "605 bytes" and "plain text document" short.
 void OtworzDialogPliku(QFileDialog& dialog, bool zapis)
 {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -66,6 +68,11 @@ void OtworzDialogPliku(QFileDialog& dialog, bool zapis)
         for (int i = 1; i < naglowki->count(); ++i)
             naglowki->setSectionResizeMode(i, QHeaderView::ResizeToContents);
     }
+    // The places beside the files ("Komputer", the home folder) whole, also
+    // where Qt kept a narrower side bar from the last dialog.
+    if (auto* miejsca = dialog.findChild<QListView*>(QStringLiteral("sidebar")))
+        miejsca->setMinimumWidth(miejsca->sizeHintForColumn(0) + 2 * miejsca->frameWidth() +
+                                 miejsca->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 }
 
 std::string PokazDialogPliku(bool zapis, QWidget* okno, std::string& filtr, const std::string& tytul,

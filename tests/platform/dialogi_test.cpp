@@ -6,6 +6,8 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QListView>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
@@ -67,6 +69,9 @@ TEST(DialogiPlikow, TheColumnsShowTheirTextsWholeAndAChosenFileComesBack)
         ASSERT_NE(widok, nullptr);
         for (int kolumna = 1; kolumna < widok->header()->count(); ++kolumna)
             widok->header()->resizeSection(kolumna, 20);
+        auto* podzial = poprzedni.findChild<QSplitter*>(QStringLiteral("splitter"));
+        ASSERT_NE(podzial, nullptr);
+        podzial->setSizes({20, 600});
     }
     for (const bool zapis : {false, true}) {
         std::string filtr = "(*.txt)|*.txt|";
@@ -85,6 +90,15 @@ TEST(DialogiPlikow, TheColumnsShowTheirTextsWholeAndAChosenFileComesBack)
                     EXPECT_GE(widok->header()->sectionSize(kolumna), widok->fontMetrics().horizontalAdvance(tekst) + 6)
                         << tekst.toStdString() << (zapis ? " in the save dialog" : " in the open dialog");
                 }
+            }
+            auto* miejsca = dialog->findChild<QListView*>(QStringLiteral("sidebar"));
+            ASSERT_NE(miejsca, nullptr);
+            for (int w = 0; w < miejsca->model()->rowCount(); ++w) {
+                const QRect wiersz = miejsca->visualRect(miejsca->model()->index(w, 0));
+                const QString tekst = miejsca->model()->index(w, 0).data().toString();
+                EXPECT_GE(miejsca->viewport()->width(), wiersz.left() + miejsca->iconSize().width() +
+                                                            miejsca->fontMetrics().horizontalAdvance(tekst))
+                    << tekst.toStdString() << " beside the files";
             }
             auto* nazwa = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             ASSERT_NE(nazwa, nullptr);
