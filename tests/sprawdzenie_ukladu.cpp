@@ -4,20 +4,28 @@
 #include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
 #include <QFontMetricsF>
+#include <QFontInfo>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOption>
+#include <QPainterPath>
 #include <QPlainTextEdit>
+#include <QRawFont>
+#include <QTableWidget>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <sstream>
 
 #include "platform/przycisk.h"
@@ -431,14 +439,121 @@ void Sprawdz(const QWidget* w, const QWidget* okno, std::vector<Usterka>& wynik)
     }
 }
 
+// A text a control paints and the font it paints it in.
+struct Napis {
+    QString tekst;
+    QFont czcionka;
+};
+
+void NapisyDokumentu(const QTextDocument* d, std::vector<Napis>& wynik)
+{
+    for (QTextBlock b = d->begin(); b.isValid(); b = b.next())
+        for (QTextBlock::iterator i = b.begin(); !i.atEnd(); ++i)
+            if (const QTextFragment f = i.fragment(); f.isValid())
+                wynik.push_back({f.text(), f.charFormat().font().resolve(d->defaultFont())});
+}
+
+std::vector<Napis> Napisy(const QWidget* w)
+{
+    std::vector<Napis> wynik;
+    if (const auto* l = qobject_cast<const QLabel*>(w)) {
+        if (l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()))) {
+            QTextDocument d;
+            d.setDefaultFont(l->font());
+            d.setHtml(l->text());
+            NapisyDokumentu(&d, wynik);
+        } else {
+            wynik.push_back({BezKlawisza(l->text(), l->buddy() ? Qt::TextShowMnemonic : 0), l->font()});
+        }
+    } else if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
+        wynik.push_back({BezKlawisza(b->text(), Qt::TextShowMnemonic), b->font()});
+    } else if (const auto* g = qobject_cast<const QGroupBox*>(w)) {
+        wynik.push_back({BezKlawisza(g->title(), Qt::TextShowMnemonic), g->font()});
+    } else if (const auto* e = qobject_cast<const QLineEdit*>(w)) {
+        wynik.push_back({e->displayText(), e->font()});
+    } else if (const auto* p = qobject_cast<const QPlainTextEdit*>(w)) {
+        NapisyDokumentu(p->document(), wynik);
+    } else if (const auto* t = qobject_cast<const QTextEdit*>(w)) {
+        NapisyDokumentu(t->document(), wynik);
+    } else if (const auto* s = qobject_cast<const QTableWidget*>(w)) {
+        for (int r = 0; r < s->rowCount(); ++r)
+            for (int k = 0; k < s->columnCount(); ++k)
+                if (const QTableWidgetItem* i = s->item(r, k))
+                    wynik.push_back({i->text(), i->font().resolve(s->font())});
+    } else if (const auto* l = qobject_cast<const QListWidget*>(w)) {
+        for (int r = 0; r < l->count(); ++r)
+            wynik.push_back({l->item(r)->text(), l->item(r)->font().resolve(l->font())});
+    }
+    return wynik;
+}
+
+// The faces a font paints in: the one it resolves to and those the program
+// binds to its family's name. A glyph the system borrows from any other font
+// is drawn in a face the design does not know, and one no font has is a box.
+std::vector<QRawFont> Twarze(const QFont& f)
+{
+    QFont bez(f);
+    bez.setStyleStrategy(QFont::NoFontMerging);
+    std::vector<QRawFont> wynik = {QRawFont::fromFont(bez)};
+    QStringList rodziny = f.families();
+    if (!rodziny.contains(f.family())) rodziny.prepend(f.family());
+    for (const QString& rodzina : rodziny)
+        for (const QString& s : QFont::substitutes(rodzina)) {
+            QFont z(bez);
+            z.setFamilies({s});
+            if (QFontInfo(z).family().compare(s, Qt::CaseInsensitive) == 0) wynik.push_back(QRawFont::fromFont(z));
+        }
+    return wynik;
+}
+
+// A face that maps a sign to a glyph without ink paints nothing for it.
+bool Rysuje(const QRawFont& r, char32_t znak)
+{
+    if (!r.isValid() || !r.supportsCharacter(znak)) return false;
+    const QList<quint32> g = r.glyphIndexesForString(QString::fromUcs4(&znak, 1));
+    return !g.isEmpty() && g[0] != 0 && !r.pathForGlyph(g[0]).isEmpty();
+}
+
+bool Niewidoczny(char32_t znak)
+{
+    const QChar::Category k = QChar::category(znak);
+    return QChar::isSpace(znak) || k == QChar::Other_Control || k == QChar::Other_Format;
+}
+
+void SprawdzZnaki(const QWidget* w, const QWidget* okno, std::vector<Usterka>& wynik)
+{
+    QHash<QString, std::vector<QRawFont>> twarze;
+    std::set<char32_t> zgloszone;
+    for (const Napis& n : Napisy(w)) {
+        const QString klucz = n.czcionka.key();
+        if (!twarze.contains(klucz)) twarze.insert(klucz, Twarze(n.czcionka));
+        const std::vector<QRawFont>& t = twarze[klucz];
+        for (const char32_t znak : n.tekst.toUcs4()) {
+            if (Niewidoczny(znak) || zgloszone.count(znak) ||
+                std::any_of(t.begin(), t.end(), [&](const QRawFont& r) { return Rysuje(r, znak); }))
+                continue;
+            zgloszone.insert(znak);
+            wynik.push_back({Nazwa(okno).toStdString(),
+                             Nazwa(w).toStdString(),
+                             n.tekst.left(80).replace(QLatin1Char('\n'), QLatin1String(" / ")).toStdString(),
+                             QStringLiteral("no glyph: U+%1 \"%2\" is not in the face %3")
+                                 .arg(QString::number(static_cast<unsigned>(znak), 16).toUpper().rightJustified(4, u'0'),
+                                      QString::fromUcs4(&znak, 1), QFontInfo(n.czcionka).family())
+                                 .toStdString(),
+                             {}});
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<Usterka> SprawdzUklad(const QWidget* okno)
 {
     std::vector<Usterka> wynik;
     for (const QWidget* w : okno->findChildren<QWidget*>()) {
-        if (w->isWindow() || !w->isVisibleTo(okno) || WPrzewijanym(w, okno)) continue;
-        Sprawdz(w, okno, wynik);
+        if (w->isWindow() || !w->isVisibleTo(okno)) continue;
+        SprawdzZnaki(w, okno, wynik);
+        if (!WPrzewijanym(w, okno)) Sprawdz(w, okno, wynik);
     }
     return wynik;
 }

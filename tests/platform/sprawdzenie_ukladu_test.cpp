@@ -183,6 +183,23 @@ INSTANTIATE_TEST_SUITE_P(
                       nizej->setAutoFillBackground(true);
                   },
                   {"zadanie: covered by kalkulator"}},
+        Przypadek{"ZnakBezGlifuWTwarzyKontrolki",
+                  [](QWidget* o) {
+                      // The Fraktur C is in DejaVu Sans but not in Liberation Sans, the
+                      // Fraktur A only in DejaVu Math TeX Gyre: the system would borrow both.
+                      Etykieta(o, "liberation", {10, 10, 300, 20}, "\u212D = 1")->setFont(QFont("Liberation Sans"));
+                      Etykieta(o, "dejavu", {10, 40, 300, 20}, "\u212D = 1")->setFont(QFont("DejaVu Sans"));
+                      auto* pole = Nowa<QLineEdit>(o, "pole", {10, 70, 300, 22});
+                      pole->setFont(QFont("DejaVu Sans"));
+                      pole->setText(QString::fromUtf8("\U0001D504 \u2229 B"));
+                      auto* okno = Nowa<QPlainTextEdit>(o, "okno", {10, 100, 300, 60});
+                      okno->setFont(QFont("Liberation Sans"));
+                      okno->setPlainText(QString::fromUtf8("A \u2192 B\n\u212D"));
+                      // A face the program binds to its own name counts with the name.
+                      QFont::insertSubstitutions("Narvo Fraktur", {"DejaVu Sans", "DejaVu Math TeX Gyre"});
+                      Etykieta(o, "zwiazana", {10, 170, 300, 20}, "\U0001D504 \u2229 B")->setFont(QFont("Narvo Fraktur"));
+                  },
+                  {"liberation: no glyph", "pole: no glyph", "okno: no glyph"}},
         Przypadek{"KreskaTekstuWJednejLinii",
                   [](QWidget* o) {
                       auto* szeroki = Nowa<QPlainTextEdit>(o, "szeroki", {0, 0, 390, 100});
