@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QRawFont>
 #include <QTableWidget>
@@ -52,6 +53,7 @@ struct Miejsce {
     QRectF tekstu;
     QRectF tusz;
     bool przewijany = false;  // a text box scrolls what does not fit
+    bool odKonca = false;     // a line box shows a long text's end, not its start
 };
 
 QString Nazwa(const QWidget* w)
@@ -237,11 +239,22 @@ bool Pole(const QLineEdit* e, Miejsce& m)
     const QFontMetricsF fm(e->font());
     const QSizeF rozmiar(fm.horizontalAdvance(tekst), fm.height());
     const Qt::Alignment wyr = QStyle::visualAlignment(e->layoutDirection(), e->alignment());
-    // A box too narrow for its text shows its start.
     QRectF tekstu = Ulozony(pokoj, wyr, rozmiar);
-    if (rozmiar.width() > pokoj.width()) tekstu.moveLeft(pokoj.left());
+    // A box too narrow for its text scrolls it as it paints, after where its
+    // cursor went: a paint of our own gives the scroll the pupil sees, and the
+    // cursor's rectangle (from 5 px before the cursor) then tells where the
+    // text starts.
+    if (rozmiar.width() > pokoj.width()) {
+        QPixmap obraz(e->size());
+        const_cast<QLineEdit*>(e)->render(&obraz);
+        const QRect kursor = e->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        tekstu.moveLeft(kursor.x() + 5 - fm.horizontalAdvance(tekst.left(e->cursorPosition())));
+    }
     const auto [gora, dol] = Tusz(e->font(), tekst, pokoj.width(), false);
     m = {tekst, pokoj, tekstu, QRectF(tekstu.left(), tekstu.top() + gora, tekstu.width(), dol - gora)};
+    // Only a box the pupil is typing in shows the end of a long text, where
+    // the cursor is.
+    m.odKonca = tekstu.left() < pokoj.left() - kZapasSzerokosci && !(e->hasFocus() && !e->isReadOnly());
     return true;
 }
 
@@ -411,6 +424,10 @@ void Sprawdz(const QWidget* w, const QWidget* okno, std::vector<Usterka>& wynik)
         (potrzeba.width() > m.pokoj.width() + kZapasSzerokosci || m.tusz.top() < m.pokoj.top() - kZapasWysokosci ||
          m.tusz.bottom() > m.pokoj.bottom() + kZapasWysokosci))
         dodaj("cut: the text takes " + Rozmiar(potrzeba) + " px in a room of " + Rozmiar(m.pokoj.size()) + " px");
+
+    if (m.odKonca)
+        dodaj("start hidden: the box shows its text from " + Liczba(m.pokoj.left() - m.tekstu.left()) +
+              " px after its start");
 
     const QRectF pokazany = WOknie(w, okno, m.tusz & m.pokoj);
     if (!m.przewijany &&

@@ -129,7 +129,20 @@ INSTANTIATE_TEST_SUITE_P(
                       Nowa<QLineEdit>(o, "waskie", {10, 10, 60, 22})->setText("268435455 268435455");
                       Nowa<QLineEdit>(o, "szerokie", {10, 40, 300, 22})->setText("268435455");
                   },
-                  {"waskie: cut"}},
+                  {"waskie: cut", "waskie: start hidden"}},
+        Przypadek{"DlugiTekstPolaOdPoczatku",
+                  [](QWidget* o) {
+                      auto* od_poczatku = Nowa<QLineEdit>(o, "od_poczatku", {10, 10, 60, 22});
+                      od_poczatku->setText("-1.23456789012345");
+                      od_poczatku->setCursorPosition(0);
+                      // Shown from its start, then scrolled by the cursor going to the end.
+                      auto* przewiniete = Nowa<QLineEdit>(o, "przewiniete", {10, 40, 60, 22});
+                      przewiniete->setText("-1.23456789012345");
+                      przewiniete->setCursorPosition(0);
+                      przewiniete->grab();
+                      przewiniete->end(false);
+                  },
+                  {"od_poczatku: cut", "przewiniete: cut", "przewiniete: start hidden"}},
         Przypadek{"ObcietyPrzezRodzica",
                   [](QWidget* o) {
                       auto* r = Nowa<QFrame>(o, "ramka", {10, 10, 100, 40});
