@@ -381,33 +381,76 @@ std::string Rozmiar(const QSizeF& s)
     return Liczba(s.width()) + "x" + Liczba(s.height());
 }
 
-// A line of one repeated sign ("=====") underlines or parts a text: broken
-// across two lines it reads as two rules and a stray mark.
+// A line of one repeated sign ("=====") underlines or parts a text.
 bool Kreska(const QString& t)
 {
     return t.size() >= 5 && QStringLiteral("=-_*~").contains(t[0]) && t.count(t[0]) == t.size();
 }
 
-void SprawdzKreski(const QPlainTextEdit* e, const QWidget* okno, std::vector<Usterka>& wynik)
+// A text window breaks its lines at words and scrolls only up and down. A
+// rule broken across two lines reads as two rules and a stray mark, and a
+// line with no break in it that is wider than the window runs past its
+// right edge, where nobody reads it.
+void SprawdzWiersze(const QWidget* e, QTextDocument* d, bool zawijany, const QWidget* okno,
+                    std::vector<Usterka>& wynik)
 {
-    QTextDocument* d = e->document();
+    auto dodaj = [&](const QString& tekst, std::string opis) {
+        wynik.push_back({Nazwa(okno).toStdString(), Nazwa(e).toStdString(), tekst.toStdString(), std::move(opis), {}});
+    };
     for (QTextBlock b = d->begin(); b.isValid(); b = b.next()) {
-        const QString t = b.text().trimmed();
-        if (!Kreska(t)) continue;
         d->documentLayout()->blockBoundingRect(b);
-        const int linie = b.layout() ? b.layout()->lineCount() : 1;
-        if (linie > 1)
-            wynik.push_back({Nazwa(okno).toStdString(),
-                             Nazwa(e).toStdString(),
-                             t.toStdString(),
-                             "cut: the rule line breaks into " + std::to_string(linie) + " lines",
-                             {}});
+        const QTextLayout* uklad = b.layout();
+        if (!uklad) continue;
+        const QString t = b.text().trimmed();
+        if (Kreska(t) && uklad->lineCount() > 1)
+            dodaj(t, "cut: the rule line breaks into " + std::to_string(uklad->lineCount()) + " lines");
+        if (!zawijany) continue;
+        for (int i = 0; i < uklad->lineCount(); ++i) {
+            const QTextLine l = uklad->lineAt(i);
+            if (l.naturalTextWidth() <= l.width() + kZapasSzerokosci) continue;
+            dodaj(b.text().mid(l.textStart(), l.textLength()).trimmed(),
+                  "cut: the line runs " + Liczba(l.naturalTextWidth() - l.width()) + " px past the right edge");
+            break;
+        }
     }
+}
+
+// A grid lays a cell's text within the cell less a margin either side and
+// puts an ellipsis in place of what does not fit, or, told to elide nothing,
+// draws the text from there up to the cell's own edges. The cells in sight,
+// as the grid is scrolled, are judged.
+void SprawdzKomorki(const QTableWidget* s, const QWidget* okno, std::vector<Usterka>& wynik)
+{
+    const int margines = s->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, s) + 1;
+    const bool skraca = s->textElideMode() != Qt::ElideNone;
+    int uciete = 0;
+    std::string tekst, opis;
+    for (int r = 0; r < s->rowCount(); ++r)
+        for (int k = 0; k < s->columnCount(); ++k) {
+            const QTableWidgetItem* i = s->item(r, k);
+            if (!i || i->text().isEmpty() || s->isRowHidden(r) || s->isColumnHidden(k)) continue;
+            const QRect komorka = s->visualItemRect(i);
+            if (!komorka.intersects(s->viewport()->rect())) continue;
+            const bool srodek = (Qt::Alignment(i->textAlignment()) & Qt::AlignHorizontal_Mask) == Qt::AlignHCenter;
+            const double pokoj = komorka.width() - (skraca ? 2 * margines : srodek ? 0 : margines);
+            const double szer = QFontMetricsF(i->font().resolve(s->font())).horizontalAdvance(i->text());
+            if (szer <= pokoj + kZapasSzerokosci || uciete++) continue;
+            tekst = i->text().toStdString();
+            opis = "cut: the text of the cell in row " + std::to_string(r) + ", column " + std::to_string(k) +
+                   " takes " + Liczba(szer) + " px in a room of " + Liczba(pokoj) + " px";
+        }
+    if (uciete > 1) opis += " (and " + std::to_string(uciete - 1) + " more cells)";
+    if (uciete) wynik.push_back({Nazwa(okno).toStdString(), Nazwa(s).toStdString(), tekst, opis, {}});
 }
 
 void Sprawdz(const QWidget* w, const QWidget* okno, std::vector<Usterka>& wynik)
 {
-    if (const auto* e = qobject_cast<const QPlainTextEdit*>(w)) SprawdzKreski(e, okno, wynik);
+    if (const auto* e = qobject_cast<const QPlainTextEdit*>(w))
+        SprawdzWiersze(e, e->document(), e->lineWrapMode() != QPlainTextEdit::NoWrap, okno, wynik);
+    // A rich text box widens its page for a line without a break and scrolls
+    // sideways to it.
+    if (const auto* e = qobject_cast<const QTextEdit*>(w)) SprawdzWiersze(e, e->document(), false, okno, wynik);
+    if (const auto* s = qobject_cast<const QTableWidget*>(w)) SprawdzKomorki(s, okno, wynik);
     Miejsce m;
     if (!MiejsceTekstu(w, m)) return;
     const QRectF widoczny = Widoczny(w, okno);

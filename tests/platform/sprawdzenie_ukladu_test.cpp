@@ -8,6 +8,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
+#include <QTextEdit>
 #include <functional>
 #include <memory>
 
@@ -196,6 +198,40 @@ INSTANTIATE_TEST_SUITE_P(
                       nizej->setAutoFillBackground(true);
                   },
                   {"zadanie: covered by kalkulator"}},
+        Przypadek{"WierszDluzszyNizOknoTekstu",
+                  [](QWidget* o) {
+                      const QString tekst = "Zapis polski\n" + QString(46, u'=');
+                      auto* slowa = Nowa<QPlainTextEdit>(o, "slowa", {0, 0, 200, 100});
+                      slowa->setWordWrapMode(QTextOption::WordWrap);
+                      slowa->setPlainText(tekst);
+                      // A window that scrolls sideways shows the rest of the line.
+                      auto* bez = Nowa<QPlainTextEdit>(o, "bez_zawijania", {0, 110, 200, 100});
+                      bez->setLineWrapMode(QPlainTextEdit::NoWrap);
+                      bez->setPlainText(tekst);
+                      auto* bogate = Nowa<QTextEdit>(o, "bogate", {210, 0, 180, 100});
+                      bogate->setWordWrapMode(QTextOption::WordWrap);
+                      bogate->setPlainText(tekst);
+                  },
+                  {"slowa: cut"}},
+        Przypadek{"KomorkaSiatki",
+                  [](QWidget* o) {
+                      auto* s = Nowa<QTableWidget>(o, "siatka", {0, 0, 390, 200});
+                      s->setRowCount(2);
+                      s->setColumnCount(2);
+                      for (int k = 0; k < 2; ++k)
+                          s->setColumnWidth(k, QFontMetrics(s->font()).horizontalAdvance("100") + 6 - k);
+                      s->setItem(1, 0, new QTableWidgetItem("100"));
+                      s->setItem(1, 1, new QTableWidgetItem("100"));
+                      s->setItem(0, 1, new QTableWidgetItem("1"));
+                      // Told to elide nothing, a grid draws up to the cell's edge.
+                      auto* t = Nowa<QTableWidget>(o, "bez_skracania", {0, 210, 390, 80});
+                      t->setTextElideMode(Qt::ElideNone);
+                      t->setRowCount(1);
+                      t->setColumnCount(1);
+                      t->setColumnWidth(0, QFontMetrics(t->font()).horizontalAdvance("100") + 5);
+                      t->setItem(0, 0, new QTableWidgetItem("100"));
+                  },
+                  {"siatka: cut"}},
         Przypadek{"ZnakBezGlifuWTwarzyKontrolki",
                   [](QWidget* o) {
                       // The Fraktur C is in DejaVu Sans but not in Liberation Sans, the

@@ -239,6 +239,9 @@ const EkranZadania kEkranyZadan[] = {
     {"Losowanie_start", 13, {{"Command3D1", nullptr}}},
     {"Kolory_maluj", 14, {{"maluj", nullptr}}},
     {"Labirynt_start", 15, {{"command3d1", nullptr}}},
+    // The longest order chains of the explorer.
+    {"Calkowite_lancuch_od_minus_20", 1, {{"liczba(0)", "-20"}}},
+    {"Calkowite_lancuch_do_20", 1, {{"liczba(0)", "20"}}},
 };
 
 using WierszZadania = std::tuple<int, int>;  // the row of kEkranyZadan, the language
