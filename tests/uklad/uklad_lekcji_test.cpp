@@ -197,7 +197,7 @@ TEST_P(UkladLekcjiTest, TekstyCaleIWidoczne)
 // a task shown, the verdict on a wrong answer with its points, and the next
 // task after it.
 struct Krok {
-    const char* kontrolka;  // by its objectName; none: the box with the focus
+    const char* kontrolka;  // a control or a menu item by its objectName; none: the box with the focus
     const char* tekst;      // typed and ended by Enter; none: a click
 };
 
@@ -242,6 +242,12 @@ const EkranZadania kEkranyZadan[] = {
     // The longest order chains of the explorer.
     {"Calkowite_lancuch_od_minus_20", 1, {{"liczba(0)", "-20"}}},
     {"Calkowite_lancuch_do_20", 1, {{"liczba(0)", "20"}}},
+    // The board of the sieve, numbered up to 100.
+    {"LiczbyPierwsze_sito", 5, {{"Command3D1", nullptr}}},
+    // The drill's largest vertex count, whose diagonals take ten digits.
+    {"Gauss_przekatne_99999",
+     12,
+     {{"teksty", nullptr}, {"Command3D3", nullptr}, {"zad(1)", "99999"}, {"Command3D4", nullptr}}},
 };
 
 using WierszZadania = std::tuple<int, int>;  // the row of kEkranyZadan, the language
@@ -256,6 +262,10 @@ TEST_P(UkladZadanTest, TekstyCaleIWidoczne)
     ASSERT_TRUE(glowna);
     for (const Krok& k : e.kroki) {
         JakPoChwili();
+        if (QAction* a = k.kontrolka ? glowna->findChild<QAction*>(k.kontrolka) : nullptr) {
+            a->trigger();
+            continue;
+        }
         QWidget* w = k.kontrolka ? glowna->findChild<QWidget*>(k.kontrolka) : QApplication::focusWidget();
         ASSERT_TRUE(w && w->isVisible()) << (k.kontrolka ? k.kontrolka : "the focus");
         if (!k.tekst) {

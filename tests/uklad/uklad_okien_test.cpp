@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -15,6 +17,7 @@
 #include "demos/pokazy_teksty.h"
 #include "engine/zmienne.h"
 #include "mainwindow/pasek_boczny.h"
+#include "plane/tekst_lekcji.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/przycisk.h"
 #include "uklad_okien.h"
@@ -86,6 +89,9 @@ const Stan kStany[] = {
     {"Definicje", [](frmuklad& o) { o.pasekBoczny().a_wyw_Click(0); }},
     {"Tekst", [](frmuklad& o) { o.menus.teksty->trigger(); }},
     {"ZapisPolski", [](frmuklad& o) { o.menus.zapispol->trigger(); }},
+    {"Zima", [](frmuklad& o) { o.menus.zima->trigger(); }},
+    {"Meta", [](frmuklad& o) { o.menus.meta->trigger(); }},
+    {"Pitagoras", [](frmuklad& o) { o.menus.tw_pitagorasa->trigger(); }},
     {"DlugoscOkregu", [](frmuklad& o) { o.menus.dlugosc_okregu->trigger(); }},
     {"Przybornik", [](frmuklad& o) { o.pasekBoczny().a_wyw_Click(5); }},
     {"Odwzorowania", [](frmuklad& o) { o.menus.funkcje_wprowadzenie->trigger(); }},
@@ -157,6 +163,42 @@ std::string NazwaStanu(const ::testing::TestParamInfo<Wiersz>& info)
 INSTANTIATE_TEST_SUITE_P(Glowne, UkladOkienTest,
                          ::testing::Combine(::testing::Range(0, int(std::size(kStany))), ::testing::Values(1, 0)),
                          NazwaStanu);
+
+// Every lesson text shipped beside the program, in the text window as the
+// lesson's "Tekst (+)" opens it.
+std::vector<std::string> PlikiLekcji()
+{
+    std::vector<std::string> p;
+    for (const QString& n : QDir(QStringLiteral(NARVO_DANE "/teksty")).entryList({"*.txt"}, QDir::Files, QDir::Name))
+        p.push_back(n.toStdString());
+    return p;
+}
+
+using WierszTekstu = std::tuple<std::string, int>;  // the file, the language
+
+class UkladTekstuLekcjiTest : public UkladTest, public ::testing::WithParamInterface<WierszTekstu> {};
+
+TEST_P(UkladTekstuLekcjiTest, TekstyCaleIWidoczne)
+{
+    const auto& [plik, jezyk] = GetParam();
+    OtworzJakStart(jezyk);
+    WczytajTekst(okno->oknoTekstu, okno->menus.teksty, NARVO_DANE "/teksty/" + plik);
+    ASSERT_FALSE(okno->oknoTekstu.Text1->document()->isEmpty());
+    okno->menus.teksty->trigger();
+    QApplication::processEvents();
+    const std::vector<Usterka> wszystkie = SprawdzUklad(okno.get());
+    ZapiszWalke(NazwaTestu(), okno.get(), wszystkie);
+    const std::vector<Usterka> u = BezDozwolonych(wszystkie, kDozwolone);
+    EXPECT_TRUE(u.empty()) << Raport(u);
+}
+
+INSTANTIATE_TEST_SUITE_P(TekstyLekcji, UkladTekstuLekcjiTest,
+                         ::testing::Combine(::testing::ValuesIn(PlikiLekcji()), ::testing::Values(1, 0)),
+                         [](const ::testing::TestParamInfo<WierszTekstu>& i) {
+                             std::string n = std::get<0>(i.param);
+                             n = n.substr(0, n.find('.'));
+                             return n + (std::get<1>(i.param) ? "_PL" : "_EN");
+                         });
 
 // The demonstrations of both demo menus, each at its first screen and after
 // each press of its step key.
