@@ -26,8 +26,23 @@ protected:
             // Every focus handler has run by the time the press that gave
             // the focus comes to the box's filters.
             zKlikniecia_ = static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason;
-            if (!zKlikniecia_ && NietknietyOdUstawienia()) pole_->end(false);
+            if (!zKlikniecia_ && NietknietyOdUstawienia())
+                pole_->end(false);
+            else if (!zKlikniecia_ && pole_->cursorPosition() == 0 && !pole_->hasSelectedText() &&
+                     pole_->text() == tekstOdejscia_)
+                pole_->setCursorPosition(kursorOdejscia_);
+            tekstOdejscia_.clear();
             break;
+        case QEvent::FocusOut: {
+            // A context menu or another window takes the focus only for a
+            // while: the box stays as the pupil left it.
+            const Qt::FocusReason powod = static_cast<QFocusEvent*>(e)->reason();
+            if (powod == Qt::PopupFocusReason || powod == Qt::ActiveWindowFocusReason) break;
+            kursorOdejscia_ = pole_->cursorPosition();
+            tekstOdejscia_ = pole_->text();
+            pole_->setCursorPosition(0);
+            break;
+        }
         case QEvent::MouseButtonPress:
             odtworz_ = zKlikniecia_ && pole_->hasSelectedText();
             if (odtworz_) {
@@ -56,6 +71,9 @@ private:
     QLineEdit* pole_;
     bool zKlikniecia_ = false, odtworz_ = false;
     int poczatek_ = 0, dlugosc_ = 0;
+    // Where the cursor stood in which text when the pupil left the box.
+    int kursorOdejscia_ = 0;
+    QString tekstOdejscia_;
 };
 
 }  // namespace
