@@ -164,6 +164,20 @@ protected:
         QApplication::processEvents();
     }
 
+    // An animation's timers stop by themselves at its end.
+    void DoKoncaAnimacji()
+    {
+        const std::vector<QWidget*> okna = OknaLekcji(okno.get());
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                for (QWidget* w : okna)
+                    for (QTimer* z : w->findChildren<QTimer*>())
+                        if (z->isActive() && !kRosniecie.contains(z->objectName())) return false;
+                return true;
+            },
+            60000));
+    }
+
     QTimer zamykacz_;
     std::set<std::string> widziane_;
     std::vector<Usterka> nowe_;
@@ -208,6 +222,7 @@ struct EkranZadania {
 };
 
 constexpr Krok kZla{nullptr, "99"};  // an answer no task of the walk has
+constexpr Krok kDoKonca{nullptr, nullptr};  // the animation started plays to its end
 
 const EkranZadania kEkranyZadan[] = {
     {"Ulamki_jaki_to_ulamek_zadanie", 0, {{"cwiczenia", nullptr}}},
@@ -245,6 +260,14 @@ const EkranZadania kEkranyZadan[] = {
     // The board of the sieve, numbered up to 100.
     {"LiczbyPierwsze_sito", 5, {{"Command3D1", nullptr}}},
     // The drill's largest vertex count, whose diagonals take ten digits.
+    // The shift of the pupil's own addition, a two-digit number.
+    {"Calkowite_przesuniecie_13",
+     1,
+     {{"cwicz(1)", nullptr}, {"text_liczba(0)", "7"}, {"text_liczba(1)", "13"}, kDoKonca}},
+    // The shifts of a level-3 comparison, two-digit numbers with a sign place.
+    {"Calkowite_przesuniecie_porownania",
+     1,
+     {{"cwicz(0)", nullptr}, {"trud(2)", nullptr}, {"klawisz", nullptr}, kDoKonca}},
     {"Gauss_przekatne_99999",
      12,
      {{"teksty", nullptr}, {"Command3D3", nullptr}, {"zad(1)", "99999"}, {"Command3D4", nullptr}}},
@@ -261,6 +284,10 @@ TEST_P(UkladZadanTest, TekstyCaleIWidoczne)
     QWidget* glowna = OtworzLekcje(e.lekcja, jezyk);
     ASSERT_TRUE(glowna);
     for (const Krok& k : e.kroki) {
+        if (!k.kontrolka && !k.tekst) {
+            DoKoncaAnimacji();
+            continue;
+        }
         JakPoChwili();
         if (QAction* a = k.kontrolka ? glowna->findChild<QAction*>(k.kontrolka) : nullptr) {
             a->trigger();
