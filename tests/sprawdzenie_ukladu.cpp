@@ -253,8 +253,9 @@ bool Pole(const QLineEdit* e, Miejsce& m)
     const auto [gora, dol] = Tusz(e->font(), tekst, pokoj.width(), false);
     m = {tekst, pokoj, tekstu, QRectF(tekstu.left(), tekstu.top() + gora, tekstu.width(), dol - gora)};
     // Only a box the pupil is typing in shows the end of a long text, where
-    // the cursor is.
-    m.odKonca = tekstu.left() < pokoj.left() - kZapasSzerokosci && !(e->hasFocus() && !e->isReadOnly());
+    // the cursor is. A scroll within the first sign's own margin hides no ink.
+    const double tuszOd = tekstu.left() + std::max(0.0, fm.leftBearing(tekst.front()));
+    m.odKonca = tuszOd < pokoj.left() - kZapasSzerokosci && !(e->hasFocus() && !e->isReadOnly());
     return true;
 }
 
