@@ -323,6 +323,13 @@ const EkranZadania kEkranyZadan[] = {
     {"Uklady_najwieksza_dwojkowa", 3, {{"Option1(0)", nullptr}, {"text_liczba(0)", "1111111"}}},
     {"Uklady_najwieksza_szesnastkowa", 3, {{"Option1(6)", nullptr}, {"text_liczba(0)", "FFFFFFF"}}},
     {"Uklady_najwieksza_z_setnymi", 3, {{"ulamki2", nullptr}, {"text_liczba(0)", "99999,99"}}},
+    // The factorizations with the most factors and the largest prime the box
+    // takes, and the greatest divisor and least multiple of the largest pair.
+    {"Rozklady_2_do_25", 4, {{"Text1", "33554432"}}},
+    {"Rozklady_najwieksza_pierwsza", 4, {{"Text1", "49999991"}}},
+    {"Rozklady_nww_najwiekszych",
+     4,
+     {{"nwd(1)", nullptr}, {"Text1", "4999999"}, {"text1_bis", "4999998"}, {"ok", nullptr}}},
     {"Gauss_przekatne_99999",
      12,
      {{"teksty", nullptr}, {"Command3D3", nullptr}, {"zad(1)", "99999"}, {"Command3D4", nullptr}}},
