@@ -330,6 +330,10 @@ const EkranZadania kEkranyZadan[] = {
     {"Rozklady_nww_najwiekszych",
      4,
      {{"nwd(1)", nullptr}, {"Text1", "4999999"}, {"text1_bis", "4999998"}, {"ok", nullptr}}},
+    // The approximations' praise; the walk's seed asks for 1007.964 to the hundred.
+    {"Przyblizenia_dobrze", 6, {{"CommandD1", nullptr}, {nullptr, "1000"}, {"CommandD2", nullptr}}},
+    // The inverse of black, the largest colour code.
+    {"Kolory_inwersja_czerni", 14, {{"dzialanie(3)", nullptr}, {"SSCommand1", nullptr}}},
     {"Gauss_przekatne_99999",
      12,
      {{"teksty", nullptr}, {"Command3D3", nullptr}, {"zad(1)", "99999"}, {"Command3D4", nullptr}}},
