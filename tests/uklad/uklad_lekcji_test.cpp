@@ -293,11 +293,20 @@ const EkranZadania kEkranyZadan[] = {
       {"komputer", nullptr},
       {"Text_dziel(0)", "9998"},
       {"Text_dziel(1)", "99"}}},
-    // A negative whole part typed into its answer box.
+    // A whole part written with its sign: the computed -3/2 + 1/2, and the
+    // pupil's answer box, in which he writes the result's sign himself, for
+    // 3/2 + 1/2 of his own.
     {"Ulamki_dodawanie_minus_1",
      0,
      {{"wybor(1)", nullptr},
       {"znak_d(0)", nullptr},
+      {"licznik(0)", "3"},
+      {"mianownik(0)", "2"},
+      {"licznik(1)", "1"},
+      {"mianownik(1)", "2"}}},
+    {"Ulamki_odpowiedz_minus_1",
+     0,
+     {{"wybor(1)", nullptr},
       {"cwiczenia", nullptr},
       {"licznik(0)", "3"},
       {"mianownik(0)", "2"},
