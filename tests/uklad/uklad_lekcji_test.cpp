@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSet>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -94,6 +96,24 @@ std::vector<QWidget*> OknaLekcji(const QWidget* glowne)
     for (QWidget* o : QApplication::topLevelWidgets())
         if (o != glowne && o->isVisible() && !qobject_cast<QMenu*>(o)) w.push_back(o);
     return w;
+}
+
+// A click where the pupil clicks a control: an option or a check box on its
+// mark, since the box may be wider than its caption and takes no click
+// beyond it.
+void Kliknij(QWidget* w)
+{
+    QPoint gdzie = w->rect().center();
+    if (auto* b = qobject_cast<QAbstractButton*>(w); qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+        QStyleOptionButton o;
+        o.initFrom(b);
+        gdzie = b->style()
+                    ->subElementRect(qobject_cast<QCheckBox*>(w) ? QStyle::SE_CheckBoxIndicator
+                                                                  : QStyle::SE_RadioButtonIndicator,
+                                     &o, b)
+                    .center();
+    }
+    QTest::mouseClick(w, Qt::LeftButton, {}, gdzie);
 }
 
 // An item that closes its window ends the walk of that window.
@@ -371,7 +391,7 @@ TEST_P(UkladZadanTest, TekstyCaleIWidoczne)
         QWidget* w = k.kontrolka ? glowna->findChild<QWidget*>(k.kontrolka) : QApplication::focusWidget();
         ASSERT_TRUE(w && w->isVisible()) << (k.kontrolka ? k.kontrolka : "the focus");
         if (!k.tekst) {
-            QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+            Kliknij(w);
             continue;
         }
         w->setFocus();
