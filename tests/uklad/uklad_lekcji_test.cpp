@@ -313,9 +313,8 @@ const EkranZadania kEkranyZadan[] = {
       {"komputer", nullptr},
       {"Text_dziel(0)", "9998"},
       {"Text_dziel(1)", "99"}}},
-    // A whole part written with its sign: the computed -3/2 + 1/2, and the
-    // pupil's answer box, in which he writes the result's sign himself, for
-    // 3/2 + 1/2 of his own.
+    // A negative whole part, the computed -3/2 + 1/2 (the exercise's answer
+    // box for it is judged in the lesson's own test).
     {"Ulamki_dodawanie_minus_1",
      0,
      {{"wybor(1)", nullptr},
@@ -324,16 +323,6 @@ const EkranZadania kEkranyZadan[] = {
       {"mianownik(0)", "2"},
       {"licznik(1)", "1"},
       {"mianownik(1)", "2"}}},
-    {"Ulamki_odpowiedz_minus_1",
-     0,
-     {{"wybor(1)", nullptr},
-      {"cwiczenia", nullptr},
-      {"licznik(0)", "3"},
-      {"mianownik(0)", "2"},
-      {"licznik(1)", "1"},
-      {"mianownik(1)", "2"},
-      {"klawisz(0)", nullptr},
-      {"calkowita(1)", "-1"}}},
     // The praise of a right answer, the longest verdict; the walk's seed draws 2/10 + 6/10.
     {"Ulamki_dodawanie_dobrze",
      0,
