@@ -4,23 +4,33 @@
 #include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
 #include <QFontMetricsF>
+#include <QFontInfo>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegion>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOption>
+#include <QPainterPath>
+#include <QPixmap>
 #include <QPlainTextEdit>
+#include <QRawFont>
+#include <QTableWidget>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <sstream>
 
+#include "platform/czcionki.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/przycisk.h"
 
@@ -46,6 +56,7 @@ struct Miejsce {
     QRectF tekstu;
     QRectF tusz;
     bool przewijany = false;  // a text box scrolls what does not fit
+    bool odKonca = false;     // a line box shows a long text's end, not its start
 };
 
 QString Nazwa(const QWidget* w)
@@ -231,11 +242,23 @@ bool Pole(const QLineEdit* e, Miejsce& m)
     const QFontMetricsF fm(e->font());
     const QSizeF rozmiar(fm.horizontalAdvance(tekst), fm.height());
     const Qt::Alignment wyr = QStyle::visualAlignment(e->layoutDirection(), e->alignment());
-    // A box too narrow for its text shows its start.
     QRectF tekstu = Ulozony(pokoj, wyr, rozmiar);
-    if (rozmiar.width() > pokoj.width()) tekstu.moveLeft(pokoj.left());
+    // A box too narrow for its text scrolls it as it paints, after where its
+    // cursor went: a paint of our own gives the scroll the pupil sees, and the
+    // cursor's rectangle (from 5 px before the cursor) then tells where the
+    // text starts.
+    if (rozmiar.width() > pokoj.width()) {
+        QPixmap obraz(e->size());
+        const_cast<QLineEdit*>(e)->render(&obraz);
+        const QRect kursor = e->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        tekstu.moveLeft(kursor.x() + 5 - fm.horizontalAdvance(tekst.left(e->cursorPosition())));
+    }
     const auto [gora, dol] = Tusz(e->font(), tekst, pokoj.width(), false);
     m = {tekst, pokoj, tekstu, QRectF(tekstu.left(), tekstu.top() + gora, tekstu.width(), dol - gora)};
+    // Only a box the pupil is typing in shows the end of a long text, where
+    // the cursor is. A scroll within the first sign's own margin hides no ink.
+    const double tuszOd = tekstu.left() + std::max(0.0, fm.leftBearing(tekst.front()));
+    m.odKonca = tuszOd < pokoj.left() - kZapasSzerokosci && !(e->hasFocus() && !e->isReadOnly());
     return true;
 }
 
@@ -362,27 +385,37 @@ std::string Rozmiar(const QSizeF& s)
     return Liczba(s.width()) + "x" + Liczba(s.height());
 }
 
-// A line of one repeated sign ("=====") underlines or parts a text: broken
-// across two lines it reads as two rules and a stray mark.
+// A line of one repeated sign ("=====") underlines or parts a text.
 bool Kreska(const QString& t)
 {
     return t.size() >= 5 && QStringLiteral("=-_*~").contains(t[0]) && t.count(t[0]) == t.size();
 }
 
-void SprawdzKreski(const QPlainTextEdit* e, const QWidget* okno, std::vector<Usterka>& wynik)
+// A text window breaks its lines at words and scrolls only up and down. A
+// rule broken across two lines reads as two rules and a stray mark, and a
+// line with no break in it that is wider than the window runs past its
+// right edge, where nobody reads it.
+void SprawdzWiersze(const QWidget* e, QTextDocument* d, bool zawijany, const QWidget* okno,
+                    std::vector<Usterka>& wynik)
 {
-    QTextDocument* d = e->document();
+    auto dodaj = [&](const QString& tekst, std::string opis) {
+        wynik.push_back({Nazwa(okno).toStdString(), Nazwa(e).toStdString(), tekst.toStdString(), std::move(opis), {}});
+    };
     for (QTextBlock b = d->begin(); b.isValid(); b = b.next()) {
-        const QString t = b.text().trimmed();
-        if (!Kreska(t)) continue;
         d->documentLayout()->blockBoundingRect(b);
-        const int linie = b.layout() ? b.layout()->lineCount() : 1;
-        if (linie > 1)
-            wynik.push_back({Nazwa(okno).toStdString(),
-                             Nazwa(e).toStdString(),
-                             t.toStdString(),
-                             "cut: the rule line breaks into " + std::to_string(linie) + " lines",
-                             {}});
+        const QTextLayout* uklad = b.layout();
+        if (!uklad) continue;
+        const QString t = b.text().trimmed();
+        if (Kreska(t) && uklad->lineCount() > 1)
+            dodaj(t, "cut: the rule line breaks into " + std::to_string(uklad->lineCount()) + " lines");
+        if (!zawijany) continue;
+        for (int i = 0; i < uklad->lineCount(); ++i) {
+            const QTextLine l = uklad->lineAt(i);
+            if (l.naturalTextWidth() <= l.width() + kZapasSzerokosci) continue;
+            dodaj(b.text().mid(l.textStart(), l.textLength()).trimmed(),
+                  "cut: the line runs " + Liczba(l.naturalTextWidth() - l.width()) + " px past the right edge");
+            break;
+        }
     }
 }
 
@@ -438,13 +471,46 @@ void SprawdzKlucz(const QWidget* w, const QWidget* okno, std::vector<Usterka>& w
                      Nazwa(pierwszy).toStdString()});
 }
 
+// A grid lays a cell's text within the cell less a margin either side and
+// puts an ellipsis in place of what does not fit, or, told to elide nothing,
+// draws the text from there up to the cell's own edges. The cells in sight,
+// as the grid is scrolled, are judged.
+void SprawdzKomorki(const QTableWidget* s, const QWidget* okno, std::vector<Usterka>& wynik)
+{
+    const int margines = s->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, s) + 1;
+    const bool skraca = s->textElideMode() != Qt::ElideNone;
+    int uciete = 0;
+    std::string tekst, opis;
+    for (int r = 0; r < s->rowCount(); ++r)
+        for (int k = 0; k < s->columnCount(); ++k) {
+            const QTableWidgetItem* i = s->item(r, k);
+            if (!i || i->text().isEmpty() || s->isRowHidden(r) || s->isColumnHidden(k)) continue;
+            const QRect komorka = s->visualItemRect(i);
+            if (!komorka.intersects(s->viewport()->rect())) continue;
+            const bool srodek = (Qt::Alignment(i->textAlignment()) & Qt::AlignHorizontal_Mask) == Qt::AlignHCenter;
+            const double pokoj = komorka.width() - (skraca ? 2 * margines : srodek ? 0 : margines);
+            const double szer = QFontMetricsF(i->font().resolve(s->font())).horizontalAdvance(i->text());
+            if (szer <= pokoj + kZapasSzerokosci || uciete++) continue;
+            tekst = i->text().toStdString();
+            opis = "cut: the text of the cell in row " + std::to_string(r) + ", column " + std::to_string(k) +
+                   " takes " + Liczba(szer) + " px in a room of " + Liczba(pokoj) + " px";
+        }
+    if (uciete > 1) opis += " (and " + std::to_string(uciete - 1) + " more cells)";
+    if (uciete) wynik.push_back({Nazwa(okno).toStdString(), Nazwa(s).toStdString(), tekst, opis, {}});
+}
+
 void Sprawdz(const QWidget* w, const QWidget* okno, std::vector<Usterka>& wynik)
 {
     if (KluczObrazkowy(w)) {
         SprawdzKlucz(w, okno, wynik);
         return;
     }
-    if (const auto* e = qobject_cast<const QPlainTextEdit*>(w)) SprawdzKreski(e, okno, wynik);
+    if (const auto* e = qobject_cast<const QPlainTextEdit*>(w))
+        SprawdzWiersze(e, e->document(), e->lineWrapMode() != QPlainTextEdit::NoWrap, okno, wynik);
+    // A rich text box widens its page for a line without a break and scrolls
+    // sideways to it.
+    if (const auto* e = qobject_cast<const QTextEdit*>(w)) SprawdzWiersze(e, e->document(), false, okno, wynik);
+    if (const auto* s = qobject_cast<const QTableWidget*>(w)) SprawdzKomorki(s, okno, wynik);
     Miejsce m;
     if (!MiejsceTekstu(w, m)) return;
     const QRectF widoczny = Widoczny(w, okno);
@@ -462,6 +528,10 @@ void Sprawdz(const QWidget* w, const QWidget* okno, std::vector<Usterka>& wynik)
          m.tusz.bottom() > m.pokoj.bottom() + kZapasWysokosci))
         dodaj("cut: the text takes " + Rozmiar(potrzeba) + " px in a room of " + Rozmiar(m.pokoj.size()) + " px");
 
+    if (m.odKonca)
+        dodaj("start hidden: the box shows its text from " + Liczba(m.pokoj.left() - m.tekstu.left()) +
+              " px after its start");
+
     const QRectF pokazany = WOknie(w, okno, m.tusz & m.pokoj);
     if (!m.przewijany &&
         !widoczny.adjusted(-kZapasSzerokosci, -kZapasWysokosci, kZapasSzerokosci, kZapasWysokosci).contains(pokazany)) {
@@ -478,14 +548,120 @@ void Sprawdz(const QWidget* w, const QWidget* okno, std::vector<Usterka>& wynik)
     });
 }
 
+// A text a control paints and the font it paints it in.
+struct Napis {
+    QString tekst;
+    QFont czcionka;
+};
+
+void NapisyDokumentu(const QTextDocument* d, std::vector<Napis>& wynik)
+{
+    for (QTextBlock b = d->begin(); b.isValid(); b = b.next())
+        for (QTextBlock::iterator i = b.begin(); !i.atEnd(); ++i)
+            if (const QTextFragment f = i.fragment(); f.isValid())
+                wynik.push_back({f.text(), f.charFormat().font().resolve(d->defaultFont())});
+}
+
+std::vector<Napis> Napisy(const QWidget* w)
+{
+    std::vector<Napis> wynik;
+    if (const auto* l = qobject_cast<const QLabel*>(w)) {
+        if (l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()))) {
+            QTextDocument d;
+            d.setDefaultFont(l->font());
+            d.setHtml(l->text());
+            NapisyDokumentu(&d, wynik);
+        } else {
+            wynik.push_back({BezKlawisza(l->text(), l->buddy() ? Qt::TextShowMnemonic : 0), l->font()});
+        }
+    } else if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
+        wynik.push_back({BezKlawisza(b->text(), Qt::TextShowMnemonic), b->font()});
+    } else if (const auto* g = qobject_cast<const QGroupBox*>(w)) {
+        wynik.push_back({BezKlawisza(g->title(), Qt::TextShowMnemonic), g->font()});
+    } else if (const auto* e = qobject_cast<const QLineEdit*>(w)) {
+        wynik.push_back({e->displayText(), e->font()});
+    } else if (const auto* p = qobject_cast<const QPlainTextEdit*>(w)) {
+        NapisyDokumentu(p->document(), wynik);
+    } else if (const auto* t = qobject_cast<const QTextEdit*>(w)) {
+        NapisyDokumentu(t->document(), wynik);
+    } else if (const auto* s = qobject_cast<const QTableWidget*>(w)) {
+        for (int r = 0; r < s->rowCount(); ++r)
+            for (int k = 0; k < s->columnCount(); ++k)
+                if (const QTableWidgetItem* i = s->item(r, k))
+                    wynik.push_back({i->text(), i->font().resolve(s->font())});
+    } else if (const auto* l = qobject_cast<const QListWidget*>(w)) {
+        for (int r = 0; r < l->count(); ++r)
+            wynik.push_back({l->item(r)->text(), l->item(r)->font().resolve(l->font())});
+    }
+    return wynik;
+}
+
+// The faces a font paints in: the one it resolves to and the program's own
+// faces listed after it (the signs its first face lacks). A glyph the system
+// borrows from any other font is drawn in a face the design does not know,
+// and one no font has is a box.
+std::vector<QRawFont> Twarze(const QFont& f)
+{
+    QFont bez(f);
+    bez.setStyleStrategy(QFont::NoFontMerging);
+    std::vector<QRawFont> wynik = {QRawFont::fromFont(bez)};
+    for (const QString& rodzina : f.families()) {
+        if (!RodzinyProgramu().contains(rodzina)) continue;
+        QFont z(bez);
+        z.setFamilies({rodzina});
+        if (QFontInfo(z).family().compare(rodzina, Qt::CaseInsensitive) == 0) wynik.push_back(QRawFont::fromFont(z));
+    }
+    return wynik;
+}
+
+// A face that maps a sign to a glyph without ink paints nothing for it.
+bool Rysuje(const QRawFont& r, char32_t znak)
+{
+    if (!r.isValid() || !r.supportsCharacter(znak)) return false;
+    const QList<quint32> g = r.glyphIndexesForString(QString::fromUcs4(&znak, 1));
+    return !g.isEmpty() && g[0] != 0 && !r.pathForGlyph(g[0]).isEmpty();
+}
+
+bool Niewidoczny(char32_t znak)
+{
+    const QChar::Category k = QChar::category(znak);
+    return QChar::isSpace(znak) || k == QChar::Other_Control || k == QChar::Other_Format;
+}
+
+void SprawdzZnaki(const QWidget* w, const QWidget* okno, std::vector<Usterka>& wynik)
+{
+    QHash<QString, std::vector<QRawFont>> twarze;
+    std::set<char32_t> zgloszone;
+    for (const Napis& n : Napisy(w)) {
+        const QString klucz = n.czcionka.key();
+        if (!twarze.contains(klucz)) twarze.insert(klucz, Twarze(n.czcionka));
+        const std::vector<QRawFont>& t = twarze[klucz];
+        for (const char32_t znak : n.tekst.toUcs4()) {
+            if (Niewidoczny(znak) || zgloszone.count(znak) ||
+                std::any_of(t.begin(), t.end(), [&](const QRawFont& r) { return Rysuje(r, znak); }))
+                continue;
+            zgloszone.insert(znak);
+            wynik.push_back({Nazwa(okno).toStdString(),
+                             Nazwa(w).toStdString(),
+                             n.tekst.left(80).replace(QLatin1Char('\n'), QLatin1String(" / ")).toStdString(),
+                             QStringLiteral("no glyph: U+%1 \"%2\" is not in the face %3")
+                                 .arg(QString::number(static_cast<unsigned>(znak), 16).toUpper().rightJustified(4, u'0'),
+                                      QString::fromUcs4(&znak, 1), QFontInfo(n.czcionka).family())
+                                 .toStdString(),
+                             {}});
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<Usterka> SprawdzUklad(const QWidget* okno)
 {
     std::vector<Usterka> wynik;
     for (const QWidget* w : okno->findChildren<QWidget*>()) {
-        if (w->isWindow() || !w->isVisibleTo(okno) || WPrzewijanym(w, okno)) continue;
-        Sprawdz(w, okno, wynik);
+        if (w->isWindow() || !w->isVisibleTo(okno)) continue;
+        SprawdzZnaki(w, okno, wynik);
+        if (!WPrzewijanym(w, okno)) Sprawdz(w, okno, wynik);
     }
     return wynik;
 }

@@ -2,8 +2,10 @@
 // What a pupil sees of every text on a window: a GUI test walks the shown
 // controls and lists each text that does not fit its room (its contents rect
 // less the frame, the margins and the indicator of a check box, measured in
-// the control's own face) or that lies under a control drawn above it, and
-// each picture key that a control drawn above it leaves seen in part.
+// the control's own face), that lies under a control drawn above it, or that
+// holds a sign its face has no glyph for (a sign the system borrows from
+// another font counts as missing: it is drawn in a face the design lacks),
+// and each picture key that a control drawn above it leaves seen in part.
 //
 // Our faces are wider than those the design's widths were made for, and
 // siblings paint in creation order, so both faults come without any sign:

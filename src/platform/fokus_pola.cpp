@@ -30,10 +30,25 @@ protected:
             const bool klawiszem = powod == Qt::TabFocusReason || powod == Qt::BacktabFocusReason ||
                                    powod == Qt::ShortcutFocusReason;
             pierwszeKlikniecie_ = !klawiszem || pole_->hasSelectedText();
-            if (powod != Qt::MouseFocusReason && NietknietyOdUstawienia()) pole_->end(false);
+            if (powod != Qt::MouseFocusReason && NietknietyOdUstawienia())
+                pole_->end(false);
+            else if (powod != Qt::MouseFocusReason && pole_->cursorPosition() == 0 && !pole_->hasSelectedText() &&
+                     pole_->text() == tekstOdejscia_)
+                pole_->setCursorPosition(kursorOdejscia_);
+            tekstOdejscia_.clear();
             break;
         }
-        case QEvent::FocusOut:
+        case QEvent::FocusOut: {
+            pierwszeKlikniecie_ = false;
+            // A context menu or another window takes the focus only for a
+            // while: the box stays as the pupil left it.
+            const Qt::FocusReason powod = static_cast<QFocusEvent*>(e)->reason();
+            if (powod == Qt::PopupFocusReason || powod == Qt::ActiveWindowFocusReason) break;
+            kursorOdejscia_ = pole_->cursorPosition();
+            tekstOdejscia_ = pole_->text();
+            pole_->setCursorPosition(0);
+            break;
+        }
         case QEvent::KeyPress: pierwszeKlikniecie_ = false; break;
         case QEvent::MouseButtonPress:
             odtworz_ = pierwszeKlikniecie_ && pole_->hasSelectedText();
@@ -64,6 +79,9 @@ private:
     // No click and no key since the focus came.
     bool pierwszeKlikniecie_ = false, odtworz_ = false;
     int poczatek_ = 0, dlugosc_ = 0;
+    // Where the cursor stood in which text when the pupil left the box.
+    int kursorOdejscia_ = 0;
+    QString tekstOdejscia_;
 };
 
 }  // namespace

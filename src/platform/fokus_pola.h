@@ -9,6 +9,11 @@
 //   or comes after the program gave it: typing then replaces the selected
 //   text (the "?" of an answer box), unless the pupil dragged a selection of
 //   his own or typed first. A later click puts the cursor where it falls.
+// - left for another control, a box shows its text from its start again, as
+//   a set text is shown: a long text typed in would otherwise stay scrolled
+//   to its end and hide what it begins with (a sign, the "g(x)=" of a
+//   definition). Given the focus back by the program or a key, the box
+//   takes the typing where the pupil left off.
 // The platform gives it to every box it sets a text into and every box
 // whose focus it hands to a handler; giving it again changes nothing.
 class QLineEdit;

@@ -152,7 +152,7 @@ TEST_F(ZadaniaUjemnychTest, PorownaniePoziomu2DalejDopieroPoDobrejOdpowiedzi)
     EXPECT_EQ(Tekst(okno->ocena[1]), "0");
 }
 
-TEST_F(ZadaniaUjemnychTest, EtykietaPrzesunieciaPokazujeSwojPoczatek)
+TEST_F(ZadaniaUjemnychTest, EtykietaPrzesunieciaPokazujeCalyTekst)
 {
     Otworz();
     okno->cwicz[1]->setChecked(true);
@@ -163,8 +163,10 @@ TEST_F(ZadaniaUjemnychTest, EtykietaPrzesunieciaPokazujeSwojPoczatek)
     QLineEdit* etykieta = okno->przesuw_text[0];
     ASSERT_FALSE(etykieta->isHidden());
     EXPECT_TRUE(etykieta->text().startsWith("13"));
-    EXPECT_FALSE(TekstSieMiesci(etykieta));
+    EXPECT_TRUE(TekstSieMiesci(etykieta));
     EXPECT_TRUE(PokazujePoczatek(*etykieta));
+    // It still starts where the lower value label starts.
+    EXPECT_EQ(etykieta->x(), okno->suw_text[0]->x());
 }
 
 TEST_F(ZadaniaUjemnychTest, ZablokowanyTypZadaniaMaSzaryNapis)

@@ -2,6 +2,7 @@
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QTest>
 #include <algorithm>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "lessons/kit/okno_lekcji.h"
 #include "lessons/ulamki/pola.h"
 #include "piksele.h"
+#include "tekst_w_polu.h"
 #include "ulamki_okno.h"
 #include "nazwa_wiersza.h"
 #include "platform/plotno.h"
@@ -296,6 +298,27 @@ TEST_F(CwiczeniaDodawania, PolaOdpowiedziStojaOsobno)
                     << a->objectName().toStdString();
         }
     }
+}
+
+// The answer box of a whole part takes the place of the computed one, in a
+// larger face: the longest answer it expects, with its minus sign, shows whole.
+TEST_F(CwiczeniaDodawania, UjemnaCaloscMiesciSieWPoluOdpowiedzi)
+{
+    Cwiczenia(0);
+    UstawNapis(okno->licznik[0], "1");
+    UstawNapis(okno->mianownik[0], "2");
+    UstawNapis(okno->znak_d[1], "-");
+    UstawNapis(okno->licznik[1], "3");
+    UstawNapis(okno->mianownik[1], "2");
+    Enter(okno->licznik[0]);  // the pupil's own task: 1/2 - 3/2 = -1
+    QLineEdit* pole = okno->calkowita[1];
+    ASSERT_TRUE(pole->isVisible());
+    pole->setFocus();
+    QTest::keyClicks(pole, "-1");
+    EXPECT_EQ(pole->text(), "-1");
+    EXPECT_TRUE(TekstSieMiesci(pole)) << pole->width();
+    Enter(pole);
+    EXPECT_EQ(Napis(okno->ocena), OcenaDobrze);
 }
 
 TEST_F(UlamkiTest, LiteryKrokiIWarunekIstnienia)

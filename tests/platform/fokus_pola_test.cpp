@@ -90,5 +90,25 @@ TEST_F(FokusPolaTest, TheFirstClickOnAFocusedBoxKeepsTheSelectionItsFocusMade)
     EXPECT_FALSE(inne->hasSelectedText());
 }
 
+TEST_F(FokusPolaTest, ALongTypedTextIsShownFromItsStartOnceTheBoxIsLeft)
+{
+    const QString dlugi = QStringLiteral("-1.23456789012345");
+    UstawNapis(pole, "0");
+    Kliknij(pole, 4);
+    pole->selectAll();
+    QTest::keyClicks(pole, dlugi);
+    inne->setFocus();
+    EXPECT_EQ(pole->cursorPosition(), 0);
+
+    // Back in the box, the typing goes on at its end.
+    pole->setFocus();
+    QTest::keyClicks(pole, QStringLiteral("6"));
+    EXPECT_EQ(pole->text(), dlugi + "6");
+
+    // A context menu takes the focus only for a while.
+    inne->setFocus(Qt::PopupFocusReason);
+    EXPECT_EQ(pole->cursorPosition(), dlugi.size() + 1);
+}
+
 }  // namespace
 }  // namespace narvoA

@@ -8,10 +8,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
+#include <QTextEdit>
 #include <functional>
 #include <memory>
 
 #include "nazwa_wiersza.h"
+#include "platform/czcionki.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/przycisk.h"
 #include "sprawdzenie_ukladu.h"
@@ -130,7 +133,20 @@ INSTANTIATE_TEST_SUITE_P(
                       Nowa<QLineEdit>(o, "waskie", {10, 10, 60, 22})->setText("268435455 268435455");
                       Nowa<QLineEdit>(o, "szerokie", {10, 40, 300, 22})->setText("268435455");
                   },
-                  {"waskie: cut"}},
+                  {"waskie: cut", "waskie: start hidden"}},
+        Przypadek{"DlugiTekstPolaOdPoczatku",
+                  [](QWidget* o) {
+                      auto* od_poczatku = Nowa<QLineEdit>(o, "od_poczatku", {10, 10, 60, 22});
+                      od_poczatku->setText("-1.23456789012345");
+                      od_poczatku->setCursorPosition(0);
+                      // Shown from its start, then scrolled by the cursor going to the end.
+                      auto* przewiniete = Nowa<QLineEdit>(o, "przewiniete", {10, 40, 60, 22});
+                      przewiniete->setText("-1.23456789012345");
+                      przewiniete->setCursorPosition(0);
+                      przewiniete->grab();
+                      przewiniete->end(false);
+                  },
+                  {"od_poczatku: cut", "przewiniete: cut", "przewiniete: start hidden"}},
         Przypadek{"ObcietyPrzezRodzica",
                   [](QWidget* o) {
                       auto* r = Nowa<QFrame>(o, "ramka", {10, 10, 100, 40});
@@ -205,6 +221,57 @@ INSTANTIATE_TEST_SUITE_P(
                       Nowa<QFrame>(o, "tabela", {0, 0, 200, 20})->setAutoFillBackground(true);
                   },
                   {}},
+        Przypadek{"WierszDluzszyNizOknoTekstu",
+                  [](QWidget* o) {
+                      const QString tekst = "Zapis polski\n" + QString(46, u'=');
+                      auto* slowa = Nowa<QPlainTextEdit>(o, "slowa", {0, 0, 200, 100});
+                      slowa->setWordWrapMode(QTextOption::WordWrap);
+                      slowa->setPlainText(tekst);
+                      // A window that scrolls sideways shows the rest of the line.
+                      auto* bez = Nowa<QPlainTextEdit>(o, "bez_zawijania", {0, 110, 200, 100});
+                      bez->setLineWrapMode(QPlainTextEdit::NoWrap);
+                      bez->setPlainText(tekst);
+                      auto* bogate = Nowa<QTextEdit>(o, "bogate", {210, 0, 180, 100});
+                      bogate->setWordWrapMode(QTextOption::WordWrap);
+                      bogate->setPlainText(tekst);
+                  },
+                  {"slowa: cut"}},
+        Przypadek{"KomorkaSiatki",
+                  [](QWidget* o) {
+                      auto* s = Nowa<QTableWidget>(o, "siatka", {0, 0, 390, 200});
+                      s->setRowCount(2);
+                      s->setColumnCount(2);
+                      for (int k = 0; k < 2; ++k)
+                          s->setColumnWidth(k, QFontMetrics(s->font()).horizontalAdvance("100") + 6 - k);
+                      s->setItem(1, 0, new QTableWidgetItem("100"));
+                      s->setItem(1, 1, new QTableWidgetItem("100"));
+                      s->setItem(0, 1, new QTableWidgetItem("1"));
+                      // Told to elide nothing, a grid draws up to the cell's edge.
+                      auto* t = Nowa<QTableWidget>(o, "bez_skracania", {0, 210, 390, 80});
+                      t->setTextElideMode(Qt::ElideNone);
+                      t->setRowCount(1);
+                      t->setColumnCount(1);
+                      t->setColumnWidth(0, QFontMetrics(t->font()).horizontalAdvance("100") + 5);
+                      t->setItem(0, 0, new QTableWidgetItem("100"));
+                  },
+                  {"siatka: cut"}},
+        Przypadek{"ZnakBezGlifuWTwarzyKontrolki",
+                  [](QWidget* o) {
+                      // The Fraktur C is in DejaVu Sans but not in Liberation Sans, the
+                      // Fraktur A only in DejaVu Math TeX Gyre: the system would borrow both.
+                      Etykieta(o, "liberation", {10, 10, 300, 20}, "\u212D = 1")->setFont(QFont("Liberation Sans"));
+                      Etykieta(o, "dejavu", {10, 40, 300, 20}, "\u212D = 1")->setFont(QFont("DejaVu Sans"));
+                      auto* pole = Nowa<QLineEdit>(o, "pole", {10, 70, 300, 22});
+                      pole->setFont(QFont("DejaVu Sans"));
+                      pole->setText(QString::fromUtf8("\U0001D504 \u2229 B"));
+                      auto* okno = Nowa<QPlainTextEdit>(o, "okno", {10, 100, 300, 60});
+                      okno->setFont(QFont("Liberation Sans"));
+                      okno->setPlainText(QString::fromUtf8("A \u2192 B\n\u212D"));
+                      // A design face counts with the program's faces listed after its first.
+                      Etykieta(o, "zwiazana", {10, 170, 300, 20}, "\U0001D504 \u2229 B")
+                          ->setFont(CzcionkaTwarzy(QString::fromLatin1(kCzcionkaGothic)));
+                  },
+                  {"liberation: no glyph", "pole: no glyph", "okno: no glyph"}},
         Przypadek{"KreskaTekstuWJednejLinii",
                   [](QWidget* o) {
                       auto* szeroki = Nowa<QPlainTextEdit>(o, "szeroki", {0, 0, 390, 100});

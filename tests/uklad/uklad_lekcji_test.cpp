@@ -7,6 +7,9 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QAbstractTextDocumentLayout>
+#include <QSet>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSet>
@@ -158,6 +161,24 @@ std::vector<QWidget*> OknaLekcji(const QWidget* glowne)
     return w;
 }
 
+// A click where the pupil clicks a control: an option or a check box on its
+// mark, since the box may be wider than its caption and takes no click
+// beyond it.
+void Kliknij(QWidget* w)
+{
+    QPoint gdzie = w->rect().center();
+    if (auto* b = qobject_cast<QAbstractButton*>(w); qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+        QStyleOptionButton o;
+        o.initFrom(b);
+        gdzie = b->style()
+                    ->subElementRect(qobject_cast<QCheckBox*>(w) ? QStyle::SE_CheckBoxIndicator
+                                                                  : QStyle::SE_RadioButtonIndicator,
+                                     &o, b)
+                    .center();
+    }
+    QTest::mouseClick(w, Qt::LeftButton, {}, gdzie);
+}
+
 // An item that closes its window ends the walk of that window.
 bool Zamyka(const QAction* a)
 {
@@ -232,6 +253,20 @@ protected:
         QApplication::processEvents();
     }
 
+    // An animation's timers stop by themselves at its end.
+    void DoKoncaAnimacji()
+    {
+        const std::vector<QWidget*> okna = OknaLekcji(okno.get());
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                for (QWidget* w : okna)
+                    for (QTimer* z : w->findChildren<QTimer*>())
+                        if (z->isActive() && !kRosniecie.contains(z->objectName())) return false;
+                return true;
+            },
+            60000));
+    }
+
     QTimer zamykacz_;
     std::set<std::string> widziane_;
     std::vector<Usterka> nowe_;
@@ -267,7 +302,7 @@ TEST_P(UkladLekcjiTest, TekstyCaleIWidoczne)
 // A step names a control or a menu item of any shown lesson window, so that
 // it may go on in a window the lesson opens.
 struct Krok {
-    const char* kontrolka;  // by its objectName; none: the box with the focus
+    const char* kontrolka;  // a control or a menu item by its objectName; none: the box with the focus
     const char* tekst;      // typed and ended by Enter; none: a click
 };
 
@@ -278,6 +313,7 @@ struct EkranZadania {
 };
 
 constexpr Krok kZla{nullptr, "99"};  // an answer no task of the walk has
+constexpr Krok kDoKonca{nullptr, nullptr};  // the animation started plays to its end
 
 const EkranZadania kEkranyZadan[] = {
     {"Ulamki_jaki_to_ulamek_zadanie", 0, {{"cwiczenia", nullptr}}},
@@ -322,6 +358,89 @@ const EkranZadania kEkranyZadan[] = {
        "Pole podstawy razy wysokosc daje objetosc graniastoslupa prostego, a jedna "
        "trzecia tego iloczynu daje objetosc ostroslupa o tej samej podstawie"}}},
     {"Labirynt_start", 15, {{"command3d1", nullptr}}},
+    // The longest order chains of the explorer.
+    {"Calkowite_lancuch_od_minus_20", 1, {{"liczba(0)", "-20"}}},
+    {"Calkowite_lancuch_do_20", 1, {{"liczba(0)", "20"}}},
+    // The board of the sieve, numbered up to 100.
+    {"LiczbyPierwsze_sito", 5, {{"Command3D1", nullptr}}},
+    // The drill's largest vertex count, whose diagonals take ten digits.
+    // The shift of the pupil's own addition, a two-digit number.
+    {"Calkowite_przesuniecie_13",
+     1,
+     {{"cwicz(1)", nullptr}, {"text_liczba(0)", "7"}, {"text_liczba(1)", "13"}, kDoKonca}},
+    // The shifts of a level-3 comparison, two-digit numbers with a sign place.
+    {"Calkowite_przesuniecie_porownania",
+     1,
+     {{"cwicz(0)", nullptr}, {"trud(2)", nullptr}, {"klawisz", nullptr}, kDoKonca}},
+    // The pupil's own written tasks at their most digits, computed by the computer.
+    {"Uklady_iloczyn_999_razy_999",
+     3,
+     {{"cwiczenia", nullptr},
+      {"cwicz(4)", nullptr},
+      {"wybor_cztery(2)", nullptr},
+      {"komputer", nullptr},
+      {"Text_ilo(0)", "999"},
+      {"Text_ilo(1)", "999"}}},
+    {"Uklady_iloraz_9999_przez_1",
+     3,
+     {{"cwiczenia", nullptr},
+      {"cwicz(4)", nullptr},
+      {"wybor_cztery(3)", nullptr},
+      {"komputer", nullptr},
+      {"Text_dziel(0)", "9999"},
+      {"Text_dziel(1)", "1"}}},
+    {"Uklady_iloraz_z_reszta",
+     3,
+     {{"cwiczenia", nullptr},
+      {"cwicz(4)", nullptr},
+      {"wybor_cztery(3)", nullptr},
+      {"komputer", nullptr},
+      {"Text_dziel(0)", "9998"},
+      {"Text_dziel(1)", "99"}}},
+    // A negative whole part, the computed -3/2 + 1/2 (the exercise's answer
+    // box for it is judged in the lesson's own test).
+    {"Ulamki_dodawanie_minus_1",
+     0,
+     {{"wybor(1)", nullptr},
+      {"znak_d(0)", nullptr},
+      {"licznik(0)", "3"},
+      {"mianownik(0)", "2"},
+      {"licznik(1)", "1"},
+      {"mianownik(1)", "2"}}},
+    // The praise of a right answer, the longest verdict; the walk's seed draws 2/10 + 6/10.
+    {"Ulamki_dodawanie_dobrze",
+     0,
+     {{"wybor(1)", nullptr},
+      {"cwiczenia", nullptr},
+      {"licznik(11)", "8"},
+      {"mianownik(11)", "10"},
+      {"licznik(12)", "4"},
+      {"mianownik(12)", "5"}}},
+    // The integers' praise; the walk's seed draws -19 ? 3.
+    {"Calkowite_dobrze",
+     1,
+     {{"CWICZENIA", nullptr}, {"klawisz", nullptr}, kDoKonca, {"znak", "<"}}},
+    // The abacus at its largest number in base 10, 2 and 16, written out in powers.
+    {"Uklady_najwieksza_dziesietna", 3, {{"text_liczba(0)", "9999999"}}},
+    {"Uklady_najwieksza_dwojkowa", 3, {{"Option1(0)", nullptr}, {"text_liczba(0)", "1111111"}}},
+    {"Uklady_najwieksza_szesnastkowa", 3, {{"Option1(6)", nullptr}, {"text_liczba(0)", "FFFFFFF"}}},
+    {"Uklady_najwieksza_z_setnymi", 3, {{"ulamki2", nullptr}, {"text_liczba(0)", "99999,99"}}},
+    // The factorizations with the most factors and the largest prime the box
+    // takes, and the greatest divisor and least multiple of the largest pair.
+    {"Rozklady_2_do_25", 4, {{"Text1", "33554432"}}},
+    {"Rozklady_najwieksza_pierwsza", 4, {{"Text1", "49999991"}}},
+    {"Rozklady_nww_najwiekszych",
+     4,
+     {{"nwd(1)", nullptr}, {"Text1", "4999999"}, {"text1_bis", "4999998"}, {"ok", nullptr}}},
+    // The approximations' praise; the walk's seed asks for 1007.964 to the hundred.
+    {"Przyblizenia_dobrze", 6, {{"CommandD1", nullptr}, {nullptr, "1000"}, {"CommandD2", nullptr}}},
+    // The inverse of black, the largest colour code.
+    {"Kolory_inwersja_czerni", 14, {{"dzialanie(3)", nullptr}, {"SSCommand1", nullptr}}},
+    // The figures' size at the slider's end.
+    {"Rekurencja_rozmiar_30000", 10, {{"Text2", "30000"}}},
+    {"Gauss_przekatne_99999",
+     12,
+     {{"teksty", nullptr}, {"Command3D3", nullptr}, {"zad(1)", "99999"}, {"Command3D4", nullptr}}},
 };
 
 using WierszZadania = std::tuple<int, int>;  // the row of kEkranyZadan, the language
@@ -351,6 +470,10 @@ TEST_P(UkladZadanTest, TekstyCaleIWidoczne)
     QWidget* glowna = OtworzLekcje(e.lekcja, jezyk);
     ASSERT_TRUE(glowna);
     for (const Krok& k : e.kroki) {
+        if (!k.kontrolka && !k.tekst) {
+            DoKoncaAnimacji();
+            continue;
+        }
         JakPoChwili();
         if (QAction* a = k.kontrolka ? Pozycja(k.kontrolka) : nullptr) {
             a->trigger();
@@ -359,7 +482,7 @@ TEST_P(UkladZadanTest, TekstyCaleIWidoczne)
         QWidget* w = k.kontrolka ? Kontrolka(k.kontrolka) : QApplication::focusWidget();
         ASSERT_TRUE(w && w->isVisible()) << (k.kontrolka ? k.kontrolka : "the focus");
         if (!k.tekst) {
-            QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+            Kliknij(w);
             continue;
         }
         w->setFocus();

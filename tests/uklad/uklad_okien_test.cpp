@@ -3,9 +3,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <tuple>
 
@@ -13,8 +17,10 @@
 #include "common/stan_rysunku.h"
 #include "demos/pokazy.h"
 #include "demos/pokazy_teksty.h"
+#include "common/rodzaje.h"
 #include "engine/zmienne.h"
 #include "mainwindow/pasek_boczny.h"
+#include "plane/tekst_lekcji.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/przycisk.h"
 #include "uklad_okien.h"
@@ -70,10 +76,53 @@ void Pokaz(frmuklad& o, int numer)
     }
 }
 
+// A pupil's text longer than its box, typed and then left for the next box.
+void Wpisz(QLineEdit* pole, const char* tekst)
+{
+    QTest::mouseClick(pole, Qt::LeftButton);
+    pole->selectAll();
+    QTest::keyClicks(pole, QString::fromUtf8(tekst));
+}
+
 struct Stan {
     const char* nazwa;
     std::function<void(frmuklad&)> otworz;
+    // Boxes the pupil typed a long text into: judged by whether they show
+    // its start once left, not by whether it fits, which it need not.
+    std::vector<std::string> wpisane = {};
 };
+
+// The cosine family with long bounds typed into its domain boxes, or long
+// values into its coefficient boxes, and the focus gone to the next box.
+void DlugieDziedziny(frmuklad& o)
+{
+    Nacisnij(o.pasek.klawisz[wykres::Cosinusoida]);
+    Wpisz(o.pasek.text_dz[0], "-1.23456789012345");
+    Wpisz(o.pasek.text_dz[2], "3.98765432109876");
+    QTest::mouseClick(o.pasek.danie[0], Qt::LeftButton);
+}
+
+void DlugieWspolczynniki(frmuklad& o)
+{
+    Nacisnij(o.pasek.klawisz[wykres::Cosinusoida]);
+    for (int i = 0; i < 4; ++i)
+        Wpisz(o.pasek.danie[static_cast<std::size_t>(i)], "-1.2345678901234567890123456789");
+    QTest::mouseClick(o.pasek.text_dz[0], Qt::LeftButton);
+}
+
+// Long definitions in lines 1 and 2 of the definitions panel, each ended by
+// Enter, then Enter in line 0.
+void DlugieDefinicje(frmuklad& o)
+{
+    o.pasekBoczny().a_wyw_Click(0);
+    PanelDefinicji& d = o.panelDefinicji;
+    Wpisz(d.info_tekst[1], "g(x)=-8^x+9^x-7^x+6^x-5^x+4^x-3^x+2^x-8^x+9^x-7^x+6^x-5^x+4^x-3^x+2^x");
+    QTest::keyClick(d.info_tekst[1], Qt::Key_Return);
+    Wpisz(d.info_tekst[2], "A=-8^2+9^2-7^2+6^2-5^2+4^2-3^2+2^2-8^2+9^2-7^2+6^2-5^2+4^2-3^2+2^2");
+    QTest::keyClick(d.info_tekst[2], Qt::Key_Return);
+    Wpisz(d.info_tekst[0], "f(x)=g(x)");
+    QTest::keyClick(d.info_tekst[0], Qt::Key_Return);
+}
 
 const Stan kStany[] = {
     {"Glowne", [](frmuklad&) {}},
@@ -86,6 +135,9 @@ const Stan kStany[] = {
     {"Definicje", [](frmuklad& o) { o.pasekBoczny().a_wyw_Click(0); }},
     {"Tekst", [](frmuklad& o) { o.menus.teksty->trigger(); }},
     {"ZapisPolski", [](frmuklad& o) { o.menus.zapispol->trigger(); }},
+    {"Zima", [](frmuklad& o) { o.menus.zima->trigger(); }},
+    {"Meta", [](frmuklad& o) { o.menus.meta->trigger(); }},
+    {"Pitagoras", [](frmuklad& o) { o.menus.tw_pitagorasa->trigger(); }},
     {"DlugoscOkregu", [](frmuklad& o) { o.menus.dlugosc_okregu->trigger(); }},
     {"Przybornik", [](frmuklad& o) { o.pasekBoczny().a_wyw_Click(5); }},
     {"Odwzorowania", [](frmuklad& o) { o.menus.funkcje_wprowadzenie->trigger(); }},
@@ -135,7 +187,20 @@ const Stan kStany[] = {
     {"PoziomLiceum", [](frmuklad& o) { o.menus.liceum_podsta[0]->trigger(); }},
     {"PoziomGimnazjum", [](frmuklad& o) { o.menus.liceum_podsta[1]->trigger(); }},
     {"PoziomPodstawowy", [](frmuklad& o) { o.menus.liceum_podsta[2]->trigger(); }},
+    {"DlugieDziedziny", DlugieDziedziny, {"text_dz(0)", "text_dz(2)"}},
+    {"DlugieWspolczynniki", DlugieWspolczynniki, {"danie(0)", "danie(1)", "danie(2)", "danie(3)"}},
+    {"DlugieDefinicje", DlugieDefinicje, {"info_tekst(1)", "info_tekst(2)"}},
 };
+
+// A typed text's width is the pupil's; where the box shows it from is not.
+std::vector<Usterka> BezSzerokosciWpisanych(std::vector<Usterka> u, const std::vector<std::string>& wpisane)
+{
+    std::erase_if(u, [&](const Usterka& n) {
+        return std::find(wpisane.begin(), wpisane.end(), n.kontrolka) != wpisane.end() &&
+               n.opis.rfind("cut: the text takes", 0) == 0;
+    });
+    return u;
+}
 
 using Wiersz = std::tuple<int, int>;  // the state's index, the language
 
@@ -149,7 +214,7 @@ TEST_P(UkladOkienTest, TekstyCaleIWidoczne)
     ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
     kStany[stan].otworz(*okno);
     QApplication::processEvents();
-    const std::vector<Usterka> wszystkie = SprawdzUklad(okno.get());
+    const std::vector<Usterka> wszystkie = BezSzerokosciWpisanych(SprawdzUklad(okno.get()), kStany[stan].wpisane);
     ZapiszWalke(NazwaTestu(), okno.get(), wszystkie);
     const std::vector<Usterka> u = BezDozwolonych(wszystkie, kDozwolone);
     EXPECT_TRUE(u.empty()) << Raport(u);
@@ -163,6 +228,42 @@ std::string NazwaStanu(const ::testing::TestParamInfo<Wiersz>& info)
 INSTANTIATE_TEST_SUITE_P(Glowne, UkladOkienTest,
                          ::testing::Combine(::testing::Range(0, int(std::size(kStany))), ::testing::Values(1, 0)),
                          NazwaStanu);
+
+// Every lesson text shipped beside the program, in the text window as the
+// lesson's "Tekst (+)" opens it.
+std::vector<std::string> PlikiLekcji()
+{
+    std::vector<std::string> p;
+    for (const QString& n : QDir(QStringLiteral(NARVO_DANE "/teksty")).entryList({"*.txt"}, QDir::Files, QDir::Name))
+        p.push_back(n.toStdString());
+    return p;
+}
+
+using WierszTekstu = std::tuple<std::string, int>;  // the file, the language
+
+class UkladTekstuLekcjiTest : public UkladTest, public ::testing::WithParamInterface<WierszTekstu> {};
+
+TEST_P(UkladTekstuLekcjiTest, TekstyCaleIWidoczne)
+{
+    const auto& [plik, jezyk] = GetParam();
+    OtworzJakStart(jezyk);
+    WczytajTekst(okno->oknoTekstu, okno->menus.teksty, NARVO_DANE "/teksty/" + plik);
+    ASSERT_FALSE(okno->oknoTekstu.Text1->document()->isEmpty());
+    okno->menus.teksty->trigger();
+    QApplication::processEvents();
+    const std::vector<Usterka> wszystkie = SprawdzUklad(okno.get());
+    ZapiszWalke(NazwaTestu(), okno.get(), wszystkie);
+    const std::vector<Usterka> u = BezDozwolonych(wszystkie, kDozwolone);
+    EXPECT_TRUE(u.empty()) << Raport(u);
+}
+
+INSTANTIATE_TEST_SUITE_P(TekstyLekcji, UkladTekstuLekcjiTest,
+                         ::testing::Combine(::testing::ValuesIn(PlikiLekcji()), ::testing::Values(1, 0)),
+                         [](const ::testing::TestParamInfo<WierszTekstu>& i) {
+                             std::string n = std::get<0>(i.param);
+                             n = n.substr(0, n.find('.'));
+                             return n + (std::get<1>(i.param) ? "_PL" : "_EN");
+                         });
 
 // The demonstrations of both demo menus, each at its first screen and after
 // each press of its step key.

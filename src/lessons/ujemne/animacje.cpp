@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 #include "common/tablice.h"
@@ -113,11 +114,15 @@ void ujemne::Podpisz(int i, const std::string& tekst)
     suw_text[i]->move(m->x() + r.center().x() - suw_text[i]->width() / 2, suw_text[i]->y());
 }
 
+// A shift label is as wide as its arrow and number need ("←     13"),
+// its design width at least, so that it ends (starts) where its value label
+// starts (ends).
 void ujemne::Strzalka(int i, double n, bool zeZnakiem, bool lewa, int obok)
 {
     const std::string liczba = zeZnakiem ? ul::ZMiejscemNaZnak(std::abs(n)) : ul::Tekst(std::abs(n));
     const QString l = NaUnicode(liczba);
     UstawTekstPola(przesuw_text[i], lewa ? QStringLiteral("\u2190    ") + l : l + QStringLiteral("    \u2192"));
+    UstawSzer(przesuw_text[i], std::max(kSzerokoscStrzalki, SzerokoscTekstu(przesuw_text[i])));
     const QLineEdit* w = suw_text[obok];
     przesuw_text[i]->move(lewa ? w->x() - przesuw_text[i]->width() : w->x() + w->width(), w->y());
     przesuw_text[i]->show();

@@ -231,7 +231,8 @@ void ujemne::UtworzKontrolki()
     for (int i = 0; i < 4; ++i)
         text_war_bez[i] = Pole(o, "text_war_bez", i, twb[i][0], twb[i][1], twb[i][2], twb[i][3], i == 0 ? "0" : "?");
     for (int i = 0; i < 2; ++i) {
-        przesuw_text[i] = Pole(o, "przesuw_text", i, i == 0 ? 1560 : 1470, i == 0 ? 5040 : 4680, 615, 240, "", true);
+        przesuw_text[i] = Pole(o, "przesuw_text", i, i == 0 ? 1560 : 1470, i == 0 ? 5040 : 4680, kSzerokoscStrzalki, 240,
+                               "", true);
         przesuw_text[i]->setFrame(false);
         przesuw_text[i]->setFont(CzcionkaLekcji("Symbol", 9.75));
         KolorTekstu(przesuw_text[i], 0x000000FF);

@@ -198,6 +198,8 @@ private:
     void Podpisz(int i, const std::string& tekst);
     // Shift label i with n beside value label `obok`: a left arrow on its
     // left, or a right arrow on its right.
+    // A shift label's design width, in twips.
+    static constexpr double kSzerokoscStrzalki = 615;
     void Strzalka(int i, double n, bool zeZnakiem, bool lewa, int obok);
     void StrzalkiObu(double n, bool zeZnakiem);
     void RegulaTypow(bool wariant);

@@ -458,7 +458,10 @@ void wielokaty::Command3D4_Click()
     const bool dobrze = Odpowiedz(Napis(zad[3])) == static_cast<double>(LiczbaPrzekatnych(*n));
     UstawNapis(ocena, dobrze ? "OK" : PoJezyku(kBladPl, "Error."));
     ocena->show();
+    // The answer box grows to the right answer's digits: 99999 vertices have
+    // 4999750002 diagonals.
     UstawNapis(zad[3], std::to_string(LiczbaPrzekatnych(*n)));
+    UstawSzer(zad[3], std::max(kSzerokoscPola, SzerokoscTekstu(zad[3])));
     rysuj_wielokat(static_cast<int>(std::min<std::int64_t>(*n, kNajwiekszyRysowany)));
     Command3D4->hide();
     Command3D3->show();
