@@ -11,6 +11,7 @@
 #include "lessons/rozklad/rozklad.h"
 #include "okno_lekcji.h"
 #include "platform/przycisk.h"
+#include "tekst_w_polu.h"
 
 namespace narvoA {
 namespace {
@@ -41,6 +42,20 @@ TEST_F(Rozklad, LiczbaZKolumnami)
     okno->start_Click();
     EXPECT_EQ(Tekst(okno->Text1), "12");
     EXPECT_EQ(Tekst(okno->okno), Kropki(" 12= 2* 2* 3"));
+}
+
+// 2^25 has the longest factor line the box takes a number for: it is shown
+// whole in a smaller size, and the next line in the box's own size again.
+TEST_F(Rozklad, NajdluzszaLiniaRozkladuCalaWPolu)
+{
+    const double rozmiar = okno->okno->font().pointSizeF();
+    UstawNapis(okno->Text1, "33554432");
+    okno->start_Click();
+    EXPECT_TRUE(TekstSieMiesci(okno->okno)) << okno->okno->font().pointSizeF();
+    EXPECT_LT(okno->okno->font().pointSizeF(), rozmiar);
+    UstawNapis(okno->Text1, "360");
+    okno->start_Click();
+    EXPECT_EQ(okno->okno->font().pointSizeF(), rozmiar);
 }
 
 TEST_F(Rozklad, NwdZTabelaINwwUkryte)

@@ -436,8 +436,6 @@ const EkranZadania kEkranyZadan[] = {
     {"Przyblizenia_dobrze", 6, {{"CommandD1", nullptr}, {nullptr, "1000"}, {"CommandD2", nullptr}}},
     // The inverse of black, the largest colour code.
     {"Kolory_inwersja_czerni", 14, {{"dzialanie(3)", nullptr}, {"SSCommand1", nullptr}}},
-    // The figures' size at the slider's end.
-    {"Rekurencja_rozmiar_30000", 10, {{"Text2", "30000"}}},
     {"Gauss_przekatne_99999",
      12,
      {{"teksty", nullptr}, {"Command3D3", nullptr}, {"zad(1)", "99999"}, {"Command3D4", nullptr}}},

@@ -19,6 +19,7 @@
 #include "lessons/kit/napisy_lekcji.h"
 #include "lessons/kit/obszar_okna.h"
 #include "lessons/kit/skala.h"
+#include "panels/tworzenie.h"
 #include "platform/czcionki.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/klawisze.h"
@@ -453,7 +454,7 @@ void rozklad::start_Click()
     } else {
         if (tryb == Tryb::JednaLiczba) {
             if (a_ >= 2) PokazKolumnyJednejLiczby(c);
-            UstawNapis(okno, LiniaRozkladu);
+            PokazLinieRozkladu();
         } else {
             if (tryb == Tryb::Nwd) {
                 const Kolumny t = TabelaNwd(a_, b_, c);
@@ -468,6 +469,28 @@ void rozklad::start_Click()
     }
     if (tryb == Tryb::Nww) licz_nwd();
     if (tryb == Tryb::Nwd && !TrybTestu()) UstawTrybyWlaczone(true);
+}
+
+// The result line shows the whole factor line: one longer than the box
+// (33554432 has 25 factors 2) takes the largest size of the box's face that
+// holds it, as the test's long instruction takes a smaller size there, and
+// the next line has the box's own size again.
+void rozklad::PokazLinieRozkladu()
+{
+    QFont f = okno->font();
+    if (rozmiarOkna_ > 0) {
+        f.setPointSizeF(rozmiarOkna_);
+        okno->setFont(f);
+        rozmiarOkna_ = 0;
+    }
+    UstawNapis(okno, LiniaRozkladu);
+    constexpr double kKrok = 0.25, kNajmniejszy = 6;
+    if (SzerokoscTekstu(okno) <= Szer(okno)) return;
+    rozmiarOkna_ = f.pointSizeF();
+    while (SzerokoscTekstu(okno) > Szer(okno) && f.pointSizeF() > kNajmniejszy) {
+        f.setPointSizeF(f.pointSizeF() - kKrok);
+        okno->setFont(f);
+    }
 }
 
 void rozklad::PokazKolumnyJednejLiczby(const Czynniki& c)

@@ -78,6 +78,9 @@ private:
     std::optional<czynniki::Liczba> CzytajLiczbe(QLineEdit* pole, czynniki::Liczba najwieksza);
     void BladStartu();
     void PokazKolumnyJednejLiczby(const czynniki::Czynniki& c);
+    void PokazLinieRozkladu();
+    // The result line's size before a factor line too long for it made it smaller.
+    double rozmiarOkna_ = 0;
     void licz_nwd();
     void PokazSkreslenie();
     void UkladKolumnNww(bool nww);
