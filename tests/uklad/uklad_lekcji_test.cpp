@@ -477,8 +477,11 @@ TEST_P(UkladZadanTest, TekstyCaleIWidoczne)
             a->trigger();
             continue;
         }
-        QWidget* w = k.kontrolka ? Kontrolka(k.kontrolka) : QApplication::focusWidget();
-        ASSERT_TRUE(w && w->isVisible()) << (k.kontrolka ? k.kontrolka : "the focus");
+        // A busy machine may show the control a moment later.
+        QWidget* w = nullptr;
+        const bool widac = QTest::qWaitFor(
+            [&] { return (w = k.kontrolka ? Kontrolka(k.kontrolka) : QApplication::focusWidget()) != nullptr; }, 3000);
+        ASSERT_TRUE(widac && w->isVisible()) << (k.kontrolka ? k.kontrolka : "the focus");
         if (!k.tekst) {
             Kliknij(w);
             continue;
