@@ -20,7 +20,9 @@ public:
 protected:
     bool eventFilter(QObject* obj, QEvent* e) override
     {
-        if (obj != pole_) return false;
+        // A box being destroyed loses its focus from QWidget's destructor,
+        // when it is a line box no more.
+        if (obj != pole_ || !qobject_cast<QLineEdit*>(obj)) return false;
         switch (e->type()) {
         case QEvent::FocusIn: {
             // Every focus handler has run by the time the first press comes
