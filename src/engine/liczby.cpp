@@ -83,6 +83,12 @@ double LiczbaWpisana(std::string_view s)
     return Val(TekstZKropka(s));
 }
 
+bool ZnakDziesietny(int znak)
+{
+    return znak == '.' || znak == ',' ||
+           (SeparatorDziesietny.size() == 1 && znak == static_cast<unsigned char>(SeparatorDziesietny[0]));
+}
+
 std::string ZaokraglijZapis(std::string_view zapis, int miejsca)
 {
     const bool ujemna = !zapis.empty() && zapis[0] == '-';

@@ -30,6 +30,9 @@ std::optional<double> LiczbaZapisu(std::string_view s);
 // ".", and its standard reading (Val), so "-0,1" and "-0.1" are both -0.1.
 std::string TekstZKropka(std::string_view s);
 double LiczbaWpisana(std::string_view s);
+// A character the pupil may type as the decimal sign: "," or ".", or the
+// locale's own separator.
+bool ZnakDziesietny(int znak);
 
 // The general number format: up to 15 significant digits, no leading blank,
 // the decimal separator `SeparatorDziesietny`, exponents written as "1E+20"

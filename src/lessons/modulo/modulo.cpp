@@ -409,8 +409,8 @@ void modulo::Text3_KeyPress(int& kod)
         Command1_Click();
         return;
     }
-    const bool przechodzi = (kod >= '0' && kod <= ';') || kod == kBackspace || kod == '.' || kod == ',' || kod == '(' ||
-                            kod == ')' || std::string(1, static_cast<char>(kod)) == SeparatorDziesietny;
+    const bool przechodzi =
+        (kod >= '0' && kod <= ';') || kod == kBackspace || ZnakDziesietny(kod) || kod == '(' || kod == ')';
     if (!przechodzi) {
         kod = 0;
     } else if (!cwiczenia->isChecked()) {

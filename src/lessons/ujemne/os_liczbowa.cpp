@@ -105,7 +105,7 @@ double Wartosc(std::string_view t)
     bool kropka = false;
     for (; i < t.size(); ++i) {
         const char c = t[i];
-        const bool separator = c == '.' || c == ',' || (!SeparatorDziesietny.empty() && c == SeparatorDziesietny[0]);
+        const bool separator = ZnakDziesietny(static_cast<unsigned char>(c));
         if (c >= '0' && c <= '9')
             liczba += c;
         else if (separator && !kropka) {

@@ -29,9 +29,7 @@ namespace {
 // Backspace; the operation boxes take brackets too.
 bool KlawiszPola(int k, bool nawiasy)
 {
-    const bool separator = k == ',' || k == '.' ||
-                           (!SeparatorDziesietny.empty() && k == static_cast<unsigned char>(SeparatorDziesietny[0]));
-    return (k >= '0' && k <= '9') || separator || k == '-' || k == '|' || k == 8 || (nawiasy && (k == '(' || k == ')'));
+    return (k >= '0' && k <= '9') || ZnakDziesietny(k) || k == '-' || k == '|' || k == 8 || (nawiasy && (k == '(' || k == ')'));
 }
 
 }  // namespace
