@@ -1,8 +1,11 @@
 #include "sprawdzenie_ukladu.h"
 
 #include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetricsF>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -13,6 +16,7 @@
 #include <QPushButton>
 #include <QRegion>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOption>
 #include <QPainterPath>
@@ -310,7 +314,16 @@ bool WPrzewijanym(const QWidget* w, const QWidget* okno)
     return false;
 }
 
-// The part of a control its ancestors leave in sight, in window pixels.
+// The screen the window stands on, in window pixels.
+QRectF Ekran(const QWidget* okno)
+{
+    const QScreen* e = okno->screen();
+    if (!e) return QRectF(-1e6, -1e6, 2e6, 2e6);
+    return QRectF(e->geometry()).translated(-QPointF(okno->mapToGlobal(QPoint(0, 0))));
+}
+
+// The part of a control its ancestors and the screen leave in sight, in
+// window pixels.
 QRectF Widoczny(const QWidget* w, const QWidget* okno)
 {
     QRectF r = WOknie(w, okno, w->rect());
@@ -318,17 +331,17 @@ QRectF Widoczny(const QWidget* w, const QWidget* okno)
         r &= WOknie(a, okno, a->rect());
         if (a == okno) break;
     }
-    return r;
+    return r & Ekran(okno);
 }
 
-// The first ancestor whose edge cuts `r` (window pixels).
-const QWidget* Przycinajacy(const QWidget* w, const QWidget* okno, const QRectF& r)
+// The name of the first ancestor whose edge cuts `r` (window pixels), or the screen's.
+std::string Przycinajacy(const QWidget* w, const QWidget* okno, const QRectF& r)
 {
     for (const QWidget* a = w; a; a = a->parentWidget()) {
-        if (!WOknie(a, okno, a->rect()).contains(r)) return a;
+        if (!WOknie(a, okno, a->rect()).contains(r)) return Nazwa(a).toStdString();
         if (a == okno) break;
     }
-    return nullptr;
+    return "the screen";
 }
 
 // Kinds that paint nothing of their own but a text, a frame or their children.
@@ -395,8 +408,7 @@ bool Kreska(const QString& t)
 // rule broken across two lines reads as two rules and a stray mark, and a
 // line with no break in it that is wider than the window runs past its
 // right edge, where nobody reads it.
-void SprawdzWiersze(const QWidget* e, QTextDocument* d, bool zawijany, const QWidget* okno,
-                    std::vector<Usterka>& wynik)
+void SprawdzWiersze(const QWidget* e, QTextDocument* d, bool zawijany, const QWidget* okno, std::vector<Usterka>& wynik)
 {
     auto dodaj = [&](const QString& tekst, std::string opis) {
         wynik.push_back({Nazwa(okno).toStdString(), Nazwa(e).toStdString(), tekst.toStdString(), std::move(opis), {}});
@@ -420,14 +432,19 @@ void SprawdzWiersze(const QWidget* e, QTextDocument* d, bool zawijany, const QWi
 }
 
 // Calls f(s, c) for every cover c painted by a control s drawn later than w
-// or than one of its ancestors.
+// or than one of its ancestors (above it), or, told `ponizej`, drawn earlier
+// (below it).
 template <class F>
-void ZaPozniejszymi(const QWidget* w, const QWidget* okno, F&& f)
+void ZaInnymi(const QWidget* w, const QWidget* okno, bool ponizej, F&& f)
 {
     for (const QWidget* n = w; n != okno && n->parentWidget(); n = n->parentWidget()) {
+        // What lies below a holder that paints its ground is hidden by it.
+        if (ponizej && n != w && !Przezroczysty(n)) break;
         const QObjectList& rodzenstwo = n->parentWidget()->children();
-        auto i = std::find(rodzenstwo.begin(), rodzenstwo.end(), n);
-        for (++i; i != rodzenstwo.end(); ++i) {
+        const auto tu = std::find(rodzenstwo.begin(), rodzenstwo.end(), n);
+        const auto od = ponizej ? rodzenstwo.begin() : tu + 1;
+        const auto do_ = ponizej ? tu : rodzenstwo.end();
+        for (auto i = od; i != do_; ++i) {
             const auto* s = qobject_cast<const QWidget*>(*i);
             if (!s || s->isWindow() || s->isHidden()) continue;
             std::vector<Zakrycie> z;
@@ -438,6 +455,12 @@ void ZaPozniejszymi(const QWidget* w, const QWidget* okno, F&& f)
     }
 }
 
+template <class F>
+void ZaPozniejszymi(const QWidget* w, const QWidget* okno, F&& f)
+{
+    ZaInnymi(w, okno, false, std::forward<F>(f));
+}
+
 // A key the pupil knows by its picture: an image key, or a button without a caption.
 bool KluczObrazkowy(const QWidget* w)
 {
@@ -446,29 +469,68 @@ bool KluczObrazkowy(const QWidget* w)
     return b && b->text().isEmpty() && !qobject_cast<const QCheckBox*>(b) && !qobject_cast<const QRadioButton*>(b);
 }
 
-// A key is seen whole or not at all: a press on a key under a cover goes to
-// the cover. One seen in part is pressable where it shows, and the pupil
-// cannot tell which key it is.
-void SprawdzKlucz(const QWidget* w, const QWidget* okno, std::vector<Usterka>& wynik)
+bool Wybor(const QWidget* w)
 {
-    if (!w->isEnabled()) return;
-    const QRect widoczny = Widoczny(w, okno).toRect();
-    if (widoczny.isEmpty()) return;
+    return qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w);
+}
+
+// A control the pupil uses as a whole: a key, a box, a text window, a grid,
+// a list, a scroll bar or slider, the mark of an option or a check box.
+bool Uzywany(const QWidget* w)
+{
+    return KluczObrazkowy(w) || qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
+           qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QAbstractSlider*>(w) ||
+           qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w);
+}
+
+// What of a used control must be seen, in its own pixels: the mark of an
+// option or a check box (its caption is judged as a text), else the whole.
+QRectF CzescUzywana(const QWidget* w)
+{
+    if (!Wybor(w)) return w->rect();
+    const auto* b = static_cast<const QAbstractButton*>(w);
+    QStyleOptionButton o = OpcjePrzycisku(b);
+    return w->style()->subElementRect(qobject_cast<const QCheckBox*>(w) ? QStyle::SE_CheckBoxIndicator
+                                                                        : QStyle::SE_RadioButtonIndicator,
+                                      &o, w);
+}
+
+// A used control is seen whole or not at all. One whose holder, window or
+// screen cuts it shows the pupil a key or a box without its end, or none
+// where it should be. One covered in part by a control drawn above it is
+// pressable where it shows, and the pupil cannot tell what it is; a press on
+// the covered part goes to the cover. A disabled one takes no press.
+void SprawdzCaly(const QWidget* w, const QWidget* okno, std::vector<Usterka>& wynik)
+{
+    const QRectF caly = WOknie(w, okno, CzescUzywana(w));
+    if (caly.width() < 1 || caly.height() < 1) return;
+    const QRect widac = (caly & Widoczny(w, okno)).toRect();
+    auto dodaj = [&](std::string opis, std::string przez = {}) {
+        wynik.push_back({Nazwa(okno).toStdString(), Nazwa(w).toStdString(), "", std::move(opis), std::move(przez)});
+    };
+    if (widac.width() < kNajmniejszeZakrycie || widac.height() < kNajmniejszeZakrycie) {
+        dodaj("out of sight: the control lies beyond the edge of " + Przycinajacy(w, okno, caly));
+        return;
+    }
+    if (caly.width() - widac.width() >= kNajmniejszeZakrycie || caly.height() - widac.height() >= kNajmniejszeZakrycie)
+        dodaj("seen in part: the control shows " + Rozmiar(widac.size()) + " of its " + Rozmiar(caly.size()) +
+              " px, cut by the edge of " + Przycinajacy(w, okno, caly));
+    // A text window is read where its text is, which the text's own check judges.
+    if (!w->isEnabled() || qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w)) return;
     QRegion zakryte;
     const QWidget* pierwszy = nullptr;
     ZaPozniejszymi(w, okno, [&](const QWidget*, const Zakrycie& c) {
-        const QRect wspolne = (c.gdzie & QRectF(widoczny)).toRect();
+        const QRect wspolne = (c.gdzie & QRectF(widac)).toRect();
         if (wspolne.width() < kNajmniejszeZakrycie || wspolne.height() < kNajmniejszeZakrycie) return;
         if (!pierwszy) pierwszy = c.kto;
         zakryte += wspolne;
     });
     if (!pierwszy) return;
-    const QRect reszta = (QRegion(widoczny) - zakryte).boundingRect();
+    const QRect reszta = (QRegion(widac) - zakryte).boundingRect();
     if (reszta.width() < kNajmniejszeZakrycie || reszta.height() < kNajmniejszeZakrycie) return;
-    wynik.push_back({Nazwa(okno).toStdString(), Nazwa(w).toStdString(), "",
-                     "cut: the key shows " + Rozmiar(reszta.size()) + " of its " + Rozmiar(widoczny.size()) +
-                         " px, the rest is under " + Nazwa(pierwszy).toStdString(),
-                     Nazwa(pierwszy).toStdString()});
+    dodaj("covered in part: " + Nazwa(pierwszy).toStdString() + " lies over " + Rozmiar(zakryte.boundingRect().size()) +
+              " of its " + Rozmiar(widac.size()) + " px",
+          Nazwa(pierwszy).toStdString());
 }
 
 // A grid lays a cell's text within the cell less a margin either side and
@@ -501,10 +563,8 @@ void SprawdzKomorki(const QTableWidget* s, const QWidget* okno, std::vector<Uste
 
 void Sprawdz(const QWidget* w, const QWidget* okno, std::vector<Usterka>& wynik)
 {
-    if (KluczObrazkowy(w)) {
-        SprawdzKlucz(w, okno, wynik);
-        return;
-    }
+    if (Uzywany(w)) SprawdzCaly(w, okno, wynik);
+    if (KluczObrazkowy(w)) return;
     if (const auto* e = qobject_cast<const QPlainTextEdit*>(w))
         SprawdzWiersze(e, e->document(), e->lineWrapMode() != QPlainTextEdit::NoWrap, okno, wynik);
     // A rich text box widens its page for a line without a break and scrolls
@@ -514,13 +574,19 @@ void Sprawdz(const QWidget* w, const QWidget* okno, std::vector<Usterka>& wynik)
     Miejsce m;
     if (!MiejsceTekstu(w, m)) return;
     const QRectF widoczny = Widoczny(w, okno);
-    if (widoczny.isEmpty()) return;
     const std::string nazwaOkna = Nazwa(okno).toStdString();
     const std::string nazwa = Nazwa(w).toStdString();
     const std::string tekst = QString(m.tekst).replace(QLatin1Char('\n'), QLatin1String(" / ")).toStdString();
     auto dodaj = [&](std::string opis, std::string przez = {}) {
         wynik.push_back({nazwaOkna, nazwa, tekst, std::move(opis), std::move(przez)});
     };
+    if (widoczny.isEmpty()) {
+        // A used control says so of itself.
+        if (!Uzywany(w) && w->width() > 0 && w->height() > 0 && !m.tusz.isEmpty())
+            dodaj("out of sight: the text lies beyond the edge of " +
+                  Przycinajacy(w, okno, WOknie(w, okno, m.tusz & m.pokoj)));
+        return;
+    }
 
     const QSizeF potrzeba(m.tekstu.width(), m.tusz.height());
     if (!m.przewijany &&
@@ -534,10 +600,8 @@ void Sprawdz(const QWidget* w, const QWidget* okno, std::vector<Usterka>& wynik)
 
     const QRectF pokazany = WOknie(w, okno, m.tusz & m.pokoj);
     if (!m.przewijany &&
-        !widoczny.adjusted(-kZapasSzerokosci, -kZapasWysokosci, kZapasSzerokosci, kZapasWysokosci).contains(pokazany)) {
-        const QWidget* a = Przycinajacy(w, okno, pokazany);
-        dodaj("cut by the edge of " + (a ? Nazwa(a).toStdString() : std::string("?")));
-    }
+        !widoczny.adjusted(-kZapasSzerokosci, -kZapasWysokosci, kZapasSzerokosci, kZapasWysokosci).contains(pokazany))
+        dodaj("cut by the edge of " + Przycinajacy(w, okno, pokazany));
 
     ZaPozniejszymi(w, okno, [&](const QWidget* s, const Zakrycie& c) {
         const QRectF wspolne = c.gdzie & pokazany;
@@ -545,6 +609,21 @@ void Sprawdz(const QWidget* w, const QWidget* okno, std::vector<Usterka>& wynik)
         std::string opis = "covered by " + Nazwa(c.kto).toStdString();
         if (c.kto != s) opis += " (inside " + Nazwa(s).toStdString() + ")";
         dodaj(opis + " over " + Rozmiar(wspolne.size()) + " px of its text", Nazwa(c.kto).toStdString());
+    });
+
+    // A text drawn over a control that lies below it, across that
+    // control's edge, is crossed by the edge's line.
+    if (!Przezroczysty(w)) return;
+    std::set<const QWidget*> zgloszone;
+    ZaInnymi(w, okno, true, [&](const QWidget*, const Zakrycie& c) {
+        if (Przezroczysty(c.kto) || zgloszone.count(c.kto)) return;
+        const QRectF wspolne = c.gdzie & pokazany;
+        if (wspolne.width() < kNajmniejszeZakrycie || wspolne.height() < kNajmniejszeZakrycie) return;
+        if (c.gdzie.adjusted(-kZapasSzerokosci, -kZapasWysokosci, kZapasSzerokosci, kZapasWysokosci).contains(pokazany))
+            return;
+        zgloszone.insert(c.kto);
+        dodaj("crossed by the edge of " + Nazwa(c.kto).toStdString() + ", which lies below it",
+              Nazwa(c.kto).toStdString());
     });
 }
 
@@ -641,14 +720,15 @@ void SprawdzZnaki(const QWidget* w, const QWidget* okno, std::vector<Usterka>& w
                 std::any_of(t.begin(), t.end(), [&](const QRawFont& r) { return Rysuje(r, znak); }))
                 continue;
             zgloszone.insert(znak);
-            wynik.push_back({Nazwa(okno).toStdString(),
-                             Nazwa(w).toStdString(),
-                             n.tekst.left(80).replace(QLatin1Char('\n'), QLatin1String(" / ")).toStdString(),
-                             QStringLiteral("no glyph: U+%1 \"%2\" is not in the face %3")
-                                 .arg(QString::number(static_cast<unsigned>(znak), 16).toUpper().rightJustified(4, u'0'),
-                                      QString::fromUcs4(&znak, 1), QFontInfo(n.czcionka).family())
-                                 .toStdString(),
-                             {}});
+            wynik.push_back(
+                {Nazwa(okno).toStdString(),
+                 Nazwa(w).toStdString(),
+                 n.tekst.left(80).replace(QLatin1Char('\n'), QLatin1String(" / ")).toStdString(),
+                 QStringLiteral("no glyph: U+%1 \"%2\" is not in the face %3")
+                     .arg(QString::number(static_cast<unsigned>(znak), 16).toUpper().rightJustified(4, u'0'),
+                          QString::fromUcs4(&znak, 1), QFontInfo(n.czcionka).family())
+                     .toStdString(),
+                 {}});
         }
     }
 }
@@ -670,8 +750,12 @@ std::vector<Usterka> BezDozwolonych(const std::vector<Usterka>& usterki, const s
 {
     std::vector<Usterka> wynik;
     for (const Usterka& u : usterki) {
+        // A used control seen in part is a fault wherever it lies: only a
+        // row that names it excuses it.
+        const bool wCzesci = u.opis.rfind("covered in part", 0) == 0 || u.opis.rfind("seen in part", 0) == 0 ||
+                             u.opis.rfind("out of sight", 0) == 0;
         const bool dozwolona = std::any_of(dozwolone.begin(), dozwolone.end(), [&](const Dozwolona& d) {
-            return d.okno == u.okno && (d.kontrolka.empty() || d.kontrolka == u.kontrolka) &&
+            return d.okno == u.okno && (d.kontrolka.empty() ? !wCzesci : d.kontrolka == u.kontrolka) &&
                    (d.przez.empty() || d.przez == u.przez);
         });
         if (!dozwolona) wynik.push_back(u);

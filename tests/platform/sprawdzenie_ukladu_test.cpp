@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <functional>
@@ -53,7 +54,7 @@ std::vector<std::string> Skrot(const std::vector<Usterka>& usterki)
     std::vector<std::string> w;
     for (const Usterka& u : usterki) {
         std::string opis = u.opis.substr(0, u.opis.find(':'));
-        if (!u.przez.empty()) opis = "covered by " + u.przez;
+        if (!u.przez.empty()) opis = (u.opis.rfind("crossed", 0) == 0 ? "crossed by " : "covered by ") + u.przez;
         if (u.opis.rfind("cut by the edge", 0) == 0) opis = u.opis;
         w.push_back(u.kontrolka + ": " + opis);
     }
@@ -272,6 +273,67 @@ INSTANTIATE_TEST_SUITE_P(
                           ->setFont(CzcionkaTwarzy(QString::fromLatin1(kCzcionkaGothic)));
                   },
                   {"liberation: no glyph", "pole: no glyph", "okno: no glyph"}},
+        // A key or a box is seen whole: its holder, its window or the screen
+        // may not cut it, nor a control drawn above it cover some of it.
+        Przypadek{"PoleUcietePrzezRamke",
+                  [](QWidget* o) {
+                      auto* r = Nowa<QFrame>(o, "ramka", {10, 10, 150, 40});
+                      Nowa<QLineEdit>(r, "pole", {100, 10, 80, 22});
+                      Nowa<QLineEdit>(r, "cale", {5, 10, 40, 22});
+                      // A frame's edge that takes a pixel of a box hides nothing.
+                      Nowa<QLineEdit>(r, "na_krawedzi", {50, 19, 40, 22});
+                  },
+                  {"pole: seen in part"}},
+        Przypadek{"PozaRamka",
+                  [](QWidget* o) {
+                      auto* r = Nowa<QFrame>(o, "ramka", {10, 10, 100, 40});
+                      Nowa<QPushButton>(r, "koniec", {10, 60, 80, 22})->setText("koniec");
+                      Nowa<QRadioButton>(r, "histogram", {10, 80, 80, 22})->setText("histogram");
+                      Etykieta(r, "opis", {10, 100, 80, 22}, "P1=");
+                      // Nothing of an empty caption is missing.
+                      Etykieta(r, "pusta", {10, 100, 80, 22}, "");
+                  },
+                  {"koniec: out of sight", "histogram: out of sight", "opis: out of sight"}},
+        Przypadek{"ZaKrawedziaEkranu",
+                  [](QWidget* o) {
+                      o->move(o->screen()->geometry().bottomRight() - QPoint(200, 100));
+                      Nowa<QLineEdit>(o, "pole", {150, 10, 100, 22});
+                      Nowa<QLineEdit>(o, "niewidoczne", {10, 150, 100, 22});
+                      Nowa<QLineEdit>(o, "widoczne", {10, 10, 100, 22});
+                  },
+                  {"pole: seen in part", "niewidoczne: out of sight"}},
+        Przypadek{"PoleZakryteWCzesci",
+                  [](QWidget* o) {
+                      Nowa<QLineEdit>(o, "pole", {10, 10, 100, 22});
+                      Nowa<QLineEdit>(o, "pod_tabela", {10, 100, 100, 22});
+                      Nowa<QLineEdit>(o, "wylaczone", {200, 10, 100, 22})->setEnabled(false);
+                      Nowa<QTableWidget>(o, "tabela", {80, 0, 300, 40});
+                      Nowa<QTableWidget>(o, "cala", {0, 90, 300, 40});
+                  },
+                  {"pole: covered by tabela"}},
+        // Options side by side, each mark after the caption before it.
+        Przypadek{"ZnakNastepnejOpcjiNaNapisie",
+                  [](QWidget* o) {
+                      const int szer = QFontMetrics(o->font()).horizontalAdvance("1") + 24;
+                      Nowa<QRadioButton>(o, "r1", {10, 10, szer, 20})->setText("1");
+                      Nowa<QRadioButton>(o, "r2", {10 + szer - 10, 10, szer, 20})->setText("2");
+                      Nowa<QRadioButton>(o, "r3", {10 + 3 * szer, 10, szer, 20})->setText("3");
+                  },
+                  {"r1: covered by r2"}},
+        Przypadek{"NapisPrzecietyKrawedziaPola",
+                  [](QWidget* o) {
+                      Nowa<QLineEdit>(o, "pole", {100, 10, 100, 40});
+                      Etykieta(o, "tak", {90, 20, 40, 20}, "Tak");
+                      Etykieta(o, "wewnatrz", {120, 20, 40, 20}, "Nie");
+                      Etykieta(o, "obok", {40, 20, 40, 20}, "Nie");
+                      // A caption on a holder that paints its ground shows nothing below it.
+                      Nowa<QLineEdit>(o, "pod_tlem", {80, 80, 100, 30});
+                      auto* r = Nowa<QFrame>(o, "tlo", {60, 60, 200, 60});
+                      r->setAutoFillBackground(true);
+                      Etykieta(r, "na_tle", {30, 40, 40, 20}, "Tak");
+                  },
+                  // The box has the caption's text over it, which covers some of it too.
+                  {"pole: covered by tak", "tak: crossed by pole"}},
         Przypadek{"KreskaTekstuWJednejLinii",
                   [](QWidget* o) {
                       auto* szeroki = Nowa<QPlainTextEdit>(o, "szeroki", {0, 0, 390, 100});
@@ -299,6 +361,19 @@ TEST(DozwoloneUsterki, PomijaTylkoNazwaneZakrycia)
     EXPECT_EQ(zostaly[1].okno, "inne");
     EXPECT_EQ(zostaly[1].kontrolka, "a");
     EXPECT_EQ(Raport({u[2]}), "okno: d \"t\": cut\n");
+}
+
+TEST(DozwoloneUsterki, KlawiszWidzianyWCzesciTylkoZNazwy)
+{
+    const std::vector<Usterka> u = {
+        {"okno", "Start", "", "covered in part: info lies over 40x8 of its 40x20 px", "info"},
+        {"okno", "a_wyw(2)", "", "covered in part: panel lies over 60x20 of its 60x60 px", "panel"},
+        {"okno", "werdykt", "OK", "covered by info over 10x8 px of its text", "info"}};
+    const std::vector<Dozwolona> d = {{"okno", "", "info", "the pupil opens the text to read it"},
+                                      {"okno", "a_wyw(2)", "panel", "the panel lies over the side bar"}};
+    const std::vector<Usterka> zostaly = BezDozwolonych(u, d);
+    ASSERT_EQ(zostaly.size(), 1u);
+    EXPECT_EQ(zostaly[0].kontrolka, "Start");
 }
 
 }  // namespace
