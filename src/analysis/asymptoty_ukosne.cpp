@@ -1,7 +1,7 @@
 // The last pass of the asymptote routine: a line y = m x + b that the graph
 // approaches as x grows to +inf and falls to -inf. The slope f(x)/x and the
 // remainder f(x) - m x are read at powers of ten; a candidate is kept only
-// when the graph is seen getting closer to it.
+// when the graph's distance to it is seen fading along a walk out.
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -96,13 +96,11 @@ struct Cechy {
           przezLogarytm(Zawiera(w, "/ln") || Zawiera(w, "/log")),
           pierwiastek(Zawiera(w, "sqr")),
           potegaUlamka(Zawiera(w, "^(0")),
-          potega(Zawiera(w, "^")),
           arc(Zawiera(w, "arc")),
-          tangens(Zawiera(w, "tg")),
           iloraz(Zawiera(w, "/"))
     {
     }
-    bool logarytm, przezLogarytm, pierwiastek, potegaUlamka, potega, arc, tangens, iloraz;
+    bool logarytm, przezLogarytm, pierwiastek, potegaUlamka, arc, iloraz;
 };
 
 // An evaluation of the twin engine in its row: the value (99999999 when
@@ -165,22 +163,24 @@ double Nachylenie(Wzor& iloraz, int znak, int kmax)
 struct Strona {
     int znak;  // +1 right, -1 left
     double m = 0, b = 0;
+    double bOdczytane = 0;  // b as read off, before it is rounded for the list
     int k = 0;
     bool kandydat = false, przyjeta = false;
 };
 
 // The intercept b of a candidate side (steps of the remainder formula).
-void Wyraz(Strona& st, const std::string& W, const Cechy& c, int kbStart, const WidokAsymptot& widok)
+void Wyraz(Strona& st, const std::string& W, const Cechy& c, const WidokAsymptot& widok)
 {
     std::string czlon;
     if (st.m > 0) czlon = "-" + LiczbaDoWzoru(st.m) + Zmienna;
     if (st.m < 0) czlon = "+" + LiczbaDoWzoru(std::fabs(st.m)) + Zmienna;
     Wzor reszta = Wzor::N(W + czlon, kWierszReszty);
-    int kb = kbStart;
-    if (st.m == 0) kb = c.potegaUlamka || c.pierwiastek ? 6 : 10;
+    // The power of ten b is read at. A root's slope is read at 10^10 only
+    // and keeps a part b/10^10 of the remainder: at 10^6 the graph is near
+    // its line and that part still small.
+    int kb = c.pierwiastek || (st.m == 0 && c.potegaUlamka) ? 6 : 10;
     if (c.logarytm) kb = 15;
     if (c.przezLogarytm) kb = 10;
-    if (kb == 0) kb = 2;
     if (c.arc) kb = 7;
     int k = kb;
     auto r = [&](double x) { return Oblicz(reszta, st.znak * x); };
@@ -217,70 +217,56 @@ void Wyraz(Strona& st, const std::string& W, const Cechy& c, int kbStart, const 
     st.k = k;
 }
 
-// The graph gets closer to the line of a candidate side as x moves out.
-bool Zbliza(const Strona& st, const std::string& W, const Cechy& c)
+// The walk out along a candidate side: stretches each twice as far out as
+// the one before it, their points on one geometric sequence, so that no
+// period of the graph keeps step with them.
+constexpr int kOdcinkiMarszu = 6, kPunktyOdcinka = 12;
+
+// The graph's distance to the line of a candidate side fades toward 0 as x
+// moves out: the largest distance over each stretch of the walk is below
+// the one before, also where the graph swings about the line, and the last
+// is at most half the first, so that a graph creeping toward some other
+// level does not pass. A graph that is the line itself where the walk
+// starts (a straight graph, a constant) has no asymptote of its own. The
+// line is the one read off far out, before its numbers are rounded for the
+// list.
+bool Zbliza(const Strona& st, const std::string& W)
 {
     Wzor wykres = Wzor::N(W, kWierszWzoru);
-    auto f = [&](double x) { return Oblicz(wykres, x).v; };
-    // A horizontal line needs no formula.
-    Wzor linia(st.m == 0 ? std::string() : LiczbaDoWzoru(st.m) + Zmienna + "+(" + LiczbaDoWzoru(st.b) + ")");
-    auto prosta = [&](double x) {
-        if (st.m == 0) return st.b;
-        linia.Wartosc(x);
-        return linia.Wynik();
-    };
     const int z = st.znak;
-    double x = z * ZaokraglijParzyscie(st.k / 2.0, 0);
-    if (z > 0 && (x == 0 || x == 1)) x = 2;
-    if (z < 0 && (x == -1 || x == 0)) x = -2;
-    double g = f(x), w0 = g;
-    for (;;) {
-        // An undefined value (a hole the walk runs into) is no value of the
-        // graph: the walk ends on the last defined one.
+    double x = z * std::max(2.0, ZaokraglijParzyscie(st.k / 2.0, 0));
+    // The walk starts where the graph is not yet constant, coming back
+    // toward the view over values that are all the same; a hole ends it on
+    // the last defined point.
+    Wynik2 g = Oblicz(wykres, x);
+    while (z * x > 1) {
         const Wynik2 v = Oblicz(wykres, x - z);
-        if (!v.okreslona) {
-            w0 = g;
-            break;
-        }
-        w0 = v.v;
-        if (w0 != g || (z > 0 ? x < 3 : x > -1)) break;
-        g = w0;
+        if (!v.okreslona || !g.okreslona) break;
         x -= z;
+        if (v.v != g.v) break;
+        g = v;
     }
-    const bool potega = c.potega || c.pierwiastek;
-    const double o1 = potega ? 3 : 8, o2 = potega ? 4 : 27, o3 = potega ? 5 : 33, o4 = potega ? 6 : 36;
-    const bool logPotega = c.potega && c.logarytm;
-    // A horizontal line is the same number at every x: rounded once.
-    const double b13 = st.m == 0 ? Zaokr(st.b, 13) : 0;
-    auto odl = [&](double p, double q) {
-        return std::fabs((st.m == 0 ? b13 : Zaokr(prosta(p), 13)) - Zaokr(f(q), 13));
-    };
-    const double d0 = std::fabs(prosta(x - z) - w0);
-    const double d1 = odl(x + z * o1, x + z * o1), d2 = odl(x + z * o2, x + z * o2);
-    auto ilorazy = [](double a, double b, double c, double d) { return RowneDo(b / a, d / c, 1); };
-    bool przyjeta;
-    if (st.m == 0) {
-        double d3 = std::fabs(prosta(x + z * o2) - f(x + z * o3));
-        if (d0 > d1 && d1 > d2 && d2 >= d3 && d0 > 0 && d1 > 0) {
-            d3 = std::fabs(prosta(x + z * o2) - f(x + z * o4));
-            przyjeta = d0 > d1 && d1 > d2 && (d3 == d2 || Zaokr(d3, 5) <= Zaokr(d2, 5)) && d0 > 0 && d1 > 0;
-            if (przyjeta && logPotega && ilorazy(d1, d2, d2, d3)) przyjeta = false;
-        } else {
-            // A graph that moves away from the line anywhere along the walk
-            // (a periodic one such as tg x or sin 10x) does not approach it.
-            przyjeta = d0 >= d1 && d1 >= d2 && d2 >= d3 &&
-                       !(ilorazy(d1, d2, d2, d3) && ((c.tangens && c.pierwiastek && !c.arc) || logPotega));
+    double poprzednia = 0, pierwsza = 0;
+    int odcinki = 0;
+    for (int j = 0; j < kOdcinkiMarszu; ++j) {
+        double najwieksza = -1;
+        for (int i = 0; i < kPunktyOdcinka; ++i) {
+            const double p = x * std::exp2(j + static_cast<double>(i) / kPunktyOdcinka);
+            const Wynik2 v = Oblicz(wykres, p);
+            if (v.okreslona) najwieksza = std::max(najwieksza, std::fabs(v.v - (st.m * p + st.bOdczytane)));
         }
-    } else {
-        const double d3 = std::fabs(prosta(x + z * o3) - f(x + z * o3));
-        przyjeta = d0 > 0 && d1 > 0 && d2 > 0 && ((d0 > d1 && d1 > d2 && d2 > d3) || (d0 < d1 && d1 < d2 && d2 < d3));
-        if (przyjeta && logPotega && ilorazy(d1, d2, d2, d3)) przyjeta = false;
+        // A stretch where the graph has no point tells nothing.
+        if (najwieksza < 0) continue;
+        if (odcinki == 0) {
+            if (!(najwieksza > 0)) return false;
+            pierwsza = najwieksza;
+        } else if (!(najwieksza < poprzednia || najwieksza == 0)) {
+            return false;
+        }
+        poprzednia = najwieksza;
+        ++odcinki;
     }
-    const double f1 = f(x + z * o1), f2 = f(x + z * o2);
-    const double lewa = z > 0 ? (f1 - w0) / 9 : (w0 - f1) / 9;
-    const double prawa = z > 0 ? (f2 - f1) / 19 : (f1 - f2) / 19;
-    if (RowneDo(lewa, prawa, 5)) przyjeta = false;
-    return przyjeta;
+    return odcinki > 1 && poprzednia <= pierwsza / 2;
 }
 
 // Draws an accepted side and writes its equation; false when the clipped
@@ -338,7 +324,7 @@ void AsymptotyUkosne(const std::string& wzor, double krok, const WidokAsymptot& 
     Wzor iloraz = Wzor::N("(" + W + ")/" + Zmienna, kWierszReszty);
     const Cechy c(W);
     const bool pierwiastek = c.pierwiastek;
-    const int kmax = pierwiastek ? 10 : 30, kb = pierwiastek ? 2 : 10;
+    const int kmax = pierwiastek ? 10 : 30;
     Strona prawa{1}, lewa{-1};
     prawa.m = Nachylenie(iloraz, 1, kmax);
     lewa.m = Nachylenie(iloraz, -1, kmax);
@@ -358,12 +344,13 @@ void AsymptotyUkosne(const std::string& wzor, double krok, const WidokAsymptot& 
     for (Strona* st : {&prawa, &lewa}) {
         if (st->kandydat) {
             st->m = Zaokr(st->m, 14);
-            Wyraz(*st, W, c, kb, w);
+            Wyraz(*st, W, c, w);
         }
+        st->bOdczytane = st->b;
         st->b = st->kandydat ? Zaokr(st->b, cyfry) : kBrak;
     }
     for (Strona* st : {&prawa, &lewa})
-        if (st->kandydat) st->przyjeta = Zbliza(*st, W, c);
+        if (st->kandydat) st->przyjeta = Zbliza(*st, W);
     for (Strona* st : {&prawa, &lewa})
         if (std::fabs(st->b) < 0.025) st->b = 0;
     if (prawa.kandydat && lewa.kandydat && prawa.m == lewa.m && prawa.b == lewa.b && (prawa.przyjeta || lewa.przyjeta))

@@ -3,6 +3,7 @@
 // draw and write.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -218,24 +219,97 @@ TEST_P(AsymptotyTabela, Wypisane)
     EXPECT_TRUE(komunikaty.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Wzory, AsymptotyTabela,
-                         ::testing::Values(Przypadek{"JedenPrzezX", "1/x", "asymptoty:\rx=0\ry=0\r"},
-                                           Przypadek{"Tangens", "tg(x)", "asymptoty:\rx=-(1/2)pi\rx=(1/2)pi\r"},
-                                           Przypadek{"Ukosna", "(2x^2+1)/(x-1)", "asymptoty:\rx=1\ry=2x+2\r"},
-                                           Przypadek{"PoziomaJeden", "1/x+1", "asymptoty:\rx=0\ry=1\r"},
-                                           Przypadek{"PoziomaE", "1/x+e", "asymptoty:\rx=0\ry=e\r"},
-                                           Przypadek{"Liniowa", "2x+1", ""}, Przypadek{"Kwadratowa", "x^2", ""},
-                                           Przypadek{"Stala", "3", ""},
-                                           Przypadek{"Wykladnicza", "2^x", "asymptoty:\ry=0\r"},
-                                           Przypadek{"JedenPrzezPierwiastek", "1/sqr(x)", "asymptoty:\rx=0\ry=0\r"},
-                                           Przypadek{"ExpPlusJeden", "exp(x)+1", "asymptoty:\ry=1\r"},
-                                           Przypadek{"LiniowaZE", "2ex", ""},
-                                           // A periodic graph comes back to every level it passes.
-                                           Przypadek{"Sinus", "sin(x)", ""},
-                                           Przypadek{"SinusDziesieciuX", "sin(10x)", ""},
-                                           Przypadek{"SinusPiX", "sin(pi*x)", ""},
-                                           Przypadek{"CosinusPiX", "cos(pi*x)", ""}),
-                         NazwaWiersza());
+INSTANTIATE_TEST_SUITE_P(
+    Wzory, AsymptotyTabela,
+    ::testing::Values(Przypadek{"JedenPrzezX", "1/x", "asymptoty:\rx=0\ry=0\r"},
+                      Przypadek{"Tangens", "tg(x)", "asymptoty:\rx=-(1/2)pi\rx=(1/2)pi\r"},
+                      Przypadek{"Ukosna", "(2x^2+1)/(x-1)", "asymptoty:\rx=1\ry=2x+2\r"},
+                      Przypadek{"PoziomaJeden", "1/x+1", "asymptoty:\rx=0\ry=1\r"},
+                      Przypadek{"PoziomaE", "1/x+e", "asymptoty:\rx=0\ry=e\r"}, Przypadek{"Liniowa", "2x+1", ""},
+                      Przypadek{"Kwadratowa", "x^2", ""}, Przypadek{"Stala", "3", ""},
+                      Przypadek{"Wykladnicza", "2^x", "asymptoty:\ry=0\r"},
+                      Przypadek{"JedenPrzezPierwiastek", "1/sqr(x)", "asymptoty:\rx=0\ry=0\r"},
+                      Przypadek{"ExpPlusJeden", "exp(x)+1", "asymptoty:\ry=1\r"}, Przypadek{"LiniowaZE", "2ex", ""},
+                      // A periodic graph comes back to every level it passes.
+                      Przypadek{"Sinus", "sin(x)", ""}, Przypadek{"SinusDziesieciuX", "sin(10x)", ""},
+                      Przypadek{"SinusPiX", "sin(pi*x)", ""}, Przypadek{"CosinusPiX", "cos(pi*x)", ""}),
+    NazwaWiersza());
+
+// The horizontal and oblique lines from the limits at +inf and -inf: the
+// listed lines (the right side's first) and the limit each side leaves for
+// the limit tool, within the two decimals the list shows. A graph that
+// swings about a line while its distance to it fades approaches the line; a
+// graph whose distance does not fade, and a straight graph, approach none.
+constexpr double kBezGranicy = 99999;
+
+struct Dazenie {
+    const char* nazwa;
+    const char* wzor;
+    const char* linie;
+    double plus, minus;
+};
+
+class AsymptotyGranice : public AsymptotyTest, public ::testing::WithParamInterface<Dazenie> {
+protected:
+    // The y= lines of the list.
+    static std::string Linie(const std::string& tekst)
+    {
+        std::string linie;
+        for (size_t p = 0, q; p < tekst.size(); p = q + 1) {
+            q = std::min(tekst.find('\r', p), tekst.size());
+            if (tekst.compare(p, 2, "y=") == 0) linie += tekst.substr(p, q - p + 1);
+        }
+        return linie;
+    }
+};
+
+TEST_P(AsymptotyGranice, LinieIGranice)
+{
+    const Dazenie& d = GetParam();
+    Rysuj(d.wzor);
+    EXPECT_EQ(Linie(TekstAsymptot), d.linie) << TekstAsymptot;
+    EXPECT_NEAR(granice.GranicaPlusNiesk, d.plus, 0.01);
+    EXPECT_NEAR(granice.GranicaMinusNiesk, d.minus, 0.01);
+    EXPECT_TRUE(komunikaty.empty());
+}
+
+constexpr double kPolPi = 1.5707963267948966, kE = 2.718281828459045;
+
+INSTANTIATE_TEST_SUITE_P(
+    Wzory, AsymptotyGranice,
+    ::testing::Values(
+        // Distances that fade while the graph swings about the line.
+        Dazenie{"ArctgZGasnacymSinusem", "arctg(x)+sin(5x)/x", "y=(1/2)pi\ry=-(1/2)pi\r", kPolPi, -kPolPi},
+        Dazenie{"SinusPrzezKwadrat", "sin(x)/x^2", "y=0\r", 0, 0},
+        Dazenie{"CosinusPrzezKwadrat", "cos(x)/x^2", "y=0\r", 0, 0},
+        Dazenie{"JedenIGasnacyCosinus", "1+cos(2x)/x", "y=1\r", 1, 1},
+        Dazenie{"KwadratSinusaPrzezX", "sin(x)^2/x", "y=0\r", 0, 0},
+        Dazenie{"UkosnaZGasnacymSinusem", "(x^2+sin(x))/x", "y=x\r", kBezGranicy, kBezGranicy},
+        Dazenie{"UkosnaZGasnacymCosinusem", "x+cos(x)/x^2", "y=x\r", kBezGranicy, kBezGranicy},
+        Dazenie{"GasnacySinusTylkoZPrawej", "sin(x)/sqr(x)", "y=0\r", 0, kBezGranicy},
+        // Values far out that are 0, or the line itself, to the last digit.
+        Dazenie{"Gauss", "e^(-x^2)", "y=0\r", 0, 0}, Dazenie{"GaussNadJedynka", "e^(-x^2)+1", "y=1\r", 1, 1},
+        Dazenie{"XRazyGauss", "x*e^(-x^2)", "y=0\r", 0, 0},
+        // A root with a gap in its domain before the left side's walk.
+        Dazenie{"PierwiastekDwieUkosne", "sqr(x^2+2x)", "y=x+1\ry=-x-1\r", kBezGranicy, kBezGranicy},
+        Dazenie{"PierwiastekWyrazTrzy", "sqr(x^2+6x+1)", "y=x+3\ry=-x-3\r", kBezGranicy, kBezGranicy},
+        Dazenie{"PierwiastekPoziomaIUkosna", "sqr(x^2+2x)-x", "y=1\ry=-2x-1\r", 1, kBezGranicy},
+        // Distances that do not fade.
+        Dazenie{"SinusDziesieciuX", "sin(10x)", "", kBezGranicy, kBezGranicy},
+        Dazenie{"CosinusPiX", "cos(pi*x)", "", kBezGranicy, kBezGranicy},
+        Dazenie{"Sinus", "sin(x)", "", kBezGranicy, kBezGranicy},
+        Dazenie{"JedenISinusTrzechX", "1+sin(3x)", "", kBezGranicy, kBezGranicy},
+        Dazenie{"XISinus", "x+sin(x)", "", kBezGranicy, kBezGranicy},
+        Dazenie{"TangensPrzezX", "tg(x)/x", "", kBezGranicy, kBezGranicy},
+        Dazenie{"PierwiastekSzescienny", "x^(1/3)", "", kBezGranicy, kBezGranicy},
+        // Straight graphs.
+        Dazenie{"Liniowa", "2x+1", "", kBezGranicy, kBezGranicy}, Dazenie{"Stala", "3", "", kBezGranicy, kBezGranicy},
+        // Lines the graph approaches without swinging.
+        Dazenie{"JedenPrzezXPlusJeden", "1/x+1", "y=1\r", 1, 1}, Dazenie{"JedenPrzezXPlusE", "1/x+e", "y=e\r", kE, kE},
+        Dazenie{"UkosnaWymierna", "(2x^2+1)/(x-1)", "y=2x+2\r", kBezGranicy, kBezGranicy},
+        Dazenie{"WykladniczaZLewej", "2^x", "y=0\r", kBezGranicy, 0},
+        Dazenie{"Logarytm", "ln(x)", "", kBezGranicy, kBezGranicy}),
+    NazwaWiersza());
 
 TEST_F(AsymptotyTest, LogarytmBezPoziomej)
 {

@@ -7,6 +7,8 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTest>
+#include <string>
+#include <vector>
 
 #include "common/kolory.h"
 #include "common/stan_rysunku.h"
@@ -78,6 +80,34 @@ TEST_F(AsymptotyOknoTest, PoziomeZeStalymi)
     EXPECT_TRUE(TekstAsymptot.empty());
     Rysuj("1/x+e");
     EXPECT_NE(InStr(TekstAsymptot, "\ry=e\r"), 0) << TekstAsymptot;
+}
+
+// What the pupil reads in the W&zor list after a draw: the lines a graph
+// approaches while it swings about them or where its domain has a gap, and
+// none for a graph that keeps swinging.
+TEST_F(AsymptotyOknoTest, WzorPokazujeLinieGasnacychWykresow)
+{
+    const struct {
+        const char* wzor;
+        std::vector<std::string> linie;
+    } wiersze[] = {
+        {"arctg(x)+sin(5x)/x", {"\ry=(1/2)pi\r", "\ry=-(1/2)pi\r"}},
+        {"sqr(x^2+2x)", {"\ry=x+1\r", "\ry=-x-1\r"}},
+        {"sin(10x)", {}},
+    };
+    for (const auto& w : wiersze) {
+        okno->plaszczyzna().cmdstart_Click();
+        Rysuj(w.wzor);
+        komunikaty.clear();
+        okno->menus.mnu_parametry_wzor->trigger();
+        ASSERT_EQ(komunikaty.size(), 1u) << w.wzor;
+        const std::string& lista = komunikaty[0];
+        for (const std::string& linia : w.linie)
+            EXPECT_EQ(Ile(lista, linia), 1) << w.wzor << ": " << lista;
+        if (w.linie.empty()) {
+            EXPECT_EQ(InStr(lista, "asymptoty"), 0) << w.wzor << ": " << lista;
+        }
+    }
 }
 
 TEST_F(AsymptotyOknoTest, DziuraOtwartymKolkiem)
