@@ -131,7 +131,7 @@ void Analiza::RuchPoKrzywej(int KeyCode, int Shift, long kolor)
         okno_.plaszczyzna.rysunek.PoPrzerysowaniu = false;
         if (predkosc) {
             RuchY2 = 0;
-            RuchX2 = ZaokraglijParzyscie(Val(Napis(okno_.pasek.td_rowd[1])), 2);
+            RuchX2 = ZaokraglijParzyscie(LiczbaWpisana(Napis(okno_.pasek.td_rowd[1])), 2);
         }
         znacznik();
     }

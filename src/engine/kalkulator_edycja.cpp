@@ -33,18 +33,21 @@ int ZnakKlawiszaKalkulatora(int KeyAscii, bool czcionkaGotycka, bool maleLitery)
     return KeyAscii;
 }
 
+void UporzadkujJednaLinie(std::string& pole, std::string& linia, bool czcionkaGotycka)
+{
+    pole = Trim(pole);
+    linia = pole;
+    if (!czcionkaGotycka) return;
+    pole = ZamienDoSkutku(pole, "pi", Kod(Znak::Pi));
+    pole = ZamienDoSkutku(pole, "<>", Kod(Znak::Rozne));
+    pole = ZamienDoSkutku(pole, "<=", Kod(Znak::MniejszeRowne));
+    pole = ZamienDoSkutku(pole, ">=", Kod(Znak::WiekszeRowne));
+}
+
 void UporzadkujLinieKalkulatora(LinieKalkulatoraTablica& pola, LinieKalkulatoraTablica& linie, bool czcionkaGotycka)
 {
-    for (int i = 0; i < kLiczbaLiniiKalkulatora; ++i) {
-        std::string& pole = pola[static_cast<size_t>(i)];
-        pole = Trim(pole);
-        linie[static_cast<size_t>(i)] = pole;
-        if (!czcionkaGotycka) continue;
-        pole = ZamienDoSkutku(pole, "pi", Kod(Znak::Pi));
-        pole = ZamienDoSkutku(pole, "<>", Kod(Znak::Rozne));
-        pole = ZamienDoSkutku(pole, "<=", Kod(Znak::MniejszeRowne));
-        pole = ZamienDoSkutku(pole, ">=", Kod(Znak::WiekszeRowne));
-    }
+    for (std::size_t i = 0; i < pola.size(); ++i)
+        UporzadkujJednaLinie(pola[i], linie[i], czcionkaGotycka);
 }
 
 void OdstepPrzedKoncowymZnakiem(LinieKalkulatoraTablica& pola, LinieKalkulatoraTablica& linie, int Index)

@@ -13,8 +13,11 @@ namespace narvoA {
 // the case typed). 13 (Enter) stays 13.
 int ZnakKlawiszaKalkulatora(int KeyAscii, bool czcionkaGotycka, bool maleLitery = true);
 
-// Every box trimmed and copied into its shadow copy; with the formula font the
-// box then shows the words as signs.
+// A box trimmed and copied into its shadow copy; with the formula font the
+// box then shows the words as signs. A line the program writes is tidied so
+// too, and computes exactly as the same line typed.
+void UporzadkujJednaLinie(std::string& pole, std::string& linia, bool czcionkaGotycka);
+// Every box so.
 void UporzadkujLinieKalkulatora(LinieKalkulatoraTablica& pola, LinieKalkulatoraTablica& linie, bool czcionkaGotycka);
 
 // A line typed as 2+3= gets the space of 2+3 = before it is computed; the box

@@ -58,6 +58,9 @@ public:
     // window puts in: the marks of the segments and circles run it after
     // they are drawn.
     std::function<void()> PoZaznaczeniu;
+    // A calculator line the figure writes (its measures, the formulas of its
+    // circle or polygon), which the window keeps as a typed line.
+    std::function<void(int, const std::string&)> UstawLinieKalkulatora;
 
     // --- the toolbox -----------------------------------------------------------
     void funkcje_rysowania_Click();
@@ -302,6 +305,7 @@ private:
     // polygon with its calculator formulas and the perimeter table, the
     // circles of a triangle and of a regular polygon, the Pythagoras key,
     // Alt+Z, and the closing part of every key.
+    void PiszLinie(int i, const std::string& tekst);
     bool NarzedzieFigury() const;
     void KlawiszFigury(int nr, int Shift, float promien);
     void WielokatForemnyKlawisza(int n, Pkt c, double r);

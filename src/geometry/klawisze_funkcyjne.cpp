@@ -42,12 +42,12 @@ constexpr double kPi = std::numbers::pi;
 constexpr int kKlawiszShift = -95;  // the Shift key itself
 constexpr int kKlawiszZ = -21;
 
-void UstawLinie(PanelKalkulatora& k, int i, const std::string& t)
-{
-    UstawNapis(k.info_tekst2[static_cast<std::size_t>(i)], t);
-}
-
 }  // namespace
+
+void Geometria::PiszLinie(int i, const std::string& tekst)
+{
+    if (UstawLinieKalkulatora) UstawLinieKalkulatora(i, tekst);
+}
 
 bool Geometria::NarzedzieFigury() const
 {
@@ -224,23 +224,23 @@ void Geometria::WzoryWielokata(int n, double bok)
 {
     PanelKalkulatora& k = okno_->kalk;
     for (int i = 4; i <= 9; ++i)
-        UstawLinie(k, i, "");
-    UstawLinie(k, 0, "a= " + Zaokraglony(bok, 2));
+        PiszLinie(i, "");
+    PiszLinie(0, "a= " + Zaokraglony(bok, 2));
     const std::string stopnie = okno_->stan.SkalaUkladuY != 1 ? NapisStopnieKrotki : NapisStopnie;
     const bool wStopniach = k.katyw && k.katyw->Napis() == stopnie;
     const bool gotyk = CzcionkaWzorow == "Gothic";
     const std::string pi = gotyk ? std::string(1, static_cast<char>(135)) : "pi";
     const std::string pole = PoJezyku("pole", "area");
     if (n == 3) {
-        UstawLinie(k, 7, "h= sqr(a^2 -(0,5a)^2)");
-        UstawLinie(k, 8, wStopniach ? "h= a sin(60)" : "h= a sin(" + pi + "/3)");
-        UstawLinie(k, 9, pole + "= 0,5ah");
+        PiszLinie(7, "h= sqr(a^2 -(0,5a)^2)");
+        PiszLinie(8, wStopniach ? "h= a sin(60)" : "h= a sin(" + pi + "/3)");
+        PiszLinie(9, pole + "= 0,5ah");
     } else if (n == 4) {
-        UstawLinie(k, 9, pole + "= a^2");
+        PiszLinie(9, pole + "= a^2");
     } else if (n == 5) {
-        UstawLinie(k, 7, wStopniach ? "r=0,5a/cos((180-360/5)/2)" : "r=0,5a/cos((" + pi + "-2" + pi + "/5)/2)");
-        UstawLinie(k, 8, "h=sqr(r^2-(0,5a)^2)");
-        UstawLinie(k, 9, "P=5*0,5ah");
+        PiszLinie(7, wStopniach ? "r=0,5a/cos((180-360/5)/2)" : "r=0,5a/cos((" + pi + "-2" + pi + "/5)/2)");
+        PiszLinie(8, "h=sqr(r^2-(0,5a)^2)");
+        PiszLinie(9, "P=5*0,5ah");
     }
 }
 
@@ -302,7 +302,7 @@ void Geometria::OkragTrojkata(int Shift)
     // Without a triangle the key draws the circle the texts hold: a lesson
     // sets them to the circle its figure is compared with.
     for (int i = 0; i < 10; ++i)
-        UstawLinie(o.kalk, i, "");
+        PiszLinie(i, "");
     const auto wspolczynnik = [](const std::string& t) { return ZaokraglijParzyscie(LiczbaZapisu(t).value_or(0), 5); };
     const double a = wspolczynnik(TekstyWspolczynnikow[11][0]), b = wspolczynnik(TekstyWspolczynnikow[11][1]),
                  c = wspolczynnik(TekstyWspolczynnikow[11][4]);
@@ -310,13 +310,12 @@ void Geometria::OkragTrojkata(int Shift)
     if (!NarzedzieFigury()) {
         const std::string n = std::to_string(obiekty.LiczbaOkregow);
         const std::string pi = CzcionkaWzorow == "Gothic" ? std::string(1, static_cast<char>(135)) : "pi";
-        UstawLinie(o.kalk, 0, "r" + n + " = " + Zaokraglony(c, 2));
-        UstawLinie(o.kalk, 8,
-                   PoJezyku("obw\xF3"
-                            "d=2",
-                            "circuit=2") +
-                       pi + " r" + n);
-        UstawLinie(o.kalk, 9, PoJezyku("pole=", "area=") + pi + " r" + n + "^2");
+        PiszLinie(0, "r" + n + " = " + Zaokraglony(c, 2));
+        PiszLinie(8, PoJezyku("obw\xF3"
+                              "d=2",
+                              "circuit=2") +
+                         pi + " r" + n);
+        PiszLinie(9, PoJezyku("pole=", "area=") + pi + " r" + n + "^2");
     }
     if (LiczbaWzorowPrzeciec == 2) {
         ParametryPrzek[2][1] = Zaokraglony(obiekty.OkragX, 4);
@@ -400,13 +399,13 @@ void Geometria::KlawiszPitagorasa(int Shift)
     if (MnoznikTrojki == 1) Pokaz(o.kalk.Frame2, true);
     if (obiekty.PitagorasNowy != -1 || NarzedzieFigury()) return;
     const int a = 3 * MnoznikTrojki, b = 4 * MnoznikTrojki;
-    UstawLinie(o.kalk, 0, "a=" + std::to_string(a));
-    UstawLinie(o.kalk, 1, "b= " + std::to_string(b));
-    UstawLinie(o.kalk, 2, "c=" + std::to_string(5 * MnoznikTrojki));
-    UstawLinie(o.kalk, 4, "a^2 = " + std::to_string(a * a));
-    UstawLinie(o.kalk, 5, "b^2 = " + std::to_string(b * b));
-    UstawLinie(o.kalk, 6, "a^2+b^2");
-    UstawLinie(o.kalk, 7, "c^2");
+    PiszLinie(0, "a=" + std::to_string(a));
+    PiszLinie(1, "b= " + std::to_string(b));
+    PiszLinie(2, "c=" + std::to_string(5 * MnoznikTrojki));
+    PiszLinie(4, "a^2 = " + std::to_string(a * a));
+    PiszLinie(5, "b^2 = " + std::to_string(b * b));
+    PiszLinie(6, "a^2+b^2");
+    PiszLinie(7, "c^2");
     if (Widoczny(o.kalk.Frame2)) kontrolki::Fokus(o.kalk.info_tekst2[7]);
 }
 

@@ -309,8 +309,8 @@ void Geometria::prostopadle_MouseUp(int Button, int Shift, double, double)
             f.PunktBazowyX = f.PoczatekX;
             f.PunktBazowyY = f.PoczatekY;
         } else {
-            f.PunktBazowyX = static_cast<float>(ZaokraglijParzyscie(Val(ParametryPrzek[2][1]), 6));
-            f.PunktBazowyY = static_cast<float>(ZaokraglijParzyscie(Val(ParametryPrzek[2][2]), 6));
+            f.PunktBazowyX = static_cast<float>(ZaokraglijParzyscie(LiczbaWpisana(ParametryPrzek[2][1]), 6));
+            f.PunktBazowyY = static_cast<float>(ZaokraglijParzyscie(LiczbaWpisana(ParametryPrzek[2][2]), 6));
         }
         px = f.PunktBazowyX;
         py = f.PunktBazowyY;

@@ -108,7 +108,7 @@ void Geometria::OpisyPitagorasa(const std::array<KwadratBoku, 3>& k, const std::
     pisz(pitagorasUkryty_.miejsce, "?", KolorDrugi);
     const LinieKalkulatoraPitagorasa l = LiniePitagorasa(ukryty, wartosci, wariant);
     for (std::size_t i = 0; i < l.tekst.size(); ++i)
-        if (l.pisana[i]) UstawNapis(o.kalk.info_tekst2[i], l.tekst[i]);
+        if (l.pisana[i]) PiszLinie(static_cast<int>(i), l.tekst[i]);
 }
 
 void Geometria::OdslonPitagorasa()

@@ -346,7 +346,7 @@ void PodstawParametry(std::string& wzor, LinieDefinicji& linie, bool parametrycz
         if (rowny <= 1) continue;
         std::string nazwa = MaleLitery(Trim(Left(linia, rowny - 1)));
         std::string wartosc = WartoscParametru(linia);
-        if (parametryczna && i == 0 && Val(wartosc) > 20) {
+        if (parametryczna && i == 0 && LiczbaWpisana(wartosc) > 20) {
             const std::string poRownym = Mid(linia, rowny + 1);
             const int nawias = NawiasWartosci(poRownym);
             linia = Left(linia, rowny) + "20" + (nawias > 0 ? Mid(poRownym, nawias) : std::string());

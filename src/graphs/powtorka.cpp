@@ -91,12 +91,6 @@ void Wykresy::PowtorzTabele()
         RysujWykresBezStrazy();
     }
     TrybZbiorow = trybOstatniego;
-    // The reset before a replay empties the function's text, and a typed
-    // formula drawn again with its W&zór line kept does not write it: the
-    // readers of the last function (the zero finder, the vector walk) get
-    // the formula drawn last.
-    if (wykres.WzorFunkcji.empty() && s.RodzajWykresu == wykres::Wpisany && !WzorRelacja)
-        wykres.WzorFunkcji = WzorBiezacy;
 }
 
 void Wykresy::wykres_punktowy(const std::string& yrazy, double skok_x)

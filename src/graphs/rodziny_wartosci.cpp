@@ -45,7 +45,8 @@ WartoscTypowa Liniowa(const ParametryRodziny& p, double x)
     const double a = p.A, b = p.B, c = p.C;
     if (!p.LiniowaOgolna) {
         if (!p.Odwrotna) return Wynik(a * x + b);
-        if (a == 0) return {};
+        // A horizontal line has no inverse: nothing of it is drawn.
+        if (a == 0) return kBrak;
         return Wynik((x - b) / a);
     }
     // A·x + B·y + C = 0; a vertical line has no value at one x, and a
@@ -86,7 +87,9 @@ WartoscTypowa WartoscFunkcjiTypowej(const ParametryRodziny& p, double x)
     case wykres::Homograficzna:
         return odwr ? Wynik(Iloraz(-d * x + b, c * x - a)) : Wynik(Iloraz(a * x + b, c * x + d));
     case wykres::Potegowa:
-        if (odwr) return Wynik(std::pow(Iloraz(x, a), Iloraz(1, b)));
+        // Without an exponent there is no inverse, although 1 to an
+        // undefined power would read 1.
+        if (odwr) return b == 0 ? kBrak : Wynik(std::pow(Iloraz(x, a), 1 / b));
         if (x == 0 && b < 0) return kBrak;
         return Wynik(a * std::pow(x, b));
     case wykres::Wykladnicza:

@@ -19,8 +19,8 @@ struct ParametryRodziny {
 };
 
 // A value, or none: an undefined point lifts the pen. A family without a
-// value here (a = 0 of the explicit line's inverse, the vertical general
-// line, the kinds without a formula) gives 0 as a defined point.
+// value here (the vertical general line, the kinds without a formula) gives
+// 0 as a defined point.
 struct WartoscTypowa {
     bool Okreslona = true;
     double Wartosc = 0;

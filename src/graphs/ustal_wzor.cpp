@@ -144,28 +144,30 @@ void Wykresy::UstalWzor()
         if (InStr(wykres.TekstRownania, "int(", 3) > 0 || InStr(wykres.TekstRownania, "[") > 0)
             wykres.SkokiCalkowite = true;
     }
-    if (!TekstWzoru.empty() && !wykres.TekstRownania.empty()) {
-        WlaczWzor(true);
-    } else {
-        WlaczWzor(false);
-        if (rodzaj == wykres::Wykladnicza && Zaznaczony(o.kolumnaPrawa.Check[1])) {
-            LogarytmPrzezLn(wykres, 5, n);
-        } else if (rodzaj == wykres::Logarytmiczna && !Zaznaczony(o.kolumnaPrawa.Check[1])) {
-            LogarytmPrzezLn(wykres, 6, n);
-        } else {
-            if (rodzaj == wykres::Wpisany) {
-                wykres.WzorFunkcji = WzorBiezacy;
-                if (WzorRelacja && TrybZbiorow) {
-                    wykres.TekstRownania.clear();
-                    TekstWzoru.clear();
-                    WlaczWzor(false);
-                }
-            } else {
-                wykres.WzorFunkcji = Mid(wykres.TekstRownania, n + 2);
-                wykres.WzorOpisWykresu = WzorBiezacy;
-            }
+    const bool wpisy = !TekstWzoru.empty() && !wykres.TekstRownania.empty();
+    WlaczWzor(wpisy);
+    // The texts of the graph being drawn, whatever the history holds: the
+    // function's text the vector walk evaluates and the formula a
+    // translation moves. A graph drawn as the translation of another keeps
+    // the function's text of the graph it moved, on which its row of
+    // vectors stands.
+    const std::string przesuwana = wykres.WzorFunkcji;
+    if (rodzaj == wykres::Wykladnicza && Zaznaczony(o.kolumnaPrawa.Check[1])) {
+        LogarytmPrzezLn(wykres, 5, n);
+    } else if (rodzaj == wykres::Logarytmiczna && !Zaznaczony(o.kolumnaPrawa.Check[1])) {
+        LogarytmPrzezLn(wykres, 6, n);
+    } else if (rodzaj == wykres::Wpisany) {
+        wykres.WzorFunkcji = WzorBiezacy;
+        if (!wpisy && WzorRelacja && TrybZbiorow) {
+            wykres.TekstRownania.clear();
+            TekstWzoru.clear();
+            WlaczWzor(false);
         }
+    } else {
+        wykres.WzorFunkcji = Mid(wykres.TekstRownania, n + 2);
+        wykres.WzorOpisWykresu = WzorBiezacy;
     }
+    if (wykres.WykresPrzesuniety) wykres.WzorFunkcji = przesuwana;
     const bool zwykly = !WzorZdanie && !TrybZbiorow && !wykres.WykresRownosc && !WzorRelacja;
     // A formula inside a listed one ("y=x" in "y=x^2-4") is an entry of its own.
     const auto dopisz = [this](const std::string& wiersz) {

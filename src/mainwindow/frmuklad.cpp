@@ -156,11 +156,7 @@ frmuklad::frmuklad(QWidget* parent)
     odwzorowania_ = std::make_unique<Odwzorowania>(OknoOdwzorowan{
         stan, pic1, odwzorowania, menus, kolumnaPrawa, kalk, boczny, tabeleStatystyki, *plaszczyzna_,
         geometria_->obiekty, [this](int Index) { pasekBoczny_->a_wyw_Click(Index); },
-        [this] { statystyka_->rezerwaclick(); },
-        [this](int n, const std::string& t) {
-            UstawNapis(kalk.info_tekst2[static_cast<std::size_t>(n)], t);
-            kalkulator_->LinieKalkulatora[static_cast<std::size_t>(n)] = t;
-        },
+        [this] { statystyka_->rezerwaclick(); }, [this](int n, const std::string& t) { kalkulator_->UstawLinie(n, t); },
         [this] { kalkulator_->cmd_oblicz_Click(); }});
     odwzorowania_->PolaczZdarzenia();
     pokazy_ = std::make_unique<Pokazy>(*wykresy_);
@@ -171,6 +167,7 @@ frmuklad::frmuklad(QWidget* parent)
     kalkulator_->PomiaryGeometrii = [this](LinieKalkulatoraTablica& pola, LinieKalkulatoraTablica& linie,
                                            bool stopnie) { geometria_->ObliczanieDlugosciOdc(pola, linie, stopnie); };
     geometria_->PoZaznaczeniu = [this] { kalkulator_->PrzeliczPomiary(); };
+    geometria_->UstawLinieKalkulatora = [this](int n, const std::string& t) { kalkulator_->UstawLinie(n, t); };
     kalkulator_->OdslonPitagorasa = [this] { geometria().OdslonPitagorasa(); };
 }
 

@@ -147,7 +147,10 @@ void frmuklad::rozw_rownan_Click()
     if (!wykres::BezMiejscZerowych(rodzaj) && !WzorBiezacy.empty()) {
         const Obiekty& ob = geometria().obiekty;
         PrzedzialRownania = Przedzial{ZaokraglijParzyscie(ob.OdcinekX1, 2), ZaokraglijParzyscie(ob.OdcinekX2, 2)};
-        rownania okno(DaneRownania{WzorBiezacy, wykresy().wykres.WzorFunkcji, PrzedzialRownania}, this);
+        // The graph drawn last, shown as it is solved: the function's text
+        // that the vector walk reads may be another graph's (the one a
+        // translation moved, a circle drawn before).
+        rownania okno(DaneRownania{WzorBiezacy, PrzedzialRownania}, this);
         okno.exec();
         return;
     }

@@ -89,6 +89,14 @@ void KalkulatorPanel::Oblicz(bool pokazBledy)
     PitagorasPoObliczeniu();
 }
 
+void KalkulatorPanel::UstawLinie(int Index, const std::string& tekst)
+{
+    const auto i = static_cast<size_t>(Index);
+    std::string pole = tekst;
+    UporzadkujJednaLinie(pole, LinieKalkulatora[i], CzcionkaGotycka());
+    UstawNapis(k_.info_tekst2[i], pole);
+}
+
 void KalkulatorPanel::info_usun_Click()
 {
     UstawNapisyKontrolek(k_.info_tekst2, LinieKalkulatoraTablica{});

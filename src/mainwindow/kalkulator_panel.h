@@ -38,6 +38,10 @@ public:
     // the vector drawing file saves and restores them with the boxes.
     LinieKalkulatoraTablica LinieKalkulatora;
 
+    // A line the program writes, kept as a line the pupil typed and left:
+    // it computes exactly as the same line typed.
+    void UstawLinie(int Index, const std::string& tekst);
+
     void cmd_oblicz_Click();
     // The computation again after a redraw of the figure, for its measures:
     // the message of a bad line was the pupil's when he computed.

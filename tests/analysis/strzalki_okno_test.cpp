@@ -11,6 +11,7 @@
 
 #include "analysis/analiza.h"
 #include "common/obiekty.h"
+#include "common/rodzaje.h"
 #include "common/stan_okna.h"
 #include "common/stan_rysunku.h"
 #include "engine/tekst.h"
@@ -270,6 +271,38 @@ TEST_F(StrzalkiTest, ParametricPointWalksTheStoredSamplesAndSkipsThoseOutsideThe
     okno->analiza().RuchStrzalkami(37, kCtrl | kAlt);
     EXPECT_GE(NrPunktuNaKrzywej, 0);
     EXPECT_LT(NrPunktuNaKrzywej, 4);
+}
+
+// In the projectile lesson Alt with an arrow starts the point's clock from
+// the end of the t range, typed with either decimal sign.
+TEST_F(StrzalkiTest, TheProjectileClockReadsTheEndOfTheTRangeWithEitherDecimalSign)
+{
+    const struct {
+        const char* nazwa;
+        const char* separator;
+        const char* koniec;
+    } przypadki[] = {
+        {"comma in a comma locale", ",", "6,28"},
+        {"point in a comma locale", ",", "6.28"},
+        {"comma in a point locale", ".", "6,28"},
+        {"point in a point locale", ".", "6.28"},
+    };
+    okno->stan.RodzajWykresu = wykres::Parametryczny;
+    NrLekcji = demo::RzutUkosny;
+    for (int k = 0; k < 2; ++k)
+        PunktyWykresuY[k][0] = PunktyWykresuX[k][0] = k;
+    LiczbaPunktowKrzywej = 2;
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        SeparatorDziesietny = p.separator;
+        UstawNapis(okno->pasek.td_rowd[1], p.koniec);
+        RuchX2 = 0;
+        pl().rysunek.PoPrzerysowaniu = true;
+        Klawisz(Qt::Key_Left, Qt::AltModifier);
+        EXPECT_DOUBLE_EQ(RuchX2, 6.28);
+    }
+    NrLekcji = 0;
+    SeparatorDziesietny = ",";
 }
 
 TEST_F(StrzalkiTest, PolarPointTurnsClockwiseWithRight)

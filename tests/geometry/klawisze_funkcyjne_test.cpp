@@ -9,7 +9,9 @@
 #include "common/tablice.h"
 #include "engine/zmienne.h"
 #include "graphs/klawiatura_okno.h"
+#include "platform/napisy.h"
 #include "platform/plotno.h"
+#include "platform/przycisk.h"
 
 namespace narvoA {
 namespace {
@@ -114,6 +116,20 @@ TEST_F(KlawiszeFunkcyjne, F2GivesTheCircleThroughTheTriangleAndShiftF2TheOneInsi
     EXPECT_EQ(TekstyWspolczynnikow[11][0], "1");
     EXPECT_EQ(TekstyWspolczynnikow[11][1], "1");
     EXPECT_EQ(TekstyWspolczynnikow[11][4], "1");
+}
+
+// The lines F2 writes for the circle compute as the same lines typed: the
+// radius defines r1, and the perimeter and the area follow from it.
+TEST_F(KlawiszeFunkcyjne, TheCircleLinesOfF2ComputeAsTyped)
+{
+    okno->kalk.Frame2->show();
+    Trojkat({0, 0}, {4, 0}, {0, 3});
+    Klawisz(Qt::Key_F2);
+    QTest::mouseClick(okno->kalk.cmd_oblicz, Qt::LeftButton);
+    const auto linia = [this](int i) { return Napis(okno->kalk.info_tekst2[static_cast<std::size_t>(i)]); };
+    EXPECT_EQ(linia(0), "r1 = 2,5");
+    EXPECT_TRUE(linia(8).ends_with(" 15,71")) << linia(8);
+    EXPECT_TRUE(linia(9).ends_with(" 19,63")) << linia(9);
 }
 
 // A triangle on one line has no circle: the key draws the circle its texts

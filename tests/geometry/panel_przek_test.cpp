@@ -315,6 +315,24 @@ TEST_F(PanelPrzekTest, StrokesAndClicksMarkTheVectorTheAxisAndTheCentre)
     EXPECT_EQ(ParametryPrzek[2][2], ParametryPrzek[4][3]) << "the centre is shared by the check";
 }
 
+// With the axial symmetry chosen, the perpendicular key stands on the
+// centre typed for the half turn, with either decimal sign.
+TEST_F(PanelPrzekTest, ThePerpendicularKeyStandsOnTheTypedCentre)
+{
+    Trojkat();
+    for (const char* separator : {",", "."}) {
+        SCOPED_TRACE(separator);
+        SeparatorDziesietny = separator;
+        Przeksztalc(przek::SymetriaSrodkowa, {"1,5", "-0.5"});
+        Nacisnij(przek::SymetriaOsiowa);
+        QTest::mouseClick(okno->kolumnaPrawa.prostopadle, Qt::LeftButton);
+        EXPECT_FLOAT_EQ(obiekty().PunktBazowyX, 1.5f);
+        EXPECT_FLOAT_EQ(obiekty().PunktBazowyY, -0.5f);
+        Zwolnij(przek::SymetriaOsiowa);
+    }
+    SeparatorDziesietny = ",";
+}
+
 // The pixels of the stroke's colour along a vertical stroke at x, and
 // across it at mid height.
 struct Slad {

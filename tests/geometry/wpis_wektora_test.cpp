@@ -124,6 +124,22 @@ TEST_F(WpisWektoraTest, AParabolaMovedByAVectorIsDrawnInTheOtherColourWithItsVec
     EXPECT_TRUE(Blisko(1.5, 1, static_cast<long>(KolorDrugi)));
 }
 
+// The graph drawn second is the one moved, and its row of vectors stands on
+// it, not on the graph drawn before it.
+TEST_F(WpisWektoraTest, TheSecondGraphMovedByAVectorKeepsItsVectorsOnItself)
+{
+    Rysuj("x^2");
+    Rysuj("x^2-2");
+    PolaWpisu(true);
+    okno->pasek.t_row[0]->setText("3");
+    okno->pasek.t_row[1]->setText("2");
+    QTest::mouseClick(okno->kolumnaPrawa.cmdrysujf, Qt::LeftButton);
+    EXPECT_EQ(Napis(okno->pasek.Text3), "(x-3)^2-2+2");
+    // The vector of the row at x = 0 runs from (0, -2) to (3, 0).
+    EXPECT_TRUE(Blisko(1.5, -1, static_cast<long>(KolorDrugi)));
+    EXPECT_FALSE(Blisko(1.5, 1, static_cast<long>(KolorDrugi))) << "none from the first graph";
+}
+
 TEST_F(WpisWektoraTest, ParallelAndPerpendicularFollowTheCurrentDirection)
 {
     Geometria& g = okno->geometria();

@@ -235,6 +235,13 @@ TEST(ParametryKrzywej, PodstawiaICapujeLinie0)
     std::string r = "a+tan(t)";
     PodstawParametry(r, biegun, false, "x");
     EXPECT_EQ(r, "(25)+TAN(t)");
+    // A typed decimal above 20 is capped with either decimal sign.
+    for (const char* linia : {"a=20,5", "a=20.5"}) {
+        LinieDefinicji d = {linia, "", ""};
+        std::string x = "a*cos t";
+        PodstawParametry(x, d, true, "x");
+        EXPECT_EQ(d[0], "a=20") << linia;
+    }
 }
 
 TEST(ParametryKrzywej, WartoscLiniiBezJednostkiIOpisu)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -124,28 +125,35 @@ TEST_F(KlawiaturaTest, ExponentialDropsTheMinusOfItsBaseAndHasNoInverseOfBaseOne
 }
 
 // The sentence that there is no inverse is the whole entry of the formula
-// list, never a formula of y.
-TEST_F(KlawiaturaTest, AFamilyWithoutAnInverseListsItsSentenceWithoutTheNameOfY)
+// list, never a formula of y, and nothing is drawn.
+TEST_F(KlawiaturaTest, AFamilyWithoutAnInverseListsItsSentenceAndDrawsNothing)
 {
     const struct {
         const char* nazwa;
         int rodzina;
         const char* a;
+        const char* b;
         const char* zdanie;
     } przypadki[] = {
-        {"a line of slope 0", 1, "0", "Nie istnieje funkcja odwrotna."},
-        {"an exponential of base 1", 5, "1", "Nie istnieje funkcja odwrotna."},
-        {"a sine of amplitude 0", 7, "0", "Funkcja odwrotna nie istnieje."},
+        {"a line of slope 0", 1, "0", "1", "Nie istnieje funkcja odwrotna."},
+        {"a parabola of factor 0", 2, "0", "1", "Nie istnieje funkcja odwrotna."},
+        {"a power of exponent 0", 4, "1", "0", "Nie istnieje funkcja odwrotna."},
+        {"an exponential of base 1", 5, "1", nullptr, "Nie istnieje funkcja odwrotna."},
+        {"a sine of amplitude 0", 7, "0", "1", "Funkcja odwrotna nie istnieje."},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.nazwa);
         TekstWzoru.clear();
         Rodzina(p.rodzina);
         okno->kolumnaPrawa.Check[1]->setChecked(true);
+        if (p.b) Ustaw(1, p.b);
         Wpisz(Pole(0), p.a);
+        const QImage przed = okno->pic1->Obraz().copy();
         Rysuj(Pole(0));
         EXPECT_NE(InStr(TekstWzoru, std::string(p.zdanie) + "\r\n"), 0) << TekstWzoru;
         EXPECT_EQ(InStr(TekstWzoru, std::string("=") + p.zdanie), 0) << TekstWzoru;
+        EXPECT_TRUE(WzorBiezacy.empty()) << WzorBiezacy;
+        EXPECT_TRUE(okno->pic1->Obraz() == przed) << "the canvas is as it was";
     }
 }
 

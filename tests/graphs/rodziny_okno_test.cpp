@@ -9,6 +9,7 @@
 #include "common/stan_rysunku.h"
 #include "common/tablice.h"
 #include "engine/tekst.h"
+#include "geometry/geometria.h"
 #include "graphs/klawiatura_okno.h"
 #include "graphs/prosta_przez_punkt.h"
 #include "graphs/stan_wykresu.h"
@@ -253,6 +254,24 @@ TEST_F(RodzinyOknoTest, TwoFamiliesAndAVerticalLineListTheirCommonPoints)
     Wpisz(okno->pasek.danie_rp[2], "-3");
     Rysuj(okno->pasek.danie_rp[2]);
     EXPECT_NE(InStr(TekstWzoru, "=3      "), 0) << TekstWzoru;
+}
+
+// A vector moves the family graph drawn last, not the one drawn before it.
+TEST_F(RodzinyOknoTest, TheSecondFamilyGraphIsTheOneAVectorMoves)
+{
+    Rodzina(1);
+    Ustaw(1, "0");
+    for (const char* a : {"1", "2"}) {
+        Wpisz(Pole(0), a);
+        Rysuj(Pole(0));
+    }
+    okno->wykresy().Fun_dowolnaN_MouseDown(1);
+    okno->narzedzia.check_wektor->setChecked(true);
+    okno->geometria().check_wektor_Click();
+    Wpisz(okno->pasek.t_row[0], "3");
+    Wpisz(okno->pasek.t_row[1], "2");
+    Rysuj(okno->pasek.t_row[1]);
+    EXPECT_EQ(Napis(okno->pasek.Text3), "2(x-3)+2");
 }
 
 TEST_F(RodzinyOknoTest, TypedFloorIsDrawnInStepsWithClosedEndsAndConnectors)

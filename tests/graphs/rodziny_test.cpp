@@ -218,7 +218,7 @@ TEST(WartoscFunkcjiTypowej, GivesEachFamilyAndItsInverse)
     const std::vector<Wartosc> przypadki = {
         {"line", Rodzina(1, 2, -1), 3, true, 5},
         {"line inverse", Rodzina(1, 2, -1, 0, 0, true), 5, true, 3},
-        {"line inverse a=0 is an empty value", Rodzina(1, 0, 1, 0, 0, true), 5, true, 0},
+        {"horizontal line has no inverse", Rodzina(1, 0, 1, 0, 0, true), 5, false, 0},
         {"general line", Ogolna(1, 2, 1, -4), 1, true, 2},
         {"vertical general line", Ogolna(1, 2, 0, -4), 1, true, 0},
         {"general line inverse", Ogolna(1, 2, 1, -4, true), 2, true, 1},
@@ -235,6 +235,7 @@ TEST(WartoscFunkcjiTypowej, GivesEachFamilyAndItsInverse)
         {"power of 0 with n<0", Rodzina(4, 1, -1), 0, false, 0},
         {"power inverse", Rodzina(4, 2, 2, 0, 0, true), 8, true, 2},
         {"odd root of a negative", Rodzina(4, 1, 3, 0, 0, true), -8, false, 0},
+        {"power of exponent 0 has no inverse", Rodzina(4, 1, 0, 0, 0, true), 1, false, 0},
         {"exponential", Rodzina(5, 2), 3, true, 8},
         {"exponential inverse", Rodzina(5, 2, 0, 0, 0, true), 8, true, 3},
         {"exponential inverse at 0", Rodzina(5, 2, 0, 0, 0, true), 0, false, 0},

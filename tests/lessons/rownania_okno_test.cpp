@@ -25,7 +25,7 @@ protected:
     // The window over `wzor` on [a, b], shown, with the ball at full speed.
     std::unique_ptr<rownania> Otworz(const std::string& wzor, double a, double b, bool animacja = false)
     {
-        auto okno = std::make_unique<rownania>(DaneRownania{wzor, wzor, {a, b}});
+        auto okno = std::make_unique<rownania>(DaneRownania{wzor, {a, b}});
         okno->show();
         okno->findChild<QScrollBar*>("scrol")->setValue(0);
         if (!animacja) okno->Command3D1_Click();

@@ -9,10 +9,12 @@
 #include <QTextBrowser>
 #include <QTest>
 #include <QUrl>
+#include <cmath>
 
 #include "common/rodzaje.h"
 #include "common/stan_rysunku.h"
 #include "common/tablice.h"
+#include "engine/liczby.h"
 #include "engine/zmienne.h"
 #include "glowne_okno.h"
 #include "lessons/rownania/rownania.h"
@@ -114,6 +116,41 @@ TEST_F(GlowneOknoTest, MiejscaZeroweZWykresemPoPrzelaczeniuPrzybornika)
     });
     okno->menus.rozw_rownan->trigger();
     EXPECT_EQ(funkcja, "x^2-3");
+}
+
+// Two graphs drawn: the window shows the one drawn last and finds its zero.
+TEST_F(GlowneOknoTest, MiejscaZeroweOstatniegoWykresu)
+{
+    Otworz();
+    okno->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    for (const char* wzor : {"x^2-3", "x^2-5"}) {
+        okno->pasek.Text3->clear();
+        okno->pasek.Text3->setFocus();
+        QTest::keyClicks(okno->pasek.Text3, wzor);
+        QTest::keyClick(okno->pasek.Text3, Qt::Key_Return);
+    }
+    std::string rownanie, funkcja, c;
+    QTimer::singleShot(0, okno.get(), [&] {
+        auto* m = qobject_cast<rownania*>(QApplication::activeModalWidget());
+        if (!m) return;
+        rownanie = Napis(m->tek(6));
+        funkcja = Napis(m->tek(7));
+        QTest::mouseClick(m->findChild<QWidget*>("Command3D1"), Qt::LeftButton);
+        for (const auto& [pole, tekst] : {std::pair{9, "0"}, std::pair{10, "3"}}) {
+            m->tek(pole)->selectAll();
+            QTest::keyClicks(m->tek(pole), tekst);
+        }
+        QTest::mouseClick(m->findChild<QWidget*>("star"), Qt::LeftButton);
+        c = Napis(m->tek(11));
+        m->close();
+    });
+    okno->menus.rozw_rownan->trigger();
+    EXPECT_EQ(rownanie, "x^2-5=0");
+    EXPECT_EQ(funkcja, "x^2-5");
+    const std::optional<double> zero = LiczbaZapisu(c);
+    ASSERT_TRUE(zero) << c;
+    EXPECT_NEAR(*zero, std::sqrt(5.0), 0.01);
 }
 
 TEST_F(GlowneOknoTest, MiejscaZeroweMowiaPoAngielsku)

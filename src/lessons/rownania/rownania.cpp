@@ -254,8 +254,8 @@ void rownania::showEvent(QShowEvent* e)
 
 void rownania::Form_Activate()
 {
-    UstawNapis(tek_[7], dane_.wzorFunkcji);
-    UstawNapis(tek_[6], dane_.wzorFunkcji + "=0");
+    UstawNapis(tek_[7], dane_.wzor);
+    UstawNapis(tek_[6], dane_.wzor + "=0");
     UstawNapis(tek_[8], "0" + SeparatorDziesietny + "01");
     Przedzial& p = dane_.przedzial;
     if (p.Lewy == p.Prawy) {

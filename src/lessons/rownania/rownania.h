@@ -22,11 +22,11 @@ namespace narvoA {
 class Przycisk;
 class Schemat;
 
-// What the main window hands over: its working formula, the right-hand
-// side it shows, and the marked interval (equal ends: none marked).
+// What the main window hands over: the working formula of the graph drawn
+// last, which the window shows and solves, and the marked interval (equal
+// ends: none marked).
 struct DaneRownania {
     std::string wzor;
-    std::string wzorFunkcji;
     Przedzial przedzial{0, 0};
 };
 
