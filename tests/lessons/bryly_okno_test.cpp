@@ -147,6 +147,32 @@ TEST_F(BrylyTest, PisanieZeZnakamiICofaniem)
     EXPECT_EQ(n.NrZnaku, 0);
 }
 
+// A text begins at the point of a press: before the first one, the letters
+// typed into a box have no place to go and wait for it.
+TEST_F(BrylyTest, PisanieCzekaNaPierwszeKlikniecie)
+{
+    Plotno* wolne = okno->Picture1[1];
+    const auto tusz = [wolne] {
+        const QImage obraz = wolne->ObrazTrwaly().convertToFormat(QImage::Format_RGB32);
+        QRect r;
+        for (int y = 0; y < obraz.height(); ++y)
+            for (int x = 0; x < obraz.width(); ++x)
+                if (obraz.pixel(x, y) != qRgb(255, 255, 255)) r |= QRect(x, y, 1, 1);
+        return r;
+    };
+    ASSERT_TRUE(tusz().isEmpty());
+    wolne->setFocus();
+    QTest::keyClicks(wolne, "Ab");
+    EXPECT_TRUE(tusz().isEmpty()) << "drawn at " << tusz().x() << ", " << tusz().y();
+    EXPECT_EQ(okno->napisy.NrNapisu, 0);
+
+    QTest::mouseClick(wolne, Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::keyClicks(wolne, "Ab");
+    const QRect litery = tusz();
+    EXPECT_TRUE(QRect(80, 80, 60, 40).contains(litery)) << "the letters stand at the press";
+    EXPECT_EQ(okno->napisy.NapisBiezacy, "Ab");
+}
+
 TEST_F(BrylyTest, LiterkiIPanelTekstu)
 {
     EXPECT_EQ(okno->literki[22]->text(), QString(QChar(0x03B1))) << "the symbol face draws its letter a as alpha";

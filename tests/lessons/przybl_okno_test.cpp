@@ -1,6 +1,7 @@
 // The rounding test window: the check button, a right answer and a fault
 // counted once each, the keys the boxes refuse, and the fault count hidden.
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "lessons/przybl/przybl.h"
 #include "platform/napisy.h"
 #include "platform/przycisk.h"
+#include "tekst_w_polu.h"
 
 namespace narvoA {
 namespace {
@@ -114,6 +116,44 @@ TEST_F(PrzyblOkno, ClickOnTheFaultCountHidesItAndShowsItAgain)
     EXPECT_EQ(kolor(), okno->Text(8)->palette().color(QPalette::Base));
     QTest::mouseClick(okno->Text(8), Qt::LeftButton);
     EXPECT_EQ(kolor(), widoczny);
+}
+
+// The rule the pupil reads leaves the keys, the verdict and the counts free,
+// and lies over a box whole or not at all.
+TEST_F(PrzyblOkno, InformationLeavesTheKeysAndTheVerdictFree)
+{
+    Sprawdz("17,536", "0,01", "17,5");
+    okno->info_Click();
+    ASSERT_TRUE(okno->Text10()->isVisible());
+    const QRect info = okno->Text10()->geometry();
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{okno->findChild<QWidget*>("CommandD1"), okno->CommandD2(), okno->Text(4),
+                                         okno->Text(5), okno->Text(6), okno->Text(7), okno->Text(8)})
+        EXPECT_FALSE(info.intersects(w->geometry())) << w->objectName().toStdString();
+    for (int i : {1, 2, 3, 9})
+        EXPECT_TRUE(info.contains(okno->Text(i)->geometry())) << "Text" << i;
+}
+
+// The longest number the box takes gives the longest verdict, at the finest
+// accuracy the box takes, and both are shown whole, as is the right answer.
+TEST_F(PrzyblOkno, LongestNumberAndItsVerdictAreShownWhole)
+{
+    okno->Text(2)->setFocus();
+    QTest::keyClicks(okno->Text(2), "1234567890123456789012345,6789");
+    EXPECT_TRUE(TekstSieMiesci(okno->Text(2))) << Napis(okno->Text(2));
+    UstawNapis(okno->Text(9), "");
+    okno->Text(9)->setFocus();
+    QTest::keyClicks(okno->Text(9), "0,0011");
+    EXPECT_EQ(Napis(okno->Text(9)), "0,001");
+    for (int jezyk : {1, 2}) {
+        Jezyk = jezyk;
+        UstawNapis(okno->Text(3), "1");
+        okno->CommandD2_Click();
+        EXPECT_TRUE(TekstSieMiesci(okno->Text(4))) << Werdykt();
+        UstawNapis(okno->Text(3), Werdykt().substr(Werdykt().find(": ") + 2));
+        EXPECT_TRUE(TekstSieMiesci(okno->Text(3))) << Napis(okno->Text(3));
+    }
+    Jezyk = 1;
 }
 
 }  // namespace

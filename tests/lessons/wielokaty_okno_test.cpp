@@ -143,6 +143,34 @@ TEST_F(Wielokaty, CwiczenieOcenaIRysunek)
     EXPECT_GT(Piksele(0xFF0000), 500) << "the 100-gon of the last task";
 }
 
+// The story shown at the opening, and the task, leave the drill's boxes,
+// its verdict, the speakers and the keys free.
+TEST_F(Wielokaty, TekstyOmijajaCwiczenieIKlawisze)
+{
+    ASSERT_TRUE(okno->Text3->isVisible());
+    okno->Command3D3_Click();
+    UstawNapis(okno->zad[1], "4");
+    UstawNapis(okno->zad[3], "2");
+    okno->Command3D4_Click();
+    ASSERT_EQ(Napis(okno->ocena), "OK");
+    const auto wolne = [this](const char* tekst) {
+        ASSERT_TRUE(okno->Text3->isVisible()) << tekst;
+        const QRect t = okno->Text3->geometry();
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{okno->zad[0], okno->zad[1], okno->zad[2], okno->zad[3], okno->ocena,
+                                             okno->Command3D2, okno->Command3D3, okno->Image1, okno->Image2})
+            EXPECT_FALSE(t.intersects(w->geometry())) << tekst << ": " << w->objectName().toStdString();
+    };
+    wolne("the story");
+    okno->Text3->hide();
+    okno->zadanie_Click();
+    wolne("the task");
+    okno->zadanie_Click();
+    okno->Command3d2_Click();
+    okno->teksty_Click();
+    EXPECT_EQ(okno->Text3->pos(), QPoint(0, 0)) << "out of the drill the story stands at the top left";
+}
+
 TEST_F(Wielokaty, ZadaniePoAngielskuIInfoPoPolsku)
 {
     Jezyk = 2;

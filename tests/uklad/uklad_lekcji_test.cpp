@@ -439,6 +439,15 @@ const EkranZadania kEkranyZadan[] = {
     {"Gauss_przekatne_99999",
      12,
      {{"teksty", nullptr}, {"Command3D3", nullptr}, {"zad(1)", "99999"}, {"Command3D4", nullptr}}},
+    // The rule of rounding opened over a verdict, and the longest verdict:
+    // the longest number the box takes at the finest accuracy.
+    {"Przyblizenia_ocena_info", 6, {{"CommandD1", nullptr}, kZla, {"CommandD2", nullptr}, {"info", nullptr}}},
+    {"Przyblizenia_najdluzsza_ocena", 6, {{"Text2", "1234567890123456789012345.6789"}, {"Text9", "0.001"}, kZla}},
+    // The drill with the story the window opens with still shown, and its verdict.
+    {"Gauss_cwiczenie_z_historia", 12, {{"Command3D3", nullptr}}},
+    {"Gauss_cwiczenie_ocena_z_historia",
+     12,
+     {{"Command3D3", nullptr}, {"zad(1)", "4"}, {"zad(3)", "2"}, {"Command3D4", nullptr}}},
 };
 
 using WierszZadania = std::tuple<int, int>;  // the row of kEkranyZadan, the language

@@ -97,6 +97,8 @@ public:
     bryly::Punkt KoniecGumki;
     bool PominPuszczenie = false;
     bool NapisZaczety = false;
+    // A left press has given the texts a point to begin at.
+    bool PunktPisania = false;
     NapisyNaRysunku napisy;
     std::array<QPointF, 31> ChwytLiterki{};
 

@@ -223,6 +223,7 @@ void Form1::Picture1_MouseDown(int Index, int Button, int Shift, double X, doubl
         p->PunktRysuj(X, Y);
         KoniecGumki = q;
         obrys.WcisniecieLewe(q);
+        PunktPisania = true;
     } else if (Button == kPrzyciskPrawy && bezShift) {
         obrys.WcisnieciePrawe();
         p->UstawGruboscPiora(12);

@@ -55,6 +55,9 @@ int ZnakSymbolu(int KeyAscii, bool normalneLitery)
 
 void Form1::Picture1_KeyPress(int Index, int KeyAscii)
 {
+    // A text begins at the point of a press; before the first one, typing
+    // waits for it.
+    if (!PunktPisania) return;
     Plotno* p = Picture1[Index];
     NapisyNaRysunku& n = napisy;
     p->UstawKolorPiora(KolorPisaka);

@@ -20,6 +20,7 @@
 #include "lessons/kit/obszar_okna.h"
 #include "lessons/przybl/przyblizenia.h"
 #include "panels/tworzenie.h"
+#include "platform/limit_pola.h"
 #include "platform/napisy.h"
 #include "platform/plotno.h"
 #include "platform/przycisk.h"
@@ -32,6 +33,7 @@ namespace {
 
 constexpr double kSzerokosc = 6600, kWysokosc = 5200;
 constexpr double kWysPola = 375;
+constexpr int kZnakowLiczby = 15, kZnakowDokladnosci = 5;  // "0,001"
 
 const char* kMonit =
     "Podaj warto\x9C\xE6 przybli\xBFon\xB9 z dok\xB3"
@@ -106,6 +108,11 @@ void przybl::Form_Load()
         text_[i]->setReadOnly(true);
     text_[9]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     text_[4]->hide();
+    // The accuracy takes at most three decimals; with them, the expected
+    // answer to the longest number, its whole digits with three more, is
+    // shown whole in the answer box and in the verdict.
+    OgraniczPisanie(text_[2], kZnakowLiczby);
+    OgraniczPisanie(text_[9], kZnakowDokladnosci);
     commandD1_ = Nowe::Guzik(panel_, "CommandD1", -1, 0, 0, 1500, 450, "Start");
     commandD2_ = Nowe::Guzik(panel_, "CommandD2", -1, 0, 0, 1500, 450, "Sprawdzenie");
     commandD2_->setEnabled(false);
@@ -170,7 +177,10 @@ void przybl::Form_Resize()
     pod(text_[7], commandD1_, 4100);
     pod(text_[6], commandD2_, 3700);
     pod(text_[8], commandD2_, 4100);
-    Umiesc(text10_, szer / 6, 50, 2 * szer / 3, wys - menu - 400);
+    // The rule lies over the task above the verdict, as wide as the prompt's
+    // row, so that the keys, the verdict and the counts stay free and no box
+    // shows a strip beside it.
+    Umiesc(text10_, (szer - rzad) / 2, 50, rzad, Gora(text_[4]) - 100);
     for (int i : {3, 2, 9})
         UstawNapis(text_[i], "");
 }

@@ -199,7 +199,8 @@ void rozklad::UtworzKontrolki()
     }
 
     text = PanelTekstu(this, "text", "Calibri", 12);
-    text->setGeometry(R(0, 0, 8775, 5895));
+    // As wide as the window, whose edge would cut its scroll bar.
+    text->setGeometry(R(0, 0, 8745, 5895));
 }
 
 void rozklad::PodlaczZdarzenia()

@@ -319,7 +319,6 @@ void wielokaty::Form_Resize()
     Umiesc(ocena, (W - Szer(ocena)) / 2, dol + 2 * kWysokoscPola, Szer(ocena), kWysokoscPola);
     for (QWidget* w : std::initializer_list<QWidget*>{ocena, Text3, Text2})
         UstawRozmiarCzcionki(w, RozmiarSredni);
-    Umiesc(Text3, 0, 0, W / 2, H / 2);
     text1->raise();
 
     Command3D2->hide();
@@ -442,6 +441,7 @@ void wielokaty::Command3D3_Click()
     Command3D4->show();
     for (QLineEdit* z : zad)
         z->show();
+    UmiescText3();
     zad[1]->setFocus();
     UstawNapis(zad[1], std::to_string(static_cast<int>(LiczbaLosowa() * 36) + 4));
     zad[3]->clear();
@@ -469,6 +469,21 @@ void wielokaty::Command3D4_Click()
 
 // --- the texts --------------------------------------------------------------
 
+// The story and the task stand at the top left, over the first speaker. In
+// the drill they stand below its verdict, between the speakers and above the
+// keys, so that the boxes, the verdict and the keys stay free.
+void wielokaty::UmiescText3()
+{
+    const double W = Szer(pik), H = Wys(pik);
+    if (zad[1]->isHidden()) {
+        Umiesc(Text3, 0, 0, W / 2, H / 2);
+        return;
+    }
+    const double gora = Gora(ocena) + 1.5 * Wys(ocena);
+    const double dol = std::min(gora + H / 2, Gora(Command3D3) - kWysokoscPola / 2);
+    Umiesc(Text3, W / 4, gora, W / 2, dol - gora);
+}
+
 void wielokaty::teksty_Click()
 {
     if (Text3->isVisible()) {
@@ -477,6 +492,7 @@ void wielokaty::teksty_Click()
         return;
     }
     UstawNapis(Text3, kInfo);
+    UmiescText3();
     Text3->show();
     Text3->raise();
 }
@@ -485,6 +501,7 @@ void wielokaty::zadanie_Click()
 {
     if (!Text3->isVisible()) {
         UstawNapis(Text3, PoJezyku(kZadaniePl, kZadanieEn));
+        UmiescText3();
         Text3->show();
         Text3->raise();
     } else {

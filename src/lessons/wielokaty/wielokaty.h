@@ -63,6 +63,7 @@ protected:
 private:
     void UtworzKontrolki();
     void tlumaczenie();
+    void UmiescText3();
     void NowePrzekatne(int n);
     void Rysuj(const std::vector<przekatne::Linia>& linie, int n, long kolor);
 
