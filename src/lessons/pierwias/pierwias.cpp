@@ -195,7 +195,9 @@ void pierwias::UtworzSchemat()
         schemat_->DodajLinie(l);
     schemat_->UstawNapis(Stop, "Stop");
     const QColor czerwony(255, 0, 0);
-    schemat_->DodajEtykiete(QPointF(5640, 1200), PoJezyku("Tak", "Yes"), czerwony);
+    // The exit "Tak" goes up beside the result box, which leaves no room
+    // for its label right of the line: the label ends left of it.
+    schemat_->DodajEtykiete(QPointF(5505, 1200), PoJezyku("Tak", "Yes"), czerwony, Qt::AlignRight);
     schemat_->DodajEtykiete(QPointF(5640, 2150), PoJezyku("Nie", "No"), czerwony);
     schemat_->Zapal(Start, true);
 
