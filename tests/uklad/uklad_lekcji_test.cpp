@@ -430,6 +430,14 @@ const EkranZadania kEkranyZadan[] = {
       {"komputer", nullptr},
       {"Text_dziel(0)", "9998"},
       {"Text_dziel(1)", "99"}}},
+    // A drawn division at level 2, whose table fills its frame.
+    {"Uklady_dzielenie_poziom_2",
+     3,
+     {{"cwiczenia", nullptr},
+      {"cwicz(4)", nullptr},
+      {"wybor_cztery(3)", nullptr},
+      {"poziom_cztery(1)", nullptr},
+      {"Start2(0)", nullptr}}},
     // A negative whole part, the computed -3/2 + 1/2 (the exercise's answer
     // box for it is judged in the lesson's own test).
     {"Ulamki_dodawanie_minus_1",
