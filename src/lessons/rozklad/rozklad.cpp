@@ -199,7 +199,8 @@ void rozklad::UtworzKontrolki()
     }
 
     text = PanelTekstu(this, "text", "Calibri", 12);
-    text->setGeometry(R(0, 0, 8775, 5895));
+    // As wide as the window, which the design's 8775 twips overran.
+    text->setGeometry(R(0, 0, 8745, 5895));
 }
 
 void rozklad::PodlaczZdarzenia()
