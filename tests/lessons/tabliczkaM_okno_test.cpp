@@ -7,6 +7,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -244,6 +247,28 @@ TEST_F(TabliczkaMOkno, RewardLinksOpenOnlyWebAddressesThroughTheDesktop)
     EXPECT_TRUE(pliki.source().isEmpty());
     ASSERT_EQ(pytania.size(), 1u);
     EXPECT_EQ(pytania[0], "https://example.org/nagroda") << "the address is shown before it opens";
+}
+
+// The test options stand side by side in their frame: each caption ends
+// before the next option's mark begins, so no mark is drawn over a digit.
+TEST_F(TabliczkaMOkno, EachTestOptionsCaptionEndsBeforeTheNextMark)
+{
+    QRadioButton* opcje[4];
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(opcje[i] = okno->findChild<QRadioButton*>(QString("Option%1").arg(i + 1)));
+    const auto w_ramce = [](const QRadioButton* o, QStyle::SubElement e) {
+        QStyleOptionButton s;
+        s.initFrom(o);
+        s.text = o->text();
+        return o->style()->subElementRect(e, &s, o).translated(o->pos());
+    };
+    for (int i = 0; i < 4; ++i) {
+        const QRect napis = w_ramce(opcje[i], QStyle::SE_RadioButtonContents);
+        const int koniec = napis.left() + opcje[i]->fontMetrics().horizontalAdvance(opcje[i]->text());
+        const int dalej = i < 3 ? w_ramce(opcje[i + 1], QStyle::SE_RadioButtonIndicator).left()
+                                : opcje[i]->parentWidget()->width();
+        EXPECT_LT(koniec, dalej) << "Option" << i + 1;
+    }
 }
 
 }  // namespace

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QColor>
+#include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <cstdlib>
 #include <memory>
 
 #include "common/narvoA.h"
@@ -246,6 +250,38 @@ TEST_F(PisemneTest, DivisionRevealsItsRowsDigitByDigit)
 
     Klawisz(p().cyfrad[0][0], '\b');
     EXPECT_EQ(komunikaty.size(), 1u) << "Backspace in a quotient box is an error";
+}
+
+// The white ground of a drawn division stands inside its frame: the line of
+// the frame's caption runs unbroken above it, it leaves the decimal task's
+// box to its left whole, and every box of the table lies on it.
+TEST_F(PisemneTest, DivisionTableStandsInsideItsFrame)
+{
+    QTest::mouseClick(p().wybor_cztery[3], Qt::LeftButton);
+    QTest::mouseClick(p().poziom_cztery[1], Qt::LeftButton);
+    QTest::mouseClick(p().Start2[0], Qt::LeftButton);
+    QGroupBox* ramka = p().Frame_dziel;
+    const auto* tlo = ramka->findChild<QWidget*>("Labe_dziel");
+    ASSERT_TRUE(tlo && Widac(tlo));
+    const QImage obraz = ramka->grab().toImage();
+    // The line found down the frame's right end, beyond the ground.
+    const int x0 = ramka->width() - 4;
+    int linia = 0;
+    while (linia < tlo->y() && obraz.pixel(x0, linia) == obraz.pixel(x0, 0))
+        ++linia;
+    ASSERT_LT(linia, tlo->y()) << "the line of the caption lies above the ground";
+    const QColor kreska = obraz.pixelColor(x0, linia);
+    for (int x = tlo->x(); x < tlo->x() + tlo->width(); ++x) {
+        const QColor c = obraz.pixelColor(x, linia);
+        ASSERT_LE(std::abs(c.red() - kreska.red()) + std::abs(c.green() - kreska.green()) +
+                      std::abs(c.blue() - kreska.blue()),
+                  12)
+            << "the line is broken at x = " << x;
+    }
+    EXPECT_FALSE(tlo->geometry().intersects(p().Text_dziel[3]->geometry()));
+    for (const auto& wiersz : p().cyfrad)
+        for (const QLineEdit* c : wiersz)
+            if (c) EXPECT_TRUE(tlo->geometry().contains(c->geometry())) << c->objectName().toStdString();
 }
 
 TEST_F(PisemneTest, MixedNumberAnswerAtLevelTwo)

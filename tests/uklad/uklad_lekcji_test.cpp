@@ -27,6 +27,7 @@
 #include "common/stan_rysunku.h"
 #include "engine/zmienne.h"
 #include "geometry/geometria.h"
+#include "lessons/kit/schemat.h"
 #include "uklad_okien.h"
 
 namespace narvoA {
@@ -128,6 +129,37 @@ void SprawdzWysrodkowanie(const QWidget* okno, std::vector<Usterka>& wynik)
     }
 }
 
+// A flowchart paints its blocks, lines and texts itself, so a label's text,
+// or a block's, that an edge or a line runs through is crossed where the
+// pupil reads it, as its findings.
+void SprawdzSchematy(const QWidget* okno, std::vector<Usterka>& wynik)
+{
+    for (const QWidget* w : okno->findChildren<QWidget*>()) {
+        const auto* s = dynamic_cast<const Schemat*>(w);
+        if (!s || !s->isVisibleTo(okno)) continue;
+        const Schemat::Miejsca m = s->MiejscaRysunku();
+        const auto sprawdz = [&](const Schemat::Napisany& n) {
+            // Antialiasing blurs the ink and the pen by half a pixel.
+            const QRectF tusz = n.tusz.adjusted(0.5, 0.5, -0.5, -0.5);
+            std::string przez;
+            for (std::size_t i = 0; i < m.krawedzie.size() && przez.empty(); ++i)
+                if (m.krawedzie[i].intersects(tusz)) przez = "the edge of block " + std::to_string(i);
+            for (std::size_t i = 0; i < m.linie.size() && przez.empty(); ++i)
+                if (m.linie[i].intersects(tusz)) przez = "line " + std::to_string(i);
+            if (!przez.empty())
+                wynik.push_back({okno->objectName().toStdString(),
+                                 s->objectName().toStdString(),
+                                 n.tekst.toStdString(),
+                                 "crossed by " + przez,
+                                 {}});
+        };
+        for (const Schemat::Napisany& n : m.etykiety)
+            sprawdz(n);
+        for (const Schemat::Napisany& n : m.napisy)
+            sprawdz(n);
+    }
+}
+
 struct Lekcja {
     const char* nazwa;
     QAction* MenuGlowne::*pozycja;
@@ -209,6 +241,7 @@ protected:
         for (QWidget* w : OknaLekcji(okno.get())) {
             std::vector<Usterka> wszystkie = SprawdzUklad(w);
             SprawdzWysrodkowanie(w, wszystkie);
+            SprawdzSchematy(w, wszystkie);
             std::vector<Usterka> u;
             for (const Usterka& n : wszystkie)
                 if (widziane_.insert(n.okno + n.kontrolka + n.przez + n.opis.substr(0, 4)).second) u.push_back(n);
@@ -397,6 +430,14 @@ const EkranZadania kEkranyZadan[] = {
       {"komputer", nullptr},
       {"Text_dziel(0)", "9998"},
       {"Text_dziel(1)", "99"}}},
+    // A drawn division at level 2, whose table fills its frame.
+    {"Uklady_dzielenie_poziom_2",
+     3,
+     {{"cwiczenia", nullptr},
+      {"cwicz(4)", nullptr},
+      {"wybor_cztery(3)", nullptr},
+      {"poziom_cztery(1)", nullptr},
+      {"Start2(0)", nullptr}}},
     // A negative whole part, the computed -3/2 + 1/2 (the exercise's answer
     // box for it is judged in the lesson's own test).
     {"Ulamki_dodawanie_minus_1",
@@ -550,6 +591,7 @@ TEST_P(UkladRownanTest, TekstyCaleIWidoczne)
                 if (*ekran) QTest::mouseClick(m->findChild<QWidget*>("Command3D2"), Qt::LeftButton);
                 std::vector<Usterka> wszystkie = SprawdzUklad(m);
                 SprawdzWysrodkowanie(m, wszystkie);
+                SprawdzSchematy(m, wszystkie);
                 ZapiszWalke(NazwaTestu() + ekran, m, wszystkie);
                 for (const Usterka& n : BezDozwolonych(wszystkie, kDozwoloneLekcji))
                     u.push_back(n);

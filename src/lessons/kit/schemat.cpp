@@ -2,10 +2,14 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPathStroker>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <cmath>
 
 #include "common/kolory.h"
@@ -26,6 +30,28 @@ namespace {
 
 const QColor kObwodka(0, 0, 255);        // 0xFF0000 in the program's colours
 const QColor kWypelnienie(255, 255, 0);  // yellow 0x00FFFF
+constexpr double kPioro = 2;             // the pen of the edges and the lines
+
+// The ink of a text that QPainter::drawText lays out in `pokoj`, line by
+// line, each line where the alignment puts it.
+QRectF TuszTekstu(const QFont& czcionka, const QRectF& pokoj, int flagi, const QString& tekst)
+{
+    const QFontMetricsF fm(czcionka);
+    const QRectF linie = fm.boundingRect(pokoj, flagi, tekst);
+    const QStringList wiersze = tekst.split(QLatin1Char('\n'));
+    QRectF tusz;
+    for (int i = 0; i < wiersze.size(); ++i) {
+        if (wiersze[i].trimmed().isEmpty()) continue;
+        const double szer = fm.horizontalAdvance(wiersze[i]);
+        double x = linie.left();
+        if (flagi & Qt::AlignHCenter)
+            x = linie.center().x() - szer / 2;
+        else if (flagi & Qt::AlignRight)
+            x = linie.right() - szer;
+        tusz |= fm.tightBoundingRect(wiersze[i]).translated(x, linie.top() + i * fm.lineSpacing() + fm.ascent());
+    }
+    return tusz;
+}
 
 class FiltrEps : public QObject {
 public:
@@ -68,6 +94,21 @@ void PrzelaczTekst(QPlainTextEdit* panel, bool& gotowy, const char* tekst)
     }
     panel->setVisible(!panel->isVisible());
     if (panel->isVisible()) panel->raise();
+}
+
+double SzerokoscWierszy(const QPlainTextEdit* panel, const char* tekst)
+{
+    const QFontMetricsF fm(panel->font());
+    double najdluzszy = 0;
+    // Spaces at a line's end take no room: they never break it.
+    static const QRegularExpression kSpacjeNaKoncu(QStringLiteral("\\s+$"));
+    for (QString w : NaUnicode(tekst).split(QStringLiteral("\r\n")))
+        najdluzszy = std::max(najdluzszy, fm.horizontalAdvance(w.remove(kSpacjeNaKoncu)));
+    const double margines = panel->document()->documentMargin();
+    const int ramka = panel->frameWidth();
+    // One pixel more for the cursor at a line's end.
+    return PikseleNaTwipy(std::ceil(najdluzszy + 2 * margines) + 1 + 2 * ramka +
+                          panel->verticalScrollBar()->sizeHint().width());
 }
 
 void PrzyjmujZeraISeparator(QLineEdit* pole)
@@ -130,9 +171,9 @@ void Schemat::DodajLinie(const QLineF& linia)
     update();
 }
 
-void Schemat::DodajEtykiete(const QPointF& miejsce, std::string napis, QColor kolor)
+void Schemat::DodajEtykiete(const QPointF& miejsce, std::string napis, QColor kolor, Qt::Alignment wyrownanie)
 {
-    etykiety_.push_back({miejsce, std::move(napis), kolor});
+    etykiety_.push_back({miejsce, std::move(napis), kolor, wyrownanie});
     update();
 }
 
@@ -200,36 +241,61 @@ QRectF Schemat::Piksele(const QRectF& twipy) const
     return {Piksele(twipy.topLeft()), Piksele(twipy.bottomRight())};
 }
 
+QFont Schemat::Czcionka() const
+{
+    QFont f = font();
+    f.setPointSizeF(punkty_);
+    return f;
+}
+
+QRectF Schemat::Ksztalt(const Blok& b) const
+{
+    const QRectF r = Piksele(b.miejsce);
+    if (b.forma != Forma::Kolo) return r;
+    const double d = std::min(r.width(), r.height());
+    return QRectF(r.center().x() - d / 2, r.center().y() - d / 2, d, d);
+}
+
+QString Schemat::Tekst(const Blok& b) const
+{
+    return b.wzor.isEmpty() ? NaUnicode(b.napis).replace("\r\n", "\n") : b.wzor;
+}
+
+QRectF Schemat::Pokoj(const Etykieta& e) const
+{
+    const QPointF p = Piksele(e.miejsce);
+    if (e.wyrownanie & Qt::AlignRight) return QRectF(QPointF(0, p.y()), QPointF(p.x(), height()));
+    return QRectF(p, QSizeF(width(), height()));
+}
+
+int Schemat::Flagi(const Etykieta& e)
+{
+    return int((e.wyrownanie & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+}
+
 void Schemat::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    QFont f = font();
-    f.setPointSizeF(punkty_);
-    p.setFont(f);
+    p.setFont(Czcionka());
     for (const QLineF& l : linie_) {
-        p.setPen(QPen(kObwodka, 2));
+        p.setPen(QPen(kObwodka, kPioro));
         p.drawLine(Piksele(l.p1()), Piksele(l.p2()));
     }
     for (const Blok& b : bloki_) {
-        const QRectF r = Piksele(b.miejsce);
-        p.setPen(QPen(kObwodka, 2));
+        const QRectF r = Ksztalt(b);
+        p.setPen(QPen(kObwodka, kPioro));
         p.setBrush(b.jasny ? QBrush(kWypelnienie) : Qt::NoBrush);
-        if (b.forma == Forma::Prostokat) {
+        if (b.forma == Forma::Prostokat)
             p.drawRect(r);
-        } else if (b.forma == Forma::Owal) {
+        else
             p.drawEllipse(r);
-        } else {
-            const double d = std::min(r.width(), r.height());
-            p.drawEllipse(QRectF(r.center().x() - d / 2, r.center().y() - d / 2, d, d));
-        }
         p.setPen(QColor(0, 0, 128));
-        p.drawText(r, Qt::AlignCenter, b.wzor.isEmpty() ? NaUnicode(b.napis).replace("\r\n", "\n") : b.wzor);
+        p.drawText(Piksele(b.miejsce), Qt::AlignCenter, Tekst(b));
     }
     for (const Etykieta& e : etykiety_) {
         p.setPen(e.kolor);
-        p.drawText(QRectF(Piksele(e.miejsce), QSizeF(width(), height())), Qt::AlignLeft | Qt::AlignTop,
-                   NaUnicode(e.napis));
+        p.drawText(Pokoj(e), Flagi(e), NaUnicode(e.napis));
     }
     if (kulkaWidoczna_) {
         const double r = srednicaKulki_ / 2;
@@ -237,6 +303,30 @@ void Schemat::paintEvent(QPaintEvent*)
         p.setBrush(Qt::black);
         p.drawEllipse(Piksele(QRectF(kulka_.x() - r, kulka_.y() - r, 2 * r, 2 * r)));
     }
+}
+
+Schemat::Miejsca Schemat::MiejscaRysunku() const
+{
+    Miejsca m;
+    QPainterPathStroker pioro;
+    pioro.setWidth(kPioro);
+    for (const Blok& b : bloki_) {
+        QPainterPath k;
+        if (b.forma == Forma::Prostokat)
+            k.addRect(Ksztalt(b));
+        else
+            k.addEllipse(Ksztalt(b));
+        m.krawedzie.push_back(pioro.createStroke(k));
+        m.napisy.push_back({Tekst(b), TuszTekstu(Czcionka(), Piksele(b.miejsce), Qt::AlignCenter, Tekst(b))});
+    }
+    for (const QLineF& l : linie_) {
+        QPainterPath k(Piksele(l.p1()));
+        k.lineTo(Piksele(l.p2()));
+        m.linie.push_back(pioro.createStroke(k));
+    }
+    for (const Etykieta& e : etykiety_)
+        m.etykiety.push_back({NaUnicode(e.napis), TuszTekstu(Czcionka(), Pokoj(e), Flagi(e), NaUnicode(e.napis))});
+    return m;
 }
 
 }  // namespace narvoA

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QString>
 #include <QLineF>
+#include <QPainterPath>
 #include <QRectF>
 #include <QWidget>
 #include <functional>
@@ -32,6 +33,10 @@ void PrzelaczAnimacje(Przycisk* przelacznik);
 // The information panel of a flowchart window, in the edit boxes' colours:
 // its text is written at the first call, then it is shown and hidden by turns.
 void PrzelaczTekst(QPlainTextEdit* panel, bool& gotowy, const char* tekst);
+// The width in twips at which the panel shows every line of its text (CR LF
+// between the lines) unbroken: a rule or a number line drawn in characters
+// reads wrong broken in two.
+double SzerokoscWierszy(const QPlainTextEdit* panel, const char* tekst);
 // The eps box takes only "0" and the separator; Backspace too is dropped.
 void PrzyjmujZeraISeparator(QLineEdit* pole);
 
@@ -48,7 +53,10 @@ public:
     // of a block's text split at CR LF.
     int DodajBlok(Forma forma, const QRectF& miejsce, std::string napis = {});
     void DodajLinie(const QLineF& linia);
-    void DodajEtykiete(const QPointF& miejsce, std::string napis, QColor kolor);
+    // A label's place is its text's top-left corner, or its top-right one
+    // for a text that ends at a line.
+    void DodajEtykiete(const QPointF& miejsce, std::string napis, QColor kolor,
+                       Qt::Alignment wyrownanie = Qt::AlignLeft);
     // A formula written in Unicode (subscripts, the root sign) in place of
     // a block's text.
     void UstawWzor(int blok, QString wzor);
@@ -63,6 +71,20 @@ public:
     bool Jasny(int blok) const { return bloki_[blok].jasny; }
     const QLineF& Linia(int i) const { return linie_[i]; }
     int LiczbaBlokow() const { return static_cast<int>(bloki_.size()); }
+
+    // What the chart draws where, in the widget's pixels, so that a layout
+    // check can tell a text that an edge or a line runs through: each
+    // block's edge and each line as the pen strokes them, and the ink of
+    // each label's text and of each block's.
+    struct Napisany {
+        QString tekst;
+        QRectF tusz;
+    };
+    struct Miejsca {
+        std::vector<QPainterPath> krawedzie, linie;
+        std::vector<Napisany> etykiety, napisy;
+    };
+    Miejsca MiejscaRysunku() const;
 
     // Design twips to the widget's pixels.
     void UstawSkale(double x, double y);
@@ -99,9 +121,17 @@ private:
         QPointF miejsce;
         std::string napis;
         QColor kolor;
+        Qt::Alignment wyrownanie;
     };
     QRectF Piksele(const QRectF& twipy) const;
     QPointF Piksele(const QPointF& twipy) const;
+    QFont Czcionka() const;
+    // The rectangle the block's shape is drawn in (a circle's square).
+    QRectF Ksztalt(const Blok& b) const;
+    QString Tekst(const Blok& b) const;
+    // The room a label's text is drawn in, and how it stands there.
+    QRectF Pokoj(const Etykieta& e) const;
+    static int Flagi(const Etykieta& e);
 
     std::vector<Blok> bloki_;
     std::vector<QLineF> linie_;

@@ -195,7 +195,9 @@ void pierwias::UtworzSchemat()
         schemat_->DodajLinie(l);
     schemat_->UstawNapis(Stop, "Stop");
     const QColor czerwony(255, 0, 0);
-    schemat_->DodajEtykiete(QPointF(5640, 1200), PoJezyku("Tak", "Yes"), czerwony);
+    // The exit "Tak" goes up beside the result box, which leaves no room
+    // for its label right of the line: the label ends left of it.
+    schemat_->DodajEtykiete(QPointF(5505, 1200), PoJezyku("Tak", "Yes"), czerwony, Qt::AlignRight);
     schemat_->DodajEtykiete(QPointF(5640, 2150), PoJezyku("Nie", "No"), czerwony);
     schemat_->Zapal(Start, true);
 
@@ -219,6 +221,9 @@ void pierwias::UtworzPola()
         QLineEdit* p = Nowe::Pole(schemat_, "tek", w.pole, (210 + (w.pole == 9 ? 510 : 525)) * sx, w.gora * sy,
                                   2400 * sx, 240 * sy);
         p->setFrame(false);
+        // A label's text ends where its box begins: the box of "X1=" stands
+        // left of the others, and would lie over the sign.
+        e->resize(std::min(e->width(), p->x() - e->x()), e->height());
         tek_[w.pole] = p;
     }
     QPalette eps = tek_[7]->palette();
@@ -255,7 +260,13 @@ void pierwias::Form_Resize()
     UstawGore(animacja_, wys - 3 * h - 400);
     const double gora = narvoA::Gora(schemat_) + (kBloki[Test].miejsce.top() + 400) * sy;
     Umiesc(lista_, szer - 2205 * sx, gora, 2205 * sx, std::max(wys - gora, 300.0));
-    Umiesc(teksty_, szer / 3, 0, szer / 3, std::max(wys - 550, 600.0));
+    // The explanation, a third of the window wide or as wide as its longest
+    // line, stands below the speed bar and right of the boxes, down to the
+    // bottom: it covers the list of terms beside it wholly and leaves the
+    // boxes, the keys and the speed bar free.
+    const double szerTekstu = std::max(szer / 3, SzerokoscWierszy(teksty_, kWyjasnienie));
+    const double goraTekstu = narvoA::Gora(scrol_) + Wys(scrol_) + 50 * sy;
+    Umiesc(teksty_, szer - szerTekstu, goraTekstu, szerTekstu, wys - goraTekstu);
 }
 
 bool pierwias::Animacja() const

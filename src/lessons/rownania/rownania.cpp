@@ -153,9 +153,9 @@ rownania::rownania(DaneRownania dane, QWidget* rodzic) : QDialog(rodzic), dane_(
     teksty_->setReadOnly(true);
     teksty_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     WysrodkujWiersze(teksty_->document());
-    // At the top of the flowchart and centred on it, clear of the keys and
-    // the data panel at its left.
-    Umiesc(teksty_, (7980 - 3345) / 2 * sx, 0, 3345 * sx, 2745 * sy);
+    // At the top of the flowchart, right of the data panel, which it leaves
+    // free, over the whole speed bar.
+    Umiesc(teksty_, (45 + 3060 + 45) * sx, 0, 3345 * sx, 2745 * sy);
     teksty_->hide();
 
     schemat_->UstawSrednicaKulki(160);

@@ -16,6 +16,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyledItemDelegate>
 #include <QTime>
 #include <QUrl>
@@ -48,6 +50,8 @@ namespace {
 constexpr double kKomorka = 450, kSiatka = 5100;
 constexpr double kPrzyrostWysokosci = 1200, kPrzyrostSzerokosci = 5000;
 constexpr double kSzerFrame = 4110;
+// What an option of a row leaves free after its caption, before the next one's mark.
+constexpr double kOdstepOpcji = 30;
 const QColor kMalowana(192, 255, 192);
 constexpr int kRolaKulki = Qt::UserRole + 1;
 
@@ -146,6 +150,17 @@ bool TylkoCyfry(const QKeyEvent* k)
     return !t.isEmpty() && t[0].isPrint() && !t[0].isDigit();
 }
 
+// An option of a row as wide as its mark and its caption, and a little
+// more, so that the next option's mark begins after the caption.
+double SzerokoscOpcji(const QRadioButton* o)
+{
+    QStyleOptionButton s;
+    s.initFrom(o);
+    s.text = o->text();
+    const QRect napis = o->style()->subElementRect(QStyle::SE_RadioButtonContents, &s, o);
+    return PikseleNaTwipy(napis.left() + o->fontMetrics().horizontalAdvance(o->text())) + kOdstepOpcji;
+}
+
 bool Dodatnia(const QLineEdit* p)
 {
     return Val(Napis(p)) > 0;
@@ -232,12 +247,18 @@ void tabliczkaM::UtworzKontrolki()
     check1_ = Nowe::Wybor(this, "Check1", -1, 2110, gora + 50, 700, 260, "testy");
     frame1_ = Nowe::Panel(this, "Frame1", 2810, gora + 50, 1600, 260);
     frame1_->setFrameShape(QFrame::NoFrame);
+    // Side by side, each option wide enough that its caption ends before
+    // the next option's mark begins; the frame holds the four.
+    double lewo = 0;
     for (int i = 0; i < 4; ++i) {
-        opcje_[i] = Nowe::Opcja(frame1_, ("Option" + std::to_string(i + 1)).c_str(), -1, i * 400, 0, 400, 260,
+        opcje_[i] = Nowe::Opcja(frame1_, ("Option" + std::to_string(i + 1)).c_str(), -1, lewo, 0, 400, 260,
                                 std::to_string(i + 1));
+        UstawSzer(opcje_[i], SzerokoscOpcji(opcje_[i]));
+        lewo += Szer(opcje_[i]);
         opcje_[i]->setToolTip(QString("test%1").arg(i + 1));
         connect(opcje_[i], &QRadioButton::clicked, this, [this, i] { WybierzTest(i + 1); });
     }
+    UstawSzer(frame1_, lewo);
     opcje_[0]->setChecked(true);
     const auto ramka = [&](const char* nazwa, double l, double w) {
         QLabel* e = Nowe::Etykieta(this, nazwa, -1, l, gora, w, 330);
@@ -252,7 +273,8 @@ void tabliczkaM::UtworzKontrolki()
     };
     ocena_ = ramka("ocena", 3010, 690);
     punkty_ = ramka("punkty", kSiatka + 50 - 1005 - 200, 1005);
-    wyniki_ = Nowe::Guzik(this, "Wyniki", -1, 4430, gora + 50, 585, 260, "prog");
+    wyniki_ = Nowe::Guzik(this, "Wyniki", -1, std::max(4430.0, Lewo(frame1_) + Szer(frame1_) + 20), gora + 50, 585, 260,
+                          "prog");
     label1_ = Nowe::Etykieta(this, "Label1", -1, 50, 5730, 915, 225, "oblicz:");
     const auto pole = [&](const char* nazwa, double w, double h, int znaki) {
         QLineEdit* p = Nowe::Pole(this, nazwa, -1, 0, 5680, w, h);

@@ -6,12 +6,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "panels/tworzenie.h"
 #include "platform/czcionki.h"
 #include "platform/limit_pola.h"
 #include "platform/nazwy.h"
 #include "platform/siatka.h"
+#include "platform/twipy.h"
 
 namespace narvoA {
 
@@ -166,37 +168,54 @@ void Mnozenie(PanelCztery& p)
     OgraniczPisanie(p.Text_ilo[1], 3);
 }
 
+// The top of a frame's inside in twips, a pixel clear of the line its
+// caption stands on, which runs along the top of its contents.
+double WnetrzeRamki(const QGroupBox* r)
+{
+    return PikseleNaTwipy(r->contentsRect().top() + 2);
+}
+
 void Dzielenie(PanelCztery& p)
 {
-    QWidget* f = p.Frame_dziel;
-    auto* tlo = Nowe::Etykieta(f, "Labe_dziel", -1, 2040, 240, 2600, 3250);
+    QGroupBox* f = p.Frame_dziel;
+    // The white ground of the table stands inside the frame, below the line
+    // of its caption, which our face makes taller than the design's, and
+    // right of the decimal task's box: the table moves down as far, and the
+    // ground keeps its bottom and its right edge.
+    constexpr double kGoraTla = 240, kDolTla = 240 + 3250, kPrawoTla = 2040 + 2600;
+    constexpr double kLewoZadania = 180, kSzerZadania = 1950, kLewoTla = kLewoZadania + kSzerZadania;
+    const double nizej = std::max(0.0, WnetrzeRamki(f) - kGoraTla);
+    const auto gora = [nizej](double t) { return t + nizej; };
+    auto* tlo = Nowe::Etykieta(f, "Labe_dziel", -1, kLewoTla, gora(kGoraTla), kPrawoTla - kLewoTla,
+                               kDolTla - gora(kGoraTla));
     tlo->setStyleSheet("background: white");
     constexpr double kGory[] = {280, 600, 600, 920, 1230, 1540, 1860, 2180, 2490, 2800, 3120};
     for (int r = 0; r < 11; ++r) {
         if (r == 2) continue;
         for (int i = 0; i < 4; ++i) {
             const std::string nazwa = "cyfrad" + std::to_string(r);
-            p.cyfrad[r][i] = Cyfra(f, nazwa.c_str(), i, XDzielenia(i), kGory[r], r == 0 ? kGranatowy : kNiebieski);
+            p.cyfrad[r][i] = Cyfra(f, nazwa.c_str(), i, XDzielenia(i), gora(kGory[r]),
+                                   r == 0 ? kGranatowy : kNiebieski);
             if (r > 0) p.cyfrad[r][i]->setReadOnly(true);
         }
     }
-    p.cyfrad[2][1] = Cyfra(f, "cyfrad2", 1, 3840, 600);
-    p.cyfrad[2][0] = Cyfra(f, "cyfrad2", 0, 4200, 600);
+    p.cyfrad[2][1] = Cyfra(f, "cyfrad2", 1, 3840, gora(600));
+    p.cyfrad[2][0] = Cyfra(f, "cyfrad2", 0, 4200, gora(600));
     p.cyfrad[2][0]->setReadOnly(true);
     p.cyfrad[2][1]->setReadOnly(true);
-    p.line_czterym1[3] = Kreska(f, "line_czterym1", 3, 2160, 600, 1450, 15);
+    p.line_czterym1[3] = Kreska(f, "line_czterym1", 3, 2160, gora(600), 1450, 15);
     for (int i = 4; i <= 7; ++i) {
-        p.line_czterym1[i] = Kreska(f, "line_czterym1", i, 2160, kGory[2 * i - 4], 1450, 15);
+        p.line_czterym1[i] = Kreska(f, "line_czterym1", i, 2160, gora(kGory[2 * i - 4]), 1450, 15);
         p.line_czterym1[i]->hide();
     }
     for (int j = 0; j < 3; ++j) {
-        p.kropka_czteryd0[j] = NowaKropka(f, "kropka_czteryd0", j, XDzielenia(j) - 33, 480 + 60);
-        p.kropka_czteryd1[j] = NowaKropka(f, "kropka_czteryd1", j, XDzielenia(j) - 33, 780 + 60);
+        p.kropka_czteryd0[j] = NowaKropka(f, "kropka_czteryd0", j, XDzielenia(j) - 33, gora(480 + 60));
+        p.kropka_czteryd1[j] = NowaKropka(f, "kropka_czteryd1", j, XDzielenia(j) - 33, gora(780 + 60));
     }
-    p.znak_ilo[1] = Znak(f, "znak_ilo", 1, 3600, 600, ":", 240);
-    p.Text_dziel[3] = Nowe::Pole(f, "Text_dziel", 3, 180, 600, 1950, 375);
+    p.znak_ilo[1] = Znak(f, "znak_ilo", 1, 3600, gora(600), ":", 240);
+    p.Text_dziel[3] = Nowe::Pole(f, "Text_dziel", 3, kLewoZadania, gora(600), kSzerZadania, 375);
     p.Text_dziel[3]->setReadOnly(true);
-    p.rowna_dziel[1] = Znak(f, "rowna_dziel", 1, 1860, 920, "");
+    p.rowna_dziel[1] = Znak(f, "rowna_dziel", 1, 1860, gora(920), "");
 
     constexpr double kLinia = 3600;
     p.Text_dziel[0] = Nowe::Pole(f, "Text_dziel", 0, 180, kLinia, 1200, 375);
