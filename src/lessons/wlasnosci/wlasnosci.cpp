@@ -685,7 +685,7 @@ void wlasnosci::UstawRozmiarIMiejsce(double wysokoscRamek)
 {
     double szerokosc = SzerokoscOkna * 2 / 3, wysokosc = WysokoscOkna * 2 / 3;
     const double potrzebnaSzerokosc = kLewyRamki + kSzerokoscRamki6 + 200;
-    const double potrzebnaWysokosc = PikseleNaTwipy(menu->sizeHint().height()) + wysokoscRamek;
+    const double potrzebnaWysokosc = PikseleNaTwipy(menu->sizeHint().height()) + wysokoscRamek + kOdstep;
     if (const QScreen* e = screen()) {
         const QRect ekran = e->availableGeometry();
         const double brzeg = PikseleNaTwipy(frameGeometry().height() - height());
