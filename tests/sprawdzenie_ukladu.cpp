@@ -10,6 +10,7 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QLineEdit>
@@ -33,6 +34,7 @@
 #include <cmath>
 #include <set>
 #include <sstream>
+#include <typeinfo>
 
 #include "platform/czcionki.h"
 #include "platform/klawisz_obrazkowy.h"
@@ -344,10 +346,47 @@ std::string Przycinajacy(const QWidget* w, const QWidget* okno, const QRectF& r)
     return "the screen";
 }
 
+// A widget of a class of the program's own that paints itself on no ground
+// of its own (a picture, a shape) and has no meta-object of its own: to Qt
+// it is a plain QWidget, its C++ class tells it apart.
+bool Malowany(const QWidget* w)
+{
+    return !w->autoFillBackground() && !w->testAttribute(Qt::WA_OpaquePaintEvent) &&
+           w->metaObject() == &QWidget::staticMetaObject && typeid(*w) != typeid(QWidget);
+}
+
+// What each painted widget paints, found once for each check of a window.
+QHash<const QWidget*, QRect> namalowane;
+
+// Where a painted widget puts its ink, in its own pixels: it is painted
+// alone, without its ground and its children, onto a clear picture.
+QRect Namalowane(const QWidget* w)
+{
+    if (const auto i = namalowane.constFind(w); i != namalowane.cend()) return *i;
+    QImage obraz(w->size(), QImage::Format_ARGB32_Premultiplied);
+    obraz.fill(Qt::transparent);
+    const_cast<QWidget*>(w)->render(&obraz, QPoint(), QRegion(), {});
+    int lewo = obraz.width(), gora = obraz.height(), prawo = -1, dol = -1;
+    for (int y = 0; y < obraz.height(); ++y) {
+        const auto* linia = reinterpret_cast<const QRgb*>(obraz.constScanLine(y));
+        for (int x = 0; x < obraz.width(); ++x)
+            if (qAlpha(linia[x])) {
+                lewo = std::min(lewo, x);
+                prawo = std::max(prawo, x);
+                gora = std::min(gora, y);
+                dol = std::max(dol, y);
+            }
+    }
+    const QRect r = prawo < 0 ? QRect() : QRect(QPoint(lewo, gora), QPoint(prawo, dol));
+    namalowane.insert(w, r);
+    return r;
+}
+
 // Kinds that paint nothing of their own but a text, a frame or their children.
 bool Przezroczysty(const QWidget* w)
 {
     if (w->autoFillBackground() || w->testAttribute(Qt::WA_OpaquePaintEvent)) return false;
+    if (Malowany(w)) return Namalowane(w).isEmpty();
     if (const auto* l = qobject_cast<const QLabel*>(w); l && !l->pixmap().isNull()) return false;
     const QMetaObject* m = w->metaObject();
     for (const QMetaObject* k :
@@ -367,7 +406,10 @@ void Zakrywa(const QWidget* w, const QWidget* okno, std::vector<Zakrycie>& wynik
 {
     const QRectF widoczny = Widoczny(w, okno);
     if (widoczny.isEmpty()) return;
-    if (!Przezroczysty(w)) {
+    if (Malowany(w)) {
+        // A picture covers what it paints.
+        if (const QRect r = Namalowane(w); !r.isEmpty()) wynik.push_back({w, WOknie(w, okno, r) & widoczny});
+    } else if (!Przezroczysty(w)) {
         wynik.push_back({w, widoczny});
         return;
     }
@@ -738,6 +780,7 @@ void SprawdzZnaki(const QWidget* w, const QWidget* okno, std::vector<Usterka>& w
 std::vector<Usterka> SprawdzUklad(const QWidget* okno)
 {
     std::vector<Usterka> wynik;
+    namalowane.clear();
     for (const QWidget* w : okno->findChildren<QWidget*>()) {
         if (w->isWindow() || !w->isVisibleTo(okno)) continue;
         SprawdzZnaki(w, okno, wynik);

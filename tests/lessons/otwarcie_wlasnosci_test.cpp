@@ -19,6 +19,9 @@ wlasnosci* OtwarteWlasnosci()
 TEST_F(GlowneOknoTest, WlasnosciDzialanOtwieraneZMenuIZamykaneWyjsciem)
 {
     Otworz();
+    // The shared geometry of a screen wider than the widest law needs.
+    const float szerokosc = SzerokoscOkna;
+    SzerokoscOkna = 21000;
     okno->menus.wlasnosci_dzialan->trigger();
     wlasnosci* lekcja = OtwarteWlasnosci();
     ASSERT_NE(lekcja, nullptr);
@@ -29,6 +32,7 @@ TEST_F(GlowneOknoTest, WlasnosciDzialanOtwieraneZMenuIZamykaneWyjsciem)
     EXPECT_TRUE(okno->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(OtwarteWlasnosci(), nullptr);
+    SzerokoscOkna = szerokosc;
 }
 
 }  // namespace

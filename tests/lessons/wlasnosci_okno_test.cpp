@@ -179,7 +179,8 @@ TEST_F(Wlasnosci, StrzalkiPonizejWierszaPytania)
         okno->Zaladuj();
         okno->show();
         QApplication::processEvents();
-        ASSERT_NEAR(Szer(okno->frame1[5]), szerokosc * 2 / 3 - 3800, 30);
+        // A window narrower than the widest law grows as far as the screen lets it.
+        ASSERT_GE(Szer(okno->frame1[5]), szerokosc * 2 / 3 - 3800 - 30);
         const struct {
             int prawo;
             std::vector<int> wiersz;
@@ -193,6 +194,29 @@ TEST_F(Wlasnosci, StrzalkiPonizejWierszaPytania)
                         << "law " << p.prawo << ": " << s->objectName().toStdString() << " over znak(" << i
                         << ") in a window " << szerokosc << " twips wide";
     }
+}
+
+// On a screen too small for the design, a law frame grows to hold its
+// exercise frame and its picture whole, and law 10's picture stands below
+// the law it shows. (Laws 5 and 6 need a taller screen than the tests'
+// one: the layout walk judges them at the laptops' sizes.)
+TEST_F(Wlasnosci, RamkaPrawaMiesciCwiczenieIObrazek)
+{
+    delete okno.data();
+    SkalaOknaY = 1;
+    okno = new wlasnosci();
+    okno->Zaladuj();
+    okno->show();
+    QApplication::processEvents();
+    for (int prawo : {0, 1, 2, 3, 4, 7, 8, 9, 10}) {
+        QGroupBox* ramka = okno->frame1[prawo];
+        EXPECT_LE(ramka->geometry().bottom(), okno->tlo->height()) << "law " << prawo;
+        for (QWidget* w : ramka->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            EXPECT_TRUE(ramka->rect().contains(w->geometry()))
+                << "law " << prawo << ": " << w->objectName().toStdString() << " beyond its frame";
+    }
+    EXPECT_FALSE(okno->Image10->geometry().intersects(okno->wlasnosci_text[10]->geometry()))
+        << "law 10's picture over its text";
 }
 
 TEST_F(Wlasnosci, Prawo9PrzeslankaPoOdpowiedzi)

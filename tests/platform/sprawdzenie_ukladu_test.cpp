@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -37,6 +38,32 @@ QLabel* Etykieta(QWidget* rodzic, const char* nazwa, QRect miejsce, const char* 
     auto* l = Nowa<QLabel>(rodzic, nazwa, miejsce);
     l->setText(QString::fromUtf8(tekst));
     return l;
+}
+
+// A picture of the program's own: a class without a meta-object of its
+// own that paints the lower half of itself, or nothing (a hidden dot).
+class Obraz : public QWidget {
+public:
+    Obraz(QWidget* rodzic, bool maluje) : QWidget(rodzic), maluje_(maluje) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!maluje_) return;
+        QPainter p(this);
+        p.fillRect(rect().adjusted(0, height() / 2, 0, 0), Qt::red);
+    }
+
+private:
+    bool maluje_;
+};
+
+Obraz* NowyObraz(QWidget* rodzic, const char* nazwa, QRect miejsce, bool maluje = true)
+{
+    auto* o = new Obraz(rodzic, maluje);
+    o->setObjectName(QString::fromLatin1(nazwa));
+    o->setGeometry(miejsce);
+    return o;
 }
 
 struct Przypadek {
@@ -201,6 +228,17 @@ INSTANTIATE_TEST_SUITE_P(
                       nizej->setAutoFillBackground(true);
                   },
                   {"zadanie: covered by kalkulator"}},
+        // A picture painted over a text covers it where it paints.
+        Przypadek{"ObrazekNaTekscie",
+                  [](QWidget* o) {
+                      auto* t = Nowa<QPlainTextEdit>(o, "prawo", {0, 0, 390, 120});
+                      t->setPlainText("Dla dowolnych liczb a,b i c>0\nJe\u017celi a>b to a\u00b7c>b\u00b7c");
+                      NowyObraz(o, "obrazek", {20, 0, 100, 60});
+                      // Its ink lies below the text, the dot's nowhere.
+                      NowyObraz(o, "nizej", {150, 40, 100, 60});
+                      NowyObraz(o, "kropka", {20, 5, 100, 40}, false);
+                  },
+                  {"prawo: covered by obrazek"}},
         // A picture key is judged by what it shows of itself: whole, or not at
         // all, when a press goes to what covers it.
         Przypadek{"KlawiszWidacWCzesci",

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTextEdit>
+#include <algorithm>
 
 #include "common/narvoA.h"
 #include "lessons/kit/skala.h"
@@ -16,10 +17,14 @@
 #include "panels/tworzenie.h"
 #include "platform/napisy.h"
 #include "platform/przycisk.h"
+#include "platform/twipy.h"
 
 namespace narvoA {
 
 namespace {
+// The design top of the number-line band.
+constexpr double kGoraPasma = 480;
+
 double W()
 {
     return SzerokoscOkna;
@@ -52,9 +57,14 @@ void ujemne::Form_Resize()
 
     UstawSzer(label, W() + 300 * s);
     Wysrodkuj(label);
+    // The upper marker's value box stands whole above it, below the menu.
+    UstawGore(label, std::max(kGoraPasma, Wys(suw_text[1]) + Wys(suwak[1])));
+    // The band runs past both edges of the window; the markers take its
+    // width within the window, so that their arrows stay in sight.
+    const double szerokoscObszaru = PikseleNaTwipy(obszar->width());
     for (QScrollBar* m : suwak) {
-        UstawSzer(m, Szer(label));
-        UstawLewo(m, Lewo(label));
+        UstawLewo(m, std::max(Lewo(label), 0.0));
+        UstawSzer(m, std::min(Lewo(label) + Szer(label), szerokoscObszaru) - Lewo(m));
     }
     UstawGore(suwak[0], Gora(label) + Wys(label));
     UstawGore(suwak[1], Gora(label) - Wys(suwak[1]));
@@ -70,7 +80,7 @@ void ujemne::Form_Resize()
     UstawSzer(liczba[4], Szer(liczba[2]));
 
     UstawLewo(biale[0], W() / 2);
-    UstawLewo(czarne[0], Lewo(suwak[0]) + 300 * s);
+    UstawLewo(czarne[0], Lewo(label) + 300 * s);
     for (auto* licznik : {&czarne, &biale}) {
         for (int k = 1; k < 10; ++k)
             UstawLewo((*licznik)[k], Lewo((*licznik)[k - 1]) + 1.3 * Szer((*licznik)[k - 1]));
@@ -133,7 +143,7 @@ void ujemne::Form_Resize()
     Wysrodkuj(Frame4);
     UstawGore(Frame4, Gora(text_war_bez[1]) + (Gora(Frame2) - Gora(text_war_bez[1]) - Wys(Frame4)) / 2);
 
-    UstawGore(suw_text[1], Gora(suwak[1]) - Wys(suwak[1]));
+    UstawGore(suw_text[1], Gora(suwak[1]) - Wys(suw_text[1]));
     UstawGore(suw_text[0], Gora(suwak[0]) + Wys(suwak[0]));
     for (QLineEdit* p : suw_text)
         UstawSzer(p, 1.22 * 375);

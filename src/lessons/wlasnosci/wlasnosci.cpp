@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 #include <QWindow>
@@ -43,6 +44,12 @@ constexpr double kLewyRamki = 3600;
 constexpr double kWysokoscRamki = 6500, kWysokoscRamki5 = 8805, kWysokoscRamki6 = 8790;
 constexpr double kWysokoscWiersza = 405, kGoraWiersza = 840;
 constexpr double kSzerokoscPrawa = 3135, kSzerokoscZastosowania = 1680;
+// The widest law frame's design width, law 6's with its zero question.
+constexpr double kSzerokoscRamki6 = 9930;
+// The room between a law's picture and what lies below it.
+constexpr double kOdstep = 120;
+// The law frame each exercise frame lies in.
+constexpr int kRamkaCwiczen[9] = {0, 1, 2, 3, 4, 7, 8, 5, 6};
 
 void Kolory(QWidget* w, long tlo, long tekst)
 {
@@ -196,9 +203,10 @@ void wlasnosci::UtworzLewaKolumne(QWidget* o)
         wybor[i] = Nowe::Opcja(fr_wybor, "wybor", i, i == 2 || i == 9 ? 105 : 120, gory[i], kSzerokoscPrawa, 255, "");
     wybor[0]->setChecked(true);
     fr_zastosowanie = Nowe::Ramka(o, "fr_zastosowanie", "Zastosowanie", 120, 3240, 1815, 1095);
-    zastosowanie[0] = Nowe::Opcja(fr_zastosowanie, "zastosowanie", 0, 60, 210, kSzerokoscZastosowania, 375, "Arytmetyka.");
-    zastosowanie[1] =
-        Nowe::Opcja(fr_zastosowanie, "zastosowanie", 1, 60, 630, kSzerokoscZastosowania, 375, "Rachunek literowy.");
+    zastosowanie[0] = Nowe::Opcja(fr_zastosowanie, "zastosowanie", 0, 60, 210, kSzerokoscZastosowania, 375,
+                                  "Arytmetyka.");
+    zastosowanie[1] = Nowe::Opcja(fr_zastosowanie, "zastosowanie", 1, 60, 630, kSzerokoscZastosowania, 375,
+                                  "Rachunek literowy.");
     zastosowanie[0]->setChecked(true);
     Frame2 = Nowe::Ramka(o, "Frame2",
                          "Stopie\xF1 trudno\x9C"
@@ -238,7 +246,7 @@ void wlasnosci::UtworzLewaKolumne(QWidget* o)
 
 void wlasnosci::UtworzRamkiPraw(QWidget* o)
 {
-    const double szerokosci[11] = {7305, 7305, 7425, 7425, 7425, 6465, 9930, 7425, 7425, 6465, 6465};
+    const double szerokosci[11] = {7305, 7305, 7425, 7425, 7425, 6465, kSzerokoscRamki6, 7425, 7425, 6465, 6465};
     const double wysokosciTekstu[11] = {405, 405, 405, 405, 405, 405, 405, 1095, 1900, 405, 2000};
     for (int i = 0; i < 11; ++i) {
         const double h = i == 5 ? kWysokoscRamki5 : i == 6 ? kWysokoscRamki6 : kWysokoscRamki;
@@ -413,11 +421,13 @@ void wlasnosci::UtworzStrzalki()
         const char* tekst;
         int dlugosc;
     };
+    // The zero question's dividend and answer hold the five digits they
+    // take, wider than designed about their design centres.
     const Pole pola[12] = {
         {f5, 315, 2295 + n5, 780, "a", 2},  {f5, 2310, 975 + n5, 570, "b", 2}, {f5, 3990, 2295 + n5, 780, "c", 4},
         {f5, 2310, 3660 + n5, 570, "b", 2}, {f6, 420, 2725, 780, "a", 5},      {f6, 2310, 1475, 570, "b", 2},
-        {f6, 3990, 2780, 780, "c", 5},      {f6, 2310, 4160, 570, "b", 2},     {f6, 5040, 2780, 780, "5", 5},
-        {f6, 6900, 1475, 570, "0", 2},      {f6, 8715, 2780, 780, "?", 5},     {f6, 6900, 4160, 570, "0", 2},
+        {f6, 3990, 2780, 780, "c", 5},      {f6, 2310, 4160, 570, "b", 2},     {f6, 4868, 2780, 1125, "5", 5},
+        {f6, 6900, 1475, 570, "0", 2},      {f6, 8543, 2780, 1125, "?", 5},    {f6, 6900, 4160, 570, "0", 2},
     };
     for (int i = 0; i < 12; ++i) {
         const Pole& d = pola[i];
@@ -474,7 +484,6 @@ void wlasnosci::UtworzStrzalki()
 
 void wlasnosci::UtworzCwiczenia()
 {
-    const int ramkaPrawa[9] = {0, 1, 2, 3, 4, 7, 8, 5, 6};
     const double miejsca[9][4] = {{80, 3600, 6855, 975},    {120, 3600, 6855, 975},   {120, 3720, 6855, 975},
                                   {240, 3675, 6855, 975},   {240, 3840, 7065, 975},   {240, 2520, 5895, 975},
                                   {1440, 2640, 3495, 2655}, {1890, 5355, 3495, 3240}, {2640, 5600, 3495, 3255}};
@@ -482,7 +491,7 @@ void wlasnosci::UtworzCwiczenia()
         const char* napis = j < 6 ? "Oblicz w pami\xEA"
                                     "ci:"
                                   : "Rozwi\xB9\xBF r\xF3wnanie";
-        obliczenia[j] = Nazwij(Nowe::Ramka(frame1[ramkaPrawa[j]], "obliczenia", napis, miejsca[j][0], miejsca[j][1],
+        obliczenia[j] = Nazwij(Nowe::Ramka(frame1[kRamkaCwiczen[j]], "obliczenia", napis, miejsca[j][0], miejsca[j][1],
                                            miejsca[j][2], miejsca[j][3]),
                                "obliczenia", j);
         obliczenia[j]->setVisible(j >= 5);
@@ -508,9 +517,17 @@ void wlasnosci::UtworzCwiczenia()
                 znaczek[z]->setAlignment(Qt::AlignCenter);
             }
         }
-    // Law 7's frame is one row high: the task, the step and the answer in a row.
-    for (int k = 0; k < 3; ++k)
-        pole(20 + k, 5, 120 + 1900 * k, 360, 1850);
+    // Law 7's frame is one row high: the task, the step and the answer in a
+    // row, each as wide as the longest line the tasks write into it (the
+    // step of a negative factor, 10x•(-10y)+10•(-10y)), the frame as wide as
+    // the row.
+    const double szerokosci7[3] = {2280, 2955, 1850};
+    double lewy7 = 120;
+    for (int k = 0; k < 3; ++k) {
+        pole(20 + k, 5, lewy7, 360, szerokosci7[k]);
+        lewy7 += szerokosci7[k] + 50;
+    }
+    UstawSzer(obliczenia[5], lewy7 - 50 + 120);
     // The columns of laws 8, 5 and 6: the task, then the lines of the solution.
     const int kolumny[3][5] = {{27, 26, 25, -1, -1}, {28, 29, 30, 31, 32}, {33, 34, 35, 36, 37}};
     for (int c = 0; c < 3; ++c)
@@ -591,17 +608,43 @@ void wlasnosci::Form_Load()
 
 void wlasnosci::Form_Resize()
 {
-    UmiescWedlugOknaWspolnego(*this, 2.0 / 3, 2.0 / 3);
+    // Computed from the design heights every time, so that a resize the
+    // toolkit runs again while showing the window changes nothing.
+    for (int i = 0; i < 11; ++i) {
+        const double projekt = i == 5 ? kWysokoscRamki5 : i == 6 ? kWysokoscRamki6 : kWysokoscRamki;
+        UstawWys(frame1[i], projekt * (i == 5 || i == 6 ? 0.45 : 0.5) * SkalaOknaY);
+    }
+    for (int i = 0; i < 9; ++i) {
+        double gora = i == 8 ? 2 * Wys(frame1[8]) / 3.5 : Wys(frame1[i]) / 2;
+        // An exercise stays below its law's picture and question.
+        gora = std::max(gora, DolPokazu(kRamkaCwiczen[i]) + kOdstep);
+        UstawGore(obliczenia[i], gora);
+    }
+    // The columns of laws 5 and 6 take their tops from other law frames;
+    // they stay below the arrows they would cover.
+    UstawGore(obliczenia[7], std::max(Gora(obliczenia[7]), 5355.0));
+    UstawGore(obliczenia[8], std::max(Gora(obliczenia[8]), 5600.0));
+    // Law 10's picture is centred in its frame, below the law it shows.
+    UstawGore(Image10, std::max((Wys(frame1[10]) - Wys(Image10)) / 2,
+                                Gora(wlasnosci_text[10]) + Wys(wlasnosci_text[10]) + kOdstep));
+    // A law frame grows to hold its controls whole, and the window to hold
+    // the widest law at its design width and the tallest frame.
+    double wysokoscRamek = 0;
+    for (QGroupBox* ramka : frame1) {
+        double dol = 0;
+        for (QWidget* w : ramka->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            dol = std::max(dol, Gora(w) + Wys(w));
+        UstawWys(ramka, std::max(Wys(ramka), dol + kOdstep));
+        wysokoscRamek = std::max(wysokoscRamek, Wys(ramka));
+    }
+    UstawRozmiarIMiejsce(wysokoscRamek);
     const int gora = menu->sizeHint().height();
     menu->setGeometry(0, 0, width(), gora);
     tlo->setGeometry(0, gora, width(), height() - gora);
 
-    // Computed from the design heights every time, so that a resize the
-    // toolkit runs again while showing the window changes nothing.
     const double szerRamki = PikseleNaTwipy(width()) - kLewyRamki - 200;
     for (int i = 0; i < 11; ++i) {
-        const double projekt = i == 5 ? kWysokoscRamki5 : i == 6 ? kWysokoscRamki6 : kWysokoscRamki;
-        Umiesc(frame1[i], kLewyRamki, 0, szerRamki, projekt * (i == 5 || i == 6 ? 0.45 : 0.5) * SkalaOknaY);
+        Umiesc(frame1[i], kLewyRamki, 0, szerRamki, std::min(Wys(frame1[i]), PikseleNaTwipy(tlo->height())));
         UstawSzer(wlasnosci_text[i], 0.9 * szerRamki);
         UstawLewo(wlasnosci_text[i], (szerRamki - 0.9 * szerRamki) / 2);
     }
@@ -619,18 +662,39 @@ void wlasnosci::Form_Resize()
     UlozPrawo9();
     ZaznaczZnak(znak[1]);
 
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < 9; ++i)
         UstawLewo(obliczenia[i], (Szer(frame1[i]) - Szer(obliczenia[i])) / 2);
-        UstawGore(obliczenia[i], i == 8 ? 2 * Wys(frame1[8]) / 3.5 : Wys(frame1[i]) / 2);
-    }
-    // The columns of laws 5 and 6 take their tops from other law frames;
-    // they stay below the arrows they would cover.
-    UstawGore(obliczenia[7], std::max(Gora(obliczenia[7]), 5355.0));
-    UstawGore(obliczenia[8], std::max(Gora(obliczenia[8]), 5600.0));
     UstawLewo(Image10, (Szer(frame1[10]) - Szer(Image10)) / 2);
-    UstawGore(Image10, (Wys(frame1[10]) - Wys(Image10)) / 2);
     ZadanieZakonczone = true;
     BlednaProba = 0;
+}
+
+// The lowest edge of what a law frame shows above its exercise: the law,
+// the question and the picture (its scroll bar gives way to the exercise).
+double wlasnosci::DolPokazu(int prawo) const
+{
+    double dol = 0;
+    for (QWidget* w : frame1[prawo]->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!qobject_cast<QGroupBox*>(w) && !qobject_cast<QScrollBar*>(w)) dol = std::max(dol, Gora(w) + Wys(w));
+    return dol;
+}
+
+// The window's size from the shared geometry; on a small screen, as large
+// as its law frames need, as far as the screen from the window's place holds it.
+void wlasnosci::UstawRozmiarIMiejsce(double wysokoscRamek)
+{
+    double szerokosc = SzerokoscOkna * 2 / 3, wysokosc = WysokoscOkna * 2 / 3;
+    const double potrzebnaSzerokosc = kLewyRamki + kSzerokoscRamki6 + 200;
+    const double potrzebnaWysokosc = PikseleNaTwipy(menu->sizeHint().height()) + wysokoscRamek + kOdstep;
+    if (const QScreen* e = screen()) {
+        const QRect ekran = e->availableGeometry();
+        const double brzeg = PikseleNaTwipy(frameGeometry().height() - height());
+        szerokosc = std::max(szerokosc, std::min(potrzebnaSzerokosc, PikseleNaTwipy(ekran.right() + 1) - LewyOkna));
+        wysokosc = std::max(wysokosc,
+                            std::min(potrzebnaWysokosc, PikseleNaTwipy(ekran.bottom() + 1) - GoraOkna - brzeg));
+    }
+    UstawRozmiar(szerokosc, wysokosc);
+    UstawMiejsce(LewyOkna, GoraOkna);
 }
 
 void wlasnosci::RozmiescWiersze()

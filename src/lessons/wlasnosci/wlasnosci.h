@@ -141,6 +141,8 @@ private:
     void UtworzCwiczenia();
     void PolaczZdarzenia();
     void RozmiescWiersze();
+    double DolPokazu(int prawo) const;
+    void UstawRozmiarIMiejsce(double wysokoscRamek);
 
     // The sign question and the steps of each law.
     bool Odpowiedziane(int prawo) const;
