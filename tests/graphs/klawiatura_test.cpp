@@ -2,6 +2,7 @@
 // through the real main window as the pupil clicks and types.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -20,6 +21,7 @@
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/napisy.h"
 #include "platform/plotno.h"
+#include "sprawdzenie_ukladu.h"
 
 namespace narvoA {
 namespace {
@@ -51,6 +53,21 @@ TEST_F(KlawiaturaTest, FamilyKeyShowsItsBoxesLabelsAndPatternAndKeepsTypedCoeffi
     EXPECT_FALSE(Widac(Pole(0)));
     EXPECT_TRUE(Widac(okno->pasek.t_row[0]));
     EXPECT_EQ(okno->stan.RodzajWykresu, 1);
+}
+
+// The circle key lays the coefficient boxes out anew and hides the box that
+// held the focus on the way: the focus Qt moves on from it goes to a control
+// in sight, not to the point option that the coefficient panel lies over,
+// where a typed space would tick it unseen.
+TEST_F(KlawiaturaTest, TheFocusOfAHiddenCoefficientBoxGoesToAControlInSight)
+{
+    Rodzina(7);
+    QTest::mouseClick(Pole(1), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), Pole(1));
+    Stozkowa(0);
+    const QWidget* f = QApplication::focusWidget();
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(WidzianaCzesc(f, okno.get()).isEmpty()) << f->objectName().toStdString();
 }
 
 TEST_F(KlawiaturaTest, CtrlGivesTheGeneralFormsOnlyWithCtrlAlone)

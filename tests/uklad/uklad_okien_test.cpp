@@ -220,6 +220,21 @@ TEST_P(UkladOkienTest, TekstyCaleIWidoczne)
     EXPECT_TRUE(u.empty()) << Raport(u);
 }
 
+// The keys a pupil types on a screen just opened go into a box in sight:
+// the focus never rests on a control hidden under another.
+TEST_P(UkladOkienTest, FokusNaWidocznejKontrolce)
+{
+    const auto [stan, jezyk] = GetParam();
+    OtworzJakStart(jezyk);
+    okno->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    kStany[stan].otworz(*okno);
+    QApplication::processEvents();
+    const QWidget* f = QApplication::focusWidget();
+    ASSERT_TRUE(f && okno->isAncestorOf(f));
+    EXPECT_FALSE(WidzianaCzesc(f, okno.get()).isEmpty()) << f->objectName().toStdString();
+}
+
 std::string NazwaStanu(const ::testing::TestParamInfo<Wiersz>& info)
 {
     return std::string(kStany[std::get<0>(info.param)].nazwa) + (std::get<1>(info.param) ? "_PL" : "_EN");
