@@ -7,6 +7,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTest>
 
 #include "analysis/miejsca_zerowe.h"
@@ -20,7 +23,9 @@
 #include "mainwindow/glowne_okno.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/napisy.h"
+#include "panels/tworzenie.h"
 #include "platform/plotno.h"
+#include "platform/przycisk.h"
 #include "sprawdzenie_ukladu.h"
 
 namespace narvoA {
@@ -293,6 +298,28 @@ TEST_F(KlawiaturaTest, InfoShowsTheLineHelpAndHidesItAgain)
     EXPECT_EQ(Napis(okno->panelDefinicji.InfoLinia).substr(0, 6), "Przy w");
     QTest::mouseClick(okno->pasek.InfoLiniowa, Qt::LeftButton);
     EXPECT_FALSE(Widac(okno->panelDefinicji.InfoLinia));
+}
+
+// The line help, over the definitions panel, is a text box as tall as the
+// panel: each of its eight lines starts a line of its own, a long one
+// breaks at words, and the box scrolls the last into sight.
+TEST_F(KlawiaturaTest, TheLineHelpShowsEachOfItsEightLines)
+{
+    Rodzina(1);
+    QTest::mouseClick(okno->boczny.a_wyw[0], Qt::LeftButton);
+    QTest::mouseClick(okno->pasek.InfoLiniowa, Qt::LeftButton);
+    auto* pomoc = okno->findChild<QPlainTextEdit*>("InfoLinia");
+    ASSERT_NE(pomoc, nullptr);
+    ASSERT_TRUE(pomoc->isVisible());
+    EXPECT_TRUE(pomoc->isReadOnly());
+    EXPECT_NEAR(Wys(pomoc), Wys(okno->panelDefinicji.info_panel) - 5, 15);
+    EXPECT_NE(pomoc->lineWrapMode(), QPlainTextEdit::NoWrap);
+    const QTextDocument* d = pomoc->document();
+    ASSERT_EQ(d->blockCount(), 8);
+    EXPECT_TRUE(d->firstBlock().text().startsWith(QString::fromUtf8("Przy wciśniętym klawiszu 'CTRL'")));
+    EXPECT_TRUE(d->lastBlock().text().endsWith(QStringLiteral("klawisz 'ESC'.")));
+    pomoc->verticalScrollBar()->setValue(pomoc->verticalScrollBar()->maximum());
+    EXPECT_TRUE(pomoc->viewport()->rect().contains(pomoc->cursorRect(QTextCursor(d->lastBlock()))));
 }
 
 TEST_F(KlawiaturaTest, IntOptionDrawsStepsWithDotsAndDottedConnectors)
