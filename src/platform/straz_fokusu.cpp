@@ -5,7 +5,6 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPointer>
 #include <QRadioButton>
 #include <QRegion>
 #include <QWidget>
@@ -59,7 +58,7 @@ QRect WidocznyWRodzicach(const QWidget* w, const QWidget* okno)
 
 bool PrzyjmujeFokus(const QWidget* w, const QWidget* okno)
 {
-    return w && w->window() == okno && w->isEnabled() && w->isVisibleTo(okno) && WidacKontrolke(w);
+    return w && w->window() == okno && w->isEnabled() && WidacKontrolke(w);
 }
 
 }  // namespace
@@ -90,7 +89,7 @@ void ZainstalujStrazFokusu()
         if (przenosi || !nowy || WidacKontrolke(nowy)) return;
         const QWidget* okno = nowy->window();
         QWidget* cel = nullptr;
-        if (PrzyjmujeFokus(stary, okno) && stary->focusPolicy() != Qt::NoFocus) {
+        if (PrzyjmujeFokus(stary, okno)) {
             cel = stary;
         } else {
             for (QWidget* w = nowy->nextInFocusChain(); w != nowy && !cel; w = w->nextInFocusChain())

@@ -19,9 +19,8 @@ bool WidacKontrolke(const QWidget* w);
 
 // Installed once for the application: a focus that comes to a control out
 // of sight goes back to the control it came from while that is in sight and
-// can take it, else on along the focus chain to the first control in sight
-// that takes the focus from the Tab key, as Qt moves it from a control it
-// hides.
+// enabled, else on along the focus chain to the first such control that
+// takes the focus from the Tab key, as Qt moves it from a control it hides.
 void ZainstalujStrazFokusu();
 
 }  // namespace narvoA
