@@ -789,6 +789,14 @@ std::vector<Usterka> SprawdzUklad(const QWidget* okno)
     return wynik;
 }
 
+QRegion WidzianaCzesc(const QWidget* w, const QWidget* okno)
+{
+    if (!w->isVisibleTo(okno)) return {};
+    QRegion r(Widoczny(w, okno).toAlignedRect());
+    ZaPozniejszymi(w, okno, [&](const QWidget*, const Zakrycie& c) { r -= c.gdzie.toAlignedRect(); });
+    return r;
+}
+
 std::vector<Usterka> BezDozwolonych(const std::vector<Usterka>& usterki, const std::vector<Dozwolona>& dozwolone)
 {
     std::vector<Usterka> wynik;

@@ -11,6 +11,7 @@
 // Our faces are wider than those the design's widths were made for, and
 // siblings paint in creation order, so both faults come without any sign:
 // a test has to measure them.
+#include <QRegion>
 #include <QString>
 #include <string>
 #include <vector>
@@ -51,6 +52,11 @@ std::vector<Usterka> SprawdzUklad(const QWidget* okno);
 
 // The findings that no row of `dozwolone` names.
 std::vector<Usterka> BezDozwolonych(const std::vector<Usterka>& usterki, const std::vector<Dozwolona>& dozwolone);
+
+// What the pupil sees of a control, in window pixels: the part its
+// ancestors leave in sight less every control drawn above it; empty for a
+// control not shown.
+QRegion WidzianaCzesc(const QWidget* w, const QWidget* okno);
 
 // One finding a line, for a failure message and a findings file.
 std::string Raport(const std::vector<Usterka>& usterki);

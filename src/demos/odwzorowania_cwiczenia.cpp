@@ -288,10 +288,6 @@ void Odwzorowania::ZadanieOdwrotnej(const Zadanie& z)
     Pokaz(p.text_fun_bis, true);
     p.text_fun_bis->setReadOnly(false);
     WzorOdwzorowania = Pelny(WzorOdwzorowania);
-    if (!Komputer()) {
-        Fokus(p.funkcje_tekst);
-        p.funkcje_tekst->moveCursor(QTextCursor::End);
-    }
     if (WybranaDziedzina() == Dziedzina::T) WybierzDziedzine(Dziedzina::N);
     losow_wybor_Click(0);
     losow_wybor_Click(1);
@@ -304,6 +300,12 @@ void Odwzorowania::ZadanieOdwrotnej(const Zadanie& z)
         UstawNapis(p.text_fun_bis, OdwrotnaOczekiwana);
     }
     fun_odwrot_Click();
+    // The pupil works the inverse out in the task text: the focus goes there
+    // once the panel is drawn, as drawing it gives the focus to the canvas.
+    if (!Komputer()) {
+        Fokus(p.funkcje_tekst);
+        p.funkcje_tekst->moveCursor(QTextCursor::End);
+    }
 }
 
 void Odwzorowania::PoczatekOdwrotnej()

@@ -96,6 +96,7 @@ void PanelPrzeksztalcen::push_przek_MouseDown()
 {
     OknoGeometrii& o = okno_;
     PasekWzorow& p = o.pasek;
+    o.uslugi.ZakonczAnimacje();
     Wcisnij(o.kolumnaPrawa.push_przek, true);
     Wcisnij(p.fun_dowolna, false);
     for (KlawiszObrazkowy* k : p.row_klawisz)
@@ -105,7 +106,6 @@ void PanelPrzeksztalcen::push_przek_MouseDown()
     Wlacz(o.kolumnaPrawa.rezerwa, false);
     Pokaz(o.oknoTekstu.scrol, false);
 
-    Zaznacz(o.menus.animacja, false);
     Wlacz(o.boczny.Panel_przek, true);
     Pokaz(p.InfoLiniowa, true);
     for (KlawiszObrazkowy* k : o.boczny.przeksztalcenie)

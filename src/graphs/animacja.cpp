@@ -160,6 +160,11 @@ void Wykresy::animacja_Click()
     pl.cmdstart_Click();
 }
 
+void Wykresy::ZakonczAnimacje()
+{
+    if (Zaznaczony(okno_.menus.animacja)) animacja_Click();
+}
+
 void Wykresy::WlaczAnimacje()
 {
     OknoWykresow& o = okno_;

@@ -118,8 +118,10 @@ public:
     void t_row_GotFocus(int Index);
 
     // --- the trigonometric animation ------------------------------------------
-    // Switches it on or off; chooses the angle step pi/6 or pi/12.
+    // Switches it on or off; switches it off when it runs; chooses the angle
+    // step pi/6 or pi/12.
     void animacja_Click();
+    void ZakonczAnimacje();
     void kat_pi6_Click();
     void kat_pi12_Click();
     // KeyCode 0 draws the start picture, 37 (Left) turns the radius

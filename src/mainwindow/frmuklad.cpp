@@ -189,13 +189,9 @@ void frmuklad::Form_Load()
     // The hourglass lasts until the layout has run.
     QApplication::setOverrideCursor(Qt::WaitCursor);
     NapisyStale();
-    odwzorowania_->gromadka();
     UstawZiarnoZZegara(static_cast<std::uint32_t>(QTime::currentTime().msecsSinceStartOfDay()));
     UstawLewo(odwzorowania.txt_polecenie, Lewo(odwzorowania.Pictur));
 
-    UstawNapisyPionowe(stan);
-    UstawNapis(odwzorowania.ext3[1], stan.NapisPrzeciwdziedzina);
-    UstawNapis(odwzorowania.ext3[0], stan.NapisDziedzina);
     const char* definicje[3] = {"a = 1", "b = 0", "c = 0"};
     for (int i = 0; i < 3; ++i)
         UstawNapis(panelDefinicji.info_tekst[i], definicje[i]);

@@ -61,7 +61,14 @@ void frmuklad::UtworzNakladki()
     for (int i = 0; i < 6; ++i)
         panelDefinicji.info_tekst[i] = Nowe::Pole(panelDefinicji.info_panel, "info_tekst", i, 40, 90 + (i % 3) * 345,
                                                   3820, 330);
-    panelDefinicji.InfoLinia = Nowe::Pole(panelDefinicji.info_panel, "InfoLinia", -1, 0, 0, 3895, 1150);
+    // The help of the Info key: its lines over the whole panel, each broken
+    // at words, and scrolled where they do not fit.
+    panelDefinicji.InfoLinia = new QPlainTextEdit(panelDefinicji.info_panel);
+    panelDefinicji.InfoLinia->setObjectName("InfoLinia");
+    Umiesc(panelDefinicji.InfoLinia, 0, 0, 3895, 1150);
+    panelDefinicji.InfoLinia->setReadOnly(true);
+    panelDefinicji.InfoLinia->setWordWrapMode(QTextOption::WordWrap);
+    panelDefinicji.InfoLinia->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     panelDefinicji.InfoLinia->hide();
 
     oknoTekstu.FrameTekst1 = Nowe::Ramka(obszar_, "FrameTekst1", "", 10, -90, 2680, 2430);

@@ -1,7 +1,7 @@
 // tlumacz: the main window's captions, menu items and tool tips in the
 // language Jezyk. The window is designed with the Polish column of the
-// tables below; in Polish tlumacz writes only the tool tips and two captions,
-// in English everything.
+// tables below; in Polish tlumacz writes only the tool tips, two captions
+// and the texts built from the language, in English everything.
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -14,6 +14,7 @@
 
 #include "common/narvoA.h"
 #include "common/tablice.h"
+#include "demos/odwzorowania.h"
 #include "mainwindow/frmuklad.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/napisy.h"
@@ -205,6 +206,12 @@ void frmuklad::tlumacz()
 {
     const bool polski = Jezyk == 1;
     UstawTekstyWspolne();
+    // The language may have changed since the window loaded (the start
+    // window's flag): what is built from it is built again.
+    UstawNapisyPionowe(stan);
+    UstawNapis(odwzorowania.ext3[1], stan.NapisPrzeciwdziedzina);
+    UstawNapis(odwzorowania.ext3[0], stan.NapisDziedzina);
+    odwzorowania_panel().gromadka();
 
     std::vector<TekstKontrolki> podpowiedzi = {
         {kolumnaPrawa.check_cienka, "Linia cienka", "The fine line"},

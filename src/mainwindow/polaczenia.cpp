@@ -33,6 +33,11 @@ void PolaczeniaOkna::AnimacjaKrok(int krok)
 {
     okno_.wykresy().AnimacjaKrok(krok);
 }
+
+void PolaczeniaOkna::ZakonczAnimacje()
+{
+    okno_.wykresy().ZakonczAnimacje();
+}
 void PolaczeniaOkna::OpiszPolaPunktu()
 {
     okno_.wykresy().OpiszPolaPunktu();

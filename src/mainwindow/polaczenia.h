@@ -15,6 +15,7 @@ public:
     void RysujWykresy() override;
     void DziedzinaZWidoku() override;
     void AnimacjaKrok(int krok) override;
+    void ZakonczAnimacje() override;
     void OpiszPolaPunktu() override;
     void ZmianaLiter() override;
     void PrzelaczPanelInfo() override;

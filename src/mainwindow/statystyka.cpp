@@ -136,8 +136,10 @@ void Statystyka::wykres_statyk_Click(int Index)
         TrybStatystyki();
         return;
     }
-    // A chart closes the transformations panel first, also while one of
-    // its keys holds the exit button disabled.
+    // A chart ends a running animation as its own item does, and closes the
+    // transformations panel, also while one of its keys holds the exit
+    // button disabled.
+    okno_.uslugi.ZakonczAnimacje();
     if (Widoczny(b.Panel_przek) && b.przek_wyjscie) emit b.przek_wyjscie->clicked();
     OpcjeOtoczenia();
     ZwolnijKlawiszRodzaju();

@@ -10,6 +10,7 @@
 #include "common/kolory.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/plotno.h"
+#include "platform/straz_fokusu.h"
 
 namespace narvoA::kontrolki {
 
@@ -71,10 +72,13 @@ inline void Wcisnij(KlawiszObrazkowy* k, bool wcisniety)
     if (k) k->UstawWcisniety(wcisniety);
 }
 
-// The focus request of a hidden or disabled control fails; true when taken.
+// The focus request of a hidden or disabled control fails, and in a shown
+// window so does one of a control in a hidden panel or under another; true
+// when taken.
 inline bool Fokus(QWidget* w)
 {
     if (!w || w->isHidden() || !w->isEnabled()) return false;
+    if (w->window()->isVisible() && !WidacKontrolke(w)) return false;
     w->setFocus();
     return true;
 }

@@ -32,7 +32,7 @@ struct PanelDefinicji {
     QGroupBox* Frame6 = nullptr;
     QFrame* info_panel = nullptr;
     std::array<QLineEdit*, 6> info_tekst{};
-    QLineEdit* InfoLinia = nullptr;
+    QPlainTextEdit* InfoLinia = nullptr;
     // What a walk along a curve last wrote into lines 0..2: its readout, as
     // "(t)=28.4'", which a definition reader must not take for a parameter.
     std::array<std::string, 3> odczytRuchu{};

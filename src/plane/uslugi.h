@@ -14,13 +14,15 @@ class UslugiOkna {
 public:
     // Graphs: the draw command; the graph table drawn again after a view
     // change; the plotting interval from the view; one step of the
-    // trigonometric animation (0 the start picture, 37 Left, 39 Right); the
-    // captions of the point boxes; their share of the plot-state reset and
-    // of the clear command.
+    // trigonometric animation (0 the start picture, 37 Left, 39 Right), and
+    // the animation switched off as its menu item switches it, when it runs
+    // (a mode that takes the plane ends it); the captions of the point boxes;
+    // their share of the plot-state reset and of the clear command.
     virtual void cmdrysujf_Click() = 0;
     virtual void RysujWykresy() = 0;
     virtual void DziedzinaZWidoku() = 0;
     virtual void AnimacjaKrok(int krok) = 0;
+    virtual void ZakonczAnimacje() = 0;
     virtual void OpiszPolaPunktu() = 0;
     virtual void ZerujWykresy() = 0;
     virtual void CzyscWykresy() = 0;

@@ -2,6 +2,7 @@
 // the inverse with the line y = x, and the graded exercises.
 #include <cstdint>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPlainTextEdit>
@@ -319,6 +320,25 @@ INSTANTIATE_TEST_SUITE_P(Zadania, OdwrotnaTest,
                                            WierszOdwrotnej{"ShiftedHyperbola", 2, 0, true, false},
                                            WierszOdwrotnej{"Homographic", 2, 1, true, true}),
                          NazwaWiersza());
+
+// In pupil mode the inverse task's text takes what the pupil types, to work
+// the inverse out there: the keys after the start reach no hidden box.
+TEST_F(CwiczeniaTest, InPupilModeTheTypingAfterStartGoesIntoTheTaskText)
+{
+    for (int rodzaj : {1, 2}) {
+        SCOPED_TRACE(rodzaj);
+        Cwiczenie(rodzaj, 0);
+        p().komputer->setChecked(false);
+        const std::string wzor = Napis(okno->pasek.Text3);
+        QTest::mouseClick(p().star, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), p().funkcje_tekst);
+        const std::string zadanie = Napis(p().funkcje_tekst);
+        QTest::keyClicks(QApplication::focusWidget(), "x=2y");
+        EXPECT_EQ(Napis(p().funkcje_tekst), zadanie + "x=2y");
+        EXPECT_EQ(Napis(okno->pasek.Text3), wzor);
+        p().cwicenia->setChecked(false);
+    }
+}
 
 TEST_F(CwiczeniaTest, AnEmptyAnswerIsNeverRightInTheInverseTasks)
 {

@@ -5,12 +5,17 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "common/rodzaje.h"
 #include "common/stan_rysunku.h"
 #include "common/tablice.h"
+#include "geometry/panel_przek.h"
 #include "graphs/animacja_tryg.h"
 #include "graphs/okno_rysowania.h"
 #include "graphs/wykresy.h"
+#include "nazwa_wiersza.h"
+#include "platform/czcionki.h"
 #include "platform/napisy.h"
 
 namespace narvoA {
@@ -153,6 +158,44 @@ TEST_F(OknoRysowaniaTest, WithTheTransformationsPanelShownTheAnimationStaysOff)
     EXPECT_FALSE(okno->menus.animacja->isChecked());
     EXPECT_TRUE(okno->info1->isHidden()) << "no hint for an animation that did not start";
 }
+
+// Statistics mode and the transformations key end a running animation as
+// its own menu item ends it: the hint goes, the Autoredraw the animation
+// switched on goes back off, and the angle box gets back its face and "0".
+struct WyjscieZAnimacji {
+    std::string nazwa;
+    std::function<void(frmuklad&)> wyjdz;
+};
+class WyjscieZAnimacjiTest : public OknoRysowaniaTest, public ::testing::WithParamInterface<WyjscieZAnimacji> {};
+
+TEST_P(WyjscieZAnimacjiTest, SwitchesTheAnimationOffAsItsOwnItemDoes)
+{
+    QLineEdit* kat = okno->pasek.t_row[0];
+    const bool odswiezanie = okno->plaszczyzna().AutoredrawWlaczony();
+    okno->menus.animacja->trigger();
+    ASSERT_TRUE(okno->menus.animacja->isChecked());
+    ASSERT_FALSE(okno->info1->isHidden());
+    ASSERT_EQ(TwarzCzcionki(kat->font()), kCzcionkaSymbolb);
+    ASSERT_NE(okno->plaszczyzna().AutoredrawWlaczony(), odswiezanie);
+    GetParam().wyjdz(*okno);
+    EXPECT_FALSE(okno->menus.animacja->isChecked());
+    EXPECT_TRUE(okno->info1->isHidden());
+    EXPECT_EQ(okno->plaszczyzna().AutoredrawWlaczony(), odswiezanie);
+    EXPECT_NE(TwarzCzcionki(kat->font()), kCzcionkaSymbolb);
+    EXPECT_FALSE(kat->font().bold());
+    EXPECT_EQ(Napis(kat), "0");
+    EXPECT_FALSE(okno->pasek.klawisz[wykres::Sinusoida]->JestWcisniety());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drogi, WyjscieZAnimacjiTest,
+    ::testing::Values(WyjscieZAnimacji{"ItsOwnItem", [](frmuklad& o) { o.menus.animacja->trigger(); }},
+                      WyjscieZAnimacji{"StatisticsMode", [](frmuklad& o) { o.menus.wykres_statyk[1]->trigger(); }},
+                      // The key waits while the animation runs: its press is
+                      // the handler's.
+                      WyjscieZAnimacji{"TransformationsKey",
+                                       [](frmuklad& o) { o.geometria().przeksztalcenia()->push_przek_MouseDown(); }}),
+    NazwaWiersza());
 
 }  // namespace
 }  // namespace narvoA

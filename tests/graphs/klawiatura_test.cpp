@@ -2,11 +2,15 @@
 // through the real main window as the pupil clicks and types.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTest>
 
 #include "analysis/miejsca_zerowe.h"
@@ -20,7 +24,10 @@
 #include "mainwindow/glowne_okno.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/napisy.h"
+#include "panels/tworzenie.h"
 #include "platform/plotno.h"
+#include "platform/przycisk.h"
+#include "sprawdzenie_ukladu.h"
 
 namespace narvoA {
 namespace {
@@ -52,6 +59,21 @@ TEST_F(KlawiaturaTest, FamilyKeyShowsItsBoxesLabelsAndPatternAndKeepsTypedCoeffi
     EXPECT_FALSE(Widac(Pole(0)));
     EXPECT_TRUE(Widac(okno->pasek.t_row[0]));
     EXPECT_EQ(okno->stan.RodzajWykresu, 1);
+}
+
+// The circle key lays the coefficient boxes out anew and hides the box that
+// held the focus on the way: the focus Qt moves on from it goes to a control
+// in sight, not to the point option that the coefficient panel lies over,
+// where a typed space would tick it unseen.
+TEST_F(KlawiaturaTest, TheFocusOfAHiddenCoefficientBoxGoesToAControlInSight)
+{
+    Rodzina(7);
+    QTest::mouseClick(Pole(1), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), Pole(1));
+    Stozkowa(0);
+    const QWidget* f = QApplication::focusWidget();
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(WidzianaCzesc(f, okno.get()).isEmpty()) << f->objectName().toStdString();
 }
 
 TEST_F(KlawiaturaTest, CtrlGivesTheGeneralFormsOnlyWithCtrlAlone)
@@ -284,6 +306,28 @@ TEST_F(KlawiaturaTest, InfoShowsTheLineHelpAndHidesItAgain)
     EXPECT_EQ(Napis(okno->panelDefinicji.InfoLinia).substr(0, 6), "Przy w");
     QTest::mouseClick(okno->pasek.InfoLiniowa, Qt::LeftButton);
     EXPECT_FALSE(Widac(okno->panelDefinicji.InfoLinia));
+}
+
+// The line help, over the definitions panel, is a text box as tall as the
+// panel: each of its eight lines starts a line of its own, a long one
+// breaks at words, and the box scrolls the last into sight.
+TEST_F(KlawiaturaTest, TheLineHelpShowsEachOfItsEightLines)
+{
+    Rodzina(1);
+    QTest::mouseClick(okno->boczny.a_wyw[0], Qt::LeftButton);
+    QTest::mouseClick(okno->pasek.InfoLiniowa, Qt::LeftButton);
+    auto* pomoc = okno->findChild<QPlainTextEdit*>("InfoLinia");
+    ASSERT_NE(pomoc, nullptr);
+    ASSERT_TRUE(pomoc->isVisible());
+    EXPECT_TRUE(pomoc->isReadOnly());
+    EXPECT_NEAR(Wys(pomoc), Wys(okno->panelDefinicji.info_panel) - 5, 15);
+    EXPECT_NE(pomoc->lineWrapMode(), QPlainTextEdit::NoWrap);
+    const QTextDocument* d = pomoc->document();
+    ASSERT_EQ(d->blockCount(), 8);
+    EXPECT_TRUE(d->firstBlock().text().startsWith(QString::fromUtf8("Przy wciśniętym klawiszu 'CTRL'")));
+    EXPECT_TRUE(d->lastBlock().text().endsWith(QStringLiteral("klawisz 'ESC'.")));
+    pomoc->verticalScrollBar()->setValue(pomoc->verticalScrollBar()->maximum());
+    EXPECT_TRUE(pomoc->viewport()->rect().contains(pomoc->cursorRect(QTextCursor(d->lastBlock()))));
 }
 
 TEST_F(KlawiaturaTest, IntOptionDrawsStepsWithDotsAndDottedConnectors)

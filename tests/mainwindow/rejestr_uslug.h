@@ -13,6 +13,7 @@ public:
     std::vector<std::string> wywolania;
 
     void AnimacjaKrok(int krok) override { Zapisz("Animacja " + std::to_string(krok)); }
+    void ZakonczAnimacje() override {}
     void RuchStrzalkami(int k, int s) override { Zapisz("Strzalki " + std::to_string(k) + " " + std::to_string(s)); }
     void KlawiszFunkcyjny(int nr, int s) override
     {

@@ -46,6 +46,9 @@ const std::vector<Dozwolona> kDozwolone = {
     {"frmuklad", "", "Framep",
      "The mapping panel, opened last, lies above the definitions and the story a demonstration left open: the "
      "panel is what the pupil works in, and the others come back in sight when it closes"},
+    {"frmuklad", "", "InfoLinia",
+     "The help of the Info key takes the whole definitions panel, over its lines, which come back in sight as the "
+     "key closes the help"},
     {"frmuklad", "t_ot(1)", "",
      "The statement of where x tends is whole; only the closing sign after its blanks runs past the box, whose "
      "width the design gives"},
@@ -171,6 +174,12 @@ const Stan kStany[] = {
     {"Biegunowe", [](frmuklad& o) { Nacisnij(o.pasek.row_biegun); }},
     {"Dowolna", [](frmuklad& o) { Nacisnij(o.pasek.fun_dowolna); }},
     {"Rodzina1", [](frmuklad& o) { Nacisnij(o.pasek.klawisz[1]); }},
+    {"Rodzina1Info",
+     [](frmuklad& o) {
+         Nacisnij(o.pasek.klawisz[1]);
+         o.pasekBoczny().a_wyw_Click(0);
+         QTest::mouseClick(o.pasek.InfoLiniowa, Qt::LeftButton);
+     }},
     {"Rodzina2", [](frmuklad& o) { Nacisnij(o.pasek.klawisz[2]); }},
     {"Rodzina3", [](frmuklad& o) { Nacisnij(o.pasek.klawisz[3]); }},
     {"Rodzina4", [](frmuklad& o) { Nacisnij(o.pasek.klawisz[4]); }},
@@ -218,6 +227,21 @@ TEST_P(UkladOkienTest, TekstyCaleIWidoczne)
     ZapiszWalke(NazwaTestu(), okno.get(), wszystkie);
     const std::vector<Usterka> u = BezDozwolonych(wszystkie, kDozwolone);
     EXPECT_TRUE(u.empty()) << Raport(u);
+}
+
+// The keys a pupil types on a screen just opened go into a box in sight:
+// the focus never rests on a control hidden under another.
+TEST_P(UkladOkienTest, FokusNaWidocznejKontrolce)
+{
+    const auto [stan, jezyk] = GetParam();
+    OtworzJakStart(jezyk);
+    okno->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    kStany[stan].otworz(*okno);
+    QApplication::processEvents();
+    const QWidget* f = QApplication::focusWidget();
+    ASSERT_TRUE(f && okno->isAncestorOf(f));
+    EXPECT_FALSE(WidzianaCzesc(f, okno.get()).isEmpty()) << f->objectName().toStdString();
 }
 
 std::string NazwaStanu(const ::testing::TestParamInfo<Wiersz>& info)
