@@ -340,8 +340,11 @@ void frmuklad::UkladPaneli()
     UstawWys(panelDefinicji.Frame6, Wys(panelDefinicji.info_panel));
     for (QLineEdit* p : panelDefinicji.info_tekst)
         UstawSzer(p, Szer(panelDefinicji.info_panel) - 80);
+    // The help box is as tall as its panel less 5 twips, from the frame's
+    // top edge down, which hides the panel's first 30 twips.
     UstawSzer(panelDefinicji.InfoLinia, Szer(panelDefinicji.info_panel) - 5);
-    UstawWys(panelDefinicji.InfoLinia, Wys(panelDefinicji.info_panel) - 5);
+    UstawGore(panelDefinicji.InfoLinia, 30);
+    UstawWys(panelDefinicji.InfoLinia, Wys(panelDefinicji.info_panel) - 5 - 30);
     UstawSzer(kalk.Label1, Szer(kalk.info_panel2) - 80);
     UstawLewo(kalk.Label1, 20);
     for (int i = 0; i < 10; ++i)
