@@ -309,8 +309,9 @@ TEST_F(KlawiaturaTest, InfoShowsTheLineHelpAndHidesItAgain)
 }
 
 // The line help, over the definitions panel, is a text box as tall as the
-// panel: each of its eight lines starts a line of its own, a long one
-// breaks at words, and the box scrolls the last into sight.
+// panel less the strip the frame hides: each of its eight lines starts a
+// line of its own, a long one breaks at words, and the box scrolls the last
+// into sight.
 TEST_F(KlawiaturaTest, TheLineHelpShowsEachOfItsEightLines)
 {
     Rodzina(1);
@@ -320,7 +321,8 @@ TEST_F(KlawiaturaTest, TheLineHelpShowsEachOfItsEightLines)
     ASSERT_NE(pomoc, nullptr);
     ASSERT_TRUE(pomoc->isVisible());
     EXPECT_TRUE(pomoc->isReadOnly());
-    EXPECT_NEAR(Wys(pomoc), Wys(okno->panelDefinicji.info_panel) - 5, 15);
+    EXPECT_NEAR(Wys(pomoc), Wys(okno->panelDefinicji.info_panel) - 5 - 30, 15);
+    EXPECT_NEAR(Gora(pomoc) + Gora(okno->panelDefinicji.info_panel), 0, 15);
     EXPECT_NE(pomoc->lineWrapMode(), QPlainTextEdit::NoWrap);
     const QTextDocument* d = pomoc->document();
     ASSERT_EQ(d->blockCount(), 8);
