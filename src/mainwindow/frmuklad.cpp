@@ -41,6 +41,7 @@
 #include "mainwindow/plik_parametrow.h"
 #include "panels/tworzenie.h"
 #include "platform/czcionki.h"
+#include "platform/filtr_zdarzen.h"
 #include "platform/instancja.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/napisy.h"
@@ -107,6 +108,12 @@ frmuklad::frmuklad(QWidget* parent)
              odwzorowania.funkcje_tekst, tabeleStatystyki.Grid1, tabeleStatystyki.grid2})
         w->raise();
 
+    for (QEvent::Type t : {QEvent::Show, QEvent::Hide})
+        PoZdarzeniu(this, panelDefinicji.Frame6, t, [this](QEvent*) {
+            UlozOknoTekstu();
+            return false;
+        });
+
     pic1->UstawKolorWypelnienia(static_cast<long>(kKolorOsiProjektu));
     pasek.Text3->setPalette(PaletaPola(kKolorTlaPolProjektu, kKolorTekstuPolProjektu, pasek.Text3->palette()));
     QPalette boczne = obszar_->palette();
@@ -143,7 +150,7 @@ frmuklad::frmuklad(QWidget* parent)
         [this] { bryly_Click(); }});
     statystyka_ = std::make_unique<Statystyka>(OknoStatystyki{stan, menus, tabeleStatystyki, boczny, kolumnaPrawa,
                                                               pasek, narzedzia, pic1, *plaszczyzna_, *polaczenia_,
-                                                              wykresy_->wykres});
+                                                              wykresy_->wykres, oknoTekstu});
     pliki_ = std::make_unique<PlikiOkna>(OknoPlikow{*this, stan, menus, oknoTekstu, tabeleStatystyki, boczny,
                                                     kolumnaPrawa, pasek, pic1, *plaszczyzna_, *wykresy_,
                                                     geometria_->obiekty, *polaczenia_, PoziomSzkoly,

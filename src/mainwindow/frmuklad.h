@@ -134,12 +134,17 @@ private:
     void UkladTabel();
     void UkladPrzedzialow();
     void UkladKlawiszyBocznych(double start, double krok, int od, int kolumny);
+    void UkladKlawiszyCiasny(double wysokosc, int wiersze, int kolumny);
+    double DolPaneliNadPaskiem() const;
+    double DolKlawiszyBocznych() const;
     void UkladOdwzorowanMaly(double S);
     void UkladPaneli();
     void UkladWspolczynnikow(double g);
     void UkladZawsze();
     void UkladCzcionek();
     void UkladKoncowy();
+    void UkladPrzelacznikowOtoczenia();
+    void UlozOknoTekstu();
     void RysujKropkiOdwzorowania(double x1, double x2);
     void UstawKoloryPol();
     void NapisyStale();

@@ -15,6 +15,7 @@
 #include "mainwindow/frmuklad.h"
 #include "mainwindow/obrazki.h"
 #include "panels/tworzenie.h"
+#include "platform/kreski_tekstu.h"
 #include "platform/pasek_przewijania.h"
 #include "platform/plotno.h"
 #include "platform/przycisk.h"
@@ -77,9 +78,11 @@ void frmuklad::UtworzNakladki()
     Umiesc(oknoTekstu.Text1, 100, 120, 2560, 2290);
     // Lines break between words only, as a classic text box breaks them: a
     // lesson's rule of "=" signs, wider than the window in our faces, stays
-    // one rule that ends at the box's edge instead of a rule and a stray mark.
+    // one rule, drawn closer to end at the box's edge, instead of a rule and
+    // a stray mark.
     oknoTekstu.Text1->setWordWrapMode(QTextOption::WordWrap);
     oknoTekstu.Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    KreskiNaSzerokosc(oknoTekstu.Text1);
 
     oknoTekstu.scrol = new PasekPrzewijania(Qt::Horizontal, obszar_);
     oknoTekstu.scrol->setObjectName("scrol");

@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "common/kolory.h"
 #include "common/narvoA.h"
@@ -207,12 +208,13 @@ void frmuklad::UkladTabel()
         s->UstawRowHeight(0, 230);
         s->UstawRowHeight(1, 230);
         s->UstawColAlignment(0, Siatka::SrodekGora);
-        // Both rows stay in sight above the horizontal scroll bar; the
-        // table grows upwards, over the canvas, and leaves the formula bar's
-        // boxes free.
-        const double dol = Gora(s) + Wys(s);
-        UstawWys(s, 2 * 230 + PikseleNaTwipy(s->horizontalScrollBar()->sizeHint().height() + 2 * s->frameWidth()));
-        UstawGore(s, dol - Wys(s));
+        // Both rows stay in sight above the horizontal scroll bar: the
+        // table takes the band from the canvas's foot down to the x= and y=
+        // boxes, which stay whole. The speed bar runs in that band and lies
+        // wholly under the tables while they are open.
+        const double gora = Gora(pic1) + Wys(pic1);
+        UstawGore(s, gora);
+        UstawWys(s, Gora(pasek.Frame1) + Gora(pasek.Panel3D2) + Gora(pasek.t_row[0]) - gora);
     }
     tabeleStatystyki.Grid1->UstawTextMatrix(0, 0, "x");
     tabeleStatystyki.Grid1->UstawTextMatrix(1, 0, "y");
@@ -244,7 +246,9 @@ void frmuklad::UkladPrzedzialow()
     if (SkalaOknaY < 1.3) {
         kalk.katyw->UstawNapis(NapisStopnieKrotki);
         UstawRozmiar(oknoTekstu.Text1, 9);
-        UkladKlawiszyBocznych((h - 3 * wysKlawisza) / 2, h / 3.5, 0, 2);
+        // Three rows spread over the whole bar leave the panels below key 5
+        // no room at all, and the last row ends below the window.
+        UkladKlawiszyCiasny(wysKlawisza, 3, 2);
         UstawSzer(kalk.Frame2, 0.48 * Szer(pic1) / S + 500);
         UstawSzer(panelDefinicji.Frame6, Szer(kalk.Frame2));
         stan.SkalaUkladuX = 0.94;
@@ -258,10 +262,21 @@ void frmuklad::UkladPrzedzialow()
             UstawRozmiar(p, 9);
         UkladOdwzorowanMaly(S);
     } else if (SkalaOknaY > 1.3 && SkalaOknaY < 1.7) {
-        for (Przycisk* k : boczny.a_wyw)
-            UstawWys(k, h / 7);
-        const double wysokosc = Wys(boczny.a_wyw[0]);
-        UkladKlawiszyBocznych((h - 6.5 * wysokosc) / 2, h / 6.5, 0, 1);
+        // Keys a seventh of the bar tall fill it, and the panels that open
+        // below key 5 would lie below the window. Keys 0..2 go under the
+        // panels that cover the bar's top, keys 3..5 right below those, and
+        // the panels below key 5 fit under it: every key is whole, or wholly
+        // under a panel.
+        const double odstep = 30;
+        const double pod = DolPaneliNadPaskiem() + odstep;
+        const double wysokosc = std::min(h / 7, (DolKlawiszyBocznych() - pod - 2 * odstep) / 3);
+        if (wysokosc >= wysKlawisza) {
+            for (Przycisk* k : boczny.a_wyw)
+                UstawWys(k, wysokosc);
+            UkladKlawiszyBocznych(pod - 3 * (wysokosc + odstep), wysokosc + odstep, 0, 1);
+        } else {
+            UkladKlawiszyCiasny(wysKlawisza, 6, 1);
+        }
         boczny.a_wyw[4]->show();
         boczny.a_wyw[5]->show();
     } else if (SkalaOknaY >= 1.7) {
@@ -274,6 +289,32 @@ void frmuklad::UkladPrzedzialow()
         boczny.a_wyw[4]->show();
         boczny.a_wyw[5]->show();
     }
+}
+
+// The bottom edge of the panels that open over the side bar's top.
+double frmuklad::DolPaneliNadPaskiem() const
+{
+    return std::max(Gora(boczny.panel_otocz) + Wys(boczny.panel_otocz),
+                    Gora(boczny.Panel_przek) + Wys(boczny.Panel_przek));
+}
+
+// The lowest the side-bar keys may end: the statistics and the integral
+// panels open 30 twips below key 5 and end inside the window, whose bottom
+// edge cuts the bar 20 twips above its own.
+double frmuklad::DolKlawiszyBocznych() const
+{
+    return Wys(boczny.obok2) - 20 - std::max(Wys(boczny.statyk_panel), Wys(boczny.calka_pan)) - 30;
+}
+
+// The keys in `wiersze` rows from the bar's top, 30 twips apart and at most
+// `wysokosc` tall, so that the panels below key 5 fit under them.
+void frmuklad::UkladKlawiszyCiasny(double wysokosc, int wiersze, int kolumny)
+{
+    const double start = 60, odstep = 30;
+    const double w = std::min(wysokosc, (DolKlawiszyBocznych() - start - (wiersze - 1) * odstep) / wiersze);
+    for (Przycisk* k : boczny.a_wyw)
+        UstawWys(k, w);
+    UkladKlawiszyBocznych(start, w + odstep, 0, kolumny);
 }
 
 // Side-bar keys from `od` on: key i goes to row (i / kolumny) of the walk,
@@ -472,6 +513,32 @@ void frmuklad::UkladCzcionek()
     cmdstart_Click();
 }
 
+// The text window at the canvas's top left corner, or right below the
+// definitions panel while that is shown: a story over the panel's left part
+// would leave the ends of its lines in sight and its boxes pressable there.
+void frmuklad::UlozOknoTekstu()
+{
+    const QWidget* definicje = panelDefinicji.Frame6;
+    const double gora = definicje->isHidden() ? -90 : Gora(definicje) + Wys(definicje);
+    Umiesc(oknoTekstu.FrameTekst1, 10, gora, Szer(pic1) / 3, Wys(pic1) / 2 - 100);
+    Umiesc(oknoTekstu.Text1, 100, 120, Szer(oknoTekstu.FrameTekst1) - 120, Wys(oknoTekstu.FrameTekst1) - 140);
+}
+
+// The neighbourhood panel's switches end where the design ends them and
+// take the width their caption needs from the box beside them, which keeps
+// room for its number.
+void frmuklad::UkladPrzelacznikowOtoczenia()
+{
+    const std::pair<QCheckBox*, QLineEdit*> pary[] = {{boczny.eps_pokaz, boczny.epsilon},
+                                                      {boczny.otocz_pokaz, boczny.promien}};
+    for (const auto& [przelacznik, pole] : pary) {
+        const double prawa = Lewo(przelacznik) + Szer(przelacznik);
+        UstawSzer(przelacznik, std::max(Szer(przelacznik), SzerokoscNapisu(przelacznik)));
+        UstawLewo(przelacznik, prawa - Szer(przelacznik));
+        UstawSzer(pole, Lewo(przelacznik) - 20 - Lewo(pole));
+    }
+}
+
 void frmuklad::UkladKoncowy()
 {
     // The mapping panel's caption of the formula box takes the width its
@@ -483,17 +550,17 @@ void frmuklad::UkladKoncowy()
     UstawLewo(odwzorowania.funkcje_tekst, Szer(odwzorowania.panel_funkcje));
     UstawSzer(odwzorowania.funkcje_tekst, Szer(pic1) - Szer(odwzorowania.panel_funkcje));
     if (pasek.fun_dowolna->Wlaczony()) pasek.fun_dowolna->Wcisnij();
-    Umiesc(oknoTekstu.FrameTekst1, 10, -90, Szer(pic1) / 3, Wys(pic1) / 2 - 100);
+    UlozOknoTekstu();
     QPalette p = oknoTekstu.FrameTekst1->palette();
     p.setColor(QPalette::Window, oknoTekstu.Text1->palette().color(QPalette::Base));
     oknoTekstu.FrameTekst1->setPalette(p);
-    Umiesc(oknoTekstu.Text1, 100, 120, Szer(oknoTekstu.FrameTekst1) - 120, Wys(oknoTekstu.FrameTekst1) - 140);
     boczny.obok2->update();
     UstawLewo(boczny.statyk_panel, -10);
     UstawGore(boczny.statyk_panel, Gora(boczny.a_wyw[5]) + Wys(boczny.a_wyw[5]) + 30);
     boczny.calka_pan->move(boczny.statyk_panel->pos());
     for (QWidget* w : std::initializer_list<QWidget*>{boczny.panel_otocz, boczny.Panel_przek})
         w->move(TwipyNaPiksele(-10), TwipyNaPiksele(-10));
+    UkladPrzelacznikowOtoczenia();
     // The step key at the canvas's top right, clear of the definitions panel.
     Umiesc(oknoTekstu.przerwa0, Lewo(pic1) + Szer(pic1) - Szer(oknoTekstu.przerwa0) - 120, 10,
            Szer(oknoTekstu.przerwa0), Wys(oknoTekstu.przerwa0));

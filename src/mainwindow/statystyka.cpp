@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <cmath>
 
 #include "common/kolory.h"
@@ -351,6 +352,7 @@ void Statystyka::rezerwaclick()
     if (!Wcisniety(okno_.kolumnaPrawa.rezerwa)) {
         Pokaz(t.Grid1, false);
         Pokaz(t.grid2, false);
+        PaskiPodTabelami(Lewo(okno_.pic1), Szer(okno_.pic1));
         Fokus(okno_.pic1);
         return;
     }
@@ -361,6 +363,7 @@ void Statystyka::rezerwaclick()
     const double prawa = lewa + Szer(okno_.pasek.Panel3D2);
     UstawLewo(t.Grid1, lewa);
     const auto tabelaDanych = [&](bool fokus) {
+        PaskiPodTabelami(lewa, prawa - lewa);
         Pokaz(t.Grid1, true);
         t.Grid1->setCurrentCell(0, 1);
         UstawSzer(t.Grid1, prawa - lewa);
@@ -374,6 +377,7 @@ void Statystyka::rezerwaclick()
             tabelaDanych(false);
             return;
         }
+        PaskiPodTabelami(lewa, prawa - lewa);
         Pokaz(t.grid2, true);
         t.grid2->setCurrentCell(0, 1);
         UstawSzer(t.grid2, prawa - Lewo(t.grid2));
@@ -381,6 +385,16 @@ void Statystyka::rezerwaclick()
         Pokaz(t.Grid1, true);
         Fokus(t.grid2);
     }
+}
+
+// The tables take the band of the speed bars, which run the canvas's whole
+// width: a bar left in sight at the tables' two ends would be pressable there
+// with its thumb under them. While the tables are open the bars run under
+// them alone, whether shown or not, and along the canvas again as they close.
+void Statystyka::PaskiPodTabelami(double lewa, double szer)
+{
+    for (QWidget* p : std::initializer_list<QWidget*>{okno_.oknoTekstu.scrol, okno_.oknoTekstu.scrol2})
+        Umiesc(p, lewa, Gora(p), szer, Wys(p));
 }
 
 // Once per plot the graph's samples fill the table, unless a chart owns it.

@@ -13,6 +13,7 @@ namespace narvoA {
 
 struct KolumnaPrawa;
 struct MenuGlowne;
+struct OknoTekstu;
 struct PanelBoczny;
 struct PasekWzorow;
 struct Przybornik;
@@ -36,6 +37,8 @@ struct OknoStatystyki {
     UslugiOkna& uslugi;
     // The graphs' samples, whose texts the table's chart writes.
     StanWykresu& wykres;
+    // The speed bars along the canvas's foot, in the tables' band.
+    OknoTekstu& oknoTekstu;
 };
 
 // The mean's caption over its line, in the language Jezyk.
@@ -74,6 +77,7 @@ private:
     void SkalaJeden();
     void WylaczNiedostepne(bool wylacz);
     void KopiujPunkty();
+    void PaskiPodTabelami(double lewa, double szer);
 
     OknoStatystyki okno_;
     QObject kontekst_;

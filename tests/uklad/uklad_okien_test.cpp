@@ -36,19 +36,27 @@ const std::vector<Dozwolona> kDozwolone = {
     {"frmuklad", "Text3", "Grid1", "The same table over the formula box, which the mapping panel does not use"},
     {"frmuklad", "text_fun", "text_fun_bis",
      "In an exercise the twin box stands at the formula's place and hides the formula the pupil is to find"},
-    {"frmuklad", "eps_pokaz", "",
-     "The neighbourhood panel's switches end at the column's edge by the design; their \"tak\" / \"yes\" only "
-     "restates the tick, which stays whole"},
-    {"frmuklad", "otocz_pokaz", "", "As eps_pokaz"},
-    {"frmuklad", "info_tekst(0)", "FrameTekst1",
-     "Demonstration 21 shows its story over the definitions panel; the story states the same sets word for word"},
-    {"frmuklad", "info_tekst(1)", "FrameTekst1", "As info_tekst(0)"},
     {"frmuklad", "", "Framep",
      "The mapping panel, opened last, lies above the definitions and the story a demonstration left open: the "
      "panel is what the pupil works in, and the others come back in sight when it closes"},
     {"frmuklad", "", "InfoLinia",
      "The help of the Info key takes the whole definitions panel, over its lines, which come back in sight as the "
      "key closes the help"},
+    {"frmuklad", "Text3", "pan_ot",
+     "The statement of the limit stands over the right end of the y= box, as high as the box, while the "
+     "neighbourhood tool shows it; the formula starts at the box's left"},
+    {"frmuklad", "Text3", "Text5",
+     "The hint about the right Alt and the arrows stands inside the right end of the y= box, lower than the box"},
+    {"frmuklad", "Text3_bis", "Text5",
+     "The W= box takes the y= box's place, and the hint stands inside it as in Text3"},
+    {"frmuklad", "txt_polecenie", "info_funkcje",
+     "The mapping panel's verdict line holds its info and end keys at its two ends; the verdict stands centred "
+     "between them"},
+    {"frmuklad", "info_tekst(0)", "Framep",
+     "The mapping panel opens over the definitions panel a demonstration left open; on the widest windows the "
+     "definitions panel is the wider, and only its lines' empty right ends stay beside the mapping panel"},
+    {"frmuklad", "info_tekst(1)", "Framep", "As info_tekst(0)"},
+    {"frmuklad", "info_tekst(2)", "Framep", "As info_tekst(0)"},
     {"frmuklad", "t_ot(1)", "",
      "The statement of where x tends is whole; only the closing sign after its blanks runs past the box, whose "
      "width the design gives"},
