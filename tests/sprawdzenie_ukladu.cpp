@@ -39,6 +39,7 @@
 #include "platform/czcionki.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/przycisk.h"
+#include "platform/straz_fokusu.h"
 
 namespace narvoA {
 namespace {
@@ -382,18 +383,13 @@ QRect Namalowane(const QWidget* w)
     return r;
 }
 
-// Kinds that paint nothing of their own but a text, a frame or their children.
-bool Przezroczysty(const QWidget* w)
+// Kinds that paint nothing of their own but a text, a frame or their
+// children; a plain widget that paints covers what it paints.
+bool PrzezroczystyWOknie(const QWidget* w)
 {
     if (w->autoFillBackground() || w->testAttribute(Qt::WA_OpaquePaintEvent)) return false;
     if (Malowany(w)) return Namalowane(w).isEmpty();
-    if (const auto* l = qobject_cast<const QLabel*>(w); l && !l->pixmap().isNull()) return false;
-    const QMetaObject* m = w->metaObject();
-    for (const QMetaObject* k :
-         {&QWidget::staticMetaObject, &QFrame::staticMetaObject, &QLabel::staticMetaObject,
-          &QGroupBox::staticMetaObject, &QCheckBox::staticMetaObject, &QRadioButton::staticMetaObject})
-        if (m == k) return true;
-    return false;
+    return Przezroczysty(w);
 }
 
 struct Zakrycie {
@@ -409,7 +405,7 @@ void Zakrywa(const QWidget* w, const QWidget* okno, std::vector<Zakrycie>& wynik
     if (Malowany(w)) {
         // A picture covers what it paints.
         if (const QRect r = Namalowane(w); !r.isEmpty()) wynik.push_back({w, WOknie(w, okno, r) & widoczny});
-    } else if (!Przezroczysty(w)) {
+    } else if (!PrzezroczystyWOknie(w)) {
         wynik.push_back({w, widoczny});
         return;
     }
@@ -481,7 +477,7 @@ void ZaInnymi(const QWidget* w, const QWidget* okno, bool ponizej, F&& f)
 {
     for (const QWidget* n = w; n != okno && n->parentWidget(); n = n->parentWidget()) {
         // What lies below a holder that paints its ground is hidden by it.
-        if (ponizej && n != w && !Przezroczysty(n)) break;
+        if (ponizej && n != w && !PrzezroczystyWOknie(n)) break;
         const QObjectList& rodzenstwo = n->parentWidget()->children();
         const auto tu = std::find(rodzenstwo.begin(), rodzenstwo.end(), n);
         const auto od = ponizej ? rodzenstwo.begin() : tu + 1;
@@ -655,10 +651,10 @@ void Sprawdz(const QWidget* w, const QWidget* okno, std::vector<Usterka>& wynik)
 
     // A text drawn over a control that lies below it, across that
     // control's edge, is crossed by the edge's line.
-    if (!Przezroczysty(w)) return;
+    if (!PrzezroczystyWOknie(w)) return;
     std::set<const QWidget*> zgloszone;
     ZaInnymi(w, okno, true, [&](const QWidget*, const Zakrycie& c) {
-        if (Przezroczysty(c.kto) || zgloszone.count(c.kto)) return;
+        if (PrzezroczystyWOknie(c.kto) || zgloszone.count(c.kto)) return;
         const QRectF wspolne = c.gdzie & pokazany;
         if (wspolne.width() < kNajmniejszeZakrycie || wspolne.height() < kNajmniejszeZakrycie) return;
         if (c.gdzie.adjusted(-kZapasSzerokosci, -kZapasWysokosci, kZapasSzerokosci, kZapasWysokosci).contains(pokazany))

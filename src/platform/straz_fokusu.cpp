@@ -11,13 +11,10 @@
 
 namespace narvoA {
 
-namespace {
-
-// The kinds that paint nothing of their own over what lies below them but a
-// caption, a frame or their children.
 bool Przezroczysty(const QWidget* w)
 {
     if (w->autoFillBackground() || w->testAttribute(Qt::WA_OpaquePaintEvent)) return false;
+    if (const auto* l = qobject_cast<const QLabel*>(w); l && !l->pixmap().isNull()) return false;
     const QMetaObject* m = w->metaObject();
     for (const QMetaObject* k :
          {&QWidget::staticMetaObject, &QFrame::staticMetaObject, &QLabel::staticMetaObject,
@@ -25,6 +22,8 @@ bool Przezroczysty(const QWidget* w)
         if (m == k) return true;
     return false;
 }
+
+namespace {
 
 QRect WOknie(const QWidget* w, const QWidget* okno)
 {

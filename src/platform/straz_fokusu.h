@@ -10,6 +10,11 @@ class QWidget;
 
 namespace narvoA {
 
+// The kinds that paint nothing of their own over what lies below them but a
+// caption, a frame or their children (a label without a picture, a plain
+// frame, an option...), unless told to fill their background.
+bool Przezroczysty(const QWidget* w);
+
 // True when the control is shown and controls drawn above it (a later
 // sibling of it or of one of its ancestors that paints its background, or a
 // child of such a sibling that does) leave some of it in sight. A control

@@ -221,16 +221,23 @@ std::vector<Usterka> BezSzerokosciWpisanych(std::vector<Usterka> u, const std::v
 
 using Wiersz = std::tuple<int, int>;  // the state's index, the language
 
-class UkladOkienTest : public UkladTest, public ::testing::WithParamInterface<Wiersz> {};
+class UkladOkienTest : public UkladTest, public ::testing::WithParamInterface<Wiersz> {
+protected:
+    // The row's state opened in the active main window, as the pupil opens it.
+    void OtworzStan()
+    {
+        OtworzJakStart(std::get<1>(GetParam()));
+        okno->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+        kStany[std::get<0>(GetParam())].otworz(*okno);
+        QApplication::processEvents();
+    }
+};
 
 TEST_P(UkladOkienTest, TekstyCaleIWidoczne)
 {
-    const auto [stan, jezyk] = GetParam();
-    OtworzJakStart(jezyk);
-    okno->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
-    kStany[stan].otworz(*okno);
-    QApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(OtworzStan());
+    const int stan = std::get<0>(GetParam());
     const std::vector<Usterka> wszystkie = BezSzerokosciWpisanych(SprawdzUklad(okno.get()), kStany[stan].wpisane);
     ZapiszWalke(NazwaTestu(), okno.get(), wszystkie);
     const std::vector<Usterka> u = BezDozwolonych(wszystkie, kDozwolone);
@@ -241,12 +248,7 @@ TEST_P(UkladOkienTest, TekstyCaleIWidoczne)
 // the focus never rests on a control hidden under another.
 TEST_P(UkladOkienTest, FokusNaWidocznejKontrolce)
 {
-    const auto [stan, jezyk] = GetParam();
-    OtworzJakStart(jezyk);
-    okno->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
-    kStany[stan].otworz(*okno);
-    QApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(OtworzStan());
     const QWidget* f = QApplication::focusWidget();
     ASSERT_TRUE(f && okno->isAncestorOf(f));
     EXPECT_FALSE(WidzianaCzesc(f, okno.get()).isEmpty()) << f->objectName().toStdString();
