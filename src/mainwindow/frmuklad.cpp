@@ -109,7 +109,7 @@ frmuklad::frmuklad(QWidget* parent)
         w->raise();
 
     for (QEvent::Type t : {QEvent::Show, QEvent::Hide})
-        PoZdarzeniu(this, panelDefinicji.Frame6, t, [this](QEvent*) {
+        PoZdarzeniu(filtry_.get(), panelDefinicji.Frame6, t, [this](QEvent*) {
             UlozOknoTekstu();
             return false;
         });

@@ -220,6 +220,9 @@ private:
     std::unique_ptr<LekcjeTekstowe> lekcje_;
     std::unique_ptr<Odwzorowania> odwzorowania_;
     std::unique_ptr<Pokazy> pokazy_;
+    // The window's own watch on its controls, which goes with the window
+    // before the controls do (their hiding as they go is no layout's matter).
+    std::unique_ptr<QObject> filtry_ = std::make_unique<QObject>();
 };
 
 // The program's one main window. The first use creates and loads it, as the
