@@ -37,6 +37,7 @@
 #include <typeinfo>
 
 #include "platform/czcionki.h"
+#include "platform/kreski_tekstu.h"
 #include "platform/klawisz_obrazkowy.h"
 #include "platform/przycisk.h"
 #include "platform/straz_fokusu.h"
@@ -434,12 +435,6 @@ std::string Liczba(double v)
 std::string Rozmiar(const QSizeF& s)
 {
     return Liczba(s.width()) + "x" + Liczba(s.height());
-}
-
-// A line of one repeated sign ("=====") underlines or parts a text.
-bool Kreska(const QString& t)
-{
-    return t.size() >= 5 && QStringLiteral("=-_*~").contains(t[0]) && t.count(t[0]) == t.size();
 }
 
 // A text window breaks its lines at words and scrolls only up and down. A

@@ -7,13 +7,12 @@
 
 namespace narvoA {
 
-namespace {
-
-// A line of at least five of one sign that underlines or parts a text.
 bool Kreska(const QString& t)
 {
     return t.size() >= 5 && QStringLiteral("=-_*~").contains(t[0]) && t.count(t[0]) == t.size();
 }
+
+namespace {
 
 // The closer signs are only drawn: a highlighter's formats never reach the
 // text, its undo steps or a file it is saved to.
